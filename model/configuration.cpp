@@ -1,0 +1,152 @@
+#include "model/configuration.h"
+
+#include <algorithm>
+
+namespace tarvel {
+
+Configuration::Configuration()
+    : values_(catalogue::kFieldCount), enabled_(catalogue::kFieldCount, true) {
+    const auto fields = catalogue::fields();
+    for (FieldId id = 0; id < fields.size(); ++id) {
+        const FieldSpec& f = fields[id];
+        if (f.kind == FieldKind::Number)
+            values_[id] = "0";
+        else if (f.kind == FieldKind::RadioMember)
+            values_[id] = f.entry == 1 ? "1" : "0";
+        if (f.numberList && f.entry > 1)
+            enabled_[id] = false;
+    }
+}
+
+Configuration::Configuration(const Configuration& other)
+    : values_(other.values_), enabled_(other.enabled_) {}
+
+Configuration& Configuration::operator=(const Configuration& other) {
+    if (this == &other)
+        return *this;
+    // Through the write operation, so that observers of this one see the change.
+    for (FieldId id = 0; id < values_.size(); ++id) {
+        if (enabled_[id] != other.enabled_[id])
+            setEnabled(id, other.enabled_[id]);
+        store(id, other.values_[id]);
+    }
+    return *this;
+}
+
+void Configuration::setText(FieldId id, std::string value) {
+    const FieldSpec& f = catalogue::spec(id);
+    if (f.kind == FieldKind::RadioMember || values_[id] == value)
+        return;
+    store(id, std::move(value));
+    if (f.numberList)
+        runListRule(*f.numberList);
+}
+
+void Configuration::setChecked(FieldId id, bool checked) {
+    const FieldSpec& f = catalogue::spec(id);
+    if (f.kind != FieldKind::RadioMember)
+        return;
+    store(id, checked ? "1" : "0");
+    if (checked && f.partner)
+        store(*f.partner, "0");
+}
+
+const std::string* Configuration::text(std::string_view name) const {
+    const auto id = catalogue::find(name);
+    return id ? &values_[*id] : nullptr;
+}
+
+void Configuration::setText(std::string_view name, std::string value) {
+    if (const auto id = catalogue::find(name))
+        setText(*id, std::move(value));
+}
+
+void Configuration::setChecked(std::string_view name, bool checked) {
+    if (const auto id = catalogue::find(name))
+        setChecked(*id, checked);
+}
+
+Configuration::ObserverId Configuration::addObserver(Observer observer) {
+    observers_.emplace_back(nextObserver_, std::move(observer));
+    return nextObserver_++;
+}
+
+void Configuration::removeObserver(ObserverId id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Configuration::store(FieldId id, std::string value) {
+    if (values_[id] == value)
+        return;
+    values_[id] = std::move(value);
+    notify(id, Change::Value);
+}
+
+void Configuration::setEnabled(FieldId id, bool enabled) {
+    if (enabled_[id] == enabled)
+        return;
+    enabled_[id] = enabled;
+    notify(id, Change::Enabled);
+}
+
+// Entry n+1 is open exactly when entry n holds text; emptying an entry empties
+// the ones after it. A nested run happens inside the write that empties an entry.
+void Configuration::runListRule(std::size_t list) {
+    const NumberList& numberList = catalogue::numberLists()[list];
+    for (int n = catalogue::kListLength - 1; n >= 1; --n) {
+        const FieldId entry = numberList.entries[n - 1];
+        const FieldId next = numberList.entries[n];
+        if (!values_[entry].empty()) {
+            setEnabled(next, true);
+        } else {
+            setEnabled(next, false);
+            setText(next, std::string{});
+        }
+    }
+}
+
+void Configuration::notify(FieldId id, Change change) {
+    // A copy, so that an observer may add or remove observers while it runs.
+    const auto observers = observers_;
+    for (const auto& [observerId, observer] : observers)
+        observer(id, change);
+}
+
+void Configuration::clear() {
+    using catalogue::fieldName;
+    auto empty = [this](const std::string& name) { setText(name, std::string{}); };
+    auto emptyList = [&](std::string_view prefix, int lists) {
+        for (int i = 1; i <= lists; ++i)
+            for (int n = 1; n <= catalogue::kListLength; ++n)
+                empty(fieldName(prefix, i, n));
+    };
+    auto emptyRange = [&](std::string_view prefix, int first, int last) {
+        for (int n = first; n <= last; ++n)
+            empty(fieldName(prefix, n));
+    };
+
+    emptyList("editTCV", 4);
+    emptyList("editPZS", 4);
+    emptyRange("memoSMSV", 1, 4);
+    emptyRange("memoSMSNV", 1, 4);
+    emptyRange("memoSMSZAP", 1, 2);
+    emptyRange("memoSMSVYP", 1, 2);
+    emptyRange("editTCZSSMS_", 1, 8);
+    emptyRange("editTCPO_", 1, 8);
+    emptyRange("editPCO_", 1, 3);
+    emptyList("editPOV", 2);
+    emptyRange("editAKT_", 1, 4);
+    emptyRange("editDEAKT_", 1, 4);
+    for (const char* name :
+         {"editNastavene", "editOdstavene", "editServisVypadok", "editServisObnova",
+          "editServisSamotest"})
+        empty(name);
+    for (const char* name : {"spinINTERVAL", "spinCAS", "spinCASRELE1", "spinKREDIT"})
+        setText(name, "0");
+    for (int i = 1; i <= 4; ++i)
+        setChecked(fieldName("rbVST", i, 1), true);
+    for (int i = 1; i <= 4; ++i)
+        setChecked(fieldName("rbVST", i, 2), false);
+}
+
+} // namespace tarvel

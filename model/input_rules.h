@@ -1,0 +1,34 @@
+#pragma once
+// Key filters and number-field rules, as pure functions the form calls for
+// every typed character. Pasted text and values set by commands are not filtered.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel::rules {
+
+// Phone numbers: control characters, "+" and digits pass; everything else is dropped.
+std::optional<unsigned char> onlyNumbers(unsigned char typed);
+// SMS texts: backspace and 32..127 pass; other control characters (Enter) and 128..255 drop.
+std::optional<unsigned char> onlyText(unsigned char typed);
+// Codes: control characters, digits and "A".."F" pass; "a".."f" become upper case.
+std::optional<unsigned char> onlyHEX(unsigned char typed);
+
+// Number fields: digits and control characters other than Enter are accepted;
+// everything else (Enter included) is refused with a beep.
+enum class NumberKey { Accept, Beep };
+NumberKey numberFieldKey(unsigned char typed);
+
+// The value an empty or unreadable text counts as for stepping: 0.
+long long numberValue(std::string_view text);
+
+// Up (delta +1) or Down (-1): the current value plus delta, kept within 0..maximum,
+// as plain decimal text.
+std::string stepNumber(std::string_view text, int delta, int maximum);
+
+// Leaving the field: a value above the maximum becomes the maximum; any other
+// text (leading zeros, the empty text, text that is no number) stays as it is.
+std::string clampOnLeave(std::string_view text, int maximum);
+
+} // namespace tarvel::rules

@@ -1,0 +1,35 @@
+# Sourced by the start and test scripts: installs the Debian packages the build
+# needs when they are missing, then configures and builds into build/.
+set -euo pipefail
+
+TARVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TARVEL_BUILD=${TARVEL_BUILD:-$TARVEL_ROOT/build}
+
+tarvel_packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-serialport-dev libgl-dev
+    libgtest-dev libgmock-dev
+    clang libclang-rt-14-dev
+    fonts-dejavu-core
+)
+
+tarvel_install_missing() {
+    local missing=()
+    local p
+    for p in "${tarvel_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+tarvel_build() {
+    if [ ! -f "$TARVEL_BUILD/build.ninja" ]; then
+        cmake -S "$TARVEL_ROOT" -B "$TARVEL_BUILD" -G Ninja "$@"
+    fi
+    cmake --build "$TARVEL_BUILD" --parallel
+}

@@ -27,9 +27,12 @@ tarvel_install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Extra configure options (sanitizers, fuzzing) come in TARVEL_CMAKE_ARGS; the
+# first run configures, later runs rebuild what changed.
 tarvel_build() {
     if [ ! -f "$TARVEL_BUILD/build.ninja" ]; then
-        cmake -S "$TARVEL_ROOT" -B "$TARVEL_BUILD" -G Ninja "$@"
+        # shellcheck disable=SC2086
+        cmake -S "$TARVEL_ROOT" -B "$TARVEL_BUILD" -G Ninja ${TARVEL_CMAKE_ARGS:-}
     fi
     cmake --build "$TARVEL_BUILD" --parallel
 }

@@ -1,0 +1,47 @@
+#pragma once
+// Why a transfer or a command failed, worded for the installer: every message
+// and its hint live here, so the window and the command line say the same.
+
+#include <string>
+
+namespace tarvel {
+
+enum class FailureReason {
+    None,
+    NoAnswer,           // no handshake answer within the wake-up limit
+    RecordNotConfirmed, // one record's echo kept failing
+    AnswersStopped,     // a read fell silent or overflowed
+    LineLost,           // the port went away during a transfer
+};
+
+struct Failure {
+    FailureReason reason = FailureReason::None;
+    std::string message; // what happened, one or two sentences
+    std::string hint;    // one sentence on what to check; may be empty
+
+    // The message followed by the hint, one blank between them.
+    std::string text() const;
+};
+
+namespace failures {
+
+// "The dialer did not answer." + "Check the cable and that the dialer is powered."
+Failure noAnswer();
+// "The dialer does not confirm record 57 of 294."
+Failure recordNotConfirmed(int record, int total);
+// "The dialer stopped answering after 120 of 335 records. The form holds the
+// records read so far."
+Failure answersStopped(int recordsRead, int total);
+// "The connection to the dialer was lost."
+Failure lineLost();
+
+} // namespace failures
+
+namespace hints {
+inline constexpr const char* kCableAndPower = "Check the cable and that the dialer is powered.";
+inline constexpr const char* kCableAndPort =
+    "Check that the cable is plugged in and that the right port is chosen.";
+inline constexpr const char* kNumberField = "Correct the field and send again.";
+} // namespace hints
+
+} // namespace tarvel

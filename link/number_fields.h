@@ -1,0 +1,19 @@
+#pragma once
+// The check of the four number fields that Send runs before any byte goes out.
+
+#include "model/configuration.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvel {
+
+// The first fault among spinKREDIT, spinCASRELE1, spinCAS, spinINTERVAL (the
+// order of the timing record), as the message the installer sees:
+//   "'%s' is not a valid integer value" for text that is no whole number;
+//   "'300' is out of range for \"Send every\" (0 to 180)" for a value outside
+//   0..the field's maximum (its own label and maximum).
+// Nothing when all four are fine.
+std::optional<std::string> checkNumberFields(const Configuration& config);
+
+} // namespace tarvel

@@ -1,0 +1,217 @@
+#include "link/read_decoder.h"
+
+#include "model/field_catalogue.h"
+
+#include <array>
+#include <string_view>
+
+namespace tarvel {
+namespace {
+
+using catalogue::fieldName;
+
+enum class Kind { Ignored, Number, Codes, Text, Timing };
+
+struct Route {
+    Kind kind = Kind::Ignored;
+    std::string_view prefix; // number family prefix or text field
+    int list = 0;            // numbered families: list in the name; 0 for prefix + n
+    int base = 0;
+};
+
+// One row of the routing table: addresses below `limit` not taken by an
+// earlier row.
+struct Rule {
+    int limit;
+    Route route;
+};
+
+// Addresses 0x1000, 0x1010 and 0x1020 are taken before this table is tried.
+constexpr std::array<Rule, 25> kRules{{
+    {0x2080, {Kind::Number, "editPZS", 1, 0x2000}},
+    {0x2100, {Kind::Number, "editPZS", 2, 0x2080}},
+    {0x2180, {Kind::Number, "editPZS", 3, 0x2100}},
+    {0x2200, {Kind::Number, "editPZS", 4, 0x2180}},
+    {0x2280, {Kind::Number, "editTCV", 1, 0x2200}},
+    {0x2300, {Kind::Number, "editTCV", 2, 0x2280}},
+    {0x2380, {Kind::Number, "editTCV", 3, 0x2300}},
+    {0x2400, {Kind::Number, "editTCV", 4, 0x2380}},
+    {0x2480, {Kind::Number, "editPOV", 1, 0x2400}},
+    {0x2500, {Kind::Number, "editPOV", 2, 0x2480}},
+    // Covers 0x2500 too, counted from 0x2600: those slots name no field.
+    {0x2680, {Kind::Number, "editTCZSSMS_", 0, 0x2600}},
+    {0x2700, {Kind::Number, "editTCPO_", 0, 0x2680}},
+    {0x6000, {Kind::Ignored, {}, 0, 0}},
+    {0x6100, {Kind::Text, "memoSMSV1", 0, 0x6000}},
+    {0x6200, {Kind::Text, "memoSMSV2", 0, 0x6100}},
+    {0x6300, {Kind::Text, "memoSMSV3", 0, 0x6200}},
+    {0x6400, {Kind::Text, "memoSMSV4", 0, 0x6300}},
+    {0x6500, {Kind::Text, "memoSMSNV1", 0, 0x6400}},
+    {0x6600, {Kind::Text, "memoSMSNV2", 0, 0x6500}},
+    {0x6700, {Kind::Text, "memoSMSNV3", 0, 0x6600}},
+    {0x6800, {Kind::Text, "memoSMSNV4", 0, 0x6700}},
+    {0x6900, {Kind::Text, "memoSMSZAP1", 0, 0x6800}},
+    {0x6A00, {Kind::Text, "memoSMSZAP2", 0, 0x6900}},
+    // Covers the chunks of memoSMSZAP3 and 4, counted from 0x6C00: none can
+    // start a text.
+    {0x6D00, {Kind::Text, "memoSMSVYP1", 0, 0x6C00}},
+    {0x6E00, {Kind::Text, "memoSMSVYP2", 0, 0x6D00}},
+}};
+
+Route route(int a) {
+    if (a < 0x1000)
+        return {};
+    if (a == 0x1000)
+        return {Kind::Number, "editPCO_1"};
+    if (a == 0x1010)
+        return {Kind::Number, "editPCO_2"};
+    if (a == 0x1020)
+        return {Kind::Codes};
+    for (const Rule& rule : kRules)
+        if (a < rule.limit)
+            return rule.route;
+    if (a == 0x7300)
+        return {Kind::Timing};
+    return {};
+}
+
+// Position p of the frame, counted from 1.
+std::uint8_t byteAt(std::span<const std::uint8_t, kFrameSize> frame, std::size_t p) {
+    return frame[p - 1];
+}
+
+std::string characters(std::span<const std::uint8_t, kFrameSize> frame, std::size_t from,
+                       std::size_t count) {
+    const auto piece = frame.subspan(from - 1, count);
+    return std::string(piece.begin(), piece.end());
+}
+
+std::string codeText(std::uint8_t value) {
+    return value == 0 ? std::string{} : HEX(value);
+}
+
+} // namespace
+
+std::string HEX(std::uint8_t value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[value / 16], kDigits[value % 16]};
+}
+
+void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Configuration& config,
+                         const Ack& ack) {
+    const auto acknowledge = [&] {
+        if (ack)
+            ack();
+    };
+    const int a = byteAt(frame, 1) * 256 + byteAt(frame, 2);
+    const Route r = route(a);
+    // Division rounds toward zero, as the dialer's slots were always counted.
+    const int slot = (a - r.base) / 16;
+
+    switch (r.kind) {
+    case Kind::Ignored:
+        acknowledge();
+        return;
+
+    case Kind::Number: {
+        const std::string name = r.base == 0 ? std::string(r.prefix)
+                                             : (r.list > 0 ? fieldName(r.prefix, r.list, slot + 1)
+                                                           : fieldName(r.prefix, slot + 1));
+        const std::uint8_t length = byteAt(frame, 3);
+        acknowledge();
+        config.setText(name, length >= 1 && length <= 14 ? characters(frame, 4, length) : "");
+        return;
+    }
+
+    case Kind::Codes: {
+        const std::uint8_t low = byteAt(frame, 3);
+        const std::uint8_t high = byteAt(frame, 4);
+        config.setText("editPCO_3", low == 0 && high == 0 ? "" : HEX(high) + HEX(low));
+        for (int i = 1; i <= 4; ++i)
+            config.setText(fieldName("editAKT_", i), codeText(byteAt(frame, 4 + i)));
+        for (int i = 1; i <= 4; ++i)
+            config.setText(fieldName("editDEAKT_", i), codeText(byteAt(frame, 8 + i)));
+        config.setText("editServisVypadok", codeText(byteAt(frame, 13)));
+        config.setText("editServisObnova", codeText(byteAt(frame, 14)));
+        config.setText("editServisSamotest", codeText(byteAt(frame, 15)));
+        config.setText("editNastavene", codeText(byteAt(frame, 17)));
+        config.setText("editOdstavene", codeText(byteAt(frame, 18)));
+        if (const std::uint8_t types = byteAt(frame, 16); types <= 15) {
+            for (int member = 1; member <= 2; ++member)
+                for (int i = 1; i <= 4; ++i) {
+                    const bool normalClose = (types >> (i - 1)) & 1;
+                    config.setChecked(fieldName("rbVST", i, member),
+                                      member == 2 ? normalClose : !normalClose);
+                }
+        }
+        acknowledge();
+        return;
+    }
+
+    case Kind::Timing:
+        config.setText("spinKREDIT", std::to_string(byteAt(frame, 4)));
+        config.setText("spinCASRELE1", std::to_string(byteAt(frame, 5)));
+        config.setText("spinCAS", std::to_string(byteAt(frame, 17)));
+        config.setText("spinINTERVAL", std::to_string(byteAt(frame, 18)));
+        acknowledge();
+        return;
+
+    case Kind::Text:
+        decodeTextChunk(frame, slot, std::string(r.prefix), config, acknowledge);
+        return;
+    }
+}
+
+void ReadDecoder::decodeTextChunk(std::span<const std::uint8_t, kFrameSize> frame, int chunk,
+                                  const std::string& field, Configuration& config, const Ack& ack) {
+    const int length = byteAt(frame, 3);
+    const auto complete = [&] {
+        const std::string text = assembly_.buffer;
+        assembly_.clear();
+        config.setText(field, text);
+    };
+
+    if (chunk == 0) {
+        // A first chunk always starts afresh: leftovers of a text whose last
+        // chunk never came must not lead the next one.
+        assembly_.clear();
+        if (length == 0) {
+            ack();
+            config.setText(field, "");
+        } else if (length <= 15) {
+            append(frame.subspan(3, static_cast<std::size_t>(length)));
+            ack();
+            complete();
+        } else {
+            assembly_.remaining = length - 15;
+            assembly_.chunkCount = length / 16;
+            append(frame.subspan(3, 15));
+            ack();
+        }
+        return;
+    }
+
+    if (chunk < assembly_.chunkCount && assembly_.remaining > 16) {
+        append(frame.subspan(2, 16));
+        assembly_.remaining -= 16;
+        ack();
+    } else if (chunk < assembly_.chunkCount && assembly_.remaining == 16) {
+        append(frame.subspan(2, 16));
+        ack();
+        complete();
+    } else if (chunk == assembly_.chunkCount && assembly_.remaining > 0) {
+        append(frame.subspan(2, static_cast<std::size_t>(std::min(assembly_.remaining, 16))));
+        ack();
+        complete();
+    } else {
+        ack();
+    }
+}
+
+void ReadDecoder::append(std::span<const std::uint8_t> characters) {
+    for (std::uint8_t c : characters)
+        if (assembly_.buffer.size() < TextAssembly::kMaxLength)
+            assembly_.buffer.push_back(static_cast<char>(c));
+}
+
+} // namespace tarvel

@@ -1,0 +1,145 @@
+#include "link/read_transfer.h"
+
+namespace tarvel {
+
+ReadTransfer::ReadTransfer(Configuration& config, TransferHost& host, TransferOptions options)
+    : config_(config), host_(host), options_(options) {
+    view_.maximum = kProgressMaximum;
+}
+
+void ReadTransfer::start(TimePoint now) {
+    decoder_.reset();
+    stage_ = Stage::Waking;
+    nextTick_ = now + kWakeUpInterval;
+    wakeUpDeadline_.reset();
+    if (options_.wakeUpLimit)
+        wakeUpDeadline_ = now + *options_.wakeUpLimit;
+    silenceDeadline_.reset();
+    buffer_.clear();
+    counter_ = 0;
+    complete_ = false;
+    show({texts::kWaiting, 0, kProgressMaximum, true});
+}
+
+std::optional<TimePoint> ReadTransfer::nextDeadline() const {
+    std::optional<TimePoint> next;
+    for (const auto& deadline : {nextTick_, wakeUpDeadline_, silenceDeadline_})
+        if (deadline && (!next || *deadline < *next))
+            next = deadline;
+    return next;
+}
+
+void ReadTransfer::advance(TimePoint now) {
+    while (running()) {
+        if (wakeUpDeadline_ && *wakeUpDeadline_ <= now)
+            finish({Outcome::Failed, failures::noAnswer()});
+        else if (silenceDeadline_ && *silenceDeadline_ <= now)
+            finish({Outcome::Failed, failures::answersStopped(counter_ - 1, kFrameCount)});
+        else if (nextTick_ && *nextTick_ <= now)
+            wakeUpTick(now);
+        else
+            return;
+    }
+}
+
+void ReadTransfer::wakeUpTick(TimePoint now) {
+    nextTick_ = now + kWakeUpInterval;
+    counter_ = 0;
+    buffer_.clear();
+    show({texts::kWaiting, view_.progress, kProgressMaximum, true});
+    const std::uint8_t wakeUp[] = {kWakeUpByte};
+    std::size_t written = 0;
+    try {
+        written = host_.write(wakeUp);
+    } catch (const LinkError& error) {
+        // This tick ends; the next one tries again.
+        host_.writeRefused(error);
+        return;
+    }
+    if (written != 1) {
+        stage_ = Stage::WakingStopped;
+        nextTick_.reset();
+        host_.writeNotCompleted();
+    }
+}
+
+void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
+    if (!running())
+        return;
+    buffer_.append(bytes);
+    if (stage_ == Stage::Reading && !bytes.empty())
+        silenceDeadline_ = now + kSilenceTimeout;
+    const std::size_t n = buffer_.size();
+    try {
+        if (counter_ == 0) {
+            if (n < 16)
+                return;
+            bool handshake = true;
+            for (std::size_t p = 10; p <= 14; ++p)
+                handshake = handshake && buffer_.at(p) == kWakeUpByte;
+            if (!handshake) {
+                buffer_.clear();
+                return;
+            }
+            nextTick_.reset();
+            wakeUpDeadline_.reset();
+            stage_ = Stage::Reading;
+            ACK(now);
+        } else if (n == kFrameSize) {
+            std::array<std::uint8_t, kFrameSize> frame{};
+            std::copy_n(buffer_.bytes().begin(), kFrameSize, frame.begin());
+            decoder_.decode(frame, config_, [&] { ACK(now); });
+        } else if (n > kFrameSize) {
+            finish({Outcome::Failed, failures::answersStopped(counter_ - 1, kFrameCount)});
+            return;
+        }
+    } catch (const LinkError& error) {
+        // The acknowledgement did not go out: the transfer does not advance.
+        host_.writeRefused(error);
+    }
+    // The last frame's value is written before anyone hears of the end.
+    if (complete_)
+        finish({Outcome::Done, {}});
+}
+
+void ReadTransfer::ACK(TimePoint now) {
+    const std::uint8_t ack[] = {kAckByte};
+    // A short write is not looked at; a refused one throws before anything moves.
+    host_.write(ack);
+    ++counter_;
+    buffer_.clear();
+    silenceDeadline_ = now + kSilenceTimeout;
+    show({texts::kReading, counter_, kProgressMaximum, true});
+    if (counter_ == kProgressMaximum)
+        complete_ = true;
+}
+
+void ReadTransfer::cancel() {
+    if (running())
+        finish({Outcome::Cancelled, {}});
+}
+
+void ReadTransfer::lineLost() {
+    if (running())
+        finish({Outcome::Failed, failures::lineLost()});
+}
+
+void ReadTransfer::finish(TransferResult result) {
+    stage_ = Stage::Idle;
+    nextTick_.reset();
+    wakeUpDeadline_.reset();
+    silenceDeadline_.reset();
+    buffer_.clear();
+    counter_ = 0;
+    complete_ = false;
+    host_.finished(result);
+}
+
+void ReadTransfer::show(TransferView view) {
+    if (view == view_)
+        return;
+    view_ = std::move(view);
+    host_.viewChanged(view_);
+}
+
+} // namespace tarvel

@@ -1,0 +1,190 @@
+#include "link/record_table.h"
+
+#include "link/number_fields.h"
+#include "model/field_catalogue.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string_view>
+
+namespace tarvel {
+namespace {
+
+using catalogue::fieldName;
+
+constexpr int kChunksPerText = 11;
+constexpr std::size_t kFirstChunkCharacters = 15;
+constexpr std::size_t kChunkCharacters = 16;
+
+const std::string& field(const Configuration& config, std::string_view name) {
+    return *config.text(name);
+}
+
+// Sets the record's address from the address list; its other members stay zero
+// until the caller stores them.
+TDeviceRecord& at(RecordTable& table, int k) {
+    TDeviceRecord& record = table[k];
+    const std::uint16_t address = uConst::addressOf(static_cast<std::size_t>(k));
+    record.AddrHi = static_cast<std::uint8_t>(address >> 8);
+    record.AddrLo = static_cast<std::uint8_t>(address & 0xFF);
+    return record;
+}
+
+// Stores up to 20 characters into the record's text cells and sets the length byte.
+void storeText(TDeviceRecord& record, std::string_view text) {
+    const std::size_t kept = std::min<std::size_t>(text.size(), 20);
+    record.Text[0] = static_cast<std::uint8_t>(kept);
+    for (std::size_t i = 0; i < kept; ++i)
+        record.Text[1 + i] = static_cast<std::uint8_t>(text[i]);
+}
+
+// A phone number record: length code = whole length, text = the number.
+void numberRecord(RecordTable& table, int k, const std::string& number) {
+    TDeviceRecord& record = at(table, k);
+    record.LengthCode = static_cast<std::int32_t>(number.size());
+    storeText(record, number);
+}
+
+// Eight entries of one list into records first..first+7; the count of non-empty ones.
+std::uint8_t numberList(RecordTable& table, int first, const Configuration& config,
+                        std::string_view prefix, int list) {
+    std::uint8_t count = 0;
+    for (int j = 1; j <= catalogue::kListLength; ++j) {
+        const std::string& number =
+            field(config, list > 0 ? fieldName(prefix, list, j) : fieldName(prefix, j));
+        numberRecord(table, first + j - 1, number);
+        if (!number.empty())
+            ++count;
+    }
+    return count;
+}
+
+void dataRecord(TDeviceRecord& record, const std::array<std::uint8_t, 16>& data) {
+    record.LengthCode = length_code::kDataBytes;
+    std::copy(data.begin(), data.end(), record.Text.begin() + 1);
+}
+
+// One SMS text into its eleven chunk records, starting at record first.
+void textRecords(RecordTable& table, int first, const std::string& text) {
+    const std::string_view all(text);
+    const auto piece = [&](std::size_t from, std::size_t length) {
+        return from < all.size() ? all.substr(from, length) : std::string_view{};
+    };
+    TDeviceRecord& head = at(table, first);
+    head.LengthCode =
+        text.empty() ? length_code::kEmptySms : static_cast<std::int32_t>(text.size());
+    storeText(head, piece(0, kFirstChunkCharacters));
+    for (int c = 2; c <= kChunksPerText; ++c) {
+        TDeviceRecord& chunk = at(table, first + c - 1);
+        chunk.LengthCode = length_code::kDataBytes;
+        // Chunk c carries positions 16(c-1) to 16(c-1)+15, counted from 1.
+        storeText(chunk, piece(kChunkCharacters * (c - 1) - 1, kChunkCharacters));
+    }
+}
+
+std::uint8_t twoDigitHex(const Configuration& config, std::string_view name) {
+    return hexOfText(field(config, name).substr(0, 2));
+}
+
+} // namespace
+
+LocalTime currentLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+std::string clockText(const LocalTime& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d,%02d:%02d", time.year % 100, time.month,
+                  time.day, time.hour, time.minute);
+    return text;
+}
+
+std::uint8_t hexOfText(const std::string& text) {
+    if (text.empty())
+        return 0;
+    unsigned value = 0;
+    for (char c : text) {
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else
+            return 0;
+        value = (value * 16 + digit) & 0xFFFF;
+    }
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+RecordTable fill(const Configuration& config, const LocalTime& time) {
+    if (const auto fault = checkNumberFields(config))
+        throw NumberFieldError(*fault);
+
+    RecordTable table;
+    std::array<std::uint8_t, 16> counts{};
+
+    // Voice-message lists, records 1-32; counts in data bytes 10-13.
+    for (int i = 1; i <= 4; ++i)
+        counts[9 + i] = numberList(table, 1 + 8 * (i - 1), config, "editPZS", i);
+    // SMS-number lists, records 33-64; counts in data bytes 0-3.
+    for (int i = 1; i <= 4; ++i)
+        counts[i - 1] = numberList(table, 33 + 8 * (i - 1), config, "editTCV", i);
+    // Control-number lists, records 65-80; counts in data bytes 4-5.
+    for (int i = 1; i <= 2; ++i)
+        counts[3 + i] = numberList(table, 65 + 8 * (i - 1), config, "editPOV", i);
+    // Records 81-96 stay zero: no field feeds them.
+    counts[8] = numberList(table, 97, config, "editTCZSSMS_", 0);
+    counts[9] = numberList(table, 105, config, "editTCPO_", 0);
+
+    dataRecord(at(table, 113), counts);
+
+    int k = 114;
+    for (std::string_view family : {"memoSMSV", "memoSMSNV", "memoSMSZAP", "memoSMSVYP"})
+        for (int i = 1; i <= 4; ++i, k += kChunksPerText)
+            textRecords(table, k, field(config, fieldName(family, i)));
+
+    std::array<std::uint8_t, 16> timing{};
+    const auto number = [&](std::string_view name) {
+        return static_cast<std::uint8_t>(std::stol(field(config, name)) & 0xFF);
+    };
+    timing[1] = number("spinKREDIT");
+    timing[2] = number("spinCASRELE1");
+    timing[14] = number("spinCAS");
+    timing[15] = number("spinINTERVAL");
+    dataRecord(at(table, 290), timing);
+
+    numberRecord(table, 291, field(config, "editPCO_1"));
+    numberRecord(table, 292, field(config, "editPCO_2"));
+
+    std::array<std::uint8_t, 16> codes{};
+    const std::string& object = field(config, "editPCO_3");
+    codes[0] = hexOfText(object.size() > 2 ? object.substr(2, 2) : std::string{});
+    codes[1] = hexOfText(object.substr(0, 2));
+    for (int i = 1; i <= 4; ++i) {
+        codes[1 + i] = twoDigitHex(config, fieldName("editAKT_", i));
+        codes[5 + i] = twoDigitHex(config, fieldName("editDEAKT_", i));
+    }
+    codes[10] = twoDigitHex(config, "editServisVypadok");
+    codes[11] = twoDigitHex(config, "editServisObnova");
+    codes[12] = twoDigitHex(config, "editServisSamotest");
+    for (int i = 1; i <= 4; ++i)
+        if (config.isChecked(*catalogue::find(fieldName("rbVST", i, 2))))
+            codes[13] |= static_cast<std::uint8_t>(1u << (i - 1));
+    codes[14] = twoDigitHex(config, "editNastavene");
+    codes[15] = twoDigitHex(config, "editOdstavene");
+    dataRecord(at(table, 293), codes);
+
+    TDeviceRecord& clock = at(table, 294);
+    clock.LengthCode = length_code::kClockText;
+    storeText(clock, clockText(time));
+
+    return table;
+}
+
+} // namespace tarvel

@@ -1,0 +1,155 @@
+#include "link/send_transfer.h"
+
+#include <algorithm>
+
+namespace tarvel {
+
+SendTransfer::SendTransfer(RecordTable table, TransferHost& host, TransferOptions options)
+    : table_(std::move(table)), host_(host), options_(options) {
+    view_.maximum = kProgressMaximum;
+}
+
+void SendTransfer::start(TimePoint now) {
+    stage_ = Stage::Waking;
+    nextTick_ = now + kWakeUpInterval;
+    wakeUpDeadline_.reset();
+    if (options_.wakeUpLimit)
+        wakeUpDeadline_ = now + *options_.wakeUpLimit;
+    echoDeadline_.reset();
+    buffer_.clear();
+    counter_ = 0;
+    resends_ = 0;
+    show({texts::kWaiting, 0, kProgressMaximum, true});
+}
+
+std::optional<TimePoint> SendTransfer::nextDeadline() const {
+    std::optional<TimePoint> next;
+    for (const auto& deadline : {nextTick_, wakeUpDeadline_, echoDeadline_})
+        if (deadline && (!next || *deadline < *next))
+            next = deadline;
+    return next;
+}
+
+void SendTransfer::advance(TimePoint now) {
+    // Each step moves its own deadline past `now` or ends the transfer.
+    while (running()) {
+        if (wakeUpDeadline_ && *wakeUpDeadline_ <= now)
+            finish({Outcome::Failed, failures::noAnswer()});
+        else if (nextTick_ && *nextTick_ <= now)
+            wakeUpTick(now);
+        else if (echoDeadline_ && *echoDeadline_ <= now)
+            damagedAnswer(now);
+        else
+            return;
+    }
+}
+
+void SendTransfer::wakeUpTick(TimePoint now) {
+    // One tick however late the driver is: a burst of wake-up bytes helps nobody.
+    nextTick_ = now + kWakeUpInterval;
+    counter_ = 0;
+    buffer_.clear();
+    show({texts::kWaiting, view_.progress, kProgressMaximum, true});
+    const std::uint8_t wakeUp[] = {kWakeUpByte};
+    std::size_t written = 0;
+    try {
+        written = host_.write(wakeUp);
+    } catch (const LinkError& error) {
+        // This tick ends; the next one tries again.
+        host_.writeRefused(error);
+        return;
+    }
+    if (written != 1) {
+        stage_ = Stage::WakingStopped;
+        nextTick_.reset();
+        host_.writeNotCompleted();
+    }
+}
+
+void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
+    if (!running())
+        return;
+    buffer_.append(bytes);
+    const std::size_t n = buffer_.size();
+    if (counter_ == 0) {
+        // Until the next tick empties it, a reply without the mark just waits.
+        if (n >= kEchoSize && buffer_.at(15) == kHandshakeMark &&
+            buffer_.at(16) == kHandshakeMark) {
+            nextTick_.reset();
+            wakeUpDeadline_.reset();
+            stage_ = Stage::Sending;
+            counter_ = 1;
+            buffer_.clear();
+            sendRecord(1, now);
+        }
+        return;
+    }
+    if (n == kEchoSize) {
+        if (frame_.confirmedBy(buffer_.bytes())) {
+            ++counter_;
+            resends_ = 0;
+            buffer_.clear();
+            sendRecord(counter_, now);
+        } else {
+            damagedAnswer(now);
+        }
+    } else if (n > kEchoSize) {
+        damagedAnswer(now);
+    }
+}
+
+void SendTransfer::damagedAnswer(TimePoint now) {
+    buffer_.clear();
+    if (resends_ == kMaxResends) {
+        finish({Outcome::Failed, failures::recordNotConfirmed(counter_, RecordTable::kLast)});
+        return;
+    }
+    ++resends_;
+    sendRecord(counter_, now);
+}
+
+void SendTransfer::sendRecord(int n, TimePoint now) {
+    if (n == kProgressMaximum) {
+        finish({Outcome::Done, {}});
+        return;
+    }
+    show({texts::kSending, n, kProgressMaximum, true});
+    frame_ = frameOf(table_[n]);
+    echoDeadline_ = now + kEchoTimeout;
+    try {
+        // A short write is not looked at: the echo time-out resends.
+        host_.write(frame_.bytes);
+    } catch (const LinkError& error) {
+        host_.writeRefused(error);
+    }
+}
+
+void SendTransfer::cancel() {
+    if (running())
+        finish({Outcome::Cancelled, {}});
+}
+
+void SendTransfer::lineLost() {
+    if (running())
+        finish({Outcome::Failed, failures::lineLost()});
+}
+
+void SendTransfer::finish(TransferResult result) {
+    stage_ = Stage::Idle;
+    nextTick_.reset();
+    wakeUpDeadline_.reset();
+    echoDeadline_.reset();
+    buffer_.clear();
+    counter_ = 0;
+    resends_ = 0;
+    host_.finished(result);
+}
+
+void SendTransfer::show(TransferView view) {
+    if (view == view_)
+        return;
+    view_ = std::move(view);
+    host_.viewChanged(view_);
+}
+
+} // namespace tarvel

@@ -64,25 +64,32 @@ void Session::startRead(const std::string& portName, Configuration& config,
 }
 
 void Session::begin(std::unique_ptr<Transfer> transfer) {
+    // The finished transfer may still be on the stack (a listener starting the
+    // next one from finished()), so it lives until the start after this one.
     retired_ = std::move(current_);
     current_ = std::move(transfer);
+    pendingBytes_.clear();
+    pendingCancel_ = false;
+    pendingLineLost_ = false;
     scratch_.fill(0);
-    current_->start(clock_());
-    reportDeadline();
+    Transfer* started = current_.get();
+    step([this, started] { started->start(clock_()); });
 }
 
 void Session::advance() {
-    if (!running())
+    if (busy_ || !running())
         return;
-    current_->advance(clock_());
-    reportDeadline();
+    step([this] { current_->advance(clock_()); });
 }
 
 void Session::cancel() {
     if (!running())
         return;
-    current_->cancel();
-    reportDeadline();
+    if (busy_) {
+        pendingCancel_ = true;
+        return;
+    }
+    step([this] { current_->cancel(); });
 }
 
 bool Session::running() const {
@@ -94,29 +101,67 @@ std::optional<TimePoint> Session::nextDeadline() const {
 }
 
 void Session::receive(std::size_t count) {
-    // Read even when no transfer runs, so that stray bytes never pile up.
+    // Read even when no transfer runs, so that stray bytes never pile up; they
+    // are dropped then.
     const std::size_t got = line_.read(std::span(scratch_).first(std::min(count, kScratchSize)));
     if (!running() || got == 0)
         return;
-    current_->bytesReceived(std::span(scratch_).first(got), clock_());
-    reportDeadline();
+    pendingBytes_.emplace_back(scratch_.begin(), scratch_.begin() + static_cast<long>(got));
+    if (!busy_)
+        step([] {});
 }
 
 void Session::onLineLost() {
     if (!running())
         return;
-    current_->lineLost();
-    reportDeadline();
+    if (busy_) {
+        pendingLineLost_ = true;
+        return;
+    }
+    step([this] { current_->lineLost(); });
+}
+
+void Session::step(const std::function<void()>& action) {
+    if (busy_) {
+        action();
+        return;
+    }
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    };
+    {
+        Busy busy(busy_);
+        action();
+        drain();
+    }
+    listener_.deadlineChanged(nextDeadline());
+}
+
+void Session::drain() {
+    while (running()) {
+        if (pendingLineLost_) {
+            pendingLineLost_ = false;
+            current_->lineLost();
+        } else if (pendingCancel_) {
+            pendingCancel_ = false;
+            current_->cancel();
+        } else if (!pendingBytes_.empty()) {
+            const std::vector<std::uint8_t> bytes = std::move(pendingBytes_.front());
+            pendingBytes_.erase(pendingBytes_.begin());
+            current_->bytesReceived(bytes, clock_());
+        } else {
+            return;
+        }
+    }
+    pendingBytes_.clear();
 }
 
 void Session::transferFinished(const TransferResult& result) {
     line_.close();
     scratch_.fill(0);
     listener_.finished(result);
-}
-
-void Session::reportDeadline() {
-    listener_.deadlineChanged(nextDeadline());
 }
 
 } // namespace tarvel

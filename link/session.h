@@ -6,7 +6,11 @@
 // the deadline it last heard of in deadlineChanged() is reached.
 //
 // The session takes over the line's onBytesArrived and onLineLost while it
-// lives.
+// lives. A line may report bytes from inside write() (an in-process dialer
+// answering at once): they are read at once and handed to the transfer when
+// the current step is over, one receive event at a time, in order. Cancel and
+// line lost reported from inside a step (a listener callback) wait likewise.
+// Listener callbacks must not block on a nested event loop.
 
 #include "link/record_table.h"
 #include "link/serial_line.h"
@@ -18,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -65,7 +70,10 @@ private:
     void receive(std::size_t count);
     void onLineLost();
     void transferFinished(const TransferResult& result);
-    void reportDeadline();
+    // Runs one step of the transfer; outside any other step it then hands over
+    // what arrived meanwhile and reports the deadline.
+    void step(const std::function<void()>& action);
+    void drain();
 
     SerialLine& line_;
     SessionListener& listener_;
@@ -74,6 +82,10 @@ private:
     std::unique_ptr<Transfer> current_;
     std::unique_ptr<Transfer> retired_; // kept until no call of it is on the stack
     std::array<std::uint8_t, kScratchSize> scratch_{};
+    std::vector<std::vector<std::uint8_t>> pendingBytes_;
+    bool pendingCancel_ = false;
+    bool pendingLineLost_ = false;
+    bool busy_ = false;
 };
 
 } // namespace tarvel

@@ -1,0 +1,97 @@
+#include "files/configuration_file.h"
+
+#include "files/file_access.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace tarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr fs::perms kAnyWrite =
+    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+[[noreturn]] void unableToWrite(const fs::path& path) {
+    throw FileError("Unable to write to " + path.string());
+}
+
+// The file a save replaces: through a link, the file it points to, so that the
+// link stays a link.
+fs::path saveTarget(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec))
+        return path;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    return ec ? path : target;
+}
+
+} // namespace
+
+void writeConfiguration(const Configuration& config, ProfileDocument& document) {
+    const auto fields = catalogue::fields();
+    for (FieldId id = 0; id < fields.size(); ++id) {
+        const FieldSpec& field = fields[id];
+        if (field.kind == FieldKind::RadioMember)
+            document.writeBoolean(field.section, field.name, config.isChecked(id));
+        else
+            document.write(field.section, field.name, config.text(id));
+    }
+}
+
+void readConfiguration(const ProfileDocument& document, Configuration& config) {
+    const auto fields = catalogue::fields();
+    for (FieldId id = 0; id < fields.size(); ++id) {
+        const FieldSpec& field = fields[id];
+        switch (field.kind) {
+        case FieldKind::RadioMember:
+            config.setChecked(id, document.readBoolean(field.section, field.name, false));
+            break;
+        case FieldKind::Number:
+            config.setText(id, document.readText(field.section, field.name, "0"));
+            break;
+        default:
+            config.setText(id, document.readText(field.section, field.name, ""));
+        }
+    }
+}
+
+bool holdsConfigurationSection(const ProfileDocument& document) {
+    return std::ranges::any_of(catalogue::sections(), [&](const std::string& section) {
+        return document.hasSection(section);
+    });
+}
+
+void saveConfiguration(const Configuration& config, const fs::path& path) {
+    const fs::path target = saveTarget(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    std::optional<fs::perms> permissions;
+    ProfileDocument document;
+    if (fs::exists(status)) {
+        // A file without any write bit is read-only, whoever runs the program.
+        if (!fs::is_regular_file(status) || (status.permissions() & kAnyWrite) == fs::perms::none)
+            unableToWrite(path);
+        const auto bytes = readFileBytes(target);
+        if (!bytes)
+            unableToWrite(path); // its other content would be lost
+        document = ProfileDocument::parse(*bytes);
+        permissions = status.permissions();
+    }
+    writeConfiguration(config, document);
+    if (!replaceFile(target, document.bytes(), permissions))
+        unableToWrite(path);
+}
+
+void openConfiguration(Configuration& config, const fs::path& path) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes)
+        throw FileError("Unable to open " + path.string());
+    const ProfileDocument document = ProfileDocument::parse(*bytes);
+    if (!holdsConfigurationSection(document))
+        throw FileError(path.string() + " is not a configuration file");
+    readConfiguration(document, config);
+}
+
+} // namespace tarvel

@@ -1,0 +1,120 @@
+#include "files/file_access.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
+namespace tarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNameAttempts = 16;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Removes the file at its path when it goes out of scope, unless kept.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!path_.empty() && !kept_) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+
+    // Creates a new file of an unused name in `folder`, open for writing.
+    FileHandle create(const fs::path& folder, const fs::path& name) {
+        std::random_device entropy;
+        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+            char suffix[16];
+            std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
+            fs::path candidate = folder / name;
+            candidate += suffix;
+            // "x": fails instead of opening a file that already exists.
+            if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx")) {
+                path_ = std::move(candidate);
+                return FileHandle(file);
+            }
+            std::error_code ec;
+            if (!fs::exists(candidate, ec))
+                return nullptr; // the folder itself refuses new files
+        }
+        return nullptr;
+    }
+
+    const fs::path& path() const { return path_; }
+    void keep() { kept_ = true; }
+
+private:
+    fs::path path_;
+    bool kept_ = false;
+};
+
+bool flushToDisk(std::FILE* file) {
+    if (std::fflush(file) != 0)
+        return false;
+#if __has_include(<unistd.h>)
+    if (::fsync(::fileno(file)) != 0)
+        return false;
+#endif
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> readFileBytes(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+bool replaceFile(const fs::path& path, std::string_view bytes,
+                 std::optional<fs::perms> permissions) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    TemporaryFile temporary;
+    {
+        FileHandle file = temporary.create(folder, path.filename());
+        if (!file)
+            return false;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+            return false;
+        if (!flushToDisk(file.get()))
+            return false;
+        if (std::fclose(file.release()) != 0)
+            return false;
+    }
+    std::error_code ec;
+    if (permissions) {
+        fs::permissions(temporary.path(), *permissions, fs::perm_options::replace, ec);
+        if (ec)
+            return false;
+    }
+    fs::rename(temporary.path(), path, ec);
+    if (ec)
+        return false;
+    temporary.keep();
+    return true;
+}
+
+} // namespace tarvel

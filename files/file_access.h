@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file reads and all-or-nothing replacement of a file's content.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+// The bytes of a regular file; nothing when the path is missing, names no
+// regular file, or cannot be read.
+std::optional<std::string> readFileBytes(const std::filesystem::path& path);
+
+// Makes `path` hold exactly `bytes`: they go into a new file beside it, which
+// then takes the place of `path` in one rename. With `permissions` the new file
+// gets those permission bits. False when any step fails; then `path` is as it
+// was and the new file is gone.
+bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 std::optional<std::filesystem::perms> permissions);
+
+} // namespace tarvel

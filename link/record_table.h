@@ -41,9 +41,11 @@ public:
     static constexpr int kFirst = 1;
     static constexpr int kLast = static_cast<int>(uConst::kRecordCount);
 
-    // Throws std::out_of_range outside 1..294.
-    const TDeviceRecord& operator[](int k) const { return records_.at(index(k)); }
-    TDeviceRecord& operator[](int k) { return records_.at(index(k)); }
+    // Throws std::out_of_range outside 1..294. A temporary table gives a copy,
+    // so that fill(...)[k] never dangles.
+    const TDeviceRecord& operator[](int k) const& { return records_.at(index(k)); }
+    TDeviceRecord& operator[](int k) & { return records_.at(index(k)); }
+    TDeviceRecord operator[](int k) && { return records_.at(index(k)); }
 
     friend bool operator==(const RecordTable&, const RecordTable&) = default;
 

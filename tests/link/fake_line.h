@@ -1,0 +1,148 @@
+#pragma once
+// A scripted serial line, a listener that records what a transfer reports, and
+// a virtual clock, for driving a Session without a port or a timer.
+
+#include "link/session.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tarvel::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class FakeLine : public SerialLine {
+public:
+    bool isOpen() const override { return open_; }
+    void close() override {
+        if (open_)
+            ++closes;
+        open_ = false;
+    }
+    void setDeviceName(const std::string& name) override { name_ = name; }
+    std::string deviceName() const override { return name_; }
+    void open() override {
+        if (openError)
+            throw LinkError(*openError);
+        open_ = true;
+        ++opens;
+    }
+    std::size_t write(std::span<const std::uint8_t> bytes) override {
+        if (writeRefusal)
+            throw LinkError(*writeRefusal);
+        writes.emplace_back(bytes.begin(), bytes.end());
+        const std::size_t count = writeCount ? writeCount(bytes) : (open_ ? bytes.size() : 0);
+        if (onWrite)
+            onWrite(writes.back());
+        return count;
+    }
+    std::size_t read(std::span<std::uint8_t> bytes) override {
+        std::size_t n = 0;
+        while (n < bytes.size() && !incoming_.empty()) {
+            bytes[n++] = incoming_.front();
+            incoming_.pop_front();
+        }
+        return n;
+    }
+
+    // One receive event carrying `bytes`.
+    void deliver(const Bytes& bytes) {
+        incoming_.insert(incoming_.end(), bytes.begin(), bytes.end());
+        if (onBytesArrived)
+            onBytesArrived(incoming_.size());
+    }
+    void loseLine() {
+        open_ = false;
+        if (onLineLost)
+            onLineLost();
+    }
+    // Writes since the last call.
+    std::vector<Bytes> takeWrites() { return std::exchange(writes, {}); }
+
+    std::vector<Bytes> writes;
+    std::optional<std::string> openError;
+    std::optional<std::string> writeRefusal;
+    std::function<std::size_t(std::span<const std::uint8_t>)> writeCount; // default: all
+    std::function<void(const Bytes&)> onWrite;                            // after recording
+    int opens = 0;
+    int closes = 0;
+
+private:
+    bool open_ = false;
+    std::string name_;
+    std::deque<std::uint8_t> incoming_;
+};
+
+class RecordingListener : public SessionListener {
+public:
+    void viewChanged(const TransferView& view) override { views.push_back(view); }
+    void writeNotCompleted() override { ++notCompleted; }
+    void writeRefused(const LinkError& error) override { refusals.push_back(error.what()); }
+    void finished(const TransferResult& r) override {
+        ++finishCount;
+        result = r;
+        if (onFinished)
+            onFinished(r);
+    }
+    void deadlineChanged(std::optional<TimePoint> next) override { deadline = next; }
+
+    const TransferView& view() const { return views.back(); }
+
+    std::vector<TransferView> views;
+    int notCompleted = 0;
+    std::vector<std::string> refusals;
+    int finishCount = 0;
+    std::optional<TransferResult> result;
+    std::optional<TimePoint> deadline;
+    std::function<void(const TransferResult&)> onFinished;
+};
+
+struct VirtualClock {
+    TimePoint now{0};
+    Session::Clock clock() {
+        return [this] { return now; };
+    }
+};
+
+// A line, a listener, a clock and a session over them.
+struct SessionRig {
+    FakeLine line;
+    RecordingListener listener;
+    VirtualClock time;
+    Session session{line, listener, time.clock()};
+
+    // Moves virtual time to the next deadline and runs it; false when none.
+    bool runNextDeadline() {
+        const auto next = session.nextDeadline();
+        if (!next)
+            return false;
+        time.now = std::max(time.now, *next);
+        session.advance();
+        return true;
+    }
+    void advanceBy(std::chrono::milliseconds span) {
+        const TimePoint end = time.now + span;
+        while (const auto next = session.nextDeadline()) {
+            if (*next > end)
+                break;
+            time.now = *next;
+            session.advance();
+        }
+        time.now = end;
+        session.advance();
+    }
+};
+
+inline Bytes bytesOf(std::initializer_list<int> values) {
+    Bytes b;
+    for (int v : values)
+        b.push_back(static_cast<std::uint8_t>(v));
+    return b;
+}
+
+} // namespace tarvel::testing

@@ -1,0 +1,23 @@
+#pragma once
+// Bytes as spaced capital hex ("20 00 0A"), so that expected frames read as written by hand.
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace tarvel::testing {
+
+inline std::string hex(std::span<const std::uint8_t> bytes) {
+    std::string text;
+    char digits[4];
+    for (std::uint8_t b : bytes) {
+        std::snprintf(digits, sizeof digits, "%02X", b);
+        if (!text.empty())
+            text += ' ';
+        text += digits;
+    }
+    return text;
+}
+
+} // namespace tarvel::testing

@@ -1,0 +1,360 @@
+#include "link/send_transfer.h"
+
+#include "fake_line.h"
+#include "hex.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Bytes;
+using testing::bytesOf;
+using testing::hex;
+
+const LocalTime kMarch7th{2008, 3, 7, 14, 5};
+const Bytes kWakeUp = bytesOf({0xAA});
+
+Bytes handshake() {
+    Bytes b(16, 0x55);
+    b[14] = 0x06;
+    b[15] = 0x06;
+    return b;
+}
+
+Bytes echoOf(const Bytes& frame) {
+    return Bytes(frame.begin() + 2, frame.end());
+}
+
+class SendTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override { config.setText("editPZS1_1", "0905123456"); }
+
+    void start(TransferOptions options = {}) {
+        rig.session.startSend("COM3", config, kMarch7th, options);
+    }
+    // Wakes the dialer once and answers the handshake; record 1 is then out.
+    void handshakeAfterFirstTick() {
+        rig.advanceBy(500ms);
+        ASSERT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kWakeUp});
+        rig.line.deliver(handshake());
+    }
+    const Bytes& lastWrite() const { return rig.line.writes.back(); }
+    // Answers the last frame with its echo, changed by `damage` when given.
+    void answerLast() { rig.line.deliver(echoOf(lastWrite())); }
+    // Echoes every frame until the transfer ends; bounded.
+    void echoAll() {
+        for (int i = 0; i < 2000 && rig.session.running(); ++i)
+            answerLast();
+    }
+    int framesWritten() const {
+        return static_cast<int>(std::count_if(rig.line.writes.begin(), rig.line.writes.end(),
+                                              [](const Bytes& b) { return b.size() == 18; }));
+    }
+
+    testing::SessionRig rig;
+    Configuration config;
+};
+
+TEST_F(SendTransferTest, WakesEvery500msUntilHandshake) {
+    start();
+    EXPECT_TRUE(rig.line.isOpen());
+    EXPECT_EQ(rig.line.deviceName(), "COM3");
+    EXPECT_EQ(rig.listener.view(), (TransferView{"Waiting for answer...", 0, 295, true}));
+    EXPECT_EQ(rig.listener.deadline, TimePoint{500ms});
+    rig.advanceBy(499ms);
+    EXPECT_TRUE(rig.line.writes.empty());
+    rig.advanceBy(1501ms);
+    EXPECT_EQ(rig.line.writes, (std::vector<Bytes>(4, kWakeUp)));
+}
+
+TEST_F(SendTransferTest, HandshakeSendsRecordOneAtOnce) {
+    start();
+    handshakeAfterFirstTick();
+    ASSERT_EQ(rig.line.writes.size(), 1u);
+    EXPECT_EQ(hex(lastWrite()), "20 00 0A 30 39 30 35 31 32 33 34 35 36 00 00 00 00 00");
+    EXPECT_EQ(rig.listener.view(), (TransferView{"Sending data to dialer...", 1, 295, true}));
+    // No more wake-up bytes; the echo time-out is what comes next.
+    EXPECT_EQ(rig.session.nextDeadline(), TimePoint{500ms + SendTransfer::kEchoTimeout});
+}
+
+TEST_F(SendTransferTest, HandshakeInPiecesIsCheckedAtTheSixteenthByte) {
+    start();
+    rig.advanceBy(500ms);
+    rig.line.takeWrites();
+    const Bytes h = handshake();
+    rig.line.deliver(Bytes(h.begin(), h.begin() + 10));
+    EXPECT_TRUE(rig.line.writes.empty());
+    rig.line.deliver(Bytes(h.begin() + 10, h.end()));
+    ASSERT_EQ(rig.line.writes.size(), 1u);
+    EXPECT_EQ(lastWrite()[0], 0x20);
+}
+
+TEST_F(SendTransferTest, HandshakeWithWrongByteWaitsForTheNextTick) {
+    start();
+    rig.advanceBy(500ms);
+    rig.line.takeWrites();
+    Bytes wrong = handshake();
+    wrong[14] = 0x05; // 0x06 at position 16 only
+    rig.line.deliver(wrong);
+    EXPECT_TRUE(rig.line.writes.empty());
+    rig.advanceBy(500ms);
+    EXPECT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kWakeUp});
+    // The tick emptied the buffer, so a good answer now counts.
+    rig.line.deliver(handshake());
+    ASSERT_EQ(rig.line.writes.size(), 1u);
+    EXPECT_EQ(lastWrite().size(), 18u);
+}
+
+TEST_F(SendTransferTest, EchoMismatchResendsSameRecordThenMatchMovesOn) {
+    start();
+    handshakeAfterFirstTick();
+    Bytes damaged = echoOf(lastWrite());
+    damaged[10] ^= 0x01; // the last compared byte of an 11-byte compare
+    rig.line.deliver(damaged);
+    ASSERT_EQ(rig.line.writes.size(), 2u);
+    EXPECT_EQ(rig.line.writes[1], rig.line.writes[0]);
+    EXPECT_EQ(rig.listener.view().progress, 1);
+
+    Bytes tail = echoOf(lastWrite());
+    tail[11] = 0xEE; // past the compare length: not looked at
+    rig.line.deliver(tail);
+    ASSERT_EQ(rig.line.writes.size(), 3u);
+    EXPECT_EQ(hex(lastWrite()), "20 10 0F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(rig.listener.view().progress, 2);
+}
+
+TEST_F(SendTransferTest, WholeExchangeEndsAfterRecord294WithoutMessage) {
+    start();
+    handshakeAfterFirstTick();
+    echoAll();
+    ASSERT_TRUE(rig.listener.result);
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::None);
+    EXPECT_EQ(rig.listener.finishCount, 1);
+    EXPECT_FALSE(rig.line.isOpen());
+    EXPECT_EQ(rig.listener.view().progress, 294);
+    EXPECT_EQ(rig.listener.view().maximum, 295);
+    EXPECT_FALSE(rig.session.nextDeadline());
+
+    const RecordTable table = fill(config, kMarch7th);
+    ASSERT_EQ(rig.line.writes.size(), 294u);
+    for (int k = 1; k <= 294; ++k) {
+        const auto& expected = frameOf(table[k]).bytes;
+        EXPECT_EQ(rig.line.writes[static_cast<std::size_t>(k - 1)],
+                  Bytes(expected.begin(), expected.end()))
+            << "record " << k;
+    }
+}
+
+TEST_F(SendTransferTest, CancelWhileWakingClosesThePortAfterWakeUpsOnly) {
+    start();
+    rig.advanceBy(1000ms);
+    rig.session.cancel();
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Cancelled);
+    EXPECT_TRUE(rig.listener.result->failure.message.empty());
+    EXPECT_FALSE(rig.line.isOpen());
+    EXPECT_EQ(rig.line.writes, (std::vector<Bytes>(2, kWakeUp)));
+    rig.advanceBy(5000ms);
+    EXPECT_EQ(rig.line.writes.size(), 2u);
+}
+
+TEST_F(SendTransferTest, CancelStaysVisibleAndWorksWhileSending) {
+    start();
+    handshakeAfterFirstTick();
+    for (int i = 0; i < 10; ++i)
+        answerLast();
+    EXPECT_TRUE(rig.listener.view().cancelVisible);
+    rig.session.cancel();
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Cancelled);
+    EXPECT_FALSE(rig.line.isOpen());
+    EXPECT_EQ(framesWritten(), 11);
+}
+
+TEST_F(SendTransferTest, MissingEchoResendsAfterOneSecond) {
+    start();
+    handshakeAfterFirstTick();
+    rig.advanceBy(999ms);
+    EXPECT_EQ(framesWritten(), 1);
+    rig.advanceBy(1ms);
+    EXPECT_EQ(framesWritten(), 2);
+    EXPECT_EQ(rig.line.writes[1], rig.line.writes[0]);
+}
+
+TEST_F(SendTransferTest, OverlongBufferEmptiesAndResends) {
+    start();
+    handshakeAfterFirstTick();
+    Bytes tooMany = echoOf(lastWrite());
+    tooMany.push_back(0x00);
+    rig.line.deliver(tooMany);
+    ASSERT_EQ(framesWritten(), 2);
+    EXPECT_EQ(lastWrite()[1], 0x00) << "record 1 again";
+    // The buffer was emptied: a good echo now confirms.
+    answerLast();
+    EXPECT_EQ(lastWrite()[1], 0x10);
+}
+
+TEST_F(SendTransferTest, TenResendsInARowFailNamingTheRecord) {
+    start();
+    handshakeAfterFirstTick();
+    for (int k = 1; k < 57; ++k)
+        answerLast();
+    ASSERT_EQ(rig.listener.view().progress, 57);
+    for (int i = 0; i < 10; ++i) {
+        rig.line.deliver(Bytes(16, 0xEE));
+        ASSERT_TRUE(rig.session.running()) << "resend " << i + 1;
+    }
+    rig.line.deliver(Bytes(16, 0xEE));
+    ASSERT_TRUE(rig.listener.result);
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Failed);
+    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::RecordNotConfirmed);
+    EXPECT_EQ(rig.listener.result->failure.message,
+              "The dialer does not confirm record 57 of 294.");
+    EXPECT_EQ(framesWritten(), 56 + 11);
+    EXPECT_FALSE(rig.line.isOpen());
+    EXPECT_EQ(rig.listener.finishCount, 1);
+}
+
+TEST_F(SendTransferTest, SilentDialerFailsAfterTenTimedOutResends) {
+    start();
+    handshakeAfterFirstTick();
+    rig.advanceBy(60s);
+    ASSERT_TRUE(rig.listener.result);
+    EXPECT_EQ(rig.listener.result->failure.message, "The dialer does not confirm record 1 of 294.");
+    EXPECT_EQ(framesWritten(), 11);
+}
+
+TEST_F(SendTransferTest, ResendCountStartsAgainForEachRecord) {
+    start();
+    handshakeAfterFirstTick();
+    for (int k = 1; k <= 3; ++k) {
+        for (int i = 0; i < 10; ++i)
+            rig.line.deliver(Bytes(16, 0xEE));
+        answerLast();
+    }
+    EXPECT_TRUE(rig.session.running());
+    EXPECT_EQ(rig.listener.view().progress, 4);
+}
+
+TEST_F(SendTransferTest, LineLostEndsTheTransferAtOnce) {
+    start();
+    handshakeAfterFirstTick();
+    rig.line.loseLine();
+    ASSERT_TRUE(rig.listener.result);
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Failed);
+    EXPECT_EQ(rig.listener.result->failure.message, "The connection to the dialer was lost.");
+    EXPECT_FALSE(rig.session.running());
+    EXPECT_FALSE(rig.session.nextDeadline());
+}
+
+TEST_F(SendTransferTest, ShortWakeUpWriteStopsTicksButHandshakeStillCounts) {
+    rig.line.writeCount = [](std::span<const std::uint8_t>) { return std::size_t{0}; };
+    start();
+    rig.advanceBy(500ms);
+    EXPECT_EQ(rig.listener.notCompleted, 1);
+    EXPECT_FALSE(rig.session.nextDeadline());
+    rig.advanceBy(5s);
+    EXPECT_EQ(rig.line.writes.size(), 1u);
+    EXPECT_TRUE(rig.session.running());
+    rig.line.writeCount = nullptr;
+    rig.line.deliver(handshake());
+    EXPECT_EQ(lastWrite().size(), 18u);
+}
+
+TEST_F(SendTransferTest, RefusedWakeUpWriteIsReportedAndTicksGoOn) {
+    start();
+    rig.line.writeRefusal = "Write error (5), Access is denied";
+    rig.advanceBy(500ms);
+    ASSERT_EQ(rig.listener.refusals.size(), 1u);
+    EXPECT_EQ(rig.listener.refusals[0], "Write error (5), Access is denied");
+    rig.line.writeRefusal.reset();
+    rig.advanceBy(500ms);
+    EXPECT_EQ(rig.line.writes, std::vector<Bytes>{kWakeUp});
+    EXPECT_TRUE(rig.session.running());
+}
+
+TEST_F(SendTransferTest, WakeUpLimitEndsWithNoAnswer) {
+    start({.wakeUpLimit = 3s});
+    rig.advanceBy(2999ms);
+    EXPECT_TRUE(rig.session.running());
+    rig.advanceBy(1ms);
+    ASSERT_TRUE(rig.listener.result);
+    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::NoAnswer);
+    EXPECT_EQ(rig.listener.result->failure.text(),
+              "The dialer did not answer. Check the cable and that the dialer is powered.");
+    EXPECT_FALSE(rig.line.isOpen());
+}
+
+TEST_F(SendTransferTest, WakeUpLimitDoesNotBoundTheSending) {
+    start({.wakeUpLimit = 600ms});
+    handshakeAfterFirstTick();
+    rig.advanceBy(900ms);
+    EXPECT_TRUE(rig.session.running());
+}
+
+TEST_F(SendTransferTest, WithoutLimitWakingGoesOn) {
+    start();
+    rig.advanceBy(60s);
+    EXPECT_TRUE(rig.session.running());
+    EXPECT_EQ(rig.line.writes.size(), 120u);
+}
+
+TEST_F(SendTransferTest, InvalidNumberFieldSendsNothingAndClosesThePort) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {{"spinCAS", "", "'' is not a valid integer value"},
+                 {"spinINTERVAL", "300", "'300' is out of range for \"Send every\" (0 to 180)"}};
+    for (const auto& c : cases) {
+        Configuration bad = config;
+        bad.setText(c.field, c.text);
+        try {
+            rig.session.startSend("COM3", bad, kMarch7th);
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const LinkError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_FALSE(rig.line.isOpen());
+        EXPECT_FALSE(rig.session.running());
+        rig.advanceBy(2s);
+        EXPECT_TRUE(rig.line.writes.empty());
+    }
+}
+
+TEST_F(SendTransferTest, PortThatDoesNotOpenStartsNothing) {
+    rig.line.openError = "Specified device not found (COM9).";
+    EXPECT_THROW(start(), LinkError);
+    EXPECT_FALSE(rig.session.running());
+    EXPECT_FALSE(rig.session.nextDeadline());
+}
+
+TEST_F(SendTransferTest, StrayHandshakeOutsideATransferIsReadAndDropped) {
+    rig.line.open();
+    rig.line.deliver(handshake());
+    EXPECT_TRUE(rig.line.writes.empty());
+    start();
+    // What arrived before the start is gone: nothing goes out without a new answer.
+    rig.line.deliver({});
+    rig.advanceBy(500ms);
+    EXPECT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kWakeUp});
+}
+
+TEST_F(SendTransferTest, DialerAnsweringInsideTheWriteStillGetsOneFrameAtATime) {
+    // An in-process dialer that answers from inside write().
+    rig.line.onWrite = [this](const Bytes& written) {
+        if (written == kWakeUp)
+            rig.line.deliver(handshake());
+        else
+            rig.line.deliver(echoOf(written));
+    };
+    start();
+    rig.advanceBy(500ms);
+    ASSERT_TRUE(rig.listener.result);
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(framesWritten(), 294);
+}
+
+} // namespace
+} // namespace tarvel

@@ -81,10 +81,12 @@ void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
                 buffer_.clear();
                 return;
             }
+            // Waking goes on until the acknowledgement is out: a refused one
+            // must not leave the transfer with neither ticks nor time-out.
+            ACK(now);
             nextTick_.reset();
             wakeUpDeadline_.reset();
             stage_ = Stage::Reading;
-            ACK(now);
         } else if (n == kFrameSize) {
             std::array<std::uint8_t, kFrameSize> frame{};
             std::copy_n(buffer_.bytes().begin(), kFrameSize, frame.begin());

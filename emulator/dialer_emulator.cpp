@@ -148,6 +148,7 @@ void DialerEmulator::takeByte(std::uint8_t byte, Out& out) {
 void DialerEmulator::startSend(Out& out) {
     state_ = State::Sending;
     sendRecord_ = 0;
+    sendFrames_ = 0;
     lastEchoIntact_ = false;
     blankDoubts_ = 0;
     event(EmulatorEvent::SendStarted);
@@ -168,6 +169,7 @@ void DialerEmulator::takeFrame(Out& out) {
     RecordData data{};
     std::copy(partial_.begin() + 2, partial_.end(), data.begin());
     partial_.clear();
+    ++sendFrames_;
 
     // Which record this is: the next one, or the last one again. The blank
     // records share one address: after an intact echo the frame is the next one,

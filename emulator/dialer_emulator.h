@@ -97,6 +97,8 @@ public:
     State state() const { return state_; }
     // The last record of the current (or last) send that was stored, 0 before the first.
     int sendRecord() const { return sendRecord_; }
+    // Record frames taken in the current (or last) send, resends included.
+    int sendFrames() const { return sendFrames_; }
     // Answer frames given in the current (or last) read.
     int readFrame() const { return readFrame_; }
 
@@ -143,6 +145,7 @@ private:
     std::chrono::milliseconds lastByteAt_{0};
     std::vector<std::uint8_t> partial_;
     int sendRecord_ = 0;
+    int sendFrames_ = 0;
     bool lastEchoIntact_ = false;
     int blankDoubts_ = 0; // blank frames taken for resends after a damaged echo
     int readFrame_ = 0;

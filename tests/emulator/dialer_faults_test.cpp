@@ -20,6 +20,7 @@ TEST(DialerFaults, DamagedEchoComesBackWithItsFirstByteInvertedAsOftenAsScripted
     EXPECT_EQ(p.put(recordFrame(5)).bytes, damaged);
     p.sendRecords(5, 294);
     EXPECT_EQ(p.dialer.state(), State::SendComplete);
+    EXPECT_EQ(p.dialer.sendFrames(), 296);
     EXPECT_EQ(p.dialer.memory().at(0x2040), dataOf(5));
     EXPECT_TRUE(p.dialer.violations().empty());
 }

@@ -59,18 +59,21 @@ public:
     bool ok() const { return master_ >= 0; }
     const std::string& path() const { return path_; }
     int slave() const { return slave_; }
+    int masterFd() const { return master_; }
 
     void send(const Bytes& bytes) const { (void)!::write(master_, bytes.data(), bytes.size()); }
 
-    // Reads from the master until `count` bytes came or `limit` passed.
+    // Reads from the master until `count` bytes came or `limit` passed; the
+    // event loop runs meanwhile.
     Bytes receive(std::size_t count,
                   std::chrono::milliseconds limit = std::chrono::milliseconds(2000)) const {
         Bytes got;
         QElapsedTimer clock;
         clock.start();
         while (got.size() < count && clock.elapsed() < limit.count()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             pollfd p{master_, POLLIN, 0};
-            if (::poll(&p, 1, 10) <= 0)
+            if (::poll(&p, 1, 5) <= 0)
                 continue;
             std::uint8_t buffer[4096];
             const ssize_t n = ::read(master_, buffer, sizeof buffer);

@@ -1,0 +1,81 @@
+#include "link/qt/transfer_driver.h"
+
+namespace tarvel {
+
+class TransferDriver::Listener final : public SessionListener {
+public:
+    explicit Listener(TransferDriver& driver) : driver_(driver) {}
+
+    void viewChanged(const TransferView& view) override { driver_.viewChanged(view); }
+    void deadlineChanged(std::optional<TimePoint> next) override { driver_.deadlineChanged(next); }
+    void writeNotCompleted() override {
+        QMetaObject::invokeMethod(
+            &driver_, [d = &driver_] { emit d->writingNotCompleted(); }, Qt::QueuedConnection);
+    }
+    void writeRefused(const LinkError& error) override {
+        const QString message = QString::fromStdString(error.what());
+        QMetaObject::invokeMethod(
+            &driver_, [d = &driver_, message] { emit d->writeRefused(message); },
+            Qt::QueuedConnection);
+    }
+    void finished(const TransferResult& result) override {
+        QMetaObject::invokeMethod(
+            &driver_, [d = &driver_, result] { emit d->finished(result); }, Qt::QueuedConnection);
+    }
+
+private:
+    TransferDriver& driver_;
+};
+
+TransferDriver::TransferDriver(SerialLine& line, QObject* parent)
+    : QObject(parent), listener_(std::make_unique<Listener>(*this)) {
+    qRegisterMetaType<tarvel::TransferResult>();
+    clock_.start();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { session_->advance(); });
+    session_ = std::make_unique<Session>(line, *listener_, [this] { return now(); });
+}
+
+TransferDriver::~TransferDriver() {
+    timer_.stop();
+    session_.reset();
+}
+
+void TransferDriver::startSend(const std::string& portName, const Configuration& config,
+                               const LocalTime& time, TransferOptions options) {
+    fresh_ = true;
+    session_->startSend(portName, config, time, options);
+}
+
+void TransferDriver::startRead(const std::string& portName, Configuration& config,
+                               TransferOptions options) {
+    fresh_ = true;
+    session_->startRead(portName, config, options);
+}
+
+void TransferDriver::cancel() {
+    session_->cancel();
+}
+
+void TransferDriver::viewChanged(const TransferView& view) {
+    const bool all = std::exchange(fresh_, false);
+    const TransferView before = std::exchange(view_, view);
+    if (all || view.status != before.status)
+        emit statusChanged(QString::fromStdString(view.status));
+    if (all || view.progress != before.progress || view.maximum != before.maximum)
+        emit progressChanged(view.progress, view.maximum);
+    if (all || view.cancelVisible != before.cancelVisible)
+        emit cancelVisibleChanged(view.cancelVisible);
+}
+
+void TransferDriver::deadlineChanged(std::optional<TimePoint> next) {
+    if (!next) {
+        timer_.stop();
+        return;
+    }
+    const auto wait = std::max<std::int64_t>(0, (*next - now()).count());
+    timer_.start(static_cast<int>(wait));
+}
+
+} // namespace tarvel

@@ -1,0 +1,117 @@
+#pragma once
+// A main window over fakes: a line that opens or refuses, a port store in
+// memory, a path provider that answers what the test says, and message boxes
+// that are recorded instead of shown.
+
+#include "link/port_selection.h"
+#include "link/serial_line.h"
+#include "model/configuration.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/uHlavny.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tarvel::test {
+
+class RefusingLine final : public SerialLine {
+public:
+    bool isOpen() const override { return open_; }
+    void close() override { open_ = false; }
+    void setDeviceName(const std::string& name) override { name_ = name; }
+    std::string deviceName() const override { return name_; }
+    void open() override {
+        ++opens;
+        if (!refusal.empty())
+            throw LinkError(refusal);
+        open_ = true;
+    }
+    std::size_t write(std::span<const std::uint8_t> bytes) override {
+        return open_ ? bytes.size() : 0;
+    }
+    std::size_t read(std::span<std::uint8_t>) override { return 0; }
+
+    std::string refusal; // the open error; empty: opens
+    int opens = 0;
+
+private:
+    std::string name_;
+    bool open_ = false;
+};
+
+class MemoryStore final : public PortStore {
+public:
+    bool open() override { return available; }
+    bool has(const std::string& value) const override { return values.count(value) > 0; }
+    std::string readString(const std::string& value) const override {
+        return has(value) ? values.at(value) : std::string();
+    }
+    std::optional<std::int32_t> readInt(const std::string& value) const override {
+        if (!has(value))
+            return std::nullopt;
+        return std::stoi(values.at(value));
+    }
+    bool writeString(const std::string& value, const std::string& text) override {
+        values[value] = text;
+        return true;
+    }
+    bool writeInt(const std::string& value, std::int32_t number) override {
+        values[value] = std::to_string(number);
+        return true;
+    }
+    bool close() override { return true; }
+
+    bool available = true;
+    std::map<std::string, std::string> values;
+};
+
+class GivenPaths final : public ui::PathProvider {
+public:
+    std::optional<QString> savePath(QWidget*) override { return save; }
+    std::optional<QString> openPath(QWidget*) override { return open; }
+    std::optional<QString> save;
+    std::optional<QString> open;
+};
+
+struct ShownBox {
+    QWidget* parent;
+    QString caption;
+    QString text;
+};
+
+class RecordedBoxes final : public ui::MessageBoxes {
+public:
+    void error(QWidget* parent, const QString& caption, const QString& text) override {
+        shown.push_back({parent, caption, text});
+    }
+    std::vector<ShownBox> shown;
+};
+
+inline const std::vector<PortEntry> kTwoPorts = {
+    {"ttyS0", "Communications port", ""}, {"ttyUSB0", "USB serial adapter", "USB 0403:6001"}};
+
+struct WindowHarness {
+    explicit WindowHarness(SerialLine* useLine = nullptr, std::vector<PortEntry> ports = kTwoPorts)
+        : window(std::make_unique<ui::TfHlavny>(ui::TfHlavny::Parts{
+              config, useLine ? *useLine : line, store, std::move(ports), paths, boxes})) {}
+
+    // The field's editor, found by its object name as a user of the form would.
+    template <typename Widget = QWidget> Widget* editor(const char* name) const {
+        return window->findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    Configuration config;
+    RefusingLine line;
+    MemoryStore store;
+    GivenPaths paths;
+    RecordedBoxes boxes;
+    std::unique_ptr<ui::TfHlavny> window;
+};
+
+} // namespace tarvel::test

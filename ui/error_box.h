@@ -1,0 +1,34 @@
+#pragma once
+// The message boxes of the window: the one box for an error that a command
+// does not handle, and the program's own "Error" box.
+
+#include <QString>
+
+class QWidget;
+
+namespace tarvel::ui {
+
+// The program file's name without its extension.
+QString applicationTitle();
+
+// The message as the error box shows it: a full stop appended when its last
+// character sorts after ".".
+QString errorBoxText(const QString& message);
+
+// Where the window's message boxes go; tests put a recorder in its place.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A box with the error icon and an OK button, owned by `parent`.
+    virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    void error(QWidget* parent, const QString& caption, const QString& text) override;
+};
+
+// The error of a command: captioned with the application title.
+void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message);
+
+} // namespace tarvel::ui

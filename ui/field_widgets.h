@@ -1,0 +1,82 @@
+#pragma once
+// The editors of the text fields and radio members. Each filters what the user
+// types through its key filter and typed-length limit, reports the user's edits
+// and shows the values it is given without reporting them back.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <optional>
+
+class QKeyEvent;
+
+namespace tarvel::ui {
+
+// A key filter of the input rules: the character to insert, or none to drop it.
+using KeyFilter = std::optional<unsigned char> (*)(unsigned char);
+
+// The character a key press types, as the filters see it: keys that type no
+// character (arrows, Delete, function keys) give none and are never filtered.
+std::optional<char32_t> typedCharacter(const QKeyEvent& event);
+
+// Phone numbers and codes.
+class TextField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    // limit: characters the user can type; values shown may be longer.
+    TextField(KeyFilter filter, int limit, QWidget* parent = nullptr);
+
+    // Shows a value; the cursor stays where it is when the text is unchanged.
+    void showText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyFilter filter_;
+    int limit_;
+};
+
+// SMS texts: wrap at the width, take no Enter, stop at their typed-length limit.
+class SmsMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    SmsMemo(KeyFilter filter, int limit, QWidget* parent = nullptr);
+
+    // The text as held, line breaks as "\n" and every other character kept
+    // (toPlainText() would turn a no-break space into a blank).
+    QString text() const;
+    void showText(const QString& text);
+
+signals:
+    // The user changed the text (typing, pasting, undo).
+    void edited(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyFilter filter_;
+    int limit_;
+    bool showing_ = false;
+};
+
+// One member of a radio pair. Its state comes from the configuration alone:
+// choosing it asks for it, the partner is cleared by the configuration.
+class PairRadio : public QRadioButton {
+    Q_OBJECT
+
+public:
+    explicit PairRadio(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void chosen();
+
+protected:
+    void nextCheckState() override;
+};
+
+} // namespace tarvel::ui

@@ -1,0 +1,35 @@
+#pragma once
+// The dialog steps of Save and Open: each yields a path or nothing when the
+// user cancels. Tests put a path provider in place of the Qt dialogs.
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace tarvel::ui {
+
+class PathProvider {
+public:
+    virtual ~PathProvider() = default;
+    virtual std::optional<QString> savePath(QWidget* parent) = 0;
+    virtual std::optional<QString> openPath(QWidget* parent) = 0;
+};
+
+// Qt file dialogs with the filters "Tarvel files(*.tvl)" (shown first) and
+// "All files (*.*)", default suffix tvl; Save asks before replacing a file.
+// Each dialog starts with the file name last chosen in it.
+class FileDialogs final : public PathProvider {
+public:
+    static const QString kFilters;
+
+    std::optional<QString> savePath(QWidget* parent) override;
+    std::optional<QString> openPath(QWidget* parent) override;
+
+private:
+    QString lastSaved_;
+    QString lastOpened_;
+};
+
+} // namespace tarvel::ui

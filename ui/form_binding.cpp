@@ -1,0 +1,56 @@
+#include "ui/form_binding.h"
+
+#include "ui/field_widgets.h"
+#include "ui/latin1.h"
+#include "ui/number_field.h"
+
+namespace tarvel::ui {
+
+FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets)
+    : config_(config), editors_(widgets.fields) {
+    for (FieldId id = 0; id < editors_.size(); ++id) {
+        QWidget* editor = editors_[id];
+        auto write = [this, id](const QString& text) { config_.setText(id, toBytes(text)); };
+        if (auto* field = qobject_cast<TextField*>(editor))
+            QObject::connect(field, &QLineEdit::textEdited, field, write);
+        else if (auto* memo = qobject_cast<SmsMemo*>(editor))
+            QObject::connect(memo, &SmsMemo::edited, memo, write);
+        else if (auto* number = qobject_cast<NumberField*>(editor))
+            QObject::connect(number, &NumberField::edited, number, write);
+        else if (auto* radio = qobject_cast<PairRadio*>(editor))
+            QObject::connect(radio, &PairRadio::chosen, radio,
+                             [this, id] { config_.setChecked(id, true); });
+        show(id);
+        showEnabled(id);
+    }
+    observer_ = config_.addObserver([this](FieldId id, Configuration::Change change) {
+        if (change == Configuration::Change::Value)
+            show(id);
+        else
+            showEnabled(id);
+    });
+}
+
+FormBinding::~FormBinding() {
+    config_.removeObserver(observer_);
+}
+
+void FormBinding::show(FieldId id) {
+    QWidget* editor = editors_[id];
+    const QString text = fromBytes(config_.text(id));
+    if (auto* field = qobject_cast<TextField*>(editor))
+        field->showText(text);
+    else if (auto* memo = qobject_cast<SmsMemo*>(editor))
+        memo->showText(text);
+    else if (auto* number = qobject_cast<NumberField*>(editor))
+        number->showText(text);
+    else if (auto* radio = qobject_cast<PairRadio*>(editor))
+        radio->setChecked(config_.isChecked(id));
+}
+
+void FormBinding::showEnabled(FieldId id) {
+    if (catalogue::spec(id).numberList)
+        editors_[id]->setEnabled(config_.isEnabled(id));
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,74 @@
+#pragma once
+// How the main window looks: the one table of its groups, buttons and
+// colours, and the font of the form. Which fields a group holds, their pages,
+// labels and hints come from the field catalogue.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <span>
+
+namespace tarvel::ui {
+
+// Where the fields of a group that sit on no page go.
+enum class LooseFields { AbovePages, BelowPages };
+
+struct GroupLook {
+    const char* name;    // object name, as the catalogue's FieldSpec::group
+    const char* caption; // UTF-8, blanks kept
+    const char* hint;    // UTF-8; empty when the group has none
+    QRect rect;          // in the window's client area
+    QRgb colour;
+    LooseFields loose = LooseFields::BelowPages;
+    const char* firstPageField = nullptr; // the page holding this field goes first
+};
+
+struct ButtonLook {
+    const char* name;
+    const char* caption; // with the "&" of its Alt hot key
+    const char* hint;
+    QRect rect;
+    int fontPixels; // bold
+    QRgb colour;
+};
+
+struct PageHint {
+    const char* field; // the page that holds this field
+    const char* hint;
+};
+
+namespace look {
+
+inline constexpr const char* kCaption = "Programmer for Tarvel";
+// 796 x 561 outside with a classic frame of 4-pixel borders and a 23-pixel title bar.
+inline constexpr QSize kClientSize{788, 534};
+inline constexpr QSize kOuterSize{796, 561};
+inline constexpr QPoint kPosition{321, 216};
+inline constexpr QRgb kWindowColour = 0xDDFFEE;
+inline constexpr int kFontPixels = 11; // 8 point
+
+inline constexpr QPoint kPortLabel{710, 424};
+inline constexpr QRect kPortSelector{710, 440, 73, 21};
+inline constexpr const char* kPortHint = "Port, used for connecting GSM dialer programming cable";
+
+// The inner pages of the input types, by input number, and the one shown first.
+inline constexpr int kInputTypeOrder[] = {4, 1, 3, 2};
+inline constexpr int kInputTypeShown = 3;
+
+// Groups in tab order.
+std::span<const GroupLook> groups();
+const GroupLook* group(const char* name);
+// Buttons in tab order, the port selector between the first and the second.
+std::span<const ButtonLook> buttons();
+std::span<const PageHint> pageHints();
+
+// "MS Sans Serif" at 11 pixels, or where it is missing the nearest sans-serif
+// at that size, narrowed until the group and page captions fit their boxes.
+QFont formFont();
+// The font's stretch that makes every group and page caption fit, 100 at most.
+int fittingStretch(const QFont& font);
+
+} // namespace look
+} // namespace tarvel::ui

@@ -1,0 +1,42 @@
+#pragma once
+// A page control whose tabs wrap onto as many rows as the width needs, each
+// row stretched to the full width, as a multi-line tab control does. Captions
+// are drawn whole, trailing blanks included.
+
+#include <QStackedWidget>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace tarvel::ui {
+
+class TabRows;
+
+class PageControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PageControl(QWidget* parent = nullptr);
+
+    // Adds a page with its tab caption; returns its index.
+    int addPage(QWidget* page, const QString& caption);
+    int count() const;
+    QWidget* page(int index) const;
+    QString caption(int index) const;
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+
+    // Rows the tabs take at the current width, and whether every caption fits its tab.
+    int rowCount() const;
+    bool captionsFit() const;
+
+signals:
+    void currentChanged(int index);
+
+private:
+    TabRows* tabs_;
+    QStackedWidget* stack_;
+};
+
+} // namespace tarvel::ui

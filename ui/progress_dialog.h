@@ -1,0 +1,54 @@
+#pragma once
+// The common shape of the two progress dialogs: a status line, a navy progress
+// bar, a Cancel button, a fixed dialog frame without title-bar buttons, centred
+// on the main window. The dialog shows the transfer's view and asks for Cancel;
+// the transfer itself runs in the link's driver.
+
+#include "link/transfer.h"
+
+#include <QDialog>
+
+#include <chrono>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace tarvel::ui {
+
+struct DialogShape {
+    const char* objectName;
+    const char* caption;
+    QSize clientSize;
+    const char* label; // the status line before the first view
+    int maximum;       // set at creation
+    std::chrono::milliseconds wakeUpInterval;
+};
+
+class ProgressDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ProgressDialog(const DialogShape& shape, QWidget* parent);
+
+    const DialogShape& shape() const { return shape_; }
+    QLabel* Label1 = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    QPushButton* btnStorno = nullptr;
+
+    // The status line, progress and Cancel as the transfer reports them.
+    void showView(const TransferView& view);
+
+signals:
+    // Cancel was pressed (or Escape): the transfer is to end.
+    void cancelRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+
+private:
+    DialogShape shape_;
+};
+
+} // namespace tarvel::ui

@@ -1,0 +1,116 @@
+#include "ui/uHlavny.h"
+
+#include "ui/form_binding.h"
+#include "ui/form_look.h"
+#include "ui/port_selector.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <cstring>
+
+namespace tarvel::ui {
+
+TfHlavny::TfHlavny(Parts parts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      parts_(std::move(parts)) {
+    setObjectName("fHlavny");
+    setWindowTitle(look::kCaption);
+    setFont(look::formFont());
+
+    // The form keeps its size; a smaller window scrolls, a larger one shows more background.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildClient());
+    QPalette palette = scroll->palette();
+    palette.setColor(QPalette::Window, QColor(look::kWindowColour));
+    scroll->setPalette(palette);
+    scroll->viewport()->setPalette(palette);
+    scroll->setGeometry(rect());
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(look::kClientSize);
+    move(look::kPosition);
+
+    binding_ = std::make_unique<FormBinding>(parts_.config, form_);
+    FormCreate();
+    createDialogs();
+}
+
+TfHlavny::~TfHlavny() = default;
+
+QWidget* TfHlavny::buildClient() {
+    auto* client = new QWidget;
+    client->setObjectName("client");
+    client->setFixedSize(look::kClientSize);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor(look::kWindowColour));
+    client->setPalette(palette);
+
+    form_ = buildForm(client);
+
+    auto* portLabel = new QLabel(QStringLiteral("Port:"), client);
+    portLabel->setObjectName("LabelPort");
+    portLabel->move(look::kPortLabel);
+    portLabel->adjustSize();
+
+    const auto looks = look::buttons();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        if (i == 1) {
+            // The port selector stands between Save and Open in the tab order.
+            comboPort_ = new PortSelector(client);
+            comboPort_->setObjectName("comboPort");
+            comboPort_->setGeometry(look::kPortSelector);
+            comboPort_->setToolTip(look::kPortHint);
+            portLabel->setBuddy(comboPort_);
+        }
+        const ButtonLook& b = looks[i];
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), client);
+        button->setObjectName(b.name);
+        button->setGeometry(b.rect);
+        button->setToolTip(QString::fromUtf8(b.hint));
+        QFont font = this->font();
+        font.setPixelSize(b.fontPixels);
+        font.setBold(true);
+        button->setFont(font);
+        QPalette buttonPalette = button->palette();
+        buttonPalette.setColor(QPalette::ButtonText, QColor(b.colour));
+        button->setPalette(buttonPalette);
+        button->setAutoDefault(false);
+        buttons_.push_back(button);
+    }
+    connect(button("btnOdoslat"), &QPushButton::clicked, this, &TfHlavny::btnOdoslatClick);
+    connect(button("btnNacitat"), &QPushButton::clicked, this, &TfHlavny::btnNacitatClick);
+    connect(button("btnUlozit"), &QPushButton::clicked, this, &TfHlavny::btnUlozitClick);
+    connect(button("btnOtvorit"), &QPushButton::clicked, this, &TfHlavny::btnOtvoritClick);
+    connect(button("btnVycistit"), &QPushButton::clicked, this, &TfHlavny::btnVycistitClick);
+    connect(comboPort_, &QComboBox::activated, this, &TfHlavny::comboPortChange);
+    return client;
+}
+
+QPushButton* TfHlavny::button(const char* name) const {
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+void TfHlavny::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (auto* scroll = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        scroll->setGeometry(rect());
+}
+
+// Fills the port list and restores the remembered port; no port is opened.
+void TfHlavny::FormCreate() {
+    auto* selector = static_cast<PortSelector*>(comboPort_);
+    selector->setPorts(parts_.ports);
+    selector->setCurrentIndex(restorePortChoice(parts_.ports, parts_.portStore));
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,85 @@
+#pragma once
+// The main window: the configuration form, the port selector and the five
+// commands. It wires the pieces together; the form mirrors the configuration,
+// the files, the link and the dialogs do the work.
+
+#include "link/port_selection.h"
+#include "model/configuration.h"
+#include "ui/form_builder.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+
+namespace tarvel {
+class SerialLine;
+}
+
+namespace tarvel::ui {
+
+class FormBinding;
+class MessageBoxes;
+class PathProvider;
+class TfNacitat;
+class TfOdoslat;
+class TransferRunner;
+
+class TfHlavny : public QWidget {
+    Q_OBJECT
+
+public:
+    // What the window works with; all of it outlives the window.
+    struct Parts {
+        Configuration& config;
+        SerialLine& line;     // the one line of both transfers and of a port change
+        PortStore& portStore; // the remembered port
+        std::vector<PortEntry> ports;
+        PathProvider& paths;
+        MessageBoxes& boxes;
+    };
+
+    explicit TfHlavny(Parts parts, QWidget* parent = nullptr);
+    ~TfHlavny() override;
+
+    const FormWidgets& form() const { return form_; }
+    QComboBox* comboPort() const { return comboPort_; }
+    QPushButton* button(const char* name) const;
+    TfOdoslat* sendDialog() const { return fOdoslat_; }
+    TfNacitat* readDialog() const { return fNacitat_; }
+
+public slots:
+    void btnOdoslatClick();  // Send
+    void btnNacitatClick();  // Read
+    void btnUlozitClick();   // Save
+    void btnOtvoritClick();  // Open
+    void btnVycistitClick(); // Clear
+    void comboPortChange(int index);
+    // Re-opens the line on the selector's port; the line's error passes to the caller.
+    void Initialize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void createDialogs();
+    QWidget* buildClient();
+    // Runs a command; an error it does not handle goes to the error box.
+    void guarded(const std::function<void()>& command);
+    std::string portName() const;
+
+    Parts parts_;
+    FormWidgets form_;
+    std::unique_ptr<FormBinding> binding_;
+    QComboBox* comboPort_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+    TfOdoslat* fOdoslat_ = nullptr;
+    TfNacitat* fNacitat_ = nullptr;
+};
+
+} // namespace tarvel::ui

@@ -1,0 +1,19 @@
+#pragma once
+// The read-progress dialog.
+
+#include "ui/progress_dialog.h"
+
+namespace tarvel::ui {
+
+inline constexpr DialogShape kReadDialog{"fNacitat", "Read data from dialer",
+                                         {257, 72},  "Reading ...",
+                                         336,        std::chrono::milliseconds{250}};
+
+class TfNacitat : public ProgressDialog {
+    Q_OBJECT
+
+public:
+    explicit TfNacitat(QWidget* parent) : ProgressDialog(kReadDialog, parent) {}
+};
+
+} // namespace tarvel::ui

@@ -1,14 +1,81 @@
+// tarvel: the programmer's command line. The same link, files and model code
+// as the window.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <exception>
+#include <map>
+
+using namespace tarvel::cli;
+
+namespace {
+
+const char* const kCommands = "Commands:\n"
+                              "  ports      List the serial ports.\n"
+                              "  show       Print the fields of a configuration file.\n"
+                              "  records    Print the record frames a send would write.\n"
+                              "  send       Send a configuration file to the dialer.\n"
+                              "  read       Read the dialer's configuration into a file.\n"
+                              "  emulate    Stand in for a dialer on a pseudo-terminal or port.\n"
+                              "\n"
+                              "Run 'tarvel <command> --help' for the command's options.\n";
+
+using Run = int (*)(const QStringList&);
+
+Run commandNamed(const QString& command) {
+    static const std::map<QString, Run> kRun = {
+        {"ports", runPorts}, {"show", runShow}, {"records", runRecords},
+        {"send", runSend},   {"read", runRead}, {"emulate", runEmulate},
+    };
+    const auto found = kRun.find(command);
+    if (found == kRun.end())
+        throw UsageError{"Unknown command '" + command.toStdString() + "'."};
+    return found->second;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("tarvel");
     QCoreApplication::setApplicationVersion(TARVEL_VERSION);
+
     QCommandLineParser parser;
-    parser.setApplicationDescription("Programs a Tarvel GSM alarm dialer.");
+    parser.setApplicationDescription("Programs a Tarvel GSM alarm dialer.\n\n" +
+                                     QString(kCommands).trimmed());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);
-    return 0;
+    parser.addPositionalArgument("command", "ports, show, records, send, read or emulate.");
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+
+    std::string command = "tarvel";
+    try {
+        if (!parser.parse(app.arguments()))
+            throw UsageError{parser.errorText().toStdString()};
+        if (parser.isSet("version"))
+            parser.showVersion();
+        const QStringList positional = parser.positionalArguments();
+        if (parser.isSet("help") || positional.isEmpty()) {
+            if (positional.isEmpty() && !parser.isSet("help")) {
+                writeErr(parser.helpText().toStdString());
+                return kUsage;
+            }
+            parser.showHelp(kSuccess);
+        }
+        const Run run = commandNamed(positional.first());
+        command += " " + positional.first().toStdString();
+        return run(QStringList{QString::fromStdString(command)} + positional.mid(1));
+    } catch (const UsageError& e) {
+        writeErr(command + ": " + e.message + "\nRun '" + command + " --help' for usage.\n");
+        return kUsage;
+    } catch (const CommandFailure& e) {
+        report(e.message, e.hint);
+        return kFailure;
+    } catch (const std::exception& e) {
+        report(e.what(), {});
+        return kFailure;
+    }
 }

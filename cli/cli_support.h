@@ -1,0 +1,53 @@
+#pragma once
+// What every command of the tool shares: exit codes, the way a failure and a
+// wrong usage are reported, option parsing, and raw output.
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel::cli {
+
+enum Exit : int { kSuccess = 0, kFailure = 1, kUsage = 2 };
+
+// Thrown for a wrong command line; main reports it and exits with kUsage.
+struct UsageError {
+    std::string message;
+};
+
+// Thrown for a failure; main prints "message hint" on stderr and exits with kFailure.
+struct CommandFailure {
+    std::string message;
+    std::string hint;
+};
+
+// Parses a command's arguments (args[0] is "tarvel <command>"). Returns false
+// when --help was given, after printing the command's help.
+bool parseCommand(QCommandLineParser& parser, const QStringList& args, int positionals,
+                  const char* positionalName, const char* positionalHelp);
+
+// The option's value, required.
+QString requiredValue(const QCommandLineParser& parser, const QString& option);
+// A whole number of at least `minimum`, or nothing when the option is not set.
+std::optional<long long> wholeNumber(const QCommandLineParser& parser, const QString& option,
+                                     long long minimum, long long maximum);
+// Seconds, more than 0, as milliseconds.
+std::chrono::milliseconds seconds(const QCommandLineParser& parser, const QString& option,
+                                  std::chrono::milliseconds fallback);
+
+// Bytes as they are, no conversion.
+void writeOut(std::string_view bytes);
+void writeErr(std::string_view bytes);
+
+// Prints "message hint" on stderr, one line; a message of several lines gets
+// the hint on a line of its own.
+void report(const std::string& message, const std::string& hint);
+
+// "0A1B..." in capitals.
+std::string hexDigits(const unsigned char* bytes, std::size_t count);
+
+} // namespace tarvel::cli

@@ -1,0 +1,94 @@
+// ports, show and records: what needs no dialer.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+
+#include "files/configuration_file.h"
+#include "link/failure.h"
+#include "link/number_fields.h"
+#include "link/qt/serial_ports.h"
+#include "link/record_frame.h"
+#include "link/record_table.h"
+#include "model/field_catalogue.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace tarvel::cli {
+
+namespace {
+
+// Opens FILE as the window's Open does: into a start-up configuration.
+Configuration openFile(const QString& path) {
+    Configuration config;
+    try {
+        openConfiguration(config, std::filesystem::path(path.toStdString()));
+    } catch (const FileError& e) {
+        throw CommandFailure{e.what(), {}};
+    }
+    return config;
+}
+
+LocalTime parseClock(const QString& text) {
+    static const QRegularExpression shape("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}$");
+    const QDateTime time = QDateTime::fromString(text, "yyyy-MM-dd'T'HH:mm");
+    if (!shape.match(text).hasMatch() || !time.isValid())
+        throw UsageError{"--clock takes a local time as YYYY-MM-DDTHH:MM."};
+    return {time.date().year(), time.date().month(), time.date().day(), time.time().hour(),
+            time.time().minute()};
+}
+
+} // namespace
+
+int runPorts(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Lists the serial ports in the port selector's order.");
+    if (!parseCommand(parser, args, 0, "", ""))
+        return kSuccess;
+    std::string out;
+    for (const PortEntry& port : systemSerialPorts())
+        out += port.name + (port.description.empty() ? "" : "\t" + port.description) + "\n";
+    writeOut(out);
+    return kSuccess;
+}
+
+int runShow(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Prints the 140 fields of a configuration file as key=value.");
+    if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
+        return kSuccess;
+    const Configuration config = openFile(parser.positionalArguments().at(0));
+    std::string out;
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
+        out += catalogue::spec(id).name + "=" + config.text(id) + "\n";
+    writeOut(out);
+    return kSuccess;
+}
+
+int runRecords(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Prints the record table a send would write: index, 18 frame bytes, compare length.");
+    const QCommandLineOption clock("clock", "Local time of the clock record.", "YYYY-MM-DDTHH:MM");
+    parser.addOption(clock);
+    if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
+        return kSuccess;
+    const LocalTime time =
+        parser.isSet(clock) ? parseClock(parser.value(clock)) : currentLocalTime();
+    const Configuration config = openFile(parser.positionalArguments().at(0));
+    if (const auto fault = checkNumberFields(config))
+        throw CommandFailure{*fault, hints::kNumberField};
+
+    const RecordTable table = fill(config, time);
+    std::string out;
+    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
+        const RecordFrame frame = frameOf(table[k]);
+        out += std::to_string(k) + " " + hexDigits(frame.bytes.data(), frame.bytes.size()) + " " +
+               std::to_string(frame.compareLength) + "\n";
+    }
+    writeOut(out);
+    return kSuccess;
+}
+
+} // namespace tarvel::cli

@@ -1,0 +1,253 @@
+// send and read: the window's Send and Read commands on a terminal.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/signal_watcher.h"
+#include "cli/tracing_line.h"
+
+#include "files/configuration_file.h"
+#include "link/qt/qt_serial_line.h"
+#include "link/qt/transfer_driver.h"
+#include "model/field_catalogue.h"
+
+#include <QEventLoop>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace tarvel::cli {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kDefaultWait = 30s;
+constexpr const char* kListPortsHint = "Run 'tarvel ports' to list the serial ports.";
+
+// The port, traced on request, and the driver over it.
+class Link {
+public:
+    explicit Link(bool traced) {
+        if (traced)
+            tracing_ = std::make_unique<TracingLine>(port_);
+        driver_ = std::make_unique<TransferDriver>(line());
+    }
+    SerialLine& line() { return tracing_ ? static_cast<SerialLine&>(*tracing_) : port_; }
+    TransferDriver& driver() { return *driver_; }
+
+private:
+    QtSerialLine port_;
+    std::unique_ptr<TracingLine> tracing_;
+    std::unique_ptr<TransferDriver> driver_;
+};
+
+// A one-line progress display on stderr, drawn only on a terminal.
+class ProgressBar {
+public:
+    explicit ProgressBar(TransferDriver& driver) {
+        if (!::isatty(STDERR_FILENO))
+            return;
+        QObject::connect(&driver, &TransferDriver::statusChanged, &driver,
+                         [this](const QString& text) {
+                             status_ = text.toStdString();
+                             draw();
+                         });
+        QObject::connect(&driver, &TransferDriver::progressChanged, &driver,
+                         [this](int value, int maximum) {
+                             value_ = value;
+                             maximum_ = maximum;
+                             draw();
+                         });
+    }
+    ~ProgressBar() {
+        if (drawn_)
+            writeErr("\n");
+    }
+
+private:
+    void draw() {
+        constexpr int kWidth = 30;
+        const int filled = maximum_ > 0 ? value_ * kWidth / maximum_ : 0;
+        char line[160];
+        std::snprintf(line, sizeof line, "\r%-28s [%s%s] %3d/%d", status_.c_str(),
+                      std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                      std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), value_,
+                      maximum_);
+        writeErr(line);
+        drawn_ = true;
+    }
+
+    std::string status_;
+    int value_ = 0;
+    int maximum_ = 0;
+    bool drawn_ = false;
+};
+
+CommandFailure failureOfStart(const LinkError& e) {
+    std::string hint = e.hint();
+    if (hint.empty() && std::string_view(e.what()).starts_with("Specified device not found"))
+        hint = kListPortsHint;
+    return {e.what(), hint};
+}
+
+// Starts a transfer and runs the event loop until it ends. Ctrl+C cancels;
+// a wake-up byte that cannot be written ends it at once.
+void runTransfer(Link& link, const std::function<void()>& start) {
+    TransferDriver& driver = link.driver();
+    QEventLoop loop;
+    SignalWatcher watcher;
+    std::optional<TransferResult> result;
+    bool interrupted = false;
+    bool notWritten = false;
+
+    QObject::connect(&driver, &TransferDriver::finished, &loop, [&](const TransferResult& r) {
+        result = r;
+        loop.quit();
+    });
+    QObject::connect(&watcher, &SignalWatcher::interrupted, &loop, [&] {
+        interrupted = true;
+        driver.cancel();
+    });
+    QObject::connect(&driver, &TransferDriver::writingNotCompleted, &loop, [&] {
+        notWritten = true;
+        driver.cancel();
+    });
+    QObject::connect(&driver, &TransferDriver::writeRefused, &loop,
+                     [](const QString& message) { report(message.toStdString(), {}); });
+
+    {
+        ProgressBar bar(driver);
+        try {
+            start();
+        } catch (const LinkError& e) {
+            throw failureOfStart(e);
+        }
+        loop.exec();
+    }
+    QObject::disconnect(&driver, nullptr, &loop, nullptr);
+
+    if (notWritten)
+        throw CommandFailure{texts::kWritingNotCompleted, hints::kCableAndPort};
+    if (interrupted)
+        throw CommandFailure{"Cancelled.", {}};
+    if (result && result->outcome == Outcome::Failed)
+        throw CommandFailure{result->failure.message, result->failure.hint};
+    if (!result || result->outcome != Outcome::Done)
+        throw CommandFailure{"Cancelled.", {}};
+}
+
+Configuration openFile(const QString& path) {
+    Configuration config;
+    try {
+        openConfiguration(config, std::filesystem::path(path.toStdString()));
+    } catch (const FileError& e) {
+        throw CommandFailure{e.what(), {}};
+    }
+    return config;
+}
+
+// A configuration in which every field holds what no read can write: a text
+// longer than any frame carries, both members of every radio pair off. What
+// is still so after a read was not carried by it.
+const std::string kNotRead(200, '\x01');
+
+Configuration unreadConfiguration() {
+    Configuration config;
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
+        if (catalogue::spec(id).kind == FieldKind::RadioMember)
+            config.setChecked(id, false);
+        else
+            config.setText(id, kNotRead);
+    }
+    return config;
+}
+
+bool carried(const Configuration& readBack, FieldId id) {
+    const FieldSpec& spec = catalogue::spec(id);
+    if (spec.kind == FieldKind::RadioMember)
+        return readBack.isChecked(id) || readBack.isChecked(*spec.partner);
+    return readBack.text(id) != kNotRead;
+}
+
+void verify(Link& link, const std::string& port, const Configuration& sent,
+            std::chrono::milliseconds wait) {
+    Configuration readBack = unreadConfiguration();
+    runTransfer(link, [&] { link.driver().startRead(port, readBack, {wait}); });
+
+    std::string differences;
+    int count = 0;
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
+        if (!carried(readBack, id) || readBack.text(id) == sent.text(id))
+            continue;
+        ++count;
+        differences += "  " + catalogue::spec(id).name + ": sent \"" + sent.text(id) +
+                       "\", read \"" + readBack.text(id) + "\"\n";
+    }
+    if (count > 0)
+        throw CommandFailure{"The dialer holds other values than were sent in " +
+                                 std::to_string(count) + (count == 1 ? " field:\n" : " fields:\n") +
+                                 differences,
+                             "Send again; a field that differs again does not fit the dialer."};
+}
+
+} // namespace
+
+int runSend(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Sends a configuration file to the dialer.");
+    const QCommandLineOption port("port",
+                                  "The serial port: a name 'tarvel ports' lists, or a "
+                                  "device path.",
+                                  "PORT");
+    const QCommandLineOption wait("wait", "How long to wake the dialer (default 30).", "SECONDS");
+    const QCommandLineOption check("verify", "Read the dialer back and compare.");
+    const QCommandLineOption trace("trace", "Print every byte exchanged on stderr.");
+    parser.addOptions({port, wait, check, trace});
+    if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
+        return kSuccess;
+    const std::string portName = requiredValue(parser, "port").toStdString();
+    const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
+
+    const Configuration config = openFile(parser.positionalArguments().at(0));
+    Link link(parser.isSet(trace));
+    runTransfer(link, [&] {
+        link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
+    });
+    writeOut("Configuration sent to the dialer.\n");
+    if (parser.isSet(check)) {
+        verify(link, portName, config, wakeUpLimit);
+        writeOut("Read back: the dialer holds what was sent.\n");
+    }
+    return kSuccess;
+}
+
+int runRead(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Reads the dialer's configuration and saves it to a file.");
+    const QCommandLineOption port("port",
+                                  "The serial port: a name 'tarvel ports' lists, or a "
+                                  "device path.",
+                                  "PORT");
+    const QCommandLineOption output("output", "The configuration file to write.", "FILE");
+    const QCommandLineOption wait("wait", "How long to wake the dialer (default 30).", "SECONDS");
+    const QCommandLineOption trace("trace", "Print every byte exchanged on stderr.");
+    parser.addOptions({port, output, wait, trace});
+    if (!parseCommand(parser, args, 0, "", ""))
+        return kSuccess;
+    const std::string portName = requiredValue(parser, "port").toStdString();
+    const QString path = requiredValue(parser, "output");
+    const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
+
+    Configuration config;
+    Link link(parser.isSet(trace));
+    runTransfer(link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}); });
+    try {
+        saveConfiguration(config, std::filesystem::path(path.toStdString()));
+    } catch (const FileError& e) {
+        throw CommandFailure{e.what(), {}};
+    }
+    writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
+    return kSuccess;
+}
+
+} // namespace tarvel::cli

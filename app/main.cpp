@@ -1,11 +1,58 @@
+// Programmer for Tarvel: the main window over the computer's serial ports.
+//   tarvel-programmer          the window
+//   tarvel-programmer --demo   the same, with a "Demo dialer" among the ports
+#include "app/demo_dialer.h"
+#include "link/qt/qt_serial_line.h"
+#include "link/qt/serial_ports.h"
+#include "link/qt/settings_store.h"
+#include "model/configuration.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/uHlavny.h"
+
 #include <QApplication>
-#include <QLabel>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool styleChosen(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "-style", 6) == 0 || std::strncmp(argv[i], "--style", 7) == 0)
+            return true;
+    return qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const bool keepStyle = styleChosen(argc, argv);
     QApplication app(argc, argv);
-    QLabel window("Programmer for Tarvel");
-    window.setWindowTitle("Programmer for Tarvel");
-    window.resize(796, 561);
+    // Qt's own options are gone from the arguments by now.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const bool demo = arguments == QStringList{"--demo"};
+    if (!arguments.isEmpty() && !demo) {
+        std::fprintf(stderr, "usage: tarvel-programmer [--demo]\n");
+        return 2;
+    }
+    // One style everywhere, so that the form's layout is the same on every desktop.
+    if (!keepStyle)
+        QApplication::setStyle("Fusion");
+
+    tarvel::Configuration config;
+    tarvel::QtSerialLine serial;
+    tarvel::app::DemoDialer dialer;
+    tarvel::app::RoutedLine line(serial, dialer.line());
+    tarvel::SettingsPortStore store;
+    tarvel::ui::FileDialogs paths;
+    tarvel::ui::QtMessageBoxes boxes;
+
+    std::vector<tarvel::PortEntry> ports = tarvel::systemSerialPorts();
+    if (demo)
+        ports.push_back(tarvel::app::demoPortEntry());
+
+    tarvel::ui::TfHlavny window({config, line, store, std::move(ports), paths, boxes});
     window.show();
     return app.exec();
 }

@@ -20,8 +20,12 @@ void QtMessageBoxes::error(QWidget* parent, const QString& caption, const QStrin
     QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
 }
 
-void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message) {
-    boxes.error(parent, applicationTitle(), errorBoxText(message));
+void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,
+                      const QString& hint) {
+    QString text = errorBoxText(message);
+    if (!hint.isEmpty())
+        text += QStringLiteral("\n\n") + hint;
+    boxes.error(parent, applicationTitle(), text);
 }
 
 } // namespace tarvel::ui

@@ -28,7 +28,9 @@ public:
     void error(QWidget* parent, const QString& caption, const QString& text) override;
 };
 
-// The error of a command: captioned with the application title.
-void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message);
+// The error of a command, captioned with the application title; a hint for
+// the installer, when there is one, follows as a paragraph of its own.
+void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,
+                      const QString& hint = {});
 
 } // namespace tarvel::ui

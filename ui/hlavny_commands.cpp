@@ -30,6 +30,9 @@ std::filesystem::path toPath(const QString& path) {
 void TfHlavny::guarded(const std::function<void()>& command) {
     try {
         command();
+    } catch (const LinkError& error) {
+        showCommandError(parts_.boxes, this, QString::fromStdString(error.what()),
+                         QString::fromStdString(error.hint()));
     } catch (const std::exception& error) {
         showCommandError(parts_.boxes, this, QString::fromStdString(error.what()));
     }

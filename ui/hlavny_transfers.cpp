@@ -1,7 +1,11 @@
-// Send and Read: the link's driver runs the transfer, the dialog shows it.
+// Send and Read: the link's driver runs the transfer, the modal dialog shows
+// it and offers Cancel throughout. A transfer that fails reports its reason
+// once, after its dialog has closed; completion and Cancel say nothing.
 
 #include "ui/uHlavny.h"
 
+#include "link/qt/transfer_driver.h"
+#include "link/record_table.h"
 #include "ui/error_box.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
@@ -11,15 +15,60 @@ namespace tarvel::ui {
 void TfHlavny::createDialogs() {
     fOdoslat_ = new TfOdoslat(this);
     fNacitat_ = new TfNacitat(this);
+    driver_ = new TransferDriver(parts_.line, this);
+    for (ProgressDialog* dialog :
+         {static_cast<ProgressDialog*>(fOdoslat_), static_cast<ProgressDialog*>(fNacitat_)})
+        connect(dialog, &ProgressDialog::cancelRequested, driver_, &TransferDriver::cancel);
+
+    connect(driver_, &TransferDriver::statusChanged, this, [this](const QString& text) {
+        if (running_)
+            running_->setStatus(text);
+    });
+    connect(driver_, &TransferDriver::progressChanged, this, [this](int value, int maximum) {
+        if (running_)
+            running_->setProgress(value, maximum);
+    });
+    connect(driver_, &TransferDriver::cancelVisibleChanged, this, [this](bool visible) {
+        if (running_)
+            running_->setCancelVisible(visible);
+    });
+    connect(driver_, &TransferDriver::writingNotCompleted, this, [this] {
+        parts_.boxes.error(running_ ? static_cast<QWidget*>(running_) : this,
+                           QString::fromLatin1(texts::kErrorCaption),
+                           QString::fromLatin1(texts::kWritingNotCompleted));
+    });
+    connect(driver_, &TransferDriver::writeRefused, this, [this](const QString& message) {
+        showCommandError(parts_.boxes, running_ ? static_cast<QWidget*>(running_) : this, message);
+    });
+    connect(driver_, &TransferDriver::finished, this, [this](const TransferResult& result) {
+        if (!running_)
+            return; // cancelled: its dialog has already gone
+        ended_ = result;
+        running_->accept();
+    });
 }
 
-// Not wired to the link yet.
+void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& start) {
+    guarded([&] {
+        ended_.reset();
+        start(); // the port does not open, or a number field is at fault: no dialog
+        running_ = dialog;
+        dialog->showView(driver_->view());
+        dialog->exec();
+        running_ = nullptr;
+        if (ended_ && ended_->outcome == Outcome::Failed)
+            showCommandError(parts_.boxes, this, QString::fromStdString(ended_->failure.message),
+                             QString::fromStdString(ended_->failure.hint));
+    });
+}
+
 void TfHlavny::btnOdoslatClick() {
-    showCommandError(parts_.boxes, this, QStringLiteral("Send is not available yet"));
+    runTransfer(fOdoslat_,
+                [this] { driver_->startSend(portName(), parts_.config, currentLocalTime()); });
 }
 
 void TfHlavny::btnNacitatClick() {
-    showCommandError(parts_.boxes, this, QStringLiteral("Read is not available yet"));
+    runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
 }
 
 } // namespace tarvel::ui

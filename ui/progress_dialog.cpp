@@ -49,11 +49,23 @@ ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
 }
 
 void ProgressDialog::showView(const TransferView& view) {
-    Label1->setText(QString::fromStdString(view.status));
-    if (view.maximum > 0)
-        Gauge1->setMaximum(view.maximum);
-    Gauge1->setValue(view.progress);
-    btnStorno->setVisible(view.cancelVisible);
+    setStatus(QString::fromStdString(view.status));
+    setProgress(view.progress, view.maximum);
+    setCancelVisible(view.cancelVisible);
+}
+
+void ProgressDialog::setStatus(const QString& text) {
+    Label1->setText(text);
+}
+
+void ProgressDialog::setProgress(int value, int maximum) {
+    if (maximum > 0)
+        Gauge1->setMaximum(maximum);
+    Gauge1->setValue(value);
+}
+
+void ProgressDialog::setCancelVisible(bool visible) {
+    btnStorno->setVisible(visible);
 }
 
 void ProgressDialog::showEvent(QShowEvent* event) {

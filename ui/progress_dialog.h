@@ -20,9 +20,9 @@ struct DialogShape {
     const char* objectName;
     const char* caption;
     QSize clientSize;
-    const char* label; // the status line before the first view
-    int maximum;       // set at creation
-    std::chrono::milliseconds wakeUpInterval;
+    const char* label;                        // the status line before the first view
+    int maximum;                              // set at creation
+    std::chrono::milliseconds wakeUpInterval; // the transfer's timer
 };
 
 class ProgressDialog : public QDialog {
@@ -38,6 +38,11 @@ public:
 
     // The status line, progress and Cancel as the transfer reports them.
     void showView(const TransferView& view);
+
+public slots:
+    void setStatus(const QString& text);
+    void setProgress(int value, int maximum);
+    void setCancelVisible(bool visible);
 
 signals:
     // Cancel was pressed (or Escape): the transfer is to end.

@@ -4,6 +4,7 @@
 // the files, the link and the dialogs do the work.
 
 #include "link/port_selection.h"
+#include "link/transfer.h"
 #include "model/configuration.h"
 #include "ui/form_builder.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -18,16 +20,17 @@ class QPushButton;
 
 namespace tarvel {
 class SerialLine;
-}
+class TransferDriver;
+} // namespace tarvel
 
 namespace tarvel::ui {
 
 class FormBinding;
 class MessageBoxes;
 class PathProvider;
+class ProgressDialog;
 class TfNacitat;
 class TfOdoslat;
-class TransferRunner;
 
 class TfHlavny : public QWidget {
     Q_OBJECT
@@ -71,6 +74,8 @@ private:
     QWidget* buildClient();
     // Runs a command; an error it does not handle goes to the error box.
     void guarded(const std::function<void()>& command);
+    // Starts a transfer and shows its dialog until the transfer ends or is cancelled.
+    void runTransfer(ProgressDialog* dialog, const std::function<void()>& start);
     std::string portName() const;
 
     Parts parts_;
@@ -80,6 +85,9 @@ private:
     std::vector<QPushButton*> buttons_;
     TfOdoslat* fOdoslat_ = nullptr;
     TfNacitat* fNacitat_ = nullptr;
+    TransferDriver* driver_ = nullptr;
+    ProgressDialog* running_ = nullptr; // the dialog of the running transfer
+    std::optional<TransferResult> ended_;
 };
 
 } // namespace tarvel::ui

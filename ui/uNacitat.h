@@ -1,13 +1,14 @@
 #pragma once
 // The read-progress dialog.
 
+#include "link/read_transfer.h"
 #include "ui/progress_dialog.h"
 
 namespace tarvel::ui {
 
 inline constexpr DialogShape kReadDialog{"fNacitat", "Read data from dialer",
                                          {257, 72},  "Reading ...",
-                                         336,        std::chrono::milliseconds{250}};
+                                         336,        ReadTransfer::kWakeUpInterval};
 
 class TfNacitat : public ProgressDialog {
     Q_OBJECT

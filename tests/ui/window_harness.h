@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,11 +34,12 @@ public:
         open_ = true;
     }
     std::size_t write(std::span<const std::uint8_t> bytes) override {
-        return open_ ? bytes.size() : 0;
+        return open_ && writesComplete ? bytes.size() : 0;
     }
     std::size_t read(std::span<std::uint8_t>) override { return 0; }
 
     std::string refusal; // the open error; empty: opens
+    bool writesComplete = true;
     int opens = 0;
 
 private:
@@ -89,8 +91,11 @@ class RecordedBoxes final : public ui::MessageBoxes {
 public:
     void error(QWidget* parent, const QString& caption, const QString& text) override {
         shown.push_back({parent, caption, text});
+        if (onShown)
+            onShown(shown.back());
     }
     std::vector<ShownBox> shown;
+    std::function<void(const ShownBox&)> onShown; // runs while the box would be open
 };
 
 inline const std::vector<PortEntry> kTwoPorts = {

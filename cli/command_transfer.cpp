@@ -179,6 +179,11 @@ void verify(Link& link, const std::string& port, const Configuration& sent,
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
         if (!carried(readBack, id) || readBack.text(id) == sent.text(id))
             continue;
+        // The dialer keeps one bit per input: whether its Normal Close member
+        // (_2) is checked. A pair sent with neither member checked is Normal Open.
+        const FieldSpec& spec = catalogue::spec(id);
+        if (spec.kind == FieldKind::RadioMember && !spec.name.ends_with("_2"))
+            continue;
         ++count;
         differences += "  " + catalogue::spec(id).name + ": sent \"" + sent.text(id) +
                        "\", read \"" + readBack.text(id) + "\"\n";

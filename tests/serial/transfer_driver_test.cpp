@@ -101,8 +101,10 @@ TEST_F(TransferDriverTest, CancelWhileWakingEndsCancelledAndClosesThePort) {
 TEST_F(TransferDriverTest, FarEndGoneEndsFailedAsLineLost) {
     PtyDialer far(pty);
     QObject::connect(&driver, &TransferDriver::progressChanged, [&](int value, int) {
-        if (value == 20)
+        if (value == 20) {
+            far.stop();
             pty.closeMaster();
+        }
     });
     driver.startSend(pty.path(), Configuration(), clock);
     ASSERT_TRUE(waitForEnd(5s));

@@ -1,0 +1,301 @@
+// The built `tarvel` from outside: its exit codes, its output, and whole
+// transfers over real pseudo-terminals with `tarvel emulate` at the far end.
+#include "tests/cli/tarvel_process.h"
+#include "tests/serial/pty_pair.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tarvel::testing {
+namespace {
+
+const QString kRich = QStringLiteral(TARVEL_TEST_DATA "/data/rich.tvl");
+
+// The key=value lines of a configuration file written in file order, as `show`
+// must print them: the file read by hand, not by the code under test.
+std::string entriesOf(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    std::string entries;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QByteArray entry = line.endsWith('\r') ? line.chopped(1) : line;
+        if (entry.contains('=') && !entry.startsWith(';'))
+            entries += entry.toStdString() + "\n";
+    }
+    return entries;
+}
+
+std::string withEmpty(std::string entries, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        const std::string start = std::string("\n") + key + "=";
+        const auto at = entries.find(start);
+        if (at != std::string::npos)
+            entries.erase(at + start.size(), entries.find('\n', at + 1) - at - start.size());
+    }
+    return entries;
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+class TarvelTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(name); }
+    QString link() const { return path("dialer"); }
+
+    QTemporaryDir dir;
+};
+
+struct UsageCase {
+    const char* name;
+    QStringList args;
+    int exitCode;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExitCodeTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(ExitCodeTest, ExitsWithTheCodeOfTheCase) {
+    const RunResult run = runTarvel(GetParam().args, 10s);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
+    if (GetParam().exitCode == 2) {
+        EXPECT_NE(run.err.find("--help"), std::string::npos) << "says where help is: " << run.err;
+    }
+}
+
+const UsageCase kUsageCases[] = {
+    {"VersionSucceeds", {"--version"}, 0},
+    {"HelpSucceeds", {"--help"}, 0},
+    {"CommandHelpSucceeds", {"send", "--help"}, 0},
+    {"NoCommandIsWrongUsage", {}, 2},
+    {"UnknownCommandIsWrongUsage", {"flash"}, 2},
+    {"UnknownOptionIsWrongUsage", {"show", "--colour", "x.tvl"}, 2},
+    {"ShowWithoutFileIsWrongUsage", {"show"}, 2},
+    {"ShowWithTwoFilesIsWrongUsage", {"show", "a.tvl", "b.tvl"}, 2},
+    {"SendWithoutPortIsWrongUsage", {"send", "x.tvl"}, 2},
+    {"SendWithZeroWaitIsWrongUsage", {"send", "x.tvl", "--port", "ttyS0", "--wait", "0"}, 2},
+    {"ReadWithoutOutputIsWrongUsage", {"read", "--port", "ttyS0"}, 2},
+    {"RecordsWithMisshapenClockIsWrongUsage", {"records", "x.tvl", "--clock", "2008-3-7 14:05"}, 2},
+    {"RecordsWithImpossibleClockIsWrongUsage",
+     {"records", "x.tvl", "--clock", "2008-02-30T10:00"},
+     2},
+    {"EmulateWithoutPlaceIsWrongUsage", {"emulate"}, 2},
+    {"EmulateWithBothPlacesIsWrongUsage", {"emulate", "--pty", "/tmp/x", "--port", "ttyS0"}, 2},
+    {"EmulateWithCorruptAboveOneIsWrongUsage", {"emulate", "--pty", "/tmp/x", "--corrupt", "2"}, 2},
+    {"ShowOfMissingFileFails", {"show", "/nonexistent/config.tvl"}, 1},
+    {"PortsSucceeds", {"ports"}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExitCodeTest, ::testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TarvelPorts, PrintsOneNamePerLineWithTheDescriptionAfterATab) {
+    const RunResult run = runTarvel({"ports"}, 10s);
+    ASSERT_EQ(run.exitCode, 0);
+    const QRegularExpression shape("^[^\\t\\n]+(\\t[^\\t\\n]+)?$");
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(shape.match(QString::fromStdString(line)).hasMatch()) << line;
+}
+
+TEST(TarvelShow, PrintsTheFieldsInFileOrderWithRadioMembersAsDigits) {
+    const RunResult run = runTarvel({"show", kRich}, 10s);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, entriesOf(kRich));
+    EXPECT_EQ(count(run.out, "\n"), 140);
+    EXPECT_NE(run.out.find("\nrbVST2_2=1\n"), std::string::npos);
+}
+
+TEST_F(TarvelTest, ShowOfAFileThatIsNoConfigurationFails) {
+    QFile other(path("notes.tvl"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("[Shopping]\r\nmilk=1\r\n");
+    other.close();
+    const RunResult run = runTarvel({"show", path("notes.tvl")}, 10s);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("notes.tvl"), std::string::npos) << run.err;
+}
+
+TEST(TarvelRecords, PrintsEveryRecordFrameWithItsCompareLength) {
+    const RunResult run = runTarvel({"records", kRich, "--clock", "2008-03-07T14:05"}, 10s);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(count(run.out, "\n"), 294);
+    // Worked out by hand from the file's values.
+    for (const char* line : {
+             "3 20200F000000000000000000000000000000 16\n",   // editPZS1_3 empty
+             "113 3FC003040506030600000802020304050000 16\n", // the lists' counts
+             "114 600018416C61726D3A20696E707574203120 16\n", // "Alarm: input 1 activated"
+             "115 601061637469766174656400000000000000 16\n", // ... its second chunk
+             "290 730000051E00000000000000000000000807 16\n", // credit 5, relay 30 s, 8 h, 7 days
+             "291 10000D2B3432313930353131313232320000 14\n", // +421905111222
+             "293 10202B1A11121C0F21222A2F31323E0A4142 16\n", // codes, inputs 2 and 4 close
+             "294 800030382F30332F30372C31343A30350000 14\n", // 08/03/07,14:05
+         })
+        EXPECT_NE(run.out.find(std::string("\n") + line), std::string::npos) << line;
+    EXPECT_EQ(run.out.rfind("1 ", 0), 0u) << "starts with record 1";
+}
+
+TEST_F(TarvelTest, RecordsOfANumberFieldThatIsNoNumberFailsWithTheFieldsMessage) {
+    QFile file(path("bad.tvl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[CAS]\r\nspinCAS=noon\r\n");
+    file.close();
+    const RunResult run = runTarvel({"records", path("bad.tvl")}, 10s);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("'noon' is not a valid integer value"), std::string::npos) << run.err;
+}
+
+TEST_F(TarvelTest, SendThenReadGivesTheConfigurationBack) {
+    PtyEmulator dialer(link(), {"--baud", "0", "--memory", path("memory.txt")});
+    ASSERT_TRUE(dialer.ready()) << dialer.err();
+
+    const RunResult send = runTarvel({"send", kRich, "--port", link()});
+    ASSERT_EQ(send.exitCode, 0) << send.err;
+    EXPECT_TRUE(QFile::exists(path("memory.txt"))) << "saved after the completed send";
+
+    const RunResult read = runTarvel({"read", "--port", link(), "--output", path("copy.tvl")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+
+    const RunResult shown = runTarvel({"show", path("copy.tvl")}, 10s);
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    // A read never carries the four hidden texts: the copy has them empty.
+    EXPECT_EQ(shown.out, withEmpty(entriesOf(kRich),
+                                   {"memoSMSZAP3", "memoSMSZAP4", "memoSMSVYP3", "memoSMSVYP4"}));
+    EXPECT_EQ(dialer.err().find("protocol fault"), std::string::npos) << dialer.err();
+}
+
+TEST_F(TarvelTest, MemoryImageOutlivesTheEmulator) {
+    {
+        PtyEmulator dialer(link(), {"--baud", "0", "--memory", path("memory.txt")});
+        ASSERT_TRUE(dialer.ready());
+        ASSERT_EQ(runTarvel({"send", kRich, "--port", link()}).exitCode, 0);
+    }
+    EXPECT_FALSE(QFileInfo(link()).isSymLink()) << "the link goes with the emulator";
+    PtyEmulator again(link(), {"--baud", "0", "--memory", path("memory.txt")});
+    ASSERT_TRUE(again.ready());
+    ASSERT_EQ(runTarvel({"read", "--port", link(), "--output", path("copy.tvl")}).exitCode, 0);
+    EXPECT_EQ(
+        runTarvel({"show", path("copy.tvl")}).out,
+        withEmpty(entriesOf(kRich), {"memoSMSZAP3", "memoSMSZAP4", "memoSMSVYP3", "memoSMSVYP4"}));
+}
+
+TEST_F(TarvelTest, VerifyPassesWhenTheDialerHoldsWhatWasSent) {
+    PtyEmulator dialer(link(), {"--baud", "0"});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult send = runTarvel({"send", kRich, "--port", link(), "--verify"});
+    EXPECT_EQ(send.exitCode, 0) << send.err;
+    EXPECT_NE(send.out.find("Read back: the dialer holds what was sent."), std::string::npos);
+    EXPECT_TRUE(dialer.waitForErr("read completed")) << "the verify read ran";
+}
+
+TEST_F(TarvelTest, VerifyFailsListingTheFieldsThatCameBackDifferent) {
+    // Open applies no typing limits: a 17-digit number goes out cut to 15 and
+    // reads back empty.
+    QFile file(path("long.tvl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TCV]\r\neditTCV1_1=09051234567890123\r\n");
+    file.close();
+    PtyEmulator dialer(link(), {"--baud", "0"});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult send = runTarvel({"send", path("long.tvl"), "--port", link(), "--verify"});
+    EXPECT_EQ(send.exitCode, 1);
+    EXPECT_NE(send.err.find("1 field"), std::string::npos) << send.err;
+    EXPECT_NE(send.err.find("editTCV1_1: sent \"09051234567890123\", read \"\""), std::string::npos)
+        << send.err;
+}
+
+TEST_F(TarvelTest, DamagedEchoIsRecoveredByResendingTheRecord) {
+    PtyEmulator dialer(link(), {"--baud", "0", "--damage-echo", "57"});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult send = runTarvel({"send", kRich, "--port", link(), "--trace"});
+    ASSERT_EQ(send.exitCode, 0) << send.err;
+    // Record 57 lives at 0x2380 (editTCV4_1); its frame went out twice, the others once.
+    EXPECT_EQ(count(send.err, "] > 23 80 "), 2) << send.err;
+    EXPECT_EQ(count(send.err, "] > 23 90 "), 1);
+}
+
+TEST_F(TarvelTest, EmulatorKilledDuringASendEndsItWithinSeconds) {
+    PtyEmulator dialer(link(), {}); // paced at 9600 baud: a send takes seconds
+    ASSERT_TRUE(dialer.ready());
+    Background send({"send", kRich, "--port", link()});
+    ASSERT_TRUE(dialer.waitForErr("send started"));
+    dialer.process().waitForFinished(800); // some records out
+    dialer.kill();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(send.process().waitForFinished(5000)) << "hangs after the far end went";
+    EXPECT_EQ(send.process().exitCode(), 1);
+    EXPECT_EQ(send.err(), "The connection to the dialer was lost. " +
+                              std::string("Check that the cable is plugged in and that the right "
+                                          "port is chosen.\n"));
+}
+
+TEST_F(TarvelTest, ReadThatStopsHalfWayFailsAndWritesNoFile) {
+    PtyEmulator dialer(link(), {"--baud", "0", "--silent-after", "100"});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult read = runTarvel({"read", "--port", link(), "--output", path("copy.tvl")});
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_NE(read.err.find("The dialer stopped answering"), std::string::npos) << read.err;
+    EXPECT_FALSE(QFile::exists(path("copy.tvl")));
+    EXPECT_LT(read.took, 10s);
+}
+
+TEST_F(TarvelTest, PortThatDoesNotExistFailsAndSaysWhereToLook) {
+    const QString missing = path("no-such-port");
+    for (const QStringList& args :
+         {QStringList{"send", kRich, "--port", missing},
+          QStringList{"read", "--port", missing, "--output", path("copy.tvl")}}) {
+        const RunResult run = runTarvel(args, 10s);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "Specified device not found (" + missing.toStdString() +
+                               "). Run 'tarvel ports' to list the serial ports.\n");
+    }
+}
+
+TEST_F(TarvelTest, PortHeldByAnotherProcessFailsWithTheBusyHint) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    Background holder({"emulate", "--port", QString::fromStdString(pty.path()), "--baud", "0"});
+    ASSERT_TRUE(holder.waitForErr("serving a dialer")) << holder.err();
+    const RunResult send =
+        runTarvel({"send", kRich, "--port", QString::fromStdString(pty.path())}, 10s);
+    EXPECT_EQ(send.exitCode, 1);
+    EXPECT_EQ(send.err, "Can't open specified device " + pty.path() +
+                            " (Error 16, Device or resource busy) Another program is using the "
+                            "port; on Linux, ModemManager often takes USB serial adapters.\n");
+}
+
+TEST_F(TarvelTest, DialerThatNeverAnswersFailsAfterTheWait) {
+    PtyPair pty; // nobody answers on the far side
+    ASSERT_TRUE(pty.ok());
+    const RunResult send = runTarvel(
+        {"send", kRich, "--port", QString::fromStdString(pty.path()), "--wait", "1"}, 10s);
+    EXPECT_EQ(send.exitCode, 1);
+    EXPECT_EQ(send.err,
+              "The dialer did not answer. Check the cable and that the dialer is powered.\n");
+    EXPECT_LT(send.took, 5s);
+}
+
+TEST_F(TarvelTest, EmulatorRemovesItsLinkWhenStopped) {
+    PtyEmulator dialer(link(), {});
+    ASSERT_TRUE(dialer.ready());
+    EXPECT_EQ(dialer.stop(), 0);
+    EXPECT_FALSE(QFileInfo(link()).isSymLink());
+}
+
+} // namespace
+} // namespace tarvel::testing

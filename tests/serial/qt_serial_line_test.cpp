@@ -244,3 +244,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, QtSerialLineOpenFailure, ::testing::ValuesIn(kOp
 
 } // namespace
 } // namespace tarvel::testing
+
+namespace tarvel::testing {
+namespace {
+
+// Root cannot be refused for permissions, so the texts are checked as made.
+TEST(SerialLineTexts, RefusalsCarryTheSystemsCodeAndTheirHelp) {
+    const LinkError denied =
+        cannotOpen("/dev/ttyUSB0", 13, "Permission denied", OpenRefusal::PermissionDenied);
+    EXPECT_STREQ(denied.what(),
+                 "Can't open specified device /dev/ttyUSB0 (Error 13, Permission denied)");
+#ifdef __linux__
+    EXPECT_EQ(denied.hint(), "Add your user to the dialout group and log in again.");
+#endif
+    EXPECT_EQ(cannotOpen("COM3", 5, "Access is denied.", OpenRefusal::Busy).hint(),
+              "Another program is using the port; on Linux, ModemManager often takes USB serial "
+              "adapters.");
+    EXPECT_EQ(cannotOpen("COM3", 31, "A device attached to the system is not functioning.",
+                         OpenRefusal::Other)
+                  .hint(),
+              "");
+    EXPECT_STREQ(writeError(5, "Input/output error").what(), "Write error (5), Input/output error");
+}
+
+} // namespace
+} // namespace tarvel::testing

@@ -10,10 +10,7 @@ ReadTransfer::ReadTransfer(Configuration& config, TransferHost& host, TransferOp
 void ReadTransfer::start(TimePoint now) {
     decoder_.reset();
     stage_ = Stage::Waking;
-    nextTick_ = now + kWakeUpInterval;
-    wakeUpDeadline_.reset();
-    if (options_.wakeUpLimit)
-        wakeUpDeadline_ = now + *options_.wakeUpLimit;
+    wakeUp_.start(now, options_.wakeUpLimit);
     silenceDeadline_.reset();
     buffer_.clear();
     counter_ = 0;
@@ -22,20 +19,16 @@ void ReadTransfer::start(TimePoint now) {
 }
 
 std::optional<TimePoint> ReadTransfer::nextDeadline() const {
-    std::optional<TimePoint> next;
-    for (const auto& deadline : {nextTick_, wakeUpDeadline_, silenceDeadline_})
-        if (deadline && (!next || *deadline < *next))
-            next = deadline;
-    return next;
+    return WakeUp::earliest(wakeUp_.nextDeadline(), silenceDeadline_);
 }
 
 void ReadTransfer::advance(TimePoint now) {
     while (running()) {
-        if (wakeUpDeadline_ && *wakeUpDeadline_ <= now)
+        if (wakeUp_.limitReached(now))
             finish({Outcome::Failed, failures::noAnswer()});
         else if (silenceDeadline_ && *silenceDeadline_ <= now)
             finish({Outcome::Failed, failures::answersStopped(counter_ - 1, kFrameCount)});
-        else if (nextTick_ && *nextTick_ <= now)
+        else if (wakeUp_.tickDue(now))
             wakeUpTick(now);
         else
             return;
@@ -43,24 +36,11 @@ void ReadTransfer::advance(TimePoint now) {
 }
 
 void ReadTransfer::wakeUpTick(TimePoint now) {
-    nextTick_ = now + kWakeUpInterval;
     counter_ = 0;
     buffer_.clear();
     show({texts::kWaiting, view_.progress, kProgressMaximum, true});
-    const std::uint8_t wakeUp[] = {kWakeUpByte};
-    std::size_t written = 0;
-    try {
-        written = host_.write(wakeUp);
-    } catch (const LinkError& error) {
-        // This tick ends; the next one tries again.
-        host_.writeRefused(error);
-        return;
-    }
-    if (written != 1) {
+    if (wakeUp_.tick(now, host_) == WakeUp::Tick::NotCompleted)
         stage_ = Stage::WakingStopped;
-        nextTick_.reset();
-        host_.writeNotCompleted();
-    }
 }
 
 void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
@@ -84,8 +64,7 @@ void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
             // Waking goes on until the acknowledgement is out: a refused one
             // must not leave the transfer with neither ticks nor time-out.
             ACK(now);
-            nextTick_.reset();
-            wakeUpDeadline_.reset();
+            wakeUp_.stop();
             stage_ = Stage::Reading;
         } else if (n == kFrameSize) {
             std::array<std::uint8_t, kFrameSize> frame{};
@@ -128,8 +107,7 @@ void ReadTransfer::lineLost() {
 
 void ReadTransfer::finish(TransferResult result) {
     stage_ = Stage::Idle;
-    nextTick_.reset();
-    wakeUpDeadline_.reset();
+    wakeUp_.stop();
     silenceDeadline_.reset();
     buffer_.clear();
     counter_ = 0;

@@ -9,6 +9,7 @@
 
 #include "link/read_decoder.h"
 #include "link/transfer.h"
+#include "link/wake_up.h"
 #include "model/configuration.h"
 
 namespace tarvel {
@@ -57,8 +58,7 @@ private:
     ReceiveBuffer buffer_;
     int counter_ = 0;
     bool complete_ = false;
-    std::optional<TimePoint> nextTick_;
-    std::optional<TimePoint> wakeUpDeadline_;
+    WakeUp wakeUp_{kWakeUpByte, kWakeUpInterval};
     std::optional<TimePoint> silenceDeadline_;
     TransferView view_;
 };

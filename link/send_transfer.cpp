@@ -11,10 +11,7 @@ SendTransfer::SendTransfer(RecordTable table, TransferHost& host, TransferOption
 
 void SendTransfer::start(TimePoint now) {
     stage_ = Stage::Waking;
-    nextTick_ = now + kWakeUpInterval;
-    wakeUpDeadline_.reset();
-    if (options_.wakeUpLimit)
-        wakeUpDeadline_ = now + *options_.wakeUpLimit;
+    wakeUp_.start(now, options_.wakeUpLimit);
     echoDeadline_.reset();
     buffer_.clear();
     counter_ = 0;
@@ -23,19 +20,15 @@ void SendTransfer::start(TimePoint now) {
 }
 
 std::optional<TimePoint> SendTransfer::nextDeadline() const {
-    std::optional<TimePoint> next;
-    for (const auto& deadline : {nextTick_, wakeUpDeadline_, echoDeadline_})
-        if (deadline && (!next || *deadline < *next))
-            next = deadline;
-    return next;
+    return WakeUp::earliest(wakeUp_.nextDeadline(), echoDeadline_);
 }
 
 void SendTransfer::advance(TimePoint now) {
     // Each step moves its own deadline past `now` or ends the transfer.
     while (running()) {
-        if (wakeUpDeadline_ && *wakeUpDeadline_ <= now)
+        if (wakeUp_.limitReached(now))
             finish({Outcome::Failed, failures::noAnswer()});
-        else if (nextTick_ && *nextTick_ <= now)
+        else if (wakeUp_.tickDue(now))
             wakeUpTick(now);
         else if (echoDeadline_ && *echoDeadline_ <= now)
             damagedAnswer(now);
@@ -45,25 +38,11 @@ void SendTransfer::advance(TimePoint now) {
 }
 
 void SendTransfer::wakeUpTick(TimePoint now) {
-    // One tick however late the driver is: a burst of wake-up bytes helps nobody.
-    nextTick_ = now + kWakeUpInterval;
     counter_ = 0;
     buffer_.clear();
     show({texts::kWaiting, view_.progress, kProgressMaximum, true});
-    const std::uint8_t wakeUp[] = {kWakeUpByte};
-    std::size_t written = 0;
-    try {
-        written = host_.write(wakeUp);
-    } catch (const LinkError& error) {
-        // This tick ends; the next one tries again.
-        host_.writeRefused(error);
-        return;
-    }
-    if (written != 1) {
+    if (wakeUp_.tick(now, host_) == WakeUp::Tick::NotCompleted)
         stage_ = Stage::WakingStopped;
-        nextTick_.reset();
-        host_.writeNotCompleted();
-    }
 }
 
 void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
@@ -75,8 +54,7 @@ void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
         // Until the next tick empties it, a reply without the mark just waits.
         if (n >= kEchoSize && buffer_.at(15) == kHandshakeMark &&
             buffer_.at(16) == kHandshakeMark) {
-            nextTick_.reset();
-            wakeUpDeadline_.reset();
+            wakeUp_.stop();
             stage_ = Stage::Sending;
             counter_ = 1;
             buffer_.clear();
@@ -136,8 +114,7 @@ void SendTransfer::lineLost() {
 
 void SendTransfer::finish(TransferResult result) {
     stage_ = Stage::Idle;
-    nextTick_.reset();
-    wakeUpDeadline_.reset();
+    wakeUp_.stop();
     echoDeadline_.reset();
     buffer_.clear();
     counter_ = 0;

@@ -12,6 +12,7 @@
 #include "link/record_frame.h"
 #include "link/record_table.h"
 #include "link/transfer.h"
+#include "link/wake_up.h"
 
 namespace tarvel {
 
@@ -57,8 +58,7 @@ private:
     int counter_ = 0;
     int resends_ = 0;
     RecordFrame frame_;
-    std::optional<TimePoint> nextTick_;
-    std::optional<TimePoint> wakeUpDeadline_;
+    WakeUp wakeUp_{kWakeUpByte, kWakeUpInterval};
     std::optional<TimePoint> echoDeadline_;
     TransferView view_;
 };

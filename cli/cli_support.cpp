@@ -1,5 +1,9 @@
 #include "cli/cli_support.h"
 
+#include "files/configuration_file.h"
+
+#include <filesystem>
+
 #include <cstdio>
 
 namespace tarvel::cli {
@@ -87,6 +91,16 @@ std::string hexDigits(const unsigned char* bytes, std::size_t count) {
         text += kDigits[bytes[i] & 0x0F];
     }
     return text;
+}
+
+Configuration openFile(const QString& path) {
+    Configuration config;
+    try {
+        openConfiguration(config, std::filesystem::path(path.toStdString()));
+    } catch (const FileError& e) {
+        throw CommandFailure{e.what(), {}};
+    }
+    return config;
 }
 
 } // namespace tarvel::cli

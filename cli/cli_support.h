@@ -2,6 +2,8 @@
 // What every command of the tool shares: exit codes, the way a failure and a
 // wrong usage are reported, option parsing, and raw output.
 
+#include "model/configuration.h"
+
 #include <QCommandLineParser>
 #include <QStringList>
 
@@ -46,6 +48,10 @@ void writeErr(std::string_view bytes);
 // Prints "message hint" on stderr, one line; a message of several lines gets
 // the hint on a line of its own.
 void report(const std::string& message, const std::string& hint);
+
+// Opens FILE as the window's Open does, into a start-up configuration; a file
+// error becomes a CommandFailure.
+Configuration openFile(const QString& path);
 
 // "0A1B..." in capitals.
 std::string hexDigits(const unsigned char* bytes, std::size_t count);

@@ -19,17 +19,6 @@ namespace tarvel::cli {
 
 namespace {
 
-// Opens FILE as the window's Open does: into a start-up configuration.
-Configuration openFile(const QString& path) {
-    Configuration config;
-    try {
-        openConfiguration(config, std::filesystem::path(path.toStdString()));
-    } catch (const FileError& e) {
-        throw CommandFailure{e.what(), {}};
-    }
-    return config;
-}
-
 LocalTime parseClock(const QString& text) {
     static const QRegularExpression shape("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}$");
     const QDateTime time = QDateTime::fromString(text, "yyyy-MM-dd'T'HH:mm");

@@ -136,16 +136,6 @@ void runTransfer(Link& link, const std::function<void()>& start) {
         throw CommandFailure{"Cancelled.", {}};
 }
 
-Configuration openFile(const QString& path) {
-    Configuration config;
-    try {
-        openConfiguration(config, std::filesystem::path(path.toStdString()));
-    } catch (const FileError& e) {
-        throw CommandFailure{e.what(), {}};
-    }
-    return config;
-}
-
 // A configuration in which every field holds what no read can write: a text
 // longer than any frame carries, both members of every radio pair off. What
 // is still so after a read was not carried by it.

@@ -28,8 +28,10 @@ using namespace tarvel::fuzzing;
 namespace {
 
 constexpr int kLast = RecordTable::kLast;
+// Eleven echo time-outs, and the quiet wait after a damaged answer that came
+// just before the dialer fell silent.
 constexpr std::chrono::milliseconds kSilentDialerLimit =
-    SendTransfer::kEchoTimeout * (1 + SendTransfer::kMaxResends);
+    SendTransfer::kEchoTimeout * (1 + SendTransfer::kMaxResends) + SendTransfer::kResyncQuiet;
 
 class SendRun {
 public:

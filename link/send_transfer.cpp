@@ -13,6 +13,7 @@ void SendTransfer::start(TimePoint now) {
     stage_ = Stage::Waking;
     wakeUp_.start(now, options_.wakeUpLimit);
     echoDeadline_.reset();
+    resendAt_.reset();
     buffer_.clear();
     counter_ = 0;
     resends_ = 0;
@@ -20,7 +21,7 @@ void SendTransfer::start(TimePoint now) {
 }
 
 std::optional<TimePoint> SendTransfer::nextDeadline() const {
-    return WakeUp::earliest(wakeUp_.nextDeadline(), echoDeadline_);
+    return WakeUp::earliest(WakeUp::earliest(wakeUp_.nextDeadline(), echoDeadline_), resendAt_);
 }
 
 void SendTransfer::advance(TimePoint now) {
@@ -30,6 +31,8 @@ void SendTransfer::advance(TimePoint now) {
             finish({Outcome::Failed, failures::noAnswer()});
         else if (wakeUp_.tickDue(now))
             wakeUpTick(now);
+        else if (resendAt_ && *resendAt_ <= now)
+            resend(now);
         else if (echoDeadline_ && *echoDeadline_ <= now)
             damagedAnswer(now);
         else
@@ -48,6 +51,12 @@ void SendTransfer::wakeUpTick(TimePoint now) {
 void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
     if (!running())
         return;
+    if (resendAt_) {
+        // Still the damaged answer: drop it and wait for the line to go quiet.
+        if (!bytes.empty())
+            resendAt_ = std::min(now + kResyncQuiet, drainLimit_);
+        return;
+    }
     buffer_.append(bytes);
     const std::size_t n = buffer_.size();
     if (counter_ == 0) {
@@ -77,11 +86,24 @@ void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
 }
 
 void SendTransfer::damagedAnswer(TimePoint now) {
+    // Nothing heard since the frame went out: the line is quiet already.
+    const bool heardSomething = buffer_.size() > 0;
     buffer_.clear();
+    echoDeadline_.reset();
     if (resends_ == kMaxResends) {
         finish({Outcome::Failed, failures::recordNotConfirmed(counter_, RecordTable::kLast)});
         return;
     }
+    if (!heardSomething) {
+        resend(now);
+        return;
+    }
+    drainLimit_ = now + kEchoTimeout;
+    resendAt_ = now + kResyncQuiet;
+}
+
+void SendTransfer::resend(TimePoint now) {
+    resendAt_.reset();
     ++resends_;
     sendRecord(counter_, now);
 }
@@ -116,6 +138,7 @@ void SendTransfer::finish(TransferResult result) {
     stage_ = Stage::Idle;
     wakeUp_.stop();
     echoDeadline_.reset();
+    resendAt_.reset();
     buffer_.clear();
     counter_ = 0;
     resends_ = 0;

@@ -5,9 +5,12 @@
 //
 // A damaged answer (a compared byte differs, the echo is not complete 1 s after
 // its frame, or more than 16 bytes are waiting) empties the buffer and sends the
-// same record again; the 11th damaged answer to one record in a row (that is,
-// after 10 resends) ends the transfer, failed. The confirmed echo of record 294
-// ends it, done; the last progress shown is 294 of 295.
+// same record again once the line has been quiet for 30 ms (at most 1 s after
+// the damage): the rest of a damaged answer, or a stray byte that put the
+// answers out of step, is dropped rather than taken for the start of the next
+// echo. The 11th damaged answer to
+// one record in a row (that is, after 10 resends) ends the transfer, failed. The confirmed echo of
+// record 294 ends it, done; the last progress shown is 294 of 295.
 
 #include "link/record_frame.h"
 #include "link/record_table.h"
@@ -20,6 +23,7 @@ class SendTransfer final : public Transfer {
 public:
     static constexpr std::chrono::milliseconds kWakeUpInterval{500};
     static constexpr std::chrono::milliseconds kEchoTimeout{1000};
+    static constexpr std::chrono::milliseconds kResyncQuiet{30};
     static constexpr int kMaxResends = 10;
     static constexpr std::uint8_t kWakeUpByte = 0xAA;
     static constexpr std::uint8_t kHandshakeMark = 0x06;
@@ -46,6 +50,7 @@ private:
     void wakeUpTick(TimePoint now);
     void sendRecord(int n, TimePoint now); // SendB
     void damagedAnswer(TimePoint now);
+    void resend(TimePoint now);
     void finish(TransferResult result);
     void show(TransferView view);
 
@@ -60,6 +65,8 @@ private:
     RecordFrame frame_;
     WakeUp wakeUp_{kWakeUpByte, kWakeUpInterval};
     std::optional<TimePoint> echoDeadline_;
+    std::optional<TimePoint> resendAt_; // set while the rest of a damaged answer drains
+    TimePoint drainLimit_{};            // a line that never goes quiet resends anyway
     TransferView view_;
 };
 

@@ -41,8 +41,13 @@ protected:
         rig.line.deliver(handshake());
     }
     const Bytes& lastWrite() const { return rig.line.writes.back(); }
-    // Answers the last frame with its echo, changed by `damage` when given.
+    // Answers the last frame with its echo.
     void answerLast() { rig.line.deliver(echoOf(lastWrite())); }
+    // A damaged answer, then the quiet after which the record goes out again.
+    void deliverDamaged(const Bytes& answer) {
+        rig.line.deliver(answer);
+        rig.advanceBy(SendTransfer::kResyncQuiet);
+    }
     // Echoes every frame until the transfer ends; bounded.
     void echoAll() {
         for (int i = 0; i < 2000 && rig.session.running(); ++i)
@@ -112,7 +117,7 @@ TEST_F(SendTransferTest, EchoMismatchResendsSameRecordThenMatchMovesOn) {
     handshakeAfterFirstTick();
     Bytes damaged = echoOf(lastWrite());
     damaged[10] ^= 0x01; // the last compared byte of an 11-byte compare
-    rig.line.deliver(damaged);
+    deliverDamaged(damaged);
     ASSERT_EQ(rig.line.writes.size(), 2u);
     EXPECT_EQ(rig.line.writes[1], rig.line.writes[0]);
     EXPECT_EQ(rig.listener.view().progress, 1);
@@ -187,12 +192,60 @@ TEST_F(SendTransferTest, OverlongBufferEmptiesAndResends) {
     handshakeAfterFirstTick();
     Bytes tooMany = echoOf(lastWrite());
     tooMany.push_back(0x00);
-    rig.line.deliver(tooMany);
+    deliverDamaged(tooMany);
     ASSERT_EQ(framesWritten(), 2);
     EXPECT_EQ(lastWrite()[1], 0x00) << "record 1 again";
     // The buffer was emptied: a good echo now confirms.
     answerLast();
     EXPECT_EQ(lastWrite()[1], 0x10);
+}
+
+TEST_F(SendTransferTest, DamagedAnswerResendsOnlyOnceTheLineIsQuiet) {
+    start();
+    handshakeAfterFirstTick();
+    Bytes damaged = echoOf(lastWrite());
+    damaged[0] ^= 0xFF;
+    rig.line.deliver(damaged);
+    EXPECT_EQ(framesWritten(), 1);
+    // The rest of the damaged answer keeps coming: dropped, and the wait starts again.
+    rig.advanceBy(20ms);
+    rig.line.deliver(Bytes(3, 0x11));
+    rig.advanceBy(SendTransfer::kResyncQuiet - 1ms);
+    EXPECT_EQ(framesWritten(), 1);
+    rig.advanceBy(1ms);
+    ASSERT_EQ(framesWritten(), 2);
+    EXPECT_EQ(rig.line.writes[1], rig.line.writes[0]);
+    answerLast();
+    EXPECT_EQ(rig.listener.view().progress, 2);
+}
+
+TEST_F(SendTransferTest, StrayByteBetweenEchoesIsDroppedBeforeTheResend) {
+    start();
+    handshakeAfterFirstTick();
+    answerLast(); // record 1 confirmed, record 2 out
+    rig.line.deliver(bytesOf({0x5A}));
+    // Record 2's echo now comes one byte out of step: its first 15 bytes fill the
+    // buffer behind the stray byte and do not match.
+    const Bytes echo = echoOf(lastWrite());
+    rig.line.deliver(Bytes(echo.begin(), echo.begin() + 15));
+    rig.line.deliver(Bytes(echo.begin() + 15, echo.end()));
+    rig.advanceBy(SendTransfer::kResyncQuiet);
+    ASSERT_EQ(framesWritten(), 3);
+    EXPECT_EQ(rig.line.writes[2], rig.line.writes[1]) << "record 2 again";
+    answerLast();
+    EXPECT_EQ(rig.listener.view().progress, 3);
+}
+
+TEST_F(SendTransferTest, ALineThatNeverGoesQuietResendsWithinOneSecond) {
+    start();
+    handshakeAfterFirstTick();
+    rig.line.deliver(Bytes(16, 0xEE));
+    for (int i = 0; i < 100 && framesWritten() == 1; ++i) {
+        rig.advanceBy(10ms);
+        rig.line.deliver(bytesOf({0xEE}));
+    }
+    EXPECT_EQ(framesWritten(), 2);
+    EXPECT_LE(rig.time.now, 500ms + SendTransfer::kEchoTimeout + 10ms);
 }
 
 TEST_F(SendTransferTest, TenResendsInARowFailNamingTheRecord) {
@@ -202,7 +255,7 @@ TEST_F(SendTransferTest, TenResendsInARowFailNamingTheRecord) {
         answerLast();
     ASSERT_EQ(rig.listener.view().progress, 57);
     for (int i = 0; i < 10; ++i) {
-        rig.line.deliver(Bytes(16, 0xEE));
+        deliverDamaged(Bytes(16, 0xEE));
         ASSERT_TRUE(rig.session.running()) << "resend " << i + 1;
     }
     rig.line.deliver(Bytes(16, 0xEE));
@@ -230,7 +283,7 @@ TEST_F(SendTransferTest, ResendCountStartsAgainForEachRecord) {
     handshakeAfterFirstTick();
     for (int k = 1; k <= 3; ++k) {
         for (int i = 0; i < 10; ++i)
-            rig.line.deliver(Bytes(16, 0xEE));
+            deliverDamaged(Bytes(16, 0xEE));
         answerLast();
     }
     EXPECT_TRUE(rig.session.running());

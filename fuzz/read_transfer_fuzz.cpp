@@ -333,6 +333,10 @@ private:
                             std::string::npos,
                         "the failure counts other records: " + result.failure.message);
                 break;
+            case FailureReason::AnswersOutOfStep:
+                require(acks_ == ReadTransfer::kProgressMaximum && sinceAck_ > 0,
+                        "out of step reported without a byte after the last acknowledgement");
+                break;
             case FailureReason::LineLost:
                 require(lost_, "line lost reported while the line was there");
                 break;

@@ -26,6 +26,13 @@ Failure answersStopped(int recordsRead, int total) {
             hints::kCableAndPower};
 }
 
+Failure answersOutOfStep() {
+    return {FailureReason::AnswersOutOfStep,
+            "The dialer's answers came out of step after a stray byte on the line, so the form "
+            "may hold damaged values. Read again.",
+            hints::kCableAndPower};
+}
+
 Failure lineLost() {
     return {FailureReason::LineLost, "The connection to the dialer was lost.",
             hints::kCableAndPort};

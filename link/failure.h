@@ -11,6 +11,7 @@ enum class FailureReason {
     NoAnswer,           // no handshake answer within the wake-up limit
     RecordNotConfirmed, // one record's echo kept failing
     AnswersStopped,     // a read fell silent or overflowed
+    AnswersOutOfStep,   // a read's frames were counted off by a stray byte
     LineLost,           // the port went away during a transfer
 };
 
@@ -32,6 +33,9 @@ Failure recordNotConfirmed(int record, int total);
 // "The dialer stopped answering after 120 of 335 records. The form holds the
 // records read so far."
 Failure answersStopped(int recordsRead, int total);
+// "The dialer's answers came out of step after a stray byte on the line, so the
+// form may hold damaged values. Read again."
+Failure answersOutOfStep();
 // "The connection to the dialer was lost."
 Failure lineLost();
 

@@ -12,6 +12,7 @@ void ReadTransfer::start(TimePoint now) {
     stage_ = Stage::Waking;
     wakeUp_.start(now, options_.wakeUpLimit);
     silenceDeadline_.reset();
+    settledAt_.reset();
     buffer_.clear();
     counter_ = 0;
     complete_ = false;
@@ -19,13 +20,15 @@ void ReadTransfer::start(TimePoint now) {
 }
 
 std::optional<TimePoint> ReadTransfer::nextDeadline() const {
-    return WakeUp::earliest(wakeUp_.nextDeadline(), silenceDeadline_);
+    return WakeUp::earliest(WakeUp::earliest(wakeUp_.nextDeadline(), silenceDeadline_), settledAt_);
 }
 
 void ReadTransfer::advance(TimePoint now) {
     while (running()) {
         if (wakeUp_.limitReached(now))
             finish({Outcome::Failed, failures::noAnswer()});
+        else if (settledAt_ && *settledAt_ <= now)
+            finish({Outcome::Done, {}});
         else if (silenceDeadline_ && *silenceDeadline_ <= now)
             finish({Outcome::Failed, failures::answersStopped(counter_ - 1, kFrameCount)});
         else if (wakeUp_.tickDue(now))
@@ -46,6 +49,11 @@ void ReadTransfer::wakeUpTick(TimePoint now) {
 void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
     if (!running())
         return;
+    if (stage_ == Stage::Settling) {
+        if (!bytes.empty())
+            finish({Outcome::Failed, failures::answersOutOfStep()});
+        return;
+    }
     buffer_.append(bytes);
     if (stage_ == Stage::Reading && !bytes.empty())
         silenceDeadline_ = now + kSilenceTimeout;
@@ -78,9 +86,14 @@ void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
         // The acknowledgement did not go out: the transfer does not advance.
         host_.writeRefused(error);
     }
-    // The last frame's value is written before anyone hears of the end.
-    if (complete_)
-        finish({Outcome::Done, {}});
+    // The last frame's value is written before the line is watched for a byte
+    // left over.
+    if (complete_) {
+        complete_ = false;
+        stage_ = Stage::Settling;
+        silenceDeadline_.reset();
+        settledAt_ = now + kSettleTime;
+    }
 }
 
 void ReadTransfer::ACK(TimePoint now) {
@@ -109,6 +122,7 @@ void ReadTransfer::finish(TransferResult result) {
     stage_ = Stage::Idle;
     wakeUp_.stop();
     silenceDeadline_.reset();
+    settledAt_.reset();
     buffer_.clear();
     counter_ = 0;
     complete_ = false;

@@ -6,6 +6,11 @@
 //
 // During Reading, no byte for 2 s, or more than 18 bytes waiting, ends it,
 // failed; values already written stay in the configuration.
+//
+// Frames are counted, so one stray byte puts every later frame out of step by
+// one, and the last frame then leaves one byte over. The transfer therefore
+// ends done only after the line has stayed quiet for 100 ms after the 336th
+// acknowledgement; a byte in that time ends it, failed.
 
 #include "link/read_decoder.h"
 #include "link/transfer.h"
@@ -18,6 +23,7 @@ class ReadTransfer final : public Transfer {
 public:
     static constexpr std::chrono::milliseconds kWakeUpInterval{250};
     static constexpr std::chrono::milliseconds kSilenceTimeout{2000};
+    static constexpr std::chrono::milliseconds kSettleTime{100};
     static constexpr std::uint8_t kWakeUpByte = 0x60;
     static constexpr std::uint8_t kAckByte = 0x1F;
     static constexpr int kProgressMaximum = 336;
@@ -42,7 +48,7 @@ public:
     const ReadDecoder& decoder() const { return decoder_; }
 
 private:
-    enum class Stage { Idle, Waking, WakingStopped, Reading };
+    enum class Stage { Idle, Waking, WakingStopped, Reading, Settling };
 
     void wakeUpTick(TimePoint now);
     void ACK(TimePoint now);
@@ -60,6 +66,7 @@ private:
     bool complete_ = false;
     WakeUp wakeUp_{kWakeUpByte, kWakeUpInterval};
     std::optional<TimePoint> silenceDeadline_;
+    std::optional<TimePoint> settledAt_;
     TransferView view_;
 };
 

@@ -123,11 +123,13 @@ TEST_F(ReadTransferTest, EndsAfterThe336thAcknowledgement) {
         rig.line.deliver(kIgnored);
     EXPECT_TRUE(rig.session.running());
     EXPECT_EQ(rig.listener.view().progress, 335);
-    // The last frame's value is in the form before the end is reported.
-    rig.listener.onFinished = [this](const TransferResult&) {
-        EXPECT_EQ(*config.text("editPCO_2"), "112");
-    };
     rig.line.deliver(answer(0x1010, "112"));
+    EXPECT_EQ(*config.text("editPCO_2"), "112");
+    EXPECT_EQ(acks(), 335);
+    // Done once the line stayed quiet after the last acknowledgement.
+    rig.advanceBy(ReadTransfer::kSettleTime - 1ms);
+    EXPECT_FALSE(rig.listener.result);
+    rig.advanceBy(1ms);
     ASSERT_TRUE(rig.listener.result);
     EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
     EXPECT_EQ(rig.listener.finishCount, 1);
@@ -246,6 +248,27 @@ TEST_F(ReadTransferTest, RefusedHandshakeAcknowledgementKeepsWaking) {
     EXPECT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kAck});
 }
 
+TEST_F(ReadTransferTest, StrayByteThatPutFramesOutOfStepFailsAtTheEnd) {
+    start();
+    handshakeAfterFirstTick();
+    rig.line.deliver(kIgnored); // frame 1
+    // A stray byte, then frames 2 to 335 byte by byte, as a line delivers them:
+    // each frame is counted one byte early, and the last byte is left over.
+    Bytes stream = bytesOf({0x5A});
+    for (int i = 2; i <= 335; ++i) {
+        const Bytes frame = i == 200 ? answer(0x1000, "0905123456") : kIgnored;
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    for (std::size_t at = 0; at < stream.size() && rig.session.running(); ++at)
+        rig.line.deliver(Bytes{stream[at]});
+    EXPECT_EQ(acks(), 335) << "every frame acknowledged after the handshake's";
+    EXPECT_EQ(*config.text("editPCO_1"), "") << "the out-of-step frame names another address";
+    ASSERT_TRUE(rig.listener.result);
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Failed);
+    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::AnswersOutOfStep);
+    EXPECT_FALSE(rig.line.isOpen());
+}
+
 TEST_F(ReadTransferTest, WakeUpLimitEndsWithNoAnswer) {
     start({.wakeUpLimit = 2s});
     rig.advanceBy(2s);
@@ -264,7 +287,7 @@ TEST_F(ReadTransferTest, DialerAnsweringInsideTheWriteIsReadFrameByFrame) {
             rig.line.deliver(sent++ == 0 ? answer(0x2680, "0900") : kIgnored);
     };
     start();
-    rig.advanceBy(250ms);
+    rig.advanceBy(250ms + ReadTransfer::kSettleTime);
     ASSERT_TRUE(rig.listener.result);
     EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
     EXPECT_EQ(acks(), 336);

@@ -116,9 +116,10 @@ void DialerEmulator::takeByte(std::uint8_t byte, Out& out) {
             state_ = State::Reading;
             takeAcknowledge(out);
         } else if (byte == kReadWakeUp) {
-            // A wake-up byte that crossed the handshake on the line is no news.
-            if (state_ == State::Reading)
-                startRead(out);
+            // Another wake-up before the first acknowledgement: the programmer
+            // did not take the handshake (damaged, or cut by its tick), so it
+            // is answered again.
+            startRead(out);
         } else if (byte == kSendWakeUp) {
             startSend(out);
         } else {
@@ -130,8 +131,8 @@ void DialerEmulator::takeByte(std::uint8_t byte, Out& out) {
         // No record address starts with 0xAA, so at a frame boundary it can only
         // be a wake-up: one that crossed the handshake, or a new send.
         if (partial_.empty() && byte == kSendWakeUp) {
-            if (state_ == State::SendComplete || sendRecord_ > 0)
-                startSend(out);
+            // Before record 1 the programmer did not take the handshake: answer again.
+            startSend(out);
             return;
         }
         if (partial_.empty() && byte == kReadWakeUp && state_ == State::SendComplete) {

@@ -39,15 +39,17 @@ TEST(DialerHandshake, EachWakeUpByteGetsItsOwnHandshake) {
     }
 }
 
-TEST(DialerHandshake, WakeUpBytesThatCrossTheHandshakeAreNoNews) {
+TEST(DialerHandshake, WakeUpAgainBeforeTheExchangeStartsRepeatsTheHandshake) {
+    // The programmer wakes again when it did not take the handshake (damaged on
+    // the line, or cut by its own tick): the dialer answers every wake-up.
     Programmer send;
     send.wakeForSend();
-    EXPECT_TRUE(send.say({0xAA}).empty());
+    send.wakeForSend();
     send.sendRecords(1, 2);
 
     Programmer read;
     read.wakeForRead();
-    EXPECT_TRUE(read.say({0x60}).empty());
+    read.wakeForRead();
     EXPECT_EQ(read.acknowledge(1).front().size(), 18u);
 
     EXPECT_TRUE(send.dialer.violations().empty());

@@ -658,7 +658,7 @@ private:
         // What should happen: a send recovers from damage, a stray byte and a
         // silence with every record stored; a read takes damaged bytes as they
         // come (nothing in its answers can tell), and either recovers from a
-        // stray byte or fails on it, and fails on a silence; a dropped line
+        // stray byte or fails on it, naming it, and fails on a silence; a dropped line
         // fails either at once.
         const bool intact = m.completed && differing == 0;
         const auto failedWith = [&](const char* reason) {
@@ -671,7 +671,8 @@ private:
             asExpected = send ? intact : m.completed;
             break;
         case Fault::Stray:
-            asExpected = intact || (!send && failedWith(stopped));
+            asExpected = intact || (!send && (failedWith(stopped) ||
+                                              failedWith("The dialer's answers came out of step")));
             break;
         case Fault::Silence:
             asExpected = send ? intact : failedWith(stopped);

@@ -1,14 +1,7 @@
 // Programmer for Tarvel: the main window over the computer's serial ports.
 //   tarvel-programmer          the window
 //   tarvel-programmer --demo   the same, with a "Demo dialer" among the ports
-#include "app/demo_dialer.h"
-#include "link/qt/qt_serial_line.h"
-#include "link/qt/serial_ports.h"
-#include "link/qt/settings_store.h"
-#include "model/configuration.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/uHlavny.h"
+#include "app/program.h"
 
 #include <QApplication>
 
@@ -40,19 +33,7 @@ int main(int argc, char* argv[]) {
     if (!keepStyle)
         QApplication::setStyle("Fusion");
 
-    tarvel::Configuration config;
-    tarvel::QtSerialLine serial;
-    tarvel::app::DemoDialer dialer;
-    tarvel::app::RoutedLine line(serial, dialer.line());
-    tarvel::SettingsPortStore store;
-    tarvel::ui::FileDialogs paths;
-    tarvel::ui::QtMessageBoxes boxes;
-
-    std::vector<tarvel::PortEntry> ports = tarvel::systemSerialPorts();
-    if (demo)
-        ports.push_back(tarvel::app::demoPortEntry());
-
-    tarvel::ui::TfHlavny window({config, line, store, std::move(ports), paths, boxes});
-    window.show();
+    tarvel::app::Program program(demo);
+    program.window().show();
     return app.exec();
 }

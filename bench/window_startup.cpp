@@ -3,19 +3,12 @@
 //   tarvel-startup-bench [--runs N]     prints "median_ms max_ms peak_kib" of N starts
 //
 // Each start is a fresh process (this program again, with --child) that builds
-// the window as app/main.cpp does, shows it, and reports when the first paint
-// of the window has been drawn and flushed: the time since its parent started
-// it (dynamic loading and Qt's start included) and its peak resident memory.
+// the window through the same app::Program as app/main.cpp, shows it, and reports when the first
+// paint of the window has been drawn and flushed: the time since its parent started it (dynamic
+// loading and Qt's start included) and its peak resident memory.
 
-#include "app/demo_dialer.h"
+#include "app/program.h"
 #include "bench/process.h"
-#include "link/qt/qt_serial_line.h"
-#include "link/qt/serial_ports.h"
-#include "link/qt/settings_store.h"
-#include "model/configuration.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/uHlavny.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -65,24 +58,16 @@ int child(int argc, char* argv[]) {
     const char* spawned = std::getenv(kSpawnedAt);
     const std::int64_t spawnedAt = spawned ? std::atoll(spawned) : monotonicNs();
 
-    // As app/main.cpp, in the same order.
+    // As app/main.cpp does.
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
-    tarvel::Configuration config;
-    tarvel::QtSerialLine serial;
-    tarvel::app::DemoDialer dialer;
-    tarvel::app::RoutedLine line(serial, dialer.line());
-    tarvel::SettingsPortStore store;
-    tarvel::ui::FileDialogs paths;
-    tarvel::ui::QtMessageBoxes boxes;
-    std::vector<tarvel::PortEntry> ports = tarvel::systemSerialPorts();
-    tarvel::ui::TfHlavny window({config, line, store, std::move(ports), paths, boxes});
+    tarvel::app::Program program(false);
 
     // The first paint of any of the window's widgets: the frame is drawn and
     // flushed by the time the event loop comes back.
     FirstFrame first(spawnedAt);
     app.installEventFilter(&first);
-    window.show();
+    program.window().show();
     return app.exec();
 }
 

@@ -185,26 +185,29 @@ void verify(Link& link, const std::string& port, const Configuration& sent,
                              "Send again; a field that differs again does not fit the dialer."};
 }
 
+// The options both transfers take.
+const QCommandLineOption kPortOption("port",
+                                     "The serial port: a name 'tarvel ports' lists, or a "
+                                     "device path.",
+                                     "PORT");
+const QCommandLineOption kWaitOption("wait", "How long to wake the dialer (default 30).",
+                                     "SECONDS");
+const QCommandLineOption kTraceOption("trace", "Print every byte exchanged on stderr.");
+
 } // namespace
 
 int runSend(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Sends a configuration file to the dialer.");
-    const QCommandLineOption port("port",
-                                  "The serial port: a name 'tarvel ports' lists, or a "
-                                  "device path.",
-                                  "PORT");
-    const QCommandLineOption wait("wait", "How long to wake the dialer (default 30).", "SECONDS");
     const QCommandLineOption check("verify", "Read the dialer back and compare.");
-    const QCommandLineOption trace("trace", "Print every byte exchanged on stderr.");
-    parser.addOptions({port, wait, check, trace});
+    parser.addOptions({kPortOption, kWaitOption, check, kTraceOption});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
     const std::string portName = requiredValue(parser, "port").toStdString();
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
 
     const Configuration config = openFile(parser.positionalArguments().at(0));
-    Link link(parser.isSet(trace));
+    Link link(parser.isSet(kTraceOption));
     runTransfer(link, [&] {
         link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
     });
@@ -219,14 +222,8 @@ int runSend(const QStringList& args) {
 int runRead(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Reads the dialer's configuration and saves it to a file.");
-    const QCommandLineOption port("port",
-                                  "The serial port: a name 'tarvel ports' lists, or a "
-                                  "device path.",
-                                  "PORT");
     const QCommandLineOption output("output", "The configuration file to write.", "FILE");
-    const QCommandLineOption wait("wait", "How long to wake the dialer (default 30).", "SECONDS");
-    const QCommandLineOption trace("trace", "Print every byte exchanged on stderr.");
-    parser.addOptions({port, output, wait, trace});
+    parser.addOptions({kPortOption, output, kWaitOption, kTraceOption});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
     const std::string portName = requiredValue(parser, "port").toStdString();
@@ -234,7 +231,7 @@ int runRead(const QStringList& args) {
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
 
     Configuration config;
-    Link link(parser.isSet(trace));
+    Link link(parser.isSet(kTraceOption));
     runTransfer(link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}); });
     try {
         saveConfiguration(config, std::filesystem::path(path.toStdString()));

@@ -224,6 +224,7 @@ int runEmulate(const QStringList& args) {
     const QCommandLineOption dropAfter("drop-after", "Drop the line after answer K.", "K");
     const QCommandLineOption corrupt("corrupt", "Damage this fraction (0 to 1) of answer bytes.",
                                      "RATE");
+    // The option's name is fixed by the command's interface.
     const QCommandLineOption randomStart("seed", "Start of the random numbers for --corrupt.", "N");
     parser.addOptions({pty, port, memory, baud, damageEcho, strayByte, silentAfter, dropAfter,
                        corrupt, randomStart});
@@ -243,8 +244,8 @@ int runEmulate(const QStringList& args) {
         if (!ok || faults.corrupt < 0 || faults.corrupt > 1)
             throw UsageError{"--corrupt takes a fraction from 0 to 1."};
     }
-    faults.randomStart =
-        static_cast<std::uint32_t>(wholeNumber(parser, "seed", 0, 0xFFFFFFFFLL).value_or(1));
+    faults.randomStart = static_cast<std::uint32_t>(
+        wholeNumber(parser, randomStart.names().constFirst(), 0, 0xFFFFFFFFLL).value_or(1));
     const int rate =
         static_cast<int>(wholeNumber(parser, "baud", 0, 4'000'000).value_or(kDefaultBaud));
 

@@ -2,7 +2,9 @@
 
 #include "model/field_catalogue.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 
 #include <array>
 #include <cstring>
@@ -145,12 +147,37 @@ int fittingStretch(const QFont& font) {
     return kNarrowest;
 }
 
-QFont formFont() {
+namespace {
+
+QFont sansSerif(const QStringList& families) {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
-                      "Helvetica", "Nimbus Sans", "DejaVu Sans"});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(kFontPixels);
+    return font;
+}
+
+bool fitsEditors(const QFont& font) {
+    QLineEdit editor;
+    editor.setFont(font);
+    return editor.minimumSizeHint().height() <= kEditorHeight;
+}
+
+} // namespace
+
+QFont formFont() {
+    const QStringList preferred{
+        "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
+        "Helvetica",     "Nimbus Sans",          "DejaVu Sans"};
+    // A family the system lacks resolves to a substitute: judge what is really drawn.
+    QFont font = sansSerif(preferred);
+    for (const QString& family : preferred) {
+        const QFont candidate = sansSerif({family});
+        if (fitsEditors(candidate)) {
+            font = sansSerif({QFontInfo(candidate).family()});
+            break;
+        }
+    }
     const int stretch = fittingStretch(font);
     if (stretch != 100)
         font.setStretch(stretch);

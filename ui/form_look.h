@@ -48,6 +48,8 @@ inline constexpr QSize kOuterSize{796, 561};
 inline constexpr QPoint kPosition{321, 216};
 inline constexpr QRgb kWindowColour = 0xDDFFEE;
 inline constexpr int kFontPixels = 11; // 8 point
+// The height of a one-line edit box of the form, as the port selector's.
+inline constexpr int kEditorHeight = 21;
 
 inline constexpr QPoint kPortLabel{710, 424};
 inline constexpr QRect kPortSelector{710, 440, 73, 21};
@@ -65,7 +67,9 @@ std::span<const ButtonLook> buttons();
 std::span<const PageHint> pageHints();
 
 // "MS Sans Serif" at 11 pixels, or where it is missing the nearest sans-serif
-// at that size, narrowed until the group and page captions fit their boxes.
+// at that size whose lines fit the form's 21-pixel edit boxes (some metric
+// clones of Arial, such as Nimbus Sans, are taller), narrowed until the group
+// and page captions fit their boxes.
 QFont formFont();
 // The font's stretch that makes every group and page caption fit, 100 at most.
 int fittingStretch(const QFont& font);

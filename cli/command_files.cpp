@@ -1,11 +1,10 @@
-// ports, show and records: what needs no dialer.
+// show and records: what needs no dialer.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 
 #include "files/configuration_file.h"
 #include "link/failure.h"
 #include "link/number_fields.h"
-#include "link/qt/serial_ports.h"
 #include "link/record_frame.h"
 #include "link/record_table.h"
 #include "model/field_catalogue.h"
@@ -29,18 +28,6 @@ LocalTime parseClock(const QString& text) {
 }
 
 } // namespace
-
-int runPorts(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Lists the serial ports in the port selector's order.");
-    if (!parseCommand(parser, args, 0, "", ""))
-        return kSuccess;
-    std::string out;
-    for (const PortEntry& port : systemSerialPorts())
-        out += port.name + (port.description.empty() ? "" : "\t" + port.description) + "\n";
-    writeOut(out);
-    return kSuccess;
-}
 
 int runShow(const QStringList& args) {
     QCommandLineParser parser;

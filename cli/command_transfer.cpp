@@ -1,6 +1,7 @@
-// send and read: the window's Send and Read commands on a terminal.
+// send, read and check: the window's Send, Read and Test connection on a terminal.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
 #include "cli/tracing_line.h"
 
@@ -10,6 +11,7 @@
 #include "model/field_catalogue.h"
 
 #include <QEventLoop>
+#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -22,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kDefaultWait = 30s;
+constexpr std::chrono::milliseconds kDefaultCheckWait = 10s;
 constexpr const char* kListPortsHint = "Run 'tarvel ports' to list the serial ports.";
 
 // The port, traced on request, and the driver over it.
@@ -85,14 +88,14 @@ private:
 
 CommandFailure failureOfStart(const LinkError& e) {
     std::string hint = e.hint();
-    if (hint.empty() && std::string_view(e.what()).starts_with("Specified device not found"))
-        hint = kListPortsHint;
+    if (std::string_view(e.what()).starts_with("Specified device not found"))
+        hint += (hint.empty() ? "" : " ") + std::string(kListPortsHint);
     return {e.what(), hint};
 }
 
 // Starts a transfer and runs the event loop until it ends. Ctrl+C cancels;
 // a wake-up byte that cannot be written ends it at once.
-void runTransfer(Link& link, const std::function<void()>& start) {
+TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     TransferDriver& driver = link.driver();
     QEventLoop loop;
     SignalWatcher watcher;
@@ -134,6 +137,7 @@ void runTransfer(Link& link, const std::function<void()>& start) {
         throw CommandFailure{result->failure.message, result->failure.hint};
     if (!result || result->outcome != Outcome::Done)
         throw CommandFailure{"Cancelled.", {}};
+    return *result;
 }
 
 // A configuration in which every field holds what no read can write: a text
@@ -187,8 +191,9 @@ void verify(Link& link, const std::string& port, const Configuration& sent,
 
 // The options both transfers take.
 const QCommandLineOption kPortOption("port",
-                                     "The serial port: a name 'tarvel ports' lists, or a "
-                                     "device path.",
+                                     "The serial port: a name 'tarvel ports' lists, a device "
+                                     "path, or 'auto' for the remembered cable or the only "
+                                     "USB serial adapter.",
                                      "PORT");
 const QCommandLineOption kWaitOption("wait", "How long to wake the dialer (default 30).",
                                      "SECONDS");
@@ -203,7 +208,7 @@ int runSend(const QStringList& args) {
     parser.addOptions({kPortOption, kWaitOption, check, kTraceOption});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
-    const std::string portName = requiredValue(parser, "port").toStdString();
+    const std::string portName = portToOpen(requiredValue(parser, "port"));
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
 
     const Configuration config = openFile(parser.positionalArguments().at(0));
@@ -222,23 +227,56 @@ int runSend(const QStringList& args) {
 int runRead(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Reads the dialer's configuration and saves it to a file.");
-    const QCommandLineOption output("output", "The configuration file to write.", "FILE");
+    const QCommandLineOption output(
+        "output", "The configuration file to write; '-' for standard output.", "FILE");
     parser.addOptions({kPortOption, output, kWaitOption, kTraceOption});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
-    const std::string portName = requiredValue(parser, "port").toStdString();
+    const std::string portName = portToOpen(requiredValue(parser, "port"));
     const QString path = requiredValue(parser, "output");
+    const bool toStandardOutput = path == QLatin1String("-");
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
+    // A file that cannot be written is better known before the read than after it.
+    if (!toStandardOutput)
+        if (const std::string why = whyNotWritable(path); !why.empty())
+            throw CommandFailure{withReason("Unable to write to " + path.toStdString(), why), {}};
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
     runTransfer(link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}); });
+    if (toStandardOutput) {
+        ProfileDocument document;
+        writeConfiguration(config, document);
+        writeOut(document.bytes());
+        return kSuccess;
+    }
     try {
-        saveConfiguration(config, std::filesystem::path(path.toStdString()));
+        saveConfiguration(config, std::filesystem::path(QFile::encodeName(path).toStdString()));
     } catch (const FileError& e) {
-        throw CommandFailure{e.what(), {}};
+        throw CommandFailure{withReason(e.what(), whyNotWritable(path)), {}};
     }
     writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
+    return kSuccess;
+}
+
+int runCheck(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Tests the connection: wakes the dialer and waits for its answer, without reading or "
+        "writing the configuration. A send or read may follow at once.");
+    const QCommandLineOption wait("wait", "How long to wake the dialer (default 10).", "SECONDS");
+    parser.addOptions({kPortOption, wait, kTraceOption});
+    if (!parseCommand(parser, args, 0, "", ""))
+        return kSuccess;
+    const std::string portName = portToOpen(requiredValue(parser, "port"));
+    const auto wakeUpLimit = seconds(parser, "wait", kDefaultCheckWait);
+
+    Link link(parser.isSet(kTraceOption));
+    const TransferResult result =
+        runTransfer(link, [&] { link.driver().startCheck(portName, {wakeUpLimit}); });
+    const auto took = result.handshakeTime.value_or(std::chrono::milliseconds(0));
+    writeOut("The dialer answered on " + portName + " in " + std::to_string(took.count()) +
+             " ms.\n");
     return kSuccess;
 }
 

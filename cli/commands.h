@@ -11,6 +11,7 @@ int runShow(const QStringList& args);
 int runRecords(const QStringList& args);
 int runSend(const QStringList& args);
 int runRead(const QStringList& args);
+int runCheck(const QStringList& args);
 int runEmulate(const QStringList& args);
 
 } // namespace tarvel::cli

@@ -45,6 +45,9 @@ enum class Outcome { Done, Cancelled, Failed };
 struct TransferResult {
     Outcome outcome = Outcome::Done;
     Failure failure; // reason None unless Failed
+    // A connection test that the dialer answered: from the first wake-up byte
+    // to the whole handshake answer.
+    std::optional<std::chrono::milliseconds> handshakeTime;
 };
 
 struct TransferOptions {

@@ -239,7 +239,7 @@ TEST_F(TarvelTest, EmulatorKilledDuringASendEndsItWithinSeconds) {
     clock.start();
     ASSERT_TRUE(send.process().waitForFinished(5000)) << "hangs after the far end went";
     EXPECT_EQ(send.process().exitCode(), 1);
-    EXPECT_EQ(send.err(), "The connection to the dialer was lost. " +
+    EXPECT_EQ(send.err(), "tarvel send: The connection to the dialer was lost. " +
                               std::string("Check that the cable is plugged in and that the right "
                                           "port is chosen.\n"));
 }
@@ -261,12 +261,17 @@ TEST_F(TarvelTest, PortThatDoesNotExistFailsAndSaysWhereToLook) {
           QStringList{"read", "--port", missing, "--output", path("copy.tvl")}}) {
         const RunResult run = runTarvel(args, 10s);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "Specified device not found (" + missing.toStdString() +
-                               "). Run 'tarvel ports' to list the serial ports.\n");
+        EXPECT_EQ(run.err, "tarvel " + args.first().toStdString() +
+                               ": Specified device not found (" + missing.toStdString() +
+                               "). The cable was unplugged, or the port has gone: plug the "
+                               "cable in and choose its port again. Run 'tarvel ports' to list "
+                               "the serial ports.\n");
     }
 }
 
-TEST_F(TarvelTest, PortHeldByAnotherProcessFailsWithTheBusyHint) {
+// The emulator holds the terminal; so does this test, which made it. Another
+// tarvel is no ModemManager, and the hint says so by naming it.
+TEST_F(TarvelTest, PortHeldByAnotherProcessFailsNamingTheHolder) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     Background holder({"emulate", "--port", QString::fromStdString(pty.path()), "--baud", "0"});
@@ -274,9 +279,15 @@ TEST_F(TarvelTest, PortHeldByAnotherProcessFailsWithTheBusyHint) {
     const RunResult send =
         runTarvel({"send", kRich, "--port", QString::fromStdString(pty.path())}, 10s);
     EXPECT_EQ(send.exitCode, 1);
-    EXPECT_EQ(send.err, "Can't open specified device " + pty.path() +
-                            " (Error 16, Device or resource busy) Another program is using the "
-                            "port; on Linux, ModemManager often takes USB serial adapters.\n");
+    const std::string start = "tarvel send: Can't open specified device " + pty.path() +
+                              " (Error 16, Device or resource busy). The port is in use by ";
+    EXPECT_EQ(send.err.substr(0, start.size()), start) << send.err;
+    EXPECT_NE(
+        send.err.find("tarvel (process " + std::to_string(holder.process().processId()) + ")"),
+        std::string::npos)
+        << send.err;
+    EXPECT_TRUE(send.err.ends_with("; close it and try again.\n")) << send.err;
+    EXPECT_EQ(send.err.find("ModemManager"), std::string::npos) << send.err;
 }
 
 TEST_F(TarvelTest, DialerThatNeverAnswersFailsAfterTheWait) {
@@ -285,8 +296,8 @@ TEST_F(TarvelTest, DialerThatNeverAnswersFailsAfterTheWait) {
     const RunResult send = runTarvel(
         {"send", kRich, "--port", QString::fromStdString(pty.path()), "--wait", "1"}, 10s);
     EXPECT_EQ(send.exitCode, 1);
-    EXPECT_EQ(send.err,
-              "The dialer did not answer. Check the cable and that the dialer is powered.\n");
+    EXPECT_EQ(send.err, "tarvel send: The dialer did not answer. Check the cable and that the "
+                        "dialer is powered.\n");
     EXPECT_LT(send.took, 5s);
 }
 

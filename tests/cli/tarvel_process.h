@@ -31,9 +31,19 @@ inline QString tarvelProgram() {
     return QStringLiteral(TARVEL_PROGRAM);
 }
 
+// How a run is set up beyond its arguments.
+struct RunSetup {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString folder; // the working folder; empty for the test's own
+};
+
 // Runs tarvel to its end, killed after `limit`.
-inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds limit = 30s) {
+inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds limit = 30s,
+                           const RunSetup& setup = {}) {
     QProcess process;
+    process.setProcessEnvironment(setup.environment);
+    if (!setup.folder.isEmpty())
+        process.setWorkingDirectory(setup.folder);
     QElapsedTimer clock;
     clock.start();
     process.start(tarvelProgram(), args);

@@ -156,42 +156,6 @@ std::string whyNotReadable(const QString& text) {
     return {};
 }
 
-std::string whyNotWritable(const QString& text) {
-    const fs::path path = pathOf(text);
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status)) {
-        if (fs::is_directory(status))
-            return systemText(EISDIR);
-        if (!fs::is_regular_file(status))
-            return "not a regular file";
-        constexpr fs::perms anyWrite =
-            fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if ((status.permissions() & anyWrite) == fs::perms::none)
-            return systemText(EACCES);
-        errno = 0;
-        std::FILE* file = std::fopen(path.c_str(), "r+b");
-        if (!file)
-            return systemText(errno);
-        std::fclose(file);
-        return {};
-    }
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const fs::file_status folderStatus = fs::status(folder, ec);
-    if (!fs::exists(folderStatus))
-        return systemText(ENOENT);
-    if (!fs::is_directory(folderStatus))
-        return systemText(ENOTDIR);
-    // The file is missing: making it and taking it away again leaves all as it was.
-    errno = 0;
-    std::FILE* probe = std::fopen(path.c_str(), "wbx");
-    if (!probe)
-        return systemText(errno);
-    std::fclose(probe);
-    fs::remove(path, ec);
-    return {};
-}
-
 std::string withReason(const std::string& message, const std::string& reason) {
     return reason.empty() ? message : message + " (" + reason + ")";
 }

@@ -58,11 +58,9 @@ void report(const std::string& message, const std::string& hint);
 // error becomes a CommandFailure.
 Configuration openFile(const QString& path);
 
-// Why the file at `path` cannot be read, or written as a save would write it,
-// in the system's words ("No such file or directory"); empty when nothing
-// stands in the way.
+// Why the file at `path` cannot be read, in the system's words ("No such file
+// or directory"); empty when nothing stands in the way.
 std::string whyNotReadable(const QString& path);
-std::string whyNotWritable(const QString& path);
 
 // "Unable to open x.tvl (Permission denied)"; the message alone without a reason.
 std::string withReason(const std::string& message, const std::string& reason);

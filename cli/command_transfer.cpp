@@ -4,6 +4,7 @@
 #include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
 #include "cli/tracing_line.h"
+#include "cli/transfer_checks.h"
 
 #include "files/configuration_file.h"
 #include "link/qt/qt_serial_line.h"
@@ -11,7 +12,6 @@
 #include "model/field_catalogue.h"
 
 #include <QEventLoop>
-#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -205,13 +205,14 @@ int runSend(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Sends a configuration file to the dialer.");
     const QCommandLineOption check("verify", "Read the dialer back and compare.");
-    parser.addOptions({kPortOption, kWaitOption, check, kTraceOption});
+    parser.addOptions({kPortOption, kWaitOption, check, kTraceOption, allowCutOption()});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
     const std::string portName = portToOpen(requiredValue(parser, "port"));
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
 
     const Configuration config = openFile(parser.positionalArguments().at(0));
+    refuseFieldsNotSentWhole(config, parser.isSet(allowCutOption()));
     Link link(parser.isSet(kTraceOption));
     runTransfer(link, [&] {
         link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
@@ -236,10 +237,8 @@ int runRead(const QStringList& args) {
     const QString path = requiredValue(parser, "output");
     const bool toStandardOutput = path == QLatin1String("-");
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
-    // A file that cannot be written is better known before the read than after it.
     if (!toStandardOutput)
-        if (const std::string why = whyNotWritable(path); !why.empty())
-            throw CommandFailure{withReason("Unable to write to " + path.toStdString(), why), {}};
+        checkOutputFile(path);
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
@@ -250,11 +249,7 @@ int runRead(const QStringList& args) {
         writeOut(document.bytes());
         return kSuccess;
     }
-    try {
-        saveConfiguration(config, std::filesystem::path(QFile::encodeName(path).toStdString()));
-    } catch (const FileError& e) {
-        throw CommandFailure{withReason(e.what(), whyNotWritable(path)), {}};
-    }
+    saveReadConfiguration(config, path);
     writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
     return kSuccess;
 }

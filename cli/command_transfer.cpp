@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/signal_watcher.h"
 #include "cli/tracing_line.h"
+#include "cli/transfer_checks.h"
 
 #include "files/configuration_file.h"
 #include "link/qt/qt_serial_line.h"
@@ -210,13 +211,14 @@ int runSend(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Sends a configuration file to the dialer.");
     const QCommandLineOption check("verify", "Read the dialer back and compare.");
-    parser.addOptions({kPortOption, kWaitOption, check, kTraceOption});
+    parser.addOptions({kPortOption, kWaitOption, check, kTraceOption, allowCutOption()});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
     const std::string portName = requiredValue(parser, "port").toStdString();
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
 
     const Configuration config = openFile(parser.positionalArguments().at(0));
+    refuseFieldsNotSentWhole(config, parser.isSet(allowCutOption()));
     Link link(parser.isSet(kTraceOption));
     runTransfer(link, [&] {
         link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
@@ -250,16 +252,13 @@ int runRead(const QStringList& args) {
                       ? 1
                       : static_cast<int>(wholeNumber(parser, "passes", 2, ReadOptions::kMostPasses)
                                              .value_or(ReadOptions::kDefaultPasses));
+    checkOutputFile(path);
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
     runTransfer(link,
                 [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
-    try {
-        saveConfiguration(config, std::filesystem::path(path.toStdString()));
-    } catch (const FileError& e) {
-        throw CommandFailure{e.what(), {}};
-    }
+    saveReadConfiguration(config, path);
     writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
     if (parser.isSet(single))
         writeErr("The configuration was read once and is unverified: a damaged answer would "

@@ -1,6 +1,5 @@
 #include "ui/compare_marks.h"
 
-#include "ui/form_look.h"
 #include "ui/latin1.h"
 #include "ui/page_control.h"
 
@@ -46,21 +45,6 @@ protected:
 };
 
 } // namespace
-
-QString fieldCaption(FieldId field) {
-    const FieldSpec& spec = catalogue::spec(field);
-    QStringList parts;
-    if (const GroupLook* group = look::group(spec.group.c_str()))
-        parts << QString::fromUtf8(group->caption).trimmed();
-    for (const std::string* part : {&spec.page, &spec.innerPage})
-        if (!part->empty())
-            parts << QString::fromUtf8(part->c_str()).trimmed();
-    QString label = QString::fromUtf8(spec.label.c_str()).trimmed();
-    if (!spec.label2.empty())
-        label += QLatin1Char(' ') + QString::fromUtf8(spec.label2.c_str()).trimmed();
-    parts << (label.isEmpty() ? QString::fromStdString(spec.name) : label);
-    return parts.join(QStringLiteral(" \u203A "));
-}
 
 QString shownValue(FieldId field, const std::string& value) {
     if (catalogue::spec(field).kind == FieldKind::RadioMember)

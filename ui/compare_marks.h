@@ -55,8 +55,6 @@ private:
     Configuration::ObserverId observer_;
 };
 
-// "Ph. num. for SMS › 1st input › 2. Num.": the field as the form captions it.
-QString fieldCaption(FieldId field);
 // A field's value as the compare list shows it.
 QString shownValue(FieldId field, const std::string& value);
 

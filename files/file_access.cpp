@@ -108,4 +108,9 @@ bool replaceFile(const fs::path& path, std::string_view bytes,
     return true;
 }
 
+bool folderTakesNewFiles(const fs::path& folder) {
+    TemporaryFile probe;
+    return probe.create(folder.empty() ? fs::path(".") : folder, "probe") != nullptr;
+}
+
 } // namespace tarvel

@@ -22,4 +22,7 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  std::optional<std::filesystem::perms> permissions);
 
+// Whether a new file can be created in `folder`: one is made there and removed.
+bool folderTakesNewFiles(const std::filesystem::path& folder);
+
 } // namespace tarvel

@@ -19,4 +19,9 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  std::optional<std::filesystem::perms> permissions);
 
+// Creates `path` as a new empty file; false when something of that name exists
+// already or the file cannot be made. Two callers never both succeed, so it
+// reserves a name.
+bool createNewFile(const std::filesystem::path& path);
+
 } // namespace tarvel

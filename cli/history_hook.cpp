@@ -30,9 +30,13 @@ template <typename Keep> void keep(Keep&& keepIt) {
 
 } // namespace
 
-void keepRead(const Configuration& read, const std::string& port, const QString& savedTo) {
+void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,
+              bool verified) {
     keep([&](TransferLog& log) {
-        log.readCompleted(read, {.port = port, .sourceFile = absolute(savedTo)});
+        log.readCompleted(read, {.port = port,
+                                 .sourceFile = absolute(savedTo),
+                                 .verified = verified,
+                                 .verifyResult = verified ? "passed" : ""});
     });
 }
 

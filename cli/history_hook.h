@@ -11,8 +11,9 @@
 
 namespace tarvel::cli {
 
-// A read saved to `savedTo`.
-void keepRead(const Configuration& read, const std::string& port, const QString& savedTo);
+// A read saved to `savedTo`; `verified` when its passes agreed.
+void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,
+              bool verified);
 
 // A completed send, kept when the command ends: with the outcome of the
 // read-back when one ran.

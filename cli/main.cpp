@@ -79,7 +79,8 @@ int main(int argc, char* argv[]) {
         return kUsage;
     } catch (const CommandFailure& e) {
         report(e.message, e.hint);
-        return kFailure;
+        writeErr(e.details);
+        return e.exit;
     } catch (const std::exception& e) {
         report(e.what(), {});
         return kFailure;

@@ -36,7 +36,7 @@ void writeConfiguration(const Configuration& config, ProfileDocument& document) 
         if (field.kind == FieldKind::RadioMember)
             document.writeBoolean(field.section, field.name, config.isChecked(id));
         else
-            document.write(field.section, field.name, config.text(id));
+            document.write(field.section, field.name, exactValue(config.text(id)));
     }
 }
 
@@ -54,6 +54,13 @@ void readConfiguration(const ProfileDocument& document, Configuration& config) {
         default:
             config.setText(id, document.readText(field.section, field.name, ""));
         }
+    }
+    // A pair that neither member claims is sent as Normal Open; show it so.
+    for (FieldId id = 0; id < fields.size(); ++id) {
+        const FieldSpec& field = fields[id];
+        if (field.kind == FieldKind::RadioMember && field.name.ends_with("_1") &&
+            !config.isChecked(id) && !config.isChecked(*field.partner))
+            config.setChecked(id, true);
     }
 }
 

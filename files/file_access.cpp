@@ -123,4 +123,9 @@ bool createNewFile(const fs::path& path) {
     return file && std::fclose(file.release()) == 0;
 }
 
+bool folderTakesNewFiles(const fs::path& folder) {
+    TemporaryFile probe;
+    return probe.create(folder.empty() ? fs::path(".") : folder, "probe") != nullptr;
+}
+
 } // namespace tarvel

@@ -24,4 +24,7 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
 // reserves a name.
 bool createNewFile(const std::filesystem::path& path);
 
+// Whether a new file can be created in `folder`: one is made there and removed.
+bool folderTakesNewFiles(const std::filesystem::path& folder);
+
 } // namespace tarvel

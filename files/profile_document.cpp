@@ -51,10 +51,14 @@ LineMeaning meaningOf(std::string_view text) {
     return {LineMeaning::Kind::Entry, trimmed(text.substr(0, equals)), text.substr(equals + 1)};
 }
 
+bool isQuotedWhole(std::string_view value) {
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+           value.back() == value.front();
+}
+
 std::string valueOf(std::string_view raw) {
     std::string_view value = trimmed(raw);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (isQuotedWhole(value))
         value = value.substr(1, value.size() - 2);
     return std::string(value.substr(0, ProfileDocument::kMaxValueLength));
 }
@@ -185,6 +189,13 @@ std::string ProfileDocument::bytes() const {
         out += line.end;
     }
     return out;
+}
+
+std::string exactValue(std::string_view text) {
+    text = text.substr(0, text.find_first_of("\r\n"));
+    if (trimmed(text) == text && !isQuotedWhole(text))
+        return std::string(text);
+    return "\"" + std::string(text) + "\"";
 }
 
 bool profileBoolean(std::string_view text) {

@@ -68,6 +68,12 @@ private:
     std::vector<Line> lines_;
 };
 
+// The value to write so that read() gives back `text` exactly: `text` as it
+// is, or inside double quotes when the reading rule would change it (blanks at
+// either end, or one matching pair of quotes around the whole). A value ends at
+// its first line break, as write() ends it.
+std::string exactValue(std::string_view text);
+
 // A profile boolean: true when `text` is a whole number other than zero, in
 // decimal with an optional sign, or hexadecimal after "$", "0x" or "0X".
 bool profileBoolean(std::string_view text);

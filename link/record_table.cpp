@@ -2,6 +2,7 @@
 
 #include "link/number_fields.h"
 #include "model/field_catalogue.h"
+#include "model/input_rules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -163,7 +164,7 @@ RecordTable fill(const Configuration& config, const LocalTime& time) {
     numberRecord(table, 292, field(config, "editPCO_2"));
 
     std::array<std::uint8_t, 16> codes{};
-    const std::string& object = field(config, "editPCO_3");
+    const std::string object = rules::completeObjectCode(field(config, "editPCO_3"));
     codes[0] = hexOfText(object.size() > 2 ? object.substr(2, 2) : std::string{});
     codes[1] = hexOfText(object.substr(0, 2));
     for (int i = 1; i <= 4; ++i) {

@@ -8,8 +8,12 @@ namespace {
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kEnter = 13;
 
-bool isControl(unsigned char c) { return c <= 31; }
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isControl(unsigned char c) {
+    return c <= 31;
+}
+bool isDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal digits only, nothing else; value saturates instead of overflowing.
 std::optional<long long> decimal(std::string_view text) {
@@ -50,7 +54,9 @@ NumberKey numberFieldKey(unsigned char typed) {
     return NumberKey::Beep;
 }
 
-long long numberValue(std::string_view text) { return decimal(text).value_or(0); }
+long long numberValue(std::string_view text) {
+    return decimal(text).value_or(0);
+}
 
 std::string stepNumber(std::string_view text, int delta, int maximum) {
     const long long next = numberValue(text) + delta;
@@ -61,6 +67,16 @@ std::string clampOnLeave(std::string_view text, int maximum) {
     if (const auto value = decimal(text); value && *value > maximum)
         return std::to_string(maximum);
     return std::string(text);
+}
+
+std::string completeObjectCode(std::string_view text) {
+    constexpr std::size_t kDigits = 4;
+    const bool hex = std::all_of(text.begin(), text.end(), [](char c) {
+        return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    });
+    if (text.empty() || text.size() >= kDigits || !hex)
+        return std::string(text);
+    return std::string(kDigits - text.size(), '0') + std::string(text);
 }
 
 } // namespace tarvel::rules

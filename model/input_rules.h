@@ -31,4 +31,9 @@ std::string stepNumber(std::string_view text, int delta, int maximum);
 // text (leading zeros, the empty text, text that is no number) stays as it is.
 std::string clampOnLeave(std::string_view text, int maximum);
 
+// An object code is a four-digit number: a shorter code of hexadecimal digits
+// gets leading zeros ("123" gives "0123"); the empty text and any other text
+// stay as they are.
+std::string completeObjectCode(std::string_view text);
+
 } // namespace tarvel::rules

@@ -12,6 +12,8 @@ tarvel_packages=(
     nlohmann-json3-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core
+    dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info
+    bash-completion man-db
 )
 
 tarvel_install_missing() {

@@ -7,6 +7,7 @@
 #include "link/qt/transfer_driver.h"
 #include "link/record_table.h"
 #include "ui/error_box.h"
+#include "ui/field_caption.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
 
@@ -56,9 +57,14 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         dialog->showView(driver_->view());
         dialog->exec();
         running_ = nullptr;
-        if (ended_ && ended_->outcome == Outcome::Failed)
-            showCommandError(parts_.boxes, this, QString::fromStdString(ended_->failure.message),
+        if (ended_ && ended_->outcome == Outcome::Failed) {
+            QString message = QString::fromStdString(ended_->failure.message);
+            // An unconfirmed read names the fields left in doubt.
+            if (!ended_->failure.fields.empty())
+                message += QStringLiteral("\n\n") + fieldCaptionList(ended_->failure.fields);
+            showCommandError(parts_.boxes, this, message,
                              QString::fromStdString(ended_->failure.hint));
+        }
     });
 }
 

@@ -2,10 +2,12 @@
 
 #include "ui/form_binding.h"
 #include "ui/form_look.h"
+#include "ui/main_menu.h"
 #include "ui/port_selector.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -23,17 +25,20 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     setFont(look::formFont());
 
     // The form keeps its size; a smaller window scrolls, a larger one shows more background.
+    createMenu();
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(buildClient());
     QPalette palette = scroll->palette();
     palette.setColor(QPalette::Window, QColor(look::kWindowColour));
     scroll->setPalette(palette);
     scroll->viewport()->setPalette(palette);
-    scroll->setGeometry(rect());
     setPalette(palette);
     setAutoFillBackground(true);
-    resize(look::kClientSize);
+    // The menu bar sits above the form; the window is taller by its height.
+    resize(look::kClientSize + QSize(0, menu_->bar()->sizeHint().height()));
+    placeMenuAndForm();
     move(look::kPosition);
 
     binding_ = std::make_unique<FormBinding>(parts_.config, form_);
@@ -102,8 +107,13 @@ QPushButton* TfHlavny::button(const char* name) const {
 
 void TfHlavny::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (auto* scroll = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
-        scroll->setGeometry(rect());
+    placeMenuAndForm();
+}
+
+void TfHlavny::placeMenuAndForm() {
+    const int barHeight = menu_->bar()->sizeHint().height();
+    menu_->bar()->setGeometry(0, 0, width(), barHeight);
+    scroll_->setGeometry(0, barHeight, width(), height() - barHeight);
 }
 
 // Fills the port list and restores the remembered port; no port is opened.

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QPushButton;
+class QScrollArea;
 
 namespace tarvel {
 class SerialLine;
@@ -26,6 +27,7 @@ class TransferDriver;
 namespace tarvel::ui {
 
 class FormBinding;
+class MainMenu;
 class MessageBoxes;
 class PathProvider;
 class ProgressDialog;
@@ -52,6 +54,8 @@ public:
     const FormWidgets& form() const { return form_; }
     QComboBox* comboPort() const { return comboPort_; }
     QPushButton* button(const char* name) const;
+    // The menu bar's actions and menus; commands added later put their actions there.
+    MainMenu& menu() const { return *menu_; }
     TfOdoslat* sendDialog() const { return fOdoslat_; }
     TfNacitat* readDialog() const { return fNacitat_; }
 
@@ -72,6 +76,8 @@ private:
     void FormCreate();
     void createDialogs();
     QWidget* buildClient();
+    void createMenu();
+    void placeMenuAndForm();
     // Runs a command; an error it does not handle goes to the error box.
     void guarded(const std::function<void()>& command);
     // Starts a transfer and shows its dialog until the transfer ends or is cancelled.
@@ -80,6 +86,8 @@ private:
 
     Parts parts_;
     FormWidgets form_;
+    MainMenu* menu_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     std::unique_ptr<FormBinding> binding_;
     QComboBox* comboPort_ = nullptr;
     std::vector<QPushButton*> buttons_;

@@ -1,4 +1,5 @@
 #include "files/configuration_file.h"
+#include "files/save_target.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,23 @@ std::string golden(const std::string& name) {
     const fs::path path = fs::path(TARVEL_TEST_DATA) / "golden" / name;
     EXPECT_TRUE(fs::is_regular_file(path)) << path;
     return readBytes(path);
+}
+
+// Texts the reading rule would change, and some it would not: the golden file
+// shows which go out in double quotes.
+Configuration quotingConfiguration() {
+    Configuration c;
+    c.setText("memoSMSV1", "  Alarm zone 1  ");
+    c.setText("memoSMSV2", "\"Fire\"");
+    c.setText("memoSMSV3", "'x'");
+    c.setText("memoSMSV4", "\"Fire\" at \"door\"");
+    c.setText("memoSMSVYP1", "DISARM ");
+    c.setText("memoSMSVYP2", "it's \"quoted'");
+    c.setText("memoSMSVYP3", "a \"quote\" inside");
+    c.setText("memoSMSVYP4", "\t");
+    c.setText("editTCPO_1", " 0905");
+    c.setText("editPCO_3", "\"");
+    return c;
 }
 
 // Every text field "v<its position>"; pairs 1 and 3 "Normal Close", 2 and 4
@@ -89,11 +107,15 @@ protected:
     fs::path folder_;
 };
 
+Configuration startUp() {
+    return {};
+}
+
 // --- Save ---------------------------------------------------------------
 
 struct SaveCase {
     const char* name;
-    bool filled;
+    Configuration (*config)();
     const char* before; // golden file the target holds first, or nullptr for none
     const char* after;
 };
@@ -109,7 +131,7 @@ TEST_P(SaveGolden, WritesExactlyTheGoldenBytes) {
     const fs::path target = path("target.tvl");
     if (c.before)
         writeBytes(target, golden(c.before));
-    saveConfiguration(c.filled ? filledConfiguration() : Configuration{}, target);
+    saveConfiguration(c.config(), target);
     EXPECT_EQ(readBytes(target), golden(c.after));
     EXPECT_EQ(folderContent(), std::set<std::string>{"target.tvl"});
 }
@@ -117,11 +139,15 @@ TEST_P(SaveGolden, WritesExactlyTheGoldenBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveGolden,
     testing::Values(
-        SaveCase{"from-scratch-start-up-state", false, nullptr, "scratch-startup.tvl"},
-        SaveCase{"from-scratch-every-field", true, nullptr, "scratch-filled.tvl"},
-        SaveCase{"over-foreign-content", true, "foreign-before.tvl", "foreign-after.tvl"},
-        SaveCase{"over-other-letter-case", true, "lettercase-before.tvl", "lettercase-after.tvl"},
-        SaveCase{"over-own-file-updates-in-place", true, "scratch-startup.tvl",
+        SaveCase{"from-scratch-start-up-state", startUp, nullptr, "scratch-startup.tvl"},
+        SaveCase{"from-scratch-every-field", filledConfiguration, nullptr, "scratch-filled.tvl"},
+        SaveCase{"from-scratch-quoting-what-reading-would-change", quotingConfiguration, nullptr,
+                 "scratch-quoted.tvl"},
+        SaveCase{"over-foreign-content", filledConfiguration, "foreign-before.tvl",
+                 "foreign-after.tvl"},
+        SaveCase{"over-other-letter-case", filledConfiguration, "lettercase-before.tvl",
+                 "lettercase-after.tvl"},
+        SaveCase{"over-own-file-updates-in-place", filledConfiguration, "scratch-startup.tvl",
                  "scratch-filled.tvl"}),
     [](const auto& info) {
         std::string name = info.param.name;
@@ -171,6 +197,7 @@ struct UnwritableCase {
     const char* name;
     // Prepares the folder and gives the path to save to.
     fs::path (*prepare)(const fs::path& folder);
+    const char* reason; // how the check before a read ends its message
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* os) {
@@ -185,6 +212,12 @@ TEST_P(SaveUnwritable, FailsAndLeavesEverythingAsItWas) {
     const fs::path target = GetParam().prepare(folder_);
     const auto contentBefore = folderContent();
     const std::string bytesBefore = golden("foreign-before.tvl");
+
+    // The check before a read foresees the failure, and leaves nothing behind.
+    const std::string problem = saveTargetProblem(target).value_or("no problem found");
+    EXPECT_TRUE(problem.starts_with("Unable to write to " + target.string() + ": ")) << problem;
+    EXPECT_TRUE(problem.ends_with(GetParam().reason)) << problem;
+    EXPECT_EQ(folderContent(), contentBefore);
 
     EXPECT_EQ(errorOf([&] { saveConfiguration(filledConfiguration(), target); }),
               "Unable to write to " + target.string());
@@ -205,19 +238,23 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::permissions(target, fs::perms::owner_read | fs::perms::group_read |
                                                        fs::perms::others_read);
                            return target;
-                       }},
+                       },
+                       "the file is read-only"},
         UnwritableCase{"folder-is-a-regular-file",
                        [](const fs::path& folder) {
                            writeBytes(folder / "target.tvl", golden("foreign-before.tvl"));
                            return folder / "target.tvl" / "inside.tvl";
-                       }},
+                       },
+                       "target.tvl is not a folder"},
         UnwritableCase{"folder-missing",
-                       [](const fs::path& folder) { return folder / "missing" / "target.tvl"; }},
+                       [](const fs::path& folder) { return folder / "missing" / "target.tvl"; },
+                       "missing does not exist"},
         UnwritableCase{"target-is-a-folder",
                        [](const fs::path& folder) {
                            fs::create_directory(folder / "target.tvl");
                            return folder / "target.tvl";
-                       }}),
+                       },
+                       "it is a folder"}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -246,6 +283,24 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
+
+TEST_F(FileStepTest, CheckBeforeAReadPassesNewAndOwnFilesAndLeavesNothing) {
+    EXPECT_EQ(saveTargetProblem(path("new.tvl")), std::nullopt);
+    writeBytes(path("own.tvl"), golden("foreign-before.tvl"));
+    EXPECT_EQ(saveTargetProblem(path("own.tvl")), std::nullopt);
+    EXPECT_EQ(folderContent(), std::set<std::string>{"own.tvl"});
+    EXPECT_EQ(readBytes(path("own.tvl")), golden("foreign-before.tvl"));
+}
+
+TEST_F(FileStepTest, SaveBesideTakesTheFirstFreeNewName) {
+    writeBytes(path("target.tvl"), "kept as it was");
+    writeBytes(path("target-read-1.tvl"), "taken");
+    const Configuration read = filledConfiguration();
+    EXPECT_EQ(saveBeside(read, path("target.tvl")), path("target-read-2.tvl"));
+    EXPECT_EQ(readBytes(path("target-read-2.tvl")), golden("scratch-filled.tvl"));
+    EXPECT_EQ(readBytes(path("target.tvl")), "kept as it was");
+    EXPECT_EQ(readBytes(path("target-read-1.tvl")), "taken");
+}
 
 TEST_F(FileStepTest, SaveThatCannotWriteItAllLeavesTheOldFileAndNoTemporaryFile) {
     const fs::path target = path("target.tvl");
@@ -295,28 +350,49 @@ TEST_F(FileStepTest, SaveThenOpenRestoresEveryField) {
     }
 }
 
-TEST_F(FileStepTest, SaveThenOpenLosesWhatTheReadingRulesDrop) {
+// Values the reading rule would change go out in double quotes; Open gives
+// every text back as it was, but for what a line cannot hold.
+TEST_F(FileStepTest, SaveThenOpenGivesTextsBackExactly) {
     struct Case {
         std::string saved;
         std::string opened;
     };
     const Case cases[] = {
-        {" \t text with blanks \t", "text with blanks"},
-        {"\"quoted\"", "quoted"},
-        {"' single '", " single "},
+        {"  Alarm zone 1  ", "  Alarm zone 1  "},
+        {" \t text with blanks \t", " \t text with blanks \t"},
+        {"\"Fire\"", "\"Fire\""},
+        {"'x'", "'x'"},
+        {"DISARM ", "DISARM "},
+        {"\"", "\""},
+        {"''", "''"},
+        {"\" both \"", "\" both \""},
         {"\"mismatched'", "\"mismatched'"},
         {"a=b=c", "a=b=c"},
-        {"first\r\nsecond", "first"},
+        {"first \r\nsecond", "first "},
         {std::string(3000, 'x'), std::string(2047, 'x')},
     };
     for (const Case& c : cases) {
         Configuration original;
         original.setText("memoSMSV1", c.saved);
+        original.setText("editPCO_3", c.saved);
         saveConfiguration(original, path("target.tvl"));
         Configuration reopened;
         openConfiguration(reopened, path("target.tvl"));
         EXPECT_EQ(reopened.text(id("memoSMSV1")), c.opened) << c.saved;
+        EXPECT_EQ(reopened.text(id("editPCO_3")), c.opened) << c.saved;
     }
+}
+
+// Files written before values were quoted read as they always did.
+TEST_F(FileStepTest, OldFilesReadByTheSameRule) {
+    writeBytes(path("target.tvl"), "[SMSV]\r\nmemoSMSV1=  spaced  \r\nmemoSMSV2=\"quoted\"\r\n"
+                                   "memoSMSV3=' single '\r\nmemoSMSV4=\"\"inner\"\"\r\n");
+    Configuration config;
+    openConfiguration(config, path("target.tvl"));
+    EXPECT_EQ(config.text(id("memoSMSV1")), "spaced");
+    EXPECT_EQ(config.text(id("memoSMSV2")), "quoted");
+    EXPECT_EQ(config.text(id("memoSMSV3")), " single ");
+    EXPECT_EQ(config.text(id("memoSMSV4")), "\"inner\"");
 }
 
 // The TCV section of a file, then the start of every other section.
@@ -364,8 +440,8 @@ TEST_F(FileStepTest, OpenWritesRadioMembersInFileOrder) {
         {"rbVST2_1=0\r\nrbVST2_2=1\r\n", false, true},
         {"rbVST2_1=1\r\nrbVST2_2=1\r\n", false, true},
         {"rbVST2_2=1\r\nrbVST2_1=1\r\n", false, true}, // the table's order, not the file's
-        {"rbVST2_1=0\r\nrbVST2_2=0\r\n", false, false},
-        {"", false, false},
+        {"rbVST2_1=0\r\nrbVST2_2=0\r\n", true, false}, // neither: Normal Open, as sent
+        {"", true, false},
         {"rbVST2_1=2\r\n", true, false},
         {"rbVST2_1=yes\r\nrbVST2_2=0x1\r\n", false, true},
     };
@@ -375,7 +451,8 @@ TEST_F(FileStepTest, OpenWritesRadioMembersInFileOrder) {
         openConfiguration(config, path("target.tvl"));
         EXPECT_EQ(config.isChecked(id("rbVST2_1")), c.normalOpen) << c.entries;
         EXPECT_EQ(config.isChecked(id("rbVST2_2")), c.normalClose) << c.entries;
-        EXPECT_FALSE(config.isChecked(id("rbVST1_1"))) << "missing key reads false";
+        EXPECT_TRUE(config.isChecked(id("rbVST1_1"))) << "missing pair is Normal Open";
+        EXPECT_FALSE(config.isChecked(id("rbVST1_2")));
     }
 }
 
@@ -398,7 +475,7 @@ TEST_F(FileStepTest, OpenOfSomeSectionsGivesDefaultsForTheRest) {
         else if (s.kind == FieldKind::Number)
             EXPECT_EQ(config.text(f), "0") << s.name;
         else if (s.kind == FieldKind::RadioMember)
-            EXPECT_FALSE(config.isChecked(f)) << s.name;
+            EXPECT_EQ(config.isChecked(f), s.name.ends_with("_1")) << s.name;
         else
             EXPECT_EQ(config.text(f), "") << s.name << (s.hidden ? " (hidden)" : "");
         EXPECT_EQ(config.isEnabled(f), !s.numberList || s.entry == 1) << s.name;

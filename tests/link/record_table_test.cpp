@@ -1,5 +1,7 @@
 #include "link/record_table.h"
 
+#include "link/read_decoder.h"
+#include "link/record_frame.h"
 #include "model/field_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -220,18 +222,29 @@ TEST(Fill, FamiliesOfTextsInMapOrder) {
     EXPECT_EQ(table[245 + 3 * 11 + 1].address(), 0x6F00);
 }
 
-TEST(Fill, ObjectCodeIsCutByCharacterPosition) {
+// A shorter object code is the same number with leading zeros; a read of the
+// record gives the four digits back.
+TEST(Fill, ObjectCodeIsAFourDigitNumberThroughSendAndRead) {
     const struct {
         const char* code;
         std::uint8_t low, high;
-    } cases[] = {{"1A2B", 0x2B, 0x1A}, {"12", 0x00, 0x12},   {"123", 0x03, 0x12},
-                 {"", 0x00, 0x00},     {"1a2b", 0x2B, 0x1A}, {"XY12", 0x12, 0x00}};
+        const char* readBack;
+    } cases[] = {
+        {"1", 0x01, 0x00, "0001"},    {"12", 0x12, 0x00, "0012"},   {"123", 0x23, 0x01, "0123"},
+        {"1A2B", 0x2B, 0x1A, "1A2B"}, {"", 0x00, 0x00, ""},         {"1a2b", 0x2B, 0x1A, "1A2B"},
+        {"a2b", 0x2B, 0x0A, "0A2B"},  {"XY12", 0x12, 0x00, "0012"}, {"12345", 0x34, 0x12, "1234"}};
     for (const auto& c : cases) {
         Configuration config;
         config.setText("editPCO_3", c.code);
         const TDeviceRecord codes = fill(config, kMarch7th)[293];
         EXPECT_EQ(codes.Text[1], c.low) << c.code;
         EXPECT_EQ(codes.Text[2], c.high) << c.code;
+
+        const RecordFrame sent = frameOf(codes);
+        Configuration read;
+        ReadDecoder().decode(sent.bytes, read, {});
+        EXPECT_EQ(*read.text("editPCO_3"), c.readBack) << c.code;
+        EXPECT_EQ(*config.text("editPCO_3"), c.code) << "the configuration keeps its text";
     }
 }
 

@@ -214,7 +214,14 @@ void FormTest::groupsSitAtTheirRectangles() {
     };
     for (const auto& [name, rect] : rects)
         QCOMPARE(h.window->findChild<QWidget*>(name)->geometry(), rect);
-    QCOMPARE(h.window->size(), QSize(788, 534));
+    // The form keeps its size below the menu bar; the window grows by the bar's height.
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* client = h.window->findChild<QWidget*>("client");
+    auto* bar = h.window->findChild<QWidget*>("mainMenu");
+    QCOMPARE(client->size(), QSize(788, 534));
+    QCOMPARE(client->mapTo(h.window.get(), QPoint(0, 0)), QPoint(0, bar->height()));
+    QCOMPARE(h.window->size(), QSize(788, 534 + bar->height()));
 }
 
 void FormTest::typingGoesThroughTheFieldsFilter_data() {

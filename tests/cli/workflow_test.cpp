@@ -80,7 +80,8 @@ private:
 };
 
 // Two files: a pasted two-line SMS text (only its first line is the value),
-// a text with a tab, a backslash, a code written in two ways, a radio pair.
+// a text with a tab, a backslash, a code written in two ways, a radio pair
+// (Normal Open in A, where the file names neither member).
 const QByteArray kFileA =
     "[TCV]\r\neditTCV1_1=0905111222\r\n"
     "[SMSV]\r\nmemoSMSV1=Alarm at the gate\r\nsecond line of a pasted text\r\n"
@@ -102,6 +103,7 @@ TEST_F(WorkflowTest, DiffPrintsOneEscapedLinePerDifferingFieldInCatalogueOrder) 
     EXPECT_EQ(differ.out, "memoSMSV1\tAlarm at the gate\tAlarm at the gate, second text\n"
                           "memoSMSV2\tTab\\there\tTab here\n"
                           "editServisVypadok\t3\\\\1\t\n"
+                          "rbVST1_1\t1\t0\n"
                           "rbVST1_2\t0\t1\n");
     EXPECT_EQ(differ.err, "");
 
@@ -112,11 +114,11 @@ TEST_F(WorkflowTest, DiffPrintsOneEscapedLinePerDifferingFieldInCatalogueOrder) 
     const RunResult json = runTarvel({"diff", "--json", path("a.tvl"), path("b.tvl")});
     EXPECT_EQ(json.exitCode, 1) << json.err;
     const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
-    ASSERT_EQ(list.size(), 4) << json.out;
+    ASSERT_EQ(list.size(), 5) << json.out;
     EXPECT_EQ(list[0].toObject()["key"].toString(), "memoSMSV1");
     EXPECT_EQ(list[1].toObject()["a"].toString(), "Tab\there");
     EXPECT_EQ(list[2].toObject()["a"].toString(), "3\\1");
-    EXPECT_EQ(list[3].toObject(), (QJsonObject{{"key", "rbVST1_2"}, {"a", "0"}, {"b", "1"}}));
+    EXPECT_EQ(list[4].toObject(), (QJsonObject{{"key", "rbVST1_2"}, {"a", "0"}, {"b", "1"}}));
     const RunResult jsonSame = runTarvel({"diff", "--json", path("a.tvl"), path("a.tvl")});
     EXPECT_EQ(jsonSame.exitCode, 0);
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(jsonSame.out)).array().size(), 0);
@@ -167,7 +169,8 @@ TEST_F(WorkflowTest, ShowJsonGivesLatin1TextAsUnicode) {
     const QJsonObject fields = QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
     EXPECT_EQ(fields["memoSMSV3"].toString(), QString::fromUtf8("Nov\xC3\xA1 Ves"));
     EXPECT_EQ(fields["memoSMSV2"].toString(), "Tab\there");
-    EXPECT_EQ(fields["rbVST1_1"].toString(), "0");
+    EXPECT_EQ(fields["rbVST1_1"].toString(),
+              "1"); // a pair neither member claims opens as Normal Open
     EXPECT_EQ(fields["spinCAS"].toString(), "0");
 }
 

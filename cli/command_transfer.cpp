@@ -1,6 +1,7 @@
 // send, read and check: the window's Send, Read and Test connection on a terminal.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/history_hook.h"
 #include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
 #include "cli/tracing_line.h"
@@ -228,8 +229,11 @@ int runSend(const QStringList& args) {
         link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
     });
     writeOut("Configuration sent to the dialer.\n");
+    SentSnapshot snapshot(config, portName, parser.positionalArguments().at(0));
     if (parser.isSet(check)) {
+        snapshot.checking();
         verify(link, portName, config, wakeUpLimit);
+        snapshot.passed();
         writeOut("Read back: the dialer holds what was sent.\n");
     }
     return kSuccess;
@@ -269,8 +273,10 @@ int runRead(const QStringList& args) {
         ProfileDocument document;
         writeConfiguration(config, document);
         writeOut(document.bytes());
+        keepRead(config, portName, {}, !parser.isSet(single));
     } else {
         saveReadConfiguration(config, path);
+        keepRead(config, portName, path, !parser.isSet(single));
         writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
     }
     if (parser.isSet(single))

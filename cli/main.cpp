@@ -21,6 +21,9 @@ const char* const kCommands = "Commands:\n"
                               "  read       Read the dialer's configuration into a file.\n"
                               "  check      Test the connection to the dialer.\n"
                               "  emulate    Stand in for a dialer on a pseudo-terminal or port.\n"
+                              "  history    List the snapshots of past reads and sends.\n"
+                              "  diff       Print the fields in which two configurations differ.\n"
+                              "  sheet      Write a configuration's sheet for the site.\n"
                               "\n"
                               "Run 'tarvel <command> --help' for the command's options.\n";
 
@@ -29,7 +32,8 @@ using Run = int (*)(const QStringList&);
 Run commandNamed(const QString& command) {
     static const std::map<QString, Run> kRun = {
         {"ports", runPorts}, {"show", runShow},   {"records", runRecords}, {"send", runSend},
-        {"read", runRead},   {"check", runCheck}, {"emulate", runEmulate},
+        {"read", runRead},   {"check", runCheck}, {"emulate", runEmulate}, {"history", runHistory},
+        {"diff", runDiff},   {"sheet", runSheet},
     };
     const auto found = kRun.find(command);
     if (found == kRun.end())
@@ -40,7 +44,8 @@ Run commandNamed(const QString& command) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName("tarvel");
     QCoreApplication::setApplicationVersion(TARVEL_VERSION);
 
@@ -49,7 +54,8 @@ int main(int argc, char* argv[]) {
                                      QString(kCommands).trimmed());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("command", "ports, show, records, send, read, check or emulate.");
+    parser.addPositionalArgument(
+        "command", "ports, show, records, send, read, check, emulate, history, diff or sheet.");
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     std::string command = "tarvel";

@@ -46,8 +46,8 @@ protected:
         file.write(QJsonDocument(ports).toJson());
         file.close();
         RunSetup setup;
-        setup.environment.insert("TARVEL_FAKE_PORTS", path("ports.json"));
-        setup.environment.insert("XDG_CONFIG_HOME", path("config"));
+        setup.environment = {{"TARVEL_FAKE_PORTS", path("ports.json")},
+                             {"XDG_CONFIG_HOME", path("config")}};
         return runTarvel(args, 20s, setup);
     }
 

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <csignal>
 
@@ -31,17 +33,29 @@ inline QString tarvelProgram() {
     return QStringLiteral(TARVEL_PROGRAM);
 }
 
+// Sends and reads keep snapshots: unless a test names a history folder of its
+// own, they go to a temporary one, never to the user's.
+inline void keepHistoryAside() {
+    static QTemporaryDir aside;
+    if (!qEnvironmentVariableIsSet("TARVEL_HISTORY_DIR"))
+        qputenv("TARVEL_HISTORY_DIR", aside.path().toLocal8Bit());
+}
+
 // How a run is set up beyond its arguments.
 struct RunSetup {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::vector<std::pair<QString, QString>> environment; // beside the test's own
     QString folder; // the working folder; empty for the test's own
 };
 
 // Runs tarvel to its end, killed after `limit`.
 inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds limit = 30s,
                            const RunSetup& setup = {}) {
+    keepHistoryAside();
     QProcess process;
-    process.setProcessEnvironment(setup.environment);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : setup.environment)
+        environment.insert(name, value);
+    process.setProcessEnvironment(environment);
     if (!setup.folder.isEmpty())
         process.setWorkingDirectory(setup.folder);
     QElapsedTimer clock;
@@ -65,6 +79,7 @@ inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds li
 class Background {
 public:
     explicit Background(const QStringList& args) {
+        keepHistoryAside();
         process_.setProcessChannelMode(QProcess::SeparateChannels);
         process_.start(tarvelProgram(), args);
         process_.waitForStarted(5000);

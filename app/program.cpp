@@ -14,6 +14,8 @@ std::vector<PortEntry> portList(bool demo) {
 
 } // namespace
 
-Program::Program(bool demo) : window_({config_, line_, store_, portList(demo), paths_, boxes_}) {}
+Program::Program(bool demo)
+    : window_({config_, line_, store_, portList(demo), paths_, boxes_, nullptr,
+               [demo] { return portList(demo); }}) {}
 
 } // namespace tarvel::app

@@ -26,6 +26,8 @@ public:
     virtual ~MessageBoxes() = default;
     // A box with the error icon and an OK button, owned by `parent`.
     virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A box with the information icon and an OK button, owned by `parent`.
+    virtual void information(QWidget* parent, const QString& caption, const QString& text);
     // "Save changes?" with Save, Discard and Cancel; `text` says what is at stake.
     virtual SaveChoice askSaveChanges(QWidget* parent, const QString& text) = 0;
 };

@@ -23,6 +23,7 @@ void TfHlavny::createMenu() {
     connect(m.compare, &QAction::triggered, this, &TfHlavny::compareWithFile);
     connect(m.send, &QAction::triggered, this, &TfHlavny::btnOdoslatClick);
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
+    connect(m.testConnection, &QAction::triggered, this, &TfHlavny::testConnection);
     // Not there yet: they come with the history of transfers and the
     // configuration sheet.
     for (QAction* later : {m.exportSheet, m.print, m.history})

@@ -94,11 +94,15 @@ public:
         if (onShown)
             onShown(shown.back());
     }
+    void information(QWidget* parent, const QString& caption, const QString& text) override {
+        informed.push_back({parent, caption, text});
+    }
     ui::SaveChoice askSaveChanges(QWidget*, const QString& text) override {
         saveQuestions.push_back(text);
         return saveChoice;
     }
     std::vector<ShownBox> shown;
+    std::vector<ShownBox> informed;                      // information boxes
     std::vector<QString> saveQuestions;                  // the texts of "Save changes?"
     ui::SaveChoice saveChoice = ui::SaveChoice::Discard; // the answer to it
     std::function<void(const ShownBox&)> onShown;        // runs while the box would be open

@@ -9,6 +9,8 @@
 #include "link/record_table.h"
 #include "ui/error_box.h"
 #include "ui/field_caption.h"
+#include "ui/form_document.h"
+#include "ui/form_undo.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
 
@@ -81,10 +83,19 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
 void TfHlavny::btnOdoslatClick() {
     runTransfer(fOdoslat_,
                 [this] { driver_->startSend(portName(), parts_.config, currentLocalTime()); });
+    if (ended_ && ended_->outcome == Outcome::Done)
+        document_->markKept(); // the dialer holds the form now
 }
 
+// A completed read is one undo step; the form read belongs to no file.
 void TfHlavny::btnNacitatClick() {
-    runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
+    if (!maySetFormAside())
+        return;
+    undo_->record(tr("Read from dialer"), [this] {
+        runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
+        if (ended_ && ended_->outcome == Outcome::Done)
+            document_->markKept(QString());
+    });
 }
 
 } // namespace tarvel::ui

@@ -52,6 +52,9 @@ struct TransferResult {
     // A send that ended early after its first record: the dialer holds part of
     // the old and part of the new configuration (texts::kPartlySent).
     bool partlySent = false;
+    // A connection test that the dialer answered: from the first wake-up byte
+    // to the whole handshake answer.
+    std::optional<std::chrono::milliseconds> handshakeTime;
 };
 
 struct TransferOptions {

@@ -1,6 +1,7 @@
 // send and read: the window's Send and Read commands on a terminal.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/history_hook.h"
 #include "cli/signal_watcher.h"
 #include "cli/tracing_line.h"
 #include "cli/transfer_checks.h"
@@ -224,8 +225,11 @@ int runSend(const QStringList& args) {
         link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
     });
     writeOut("Configuration sent to the dialer.\n");
+    SentSnapshot snapshot(config, portName, parser.positionalArguments().at(0));
     if (parser.isSet(check)) {
+        snapshot.checking();
         verify(link, portName, config, wakeUpLimit);
+        snapshot.passed();
         writeOut("Read back: the dialer holds what was sent.\n");
     }
     return kSuccess;
@@ -259,6 +263,7 @@ int runRead(const QStringList& args) {
     runTransfer(link,
                 [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
     saveReadConfiguration(config, path);
+    keepRead(config, portName, path, !parser.isSet(single));
     writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
     if (parser.isSet(single))
         writeErr("The configuration was read once and is unverified: a damaged answer would "

@@ -32,10 +32,15 @@ PortSelector::PortSelector(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setItemDelegate(new PortListDelegate(this));
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!updating_)
+            picked(index);
+    });
 }
 
 void PortSelector::setPorts(const std::vector<PortEntry>& ports) {
     ports_ = ports;
+    updating_ = true;
     clear();
     int widest = 0;
     for (const PortEntry& port : ports) {
@@ -48,6 +53,7 @@ void PortSelector::setPorts(const std::vector<PortEntry>& ports) {
             setItemData(item, QString::fromStdString(tip), Qt::ToolTipRole);
         widest = std::max(widest, fontMetrics().horizontalAdvance(line));
     }
+    updating_ = false;
     // The list opens wide enough for the longest line.
     view()->setMinimumWidth(widest + 24);
 }
@@ -80,7 +86,9 @@ void PortSelector::picked(int index) {
 
 void PortSelector::show(const PortChoice& choice) {
     choice_ = choice;
+    updating_ = true;
     setCurrentIndex(choice.index);
+    updating_ = false;
     if (choice.index >= 0) {
         // The port found is the one wanted until the user picks another; item 0
         // taken for want of anything better is not.

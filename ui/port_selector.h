@@ -26,7 +26,8 @@ public:
     void restore(std::vector<PortEntry> ports, const RememberedPort& remembered);
     // A new list: the wanted port where it is now.
     void refresh(std::vector<PortEntry> ports);
-    // The user picked item `index`: it is the wanted port from now on.
+    // The user picked item `index`: it is the wanted port from now on. A
+    // choice made through setCurrentIndex() counts as picked, too.
     void picked(int index);
 
     const std::vector<PortEntry>& ports() const { return ports_; }
@@ -44,6 +45,7 @@ public:
 private:
     void show(const PortChoice& choice);
 
+    bool updating_ = false; // the selector changes its own items or choice
     std::vector<PortEntry> ports_;
     RememberedPort wanted_;
     PortChoice choice_;

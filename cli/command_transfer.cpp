@@ -91,9 +91,9 @@ CommandFailure failureOfStart(const LinkError& e) {
     return {e.what(), hint};
 }
 
-// Starts a transfer and runs the event loop until it ends. Ctrl+C cancels;
-// a wake-up byte that cannot be written ends it at once.
-void runTransfer(Link& link, const std::function<void()>& start) {
+// Starts a transfer and runs the event loop until it ends, done. Ctrl+C
+// cancels; a wake-up byte that cannot be written ends it at once.
+TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     TransferDriver& driver = link.driver();
     QEventLoop loop;
     SignalWatcher watcher;
@@ -135,6 +135,7 @@ void runTransfer(Link& link, const std::function<void()>& start) {
         throw CommandFailure{result->failure.message, result->failure.hint};
     if (!result || result->outcome != Outcome::Done)
         throw CommandFailure{"Cancelled.", {}};
+    return *result;
 }
 
 // A configuration in which every field holds what no read can write: a text
@@ -235,7 +236,9 @@ int runRead(const QStringList& args) {
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
-    runTransfer(link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}); });
+    const TransferResult read =
+        runTransfer(link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}); });
+    reportReadNotes(read.notes);
     saveReadConfiguration(config, path);
     writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
     return kSuccess;

@@ -28,7 +28,7 @@ void ReadTransfer::advance(TimePoint now) {
         if (wakeUp_.limitReached(now))
             finish({Outcome::Failed, failures::noAnswer()});
         else if (settledAt_ && *settledAt_ <= now)
-            finish({Outcome::Done, {}});
+            finish({Outcome::Done, {}, decoder_.notes()});
         else if (silenceDeadline_ && *silenceDeadline_ <= now)
             finish({Outcome::Failed, failures::answersStopped(counter_ - 1, kFrameCount)});
         else if (wakeUp_.tickDue(now))

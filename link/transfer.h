@@ -8,6 +8,7 @@
 // through its TransferHost, synchronously, inside those calls.
 
 #include "link/failure.h"
+#include "link/read_note.h"
 #include "link/serial_line.h"
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -45,6 +47,8 @@ enum class Outcome { Done, Cancelled, Failed };
 struct TransferResult {
     Outcome outcome = Outcome::Done;
     Failure failure; // reason None unless Failed
+    // A read that is done: the fields it could not fill exactly as the dialer holds them.
+    std::vector<ReadNote> notes;
 };
 
 struct TransferOptions {

@@ -20,6 +20,15 @@ void QtMessageBoxes::error(QWidget* parent, const QString& caption, const QStrin
     QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
 }
 
+void QtMessageBoxes::warning(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox::warning(parent, caption, text, QMessageBox::Ok);
+}
+
+bool QtMessageBoxes::question(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,
                       const QString& hint) {
     QString text = errorBoxText(message);

@@ -7,6 +7,7 @@
 #include "link/serial_line.h"
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
+#include "ui/number_mend.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -51,8 +52,10 @@ void TfHlavny::btnUlozitClick() {
 
 void TfHlavny::btnOtvoritClick() {
     guarded([this] {
-        if (const auto path = parts_.paths.openPath(this))
+        if (const auto path = parts_.paths.openPath(this)) {
             openConfiguration(parts_.config, toPath(*path));
+            offerToMendHiddenNumberFields(parts_.boxes, this, parts_.config);
+        }
     });
 }
 

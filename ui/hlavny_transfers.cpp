@@ -5,8 +5,12 @@
 #include "ui/uHlavny.h"
 
 #include "link/qt/transfer_driver.h"
+#include "link/record_fit.h"
 #include "link/record_table.h"
 #include "ui/error_box.h"
+#include "ui/number_mend.h"
+#include "ui/read_report.h"
+#include "ui/send_question.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
 
@@ -59,10 +63,15 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         if (ended_ && ended_->outcome == Outcome::Failed)
             showCommandError(parts_.boxes, this, QString::fromStdString(ended_->failure.message),
                              QString::fromStdString(ended_->failure.hint));
+        if (ended_ && ended_->outcome == Outcome::Done)
+            reportReadNotes(parts_.boxes, this, ended_->notes);
     });
 }
 
 void TfHlavny::btnOdoslatClick() {
+    if (!numberFieldsReady(parts_.boxes, this, parts_.config) ||
+        !sendAnyway(parts_.boxes, this, fieldsNotSentWhole(parts_.config)))
+        return;
     runTransfer(fOdoslat_,
                 [this] { driver_->startSend(portName(), parts_.config, currentLocalTime()); });
 }

@@ -94,7 +94,17 @@ public:
         if (onShown)
             onShown(shown.back());
     }
-    std::vector<ShownBox> shown;
+    void warning(QWidget* parent, const QString& caption, const QString& text) override {
+        warnings.push_back({parent, caption, text});
+    }
+    bool question(QWidget* parent, const QString& caption, const QString& text) override {
+        questions.push_back({parent, caption, text});
+        return answerYes;
+    }
+    std::vector<ShownBox> shown; // error boxes
+    std::vector<ShownBox> warnings;
+    std::vector<ShownBox> questions;
+    bool answerYes = false;
     std::function<void(const ShownBox&)> onShown; // runs while the box would be open
 };
 

@@ -117,6 +117,12 @@ bool replaceFile(const fs::path& path, std::string_view bytes,
     return true;
 }
 
+bool createNewFile(const fs::path& path) {
+    // "x": fails instead of opening a file that already exists.
+    FileHandle file(std::fopen(path.string().c_str(), "wbx"));
+    return file && std::fclose(file.release()) == 0;
+}
+
 bool folderTakesNewFiles(const fs::path& folder) {
     TemporaryFile probe;
     return probe.create(folder.empty() ? fs::path(".") : folder, "probe") != nullptr;

@@ -19,6 +19,11 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  std::optional<std::filesystem::perms> permissions);
 
+// Creates `path` as a new empty file; false when something of that name exists
+// already or the file cannot be made. Two callers never both succeed, so it
+// reserves a name.
+bool createNewFile(const std::filesystem::path& path);
+
 // Whether a new file can be created in `folder`: one is made there and removed.
 bool folderTakesNewFiles(const std::filesystem::path& folder);
 

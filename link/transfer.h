@@ -39,6 +39,7 @@ struct TransferView {
     int progress = 0;
     int maximum = 0; // 295 for a send, 336 for a read
     bool cancelVisible = true;
+    int pass = 0; // a read's pass, from 1; 0 for a send
     friend bool operator==(const TransferView&, const TransferView&) = default;
 };
 
@@ -47,6 +48,7 @@ enum class Outcome { Done, Cancelled, Failed };
 struct TransferResult {
     Outcome outcome = Outcome::Done;
     Failure failure; // reason None unless Failed
+    int passes = 0;  // a read's passes run
     // A read that is done: the fields it could not fill exactly as the dialer holds them.
     std::vector<ReadNote> notes;
 };

@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace tarvel::ui {
 
 QString applicationTitle() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                          : name;
 }
 
 QString errorBoxText(const QString& message) {
@@ -27,6 +30,22 @@ void QtMessageBoxes::warning(QWidget* parent, const QString& caption, const QStr
 bool QtMessageBoxes::question(QWidget* parent, const QString& caption, const QString& text) {
     return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+SaveChoice QtMessageBoxes::askSaveChanges(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), QObject::tr("Save changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(text);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,

@@ -3,13 +3,17 @@
 #include "link/failure.h"
 #include "model/input_rules.h"
 #include "ui/error_box.h"
-#include "ui/field_title.h"
+#include "ui/field_caption.h"
 #include "ui/latin1.h"
 
 namespace tarvel::ui {
 
 QString numberFieldMessage(const NumberFieldFault& fault) {
-    return errorBoxText(fromBytes(fault.message)) + QLatin1Char('\n') + fieldTitle(fault.field);
+    QString caption = fieldCaption(fault.field);
+    if (catalogue::spec(fault.field).hidden)
+        caption += QStringLiteral(" (hidden field %1)")
+                       .arg(QString::fromStdString(catalogue::spec(fault.field).name));
+    return errorBoxText(fromBytes(fault.message)) + QLatin1Char('\n') + caption;
 }
 
 void offerToMendHiddenNumberFields(MessageBoxes& boxes, QWidget* parent, Configuration& config) {

@@ -1,7 +1,7 @@
 #include "ui/read_report.h"
 
 #include "ui/error_box.h"
-#include "ui/field_title.h"
+#include "ui/field_caption.h"
 
 namespace tarvel::ui {
 
@@ -13,7 +13,7 @@ void reportReadNotes(MessageBoxes& boxes, QWidget* parent, const std::vector<Rea
                        .arg(notes.size() == 1 ? QStringLiteral("one value")
                                               : QStringLiteral("%1 values").arg(notes.size()));
     for (const ReadNote& note : notes)
-        text += QStringLiteral("\n\n") + fieldTitle(note.field) + QStringLiteral(":\n") +
+        text += QStringLiteral("\n\n") + fieldCaption(note.field) + QStringLiteral(":\n") +
                 QString::fromStdString(note.what) + QLatin1Char('.');
     boxes.warning(parent, applicationTitle(), text);
 }

@@ -1,7 +1,7 @@
 #include "ui/send_question.h"
 
 #include "ui/error_box.h"
-#include "ui/field_title.h"
+#include "ui/field_caption.h"
 
 namespace tarvel::ui {
 
@@ -14,7 +14,7 @@ bool sendAnyway(MessageBoxes& boxes, QWidget* parent,
             ? QStringLiteral("The dialer cannot take this field whole:")
             : QStringLiteral("The dialer cannot take these %1 fields whole:").arg(fields.size());
     for (const FieldNotSentWhole& f : fields)
-        text += QStringLiteral("\n\n") + fieldTitle(f.field) + QStringLiteral(":\n") +
+        text += QStringLiteral("\n\n") + fieldCaption(f.field) + QStringLiteral(":\n") +
                 QString::fromStdString(f.reason) + QLatin1Char('.');
     text += QStringLiteral("\n\nSend anyway, with these values cut or changed?");
     return boxes.question(parent, applicationTitle(), text);

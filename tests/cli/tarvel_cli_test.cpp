@@ -88,6 +88,15 @@ const UsageCase kUsageCases[] = {
     {"SendWithoutPortIsWrongUsage", {"send", "x.tvl"}, 2},
     {"SendWithZeroWaitIsWrongUsage", {"send", "x.tvl", "--port", "ttyS0", "--wait", "0"}, 2},
     {"ReadWithoutOutputIsWrongUsage", {"read", "--port", "ttyS0"}, 2},
+    {"ReadWithOnePassIsWrongUsage",
+     {"read", "--port", "ttyS0", "--output", "x.tvl", "--passes", "1"},
+     2},
+    {"ReadWithTenPassesIsWrongUsage",
+     {"read", "--port", "ttyS0", "--output", "x.tvl", "--passes", "10"},
+     2},
+    {"ReadWithPassesAndSingleIsWrongUsage",
+     {"read", "--port", "ttyS0", "--output", "x.tvl", "--passes", "3", "--single"},
+     2},
     {"RecordsWithMisshapenClockIsWrongUsage", {"records", "x.tvl", "--clock", "2008-3-7 14:05"}, 2},
     {"RecordsWithImpossibleClockIsWrongUsage",
      {"records", "x.tvl", "--clock", "2008-02-30T10:00"},
@@ -379,6 +388,44 @@ TEST_F(TarvelTest, ReadThatStopsHalfWayFailsAndWritesNoFile) {
     EXPECT_NE(read.err.find("The dialer stopped answering"), std::string::npos) << read.err;
     EXPECT_FALSE(QFile::exists(path("copy.tvl")));
     EXPECT_LT(read.took, 10s);
+}
+
+TEST_F(TarvelTest, ReadLosingAByteOfOneAnswerInEveryPassFailsListingItsKeys) {
+    // Answer 291 carries editPCO_1 (address 0x1000).
+    PtyEmulator dialer(link(), {"--baud", "0", "--lose-byte", "291"});
+    ASSERT_TRUE(dialer.ready()) << dialer.err();
+    {
+        QFile old(path("copy.tvl"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[PCO]\r\neditPCO_1=123\r\n");
+    }
+    const RunResult read =
+        runTarvel({"read", "--port", link(), "--output", path("copy.tvl"), "--passes", "3"});
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_EQ(read.err, "After 3 passes the dialer's answers for 1 field still do not agree, so "
+                        "nothing was read. The cable or its connector is the likely cause: check "
+                        "them and read again.\neditPCO_1\n");
+    EXPECT_EQ(read.out, "");
+    QFile kept(path("copy.tvl"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "[PCO]\r\neditPCO_1=123\r\n") << "the file is not replaced";
+    for (int i = 0; i < 40 && count(dialer.err(), "read completed") < 3; ++i)
+        dialer.process().waitForReadyRead(50);
+    EXPECT_EQ(count(dialer.err(), "read started"), 3) << "woken once per pass";
+}
+
+TEST_F(TarvelTest, SingleReadSavesWhatCameAndSaysItIsUnverified) {
+    PtyEmulator dialer(link(), {"--baud", "0", "--memory", path("memory.txt")});
+    ASSERT_TRUE(dialer.ready());
+    ASSERT_EQ(runTarvel({"send", kRich, "--port", link()}).exitCode, 0);
+    const RunResult read =
+        runTarvel({"read", "--port", link(), "--output", path("copy.tvl"), "--single"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_NE(read.err.find("unverified"), std::string::npos) << read.err;
+    EXPECT_TRUE(QFile::exists(path("copy.tvl")));
+    EXPECT_TRUE(dialer.waitForErr("read completed"));
+    dialer.process().waitForReadyRead(200);
+    EXPECT_EQ(count(dialer.err(), "read started"), 1);
 }
 
 TEST_F(TarvelTest, PortThatDoesNotExistFailsAndSaysWhereToLook) {

@@ -101,11 +101,17 @@ public:
         questions.push_back({parent, caption, text});
         return answerYes;
     }
+    ui::SaveChoice askSaveChanges(QWidget*, const QString& text) override {
+        saveQuestions.push_back(text);
+        return saveChoice;
+    }
     std::vector<ShownBox> shown; // error boxes
     std::vector<ShownBox> warnings;
     std::vector<ShownBox> questions;
-    bool answerYes = false;
-    std::function<void(const ShownBox&)> onShown; // runs while the box would be open
+    bool answerYes = false;                              // the answer to every question
+    std::vector<QString> saveQuestions;                  // the texts of "Save changes?"
+    ui::SaveChoice saveChoice = ui::SaveChoice::Discard; // the answer to it
+    std::function<void(const ShownBox&)> onShown;        // runs while the box would be open
 };
 
 inline const std::vector<PortEntry> kTwoPorts = {

@@ -8,6 +8,9 @@
 
 namespace tarvel {
 
+// The path as UTF-8 text, for messages.
+std::string displayPath(const std::filesystem::path& path);
+
 // The bytes of a regular file; nothing when the path is missing, names no
 // regular file, or cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);

@@ -26,9 +26,9 @@ std::optional<std::string> problem(const fs::path& path) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const fs::file_status folderStatus = fs::status(folder, ec);
     if (!fs::exists(folderStatus))
-        return "the folder " + folder.string() + " does not exist";
+        return "the folder " + displayPath(folder) + " does not exist";
     if (!fs::is_directory(folderStatus))
-        return folder.string() + " is not a folder";
+        return displayPath(folder) + " is not a folder";
     const fs::file_status status = fs::status(target, ec);
     if (fs::is_directory(status))
         return "it is a folder";
@@ -41,7 +41,7 @@ std::optional<std::string> problem(const fs::path& path) {
             return "the file cannot be read, so its other content would be lost";
     }
     if (!folderTakesNewFiles(folder))
-        return "no file can be created in the folder " + folder.string();
+        return "no file can be created in the folder " + displayPath(folder);
     return std::nullopt;
 }
 
@@ -49,13 +49,13 @@ std::optional<std::string> problem(const fs::path& path) {
 
 std::optional<std::string> saveTargetProblem(const fs::path& path) {
     if (const auto reason = problem(path))
-        return "Unable to write to " + path.string() + ": " + *reason;
+        return "Unable to write to " + displayPath(path) + ": " + *reason;
     return std::nullopt;
 }
 
 fs::path saveBeside(const Configuration& config, const fs::path& target) {
     const fs::path extension = target.has_extension() ? target.extension() : fs::path(".tvl");
-    const std::string stem = target.has_stem() ? target.stem().string() : "configuration";
+    const fs::path stem = target.has_stem() ? target.stem() : fs::path("configuration");
     std::error_code ec;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const fs::path temporary = fs::temp_directory_path(ec);
@@ -63,8 +63,10 @@ fs::path saveBeside(const Configuration& config, const fs::path& target) {
         if (place.empty() || !fs::is_directory(place, ec))
             continue;
         for (int n = 1; n <= kNewNames; ++n) {
-            fs::path candidate = place / (stem + "-read-" + std::to_string(n));
-            candidate += extension;
+            fs::path name = stem;
+            name += "-read-" + std::to_string(n);
+            name += extension;
+            const fs::path candidate = place / name;
             if (fs::exists(fs::symlink_status(candidate, ec)))
                 continue;
             try {
@@ -75,7 +77,7 @@ fs::path saveBeside(const Configuration& config, const fs::path& target) {
             }
         }
     }
-    throw FileError("Unable to write to " + target.string() +
+    throw FileError("Unable to write to " + displayPath(target) +
                     ", nor to a new file beside it or in the temporary folder");
 }
 

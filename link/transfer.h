@@ -51,6 +51,9 @@ struct TransferResult {
     int passes = 0;  // a read's passes run
     // A read that is done: the fields it could not fill exactly as the dialer holds them.
     std::vector<ReadNote> notes;
+    // A connection test that the dialer answered: from the first wake-up byte
+    // to the whole handshake answer.
+    std::optional<std::chrono::milliseconds> handshakeTime;
 };
 
 struct TransferOptions {

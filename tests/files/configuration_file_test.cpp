@@ -159,7 +159,10 @@ TEST_F(FileStepTest, SavingKeepsPermissionBitsAndLinks) {
     const fs::path target = path("target.tvl");
     writeBytes(target, "");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    fs::create_symlink(target, path("link.tvl"));
+    std::error_code noLinks;
+    fs::create_symlink(target, path("link.tvl"), noLinks);
+    if (noLinks)
+        GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
 
     saveConfiguration(filledConfiguration(), path("link.tvl"));
 

@@ -21,10 +21,13 @@ struct UsageError {
     std::string message;
 };
 
-// Thrown for a failure; main prints "message hint" on stderr and exits with kFailure.
+// Thrown for a failure; main prints "message hint" on stderr, then `details`
+// as they are, and exits with `exit`.
 struct CommandFailure {
     std::string message;
     std::string hint;
+    std::string details; // lines of their own after the reason, such as field keys
+    int exit = kFailure;
 };
 
 // Parses a command's arguments (args[0] is "tarvel <command>"). Returns false

@@ -29,6 +29,7 @@ constexpr std::chrono::milliseconds kHousekeeping{50};
 struct FaultOptions {
     std::optional<int> damageEcho;
     std::optional<int> strayByte;
+    std::optional<int> loseByte;
     std::optional<int> silentAfter;
     std::optional<int> dropAfter;
     double corrupt = 0.0;
@@ -40,6 +41,8 @@ struct FaultOptions {
             script.damagedEchoes.push_back({*damageEcho, 1});
         if (strayByte)
             script.strayBytes.push_back({exchange, *strayByte});
+        if (loseByte)
+            script.lostBytes.push_back({exchange, *loseByte});
         if (silentAfter)
             script.silentFrom = AnswerPoint{exchange, *silentAfter + 1};
         if (dropAfter)
@@ -220,14 +223,15 @@ int runEmulate(const QStringList& args) {
     const QCommandLineOption damageEcho("damage-echo", "Damage the echo of send record K once.",
                                         "K");
     const QCommandLineOption strayByte("stray-byte", "Send a stray byte after answer K.", "K");
+    const QCommandLineOption loseByte("lose-byte", "Drop one byte of answer K.", "K");
     const QCommandLineOption silentAfter("silent-after", "Fall silent after answer K.", "K");
     const QCommandLineOption dropAfter("drop-after", "Drop the line after answer K.", "K");
     const QCommandLineOption corrupt("corrupt", "Damage this fraction (0 to 1) of answer bytes.",
                                      "RATE");
     // The option's name is fixed by the command's interface.
     const QCommandLineOption randomStart("seed", "Start of the random numbers for --corrupt.", "N");
-    parser.addOptions({pty, port, memory, baud, damageEcho, strayByte, silentAfter, dropAfter,
-                       corrupt, randomStart});
+    parser.addOptions({pty, port, memory, baud, damageEcho, strayByte, loseByte, silentAfter,
+                       dropAfter, corrupt, randomStart});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
 
@@ -236,6 +240,7 @@ int runEmulate(const QStringList& args) {
     FaultOptions faults;
     faults.damageEcho = answerNumber(parser, "damage-echo", 1, dialer::kSendRecords);
     faults.strayByte = answerNumber(parser, "stray-byte", 0, dialer::kReadFrames);
+    faults.loseByte = answerNumber(parser, "lose-byte", 0, dialer::kReadFrames);
     faults.silentAfter = answerNumber(parser, "silent-after", 0, dialer::kReadFrames);
     faults.dropAfter = answerNumber(parser, "drop-after", 0, dialer::kReadFrames);
     if (parser.isSet(corrupt)) {

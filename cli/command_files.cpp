@@ -1,6 +1,7 @@
 // ports, show and records: what needs no dialer.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/configuration_output.h"
 
 #include "files/configuration_file.h"
 #include "link/failure.h"
@@ -45,13 +46,13 @@ int runPorts(const QStringList& args) {
 int runShow(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Prints the 140 fields of a configuration file as key=value.");
+    const QCommandLineOption json("json", "Print the fields as one JSON object in file order, "
+                                          "every value a string (radio members \"1\" or \"0\").");
+    parser.addOption(json);
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
     const Configuration config = openFile(parser.positionalArguments().at(0));
-    std::string out;
-    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        out += catalogue::spec(id).name + "=" + config.text(id) + "\n";
-    writeOut(out);
+    writeOut(parser.isSet(json) ? fieldsJson(config) : fieldLines(config));
     return kSuccess;
 }
 

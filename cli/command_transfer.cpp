@@ -1,8 +1,10 @@
 // send and read: the window's Send and Read commands on a terminal.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/history_hook.h"
 #include "cli/signal_watcher.h"
 #include "cli/tracing_line.h"
+#include "cli/transfer_checks.h"
 
 #include "files/configuration_file.h"
 #include "link/qt/qt_serial_line.h"
@@ -58,6 +60,10 @@ public:
                              maximum_ = maximum;
                              draw();
                          });
+        QObject::connect(&driver, &TransferDriver::passChanged, &driver, [this](int pass) {
+            pass_ = pass;
+            draw();
+        });
     }
     ~ProgressBar() {
         if (drawn_)
@@ -69,10 +75,11 @@ private:
         constexpr int kWidth = 30;
         const int filled = maximum_ > 0 ? value_ * kWidth / maximum_ : 0;
         char line[160];
-        std::snprintf(line, sizeof line, "\r%-28s [%s%s] %3d/%d", status_.c_str(),
+        const std::string pass = pass_ > 0 ? " pass " + std::to_string(pass_) : "";
+        std::snprintf(line, sizeof line, "\r%-28s [%s%s] %3d/%d%s", status_.c_str(),
                       std::string(static_cast<std::size_t>(filled), '#').c_str(),
                       std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), value_,
-                      maximum_);
+                      maximum_, pass.c_str());
         writeErr(line);
         drawn_ = true;
     }
@@ -80,6 +87,7 @@ private:
     std::string status_;
     int value_ = 0;
     int maximum_ = 0;
+    int pass_ = 0;
     bool drawn_ = false;
 };
 
@@ -130,8 +138,12 @@ void runTransfer(Link& link, const std::function<void()>& start) {
         throw CommandFailure{texts::kWritingNotCompleted, hints::kCableAndPort};
     if (interrupted)
         throw CommandFailure{"Cancelled.", {}};
-    if (result && result->outcome == Outcome::Failed)
-        throw CommandFailure{result->failure.message, result->failure.hint};
+    if (result && result->outcome == Outcome::Failed) {
+        std::string keys;
+        for (FieldId id : result->failure.fields)
+            keys += catalogue::spec(id).name + "\n";
+        throw CommandFailure{result->failure.message, result->failure.hint, keys};
+    }
     if (!result || result->outcome != Outcome::Done)
         throw CommandFailure{"Cancelled.", {}};
 }
@@ -200,20 +212,24 @@ int runSend(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Sends a configuration file to the dialer.");
     const QCommandLineOption check("verify", "Read the dialer back and compare.");
-    parser.addOptions({kPortOption, kWaitOption, check, kTraceOption});
+    parser.addOptions({kPortOption, kWaitOption, check, kTraceOption, allowCutOption()});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
     const std::string portName = requiredValue(parser, "port").toStdString();
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
 
     const Configuration config = openFile(parser.positionalArguments().at(0));
+    refuseFieldsNotSentWhole(config, parser.isSet(allowCutOption()));
     Link link(parser.isSet(kTraceOption));
     runTransfer(link, [&] {
         link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
     });
     writeOut("Configuration sent to the dialer.\n");
+    SentSnapshot snapshot(config, portName, parser.positionalArguments().at(0));
     if (parser.isSet(check)) {
+        snapshot.checking();
         verify(link, portName, config, wakeUpLimit);
+        snapshot.passed();
         writeOut("Read back: the dialer holds what was sent.\n");
     }
     return kSuccess;
@@ -223,22 +239,35 @@ int runRead(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Reads the dialer's configuration and saves it to a file.");
     const QCommandLineOption output("output", "The configuration file to write.", "FILE");
-    parser.addOptions({kPortOption, output, kWaitOption, kTraceOption});
+    const QCommandLineOption passes(
+        "passes",
+        "Read at most N times (2 to 9, default 4) until every answer has come twice alike.", "N");
+    const QCommandLineOption single("single", "Read once, without verifying the answers.");
+    parser.addOptions({kPortOption, output, passes, single, kWaitOption, kTraceOption});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
     const std::string portName = requiredValue(parser, "port").toStdString();
     const QString path = requiredValue(parser, "output");
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
+    if (parser.isSet(single) && parser.isSet(passes))
+        throw UsageError{"Give either --passes N or --single."};
+    ReadOptions read;
+    read.passes = parser.isSet(single)
+                      ? 1
+                      : static_cast<int>(wholeNumber(parser, "passes", 2, ReadOptions::kMostPasses)
+                                             .value_or(ReadOptions::kDefaultPasses));
+    checkOutputFile(path);
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
-    runTransfer(link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}); });
-    try {
-        saveConfiguration(config, std::filesystem::path(path.toStdString()));
-    } catch (const FileError& e) {
-        throw CommandFailure{e.what(), {}};
-    }
+    runTransfer(link,
+                [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
+    saveReadConfiguration(config, path);
+    keepRead(config, portName, path, !parser.isSet(single));
     writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
+    if (parser.isSet(single))
+        writeErr("The configuration was read once and is unverified: a damaged answer would "
+                 "not show. Read without --single to verify it.\n");
     return kSuccess;
 }
 

@@ -20,6 +20,9 @@ const char* const kCommands = "Commands:\n"
                               "  send       Send a configuration file to the dialer.\n"
                               "  read       Read the dialer's configuration into a file.\n"
                               "  emulate    Stand in for a dialer on a pseudo-terminal or port.\n"
+                              "  history    List the snapshots of past reads and sends.\n"
+                              "  diff       Print the fields in which two configurations differ.\n"
+                              "  sheet      Write a configuration's sheet for the site.\n"
                               "\n"
                               "Run 'tarvel <command> --help' for the command's options.\n";
 
@@ -27,8 +30,9 @@ using Run = int (*)(const QStringList&);
 
 Run commandNamed(const QString& command) {
     static const std::map<QString, Run> kRun = {
-        {"ports", runPorts}, {"show", runShow}, {"records", runRecords},
-        {"send", runSend},   {"read", runRead}, {"emulate", runEmulate},
+        {"ports", runPorts},     {"show", runShow}, {"records", runRecords},
+        {"send", runSend},       {"read", runRead}, {"emulate", runEmulate},
+        {"history", runHistory}, {"diff", runDiff}, {"sheet", runSheet},
     };
     const auto found = kRun.find(command);
     if (found == kRun.end())
@@ -39,7 +43,8 @@ Run commandNamed(const QString& command) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName("tarvel");
     QCoreApplication::setApplicationVersion(TARVEL_VERSION);
 
@@ -48,7 +53,8 @@ int main(int argc, char* argv[]) {
                                      QString(kCommands).trimmed());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("command", "ports, show, records, send, read or emulate.");
+    parser.addPositionalArgument(
+        "command", "ports, show, records, send, read, emulate, history, diff or sheet.");
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     std::string command = "tarvel";
@@ -73,7 +79,8 @@ int main(int argc, char* argv[]) {
         return kUsage;
     } catch (const CommandFailure& e) {
         report(e.message, e.hint);
-        return kFailure;
+        writeErr(e.details);
+        return e.exit;
     } catch (const std::exception& e) {
         report(e.what(), {});
         return kFailure;

@@ -282,6 +282,12 @@ DialerEmulator::Delivery DialerEmulator::answer(AnswerPoint point, std::vector<s
         bytes.push_back(FaultScript::kStrayByte);
         damaged = true;
     }
+    const auto lost = std::find_if(armed_.lostBytes.begin(), armed_.lostBytes.end(), at);
+    if (lost != armed_.lostBytes.end() && bytes.size() >= FaultScript::kLostBytePosition) {
+        armed_.lostBytes.erase(lost);
+        bytes.erase(bytes.begin() + (FaultScript::kLostBytePosition - 1));
+        damaged = true;
+    }
     if (armed_.corruptedFraction > 0.0) {
         const double limit = armed_.corruptedFraction * 4294967296.0;
         for (std::uint8_t& b : bytes) {

@@ -2,6 +2,7 @@
 // Faults the emulator is told to make, so that tests can prove the program
 // recovers. Each fault fires once; setting the script again re-arms it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -31,6 +32,10 @@ struct FaultScript {
     std::vector<DamagedEcho> damagedEchoes;
     // One kStrayByte after the answer.
     std::vector<AnswerPoint> strayBytes;
+    // The answer comes without its byte at kLostBytePosition, as a byte lost
+    // on the line; the dialer then waits for the acknowledgement as ever.
+    static constexpr std::size_t kLostBytePosition = 9;
+    std::vector<AnswerPoint> lostBytes;
     // From this answer on the dialer neither answers nor stores anything until
     // the line is opened again.
     std::optional<AnswerPoint> silentFrom;

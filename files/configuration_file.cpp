@@ -14,7 +14,7 @@ constexpr fs::perms kAnyWrite =
     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 [[noreturn]] void unableToWrite(const fs::path& path) {
-    throw FileError("Unable to write to " + path.string());
+    throw FileError("Unable to write to " + displayPath(path));
 }
 
 // The file a save replaces: through a link, the file it points to, so that the
@@ -94,10 +94,10 @@ void saveConfiguration(const Configuration& config, const fs::path& path) {
 void openConfiguration(Configuration& config, const fs::path& path) {
     const auto bytes = readFileBytes(path);
     if (!bytes)
-        throw FileError("Unable to open " + path.string());
+        throw FileError("Unable to open " + displayPath(path));
     const ProfileDocument document = ProfileDocument::parse(*bytes);
     if (!holdsConfigurationSection(document))
-        throw FileError(path.string() + " is not a configuration file");
+        throw FileError(displayPath(path) + " is not a configuration file");
     readConfiguration(document, config);
 }
 

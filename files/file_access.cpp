@@ -1,15 +1,13 @@
 #include "files/file_access.h"
 
+#include "platform/file_system.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <random>
 #include <system_error>
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#endif
 
 namespace tarvel {
 namespace {
@@ -44,8 +42,7 @@ public:
             std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
             fs::path candidate = folder / name;
             candidate += suffix;
-            // "x": fails instead of opening a file that already exists.
-            if (std::FILE* file = std::fopen(candidate.string().c_str(), "wbx")) {
+            if (std::FILE* file = platform::createNewFile(candidate)) {
                 path_ = std::move(candidate);
                 return FileHandle(file);
             }
@@ -64,17 +61,12 @@ private:
     bool kept_ = false;
 };
 
-bool flushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0)
-        return false;
-#if __has_include(<unistd.h>)
-    if (::fsync(::fileno(file)) != 0)
-        return false;
-#endif
-    return true;
-}
-
 } // namespace
+
+std::string displayPath(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
     std::error_code ec;
@@ -99,7 +91,7 @@ bool replaceFile(const fs::path& path, std::string_view bytes,
             return false;
         if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
             return false;
-        if (!flushToDisk(file.get()))
+        if (!platform::flushToDisk(file.get()))
             return false;
         if (std::fclose(file.release()) != 0)
             return false;
@@ -110,11 +102,21 @@ bool replaceFile(const fs::path& path, std::string_view bytes,
         if (ec)
             return false;
     }
-    fs::rename(temporary.path(), path, ec);
-    if (ec)
+    if (!platform::renameOver(temporary.path(), path))
         return false;
     temporary.keep();
     return true;
+}
+
+bool createNewFile(const fs::path& path) {
+    // "x": fails instead of opening a file that already exists.
+    FileHandle file(std::fopen(path.string().c_str(), "wbx"));
+    return file && std::fclose(file.release()) == 0;
+}
+
+bool folderTakesNewFiles(const fs::path& folder) {
+    TemporaryFile probe;
+    return probe.create(folder.empty() ? fs::path(".") : folder, "probe") != nullptr;
 }
 
 } // namespace tarvel

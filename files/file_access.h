@@ -8,6 +8,9 @@
 
 namespace tarvel {
 
+// The path as UTF-8 text, for messages.
+std::string displayPath(const std::filesystem::path& path);
+
 // The bytes of a regular file; nothing when the path is missing, names no
 // regular file, or cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
@@ -18,5 +21,13 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 // was and the new file is gone.
 bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
                  std::optional<std::filesystem::perms> permissions);
+
+// Creates `path` as a new empty file; false when something of that name exists
+// already or the file cannot be made. Two callers never both succeed, so it
+// reserves a name.
+bool createNewFile(const std::filesystem::path& path);
+
+// Whether a new file can be created in `folder`: one is made there and removed.
+bool folderTakesNewFiles(const std::filesystem::path& folder);
 
 } // namespace tarvel

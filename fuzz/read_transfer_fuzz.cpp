@@ -110,9 +110,12 @@ public:
             options.wakeUpLimit =
                 std::chrono::milliseconds(input_.ConsumeIntegralInRange(1, 20000));
         options_ = options;
+        ReadOptions read;
+        read.passes = input_.ConsumeIntegralInRange(1, ReadOptions::kMostPasses);
+        before_ = config_;
 
         line_.onWrite = [this](const Bytes& bytes, bool refused) { written(bytes, refused); };
-        session_.startRead("fuzz", config_, options);
+        session_.startRead("fuzz", config_, options, read);
         while (input_.remaining_bytes() > 0 && session_.running()) {
             event();
             checkForm();
@@ -221,16 +224,37 @@ private:
         }
     }
 
+    const ReadTransfer* transfer() const {
+        return dynamic_cast<const ReadTransfer*>(session_.transfer());
+    }
+
+    // A new pass counts its acknowledgements afresh.
+    void syncPass() {
+        const ReadTransfer* read = transfer();
+        if (!read || read->pass() == pass_)
+            return;
+        require(read->pass() == pass_ + 1, "a pass left out");
+        require(acks_ == ReadTransfer::kProgressMaximum,
+                "a new pass before the 336th acknowledgement");
+        pass_ = read->pass();
+        acks_ = 0;
+        sinceAck_ = 0;
+    }
+
     void deliver(const Bytes& bytes) {
         if (bytes.empty() || !line_.isOpen() || !session_.running())
             return;
+        syncPass();
         acksThisEvent_ = 0;
         sinceTick_ += bytes.size();
+        if (acks_ > 0 && sinceAck_ == 0)
+            frameFrom_ = now_;
         sinceAck_ += bytes.size();
         if (acks_ > 0)
             quietFrom_ = now_;
         line_.deliver(bytes);
         require(acksThisEvent_ <= 1, "two acknowledgements for one receive event");
+        syncPass();
         if (session_.running() && acks_ > 0)
             require(session_.transfer()->view().progress == acks_,
                     "the progress is not the count of acknowledgements");
@@ -240,6 +264,7 @@ private:
         now_ += std::max(span, std::chrono::milliseconds(0));
         if (recorder_.deadline && *recorder_.deadline <= now_)
             session_.advance();
+        syncPass();
         require(!recorder_.deadline || *recorder_.deadline > now_,
                 "a deadline left in the past after advance");
     }
@@ -247,6 +272,7 @@ private:
     void written(const Bytes& bytes, bool refused) {
         require(bytes.size() == 1,
                 [&] { return "a write of " + std::to_string(bytes.size()) + " bytes"; });
+        syncPass();
         if (bytes[0] == ReadTransfer::kWakeUpByte) {
             require(acks_ == 0, "a wake-up byte after the handshake was acknowledged");
             sinceTick_ = 0;
@@ -256,9 +282,11 @@ private:
         if (acks_ == 0)
             require(sinceTick_ >= 16, "a handshake acknowledged before its 16th byte");
         else
-            require(sinceAck_ == kFrameSize, [&] {
-                return "a frame acknowledged after " + std::to_string(sinceAck_) + " bytes";
-            });
+            require(sinceAck_ >= kFrameSize ||
+                        (sinceAck_ > 0 && now_ - frameFrom_ >= ReadTransfer::kFrameTimeout),
+                    [&] {
+                        return "a frame acknowledged after " + std::to_string(sinceAck_) + " bytes";
+                    });
         ++acksThisEvent_;
         if (refused)
             return;
@@ -268,6 +296,8 @@ private:
     }
 
     void checkForm() {
+        if (session_.running() || !recorder_.result || recorder_.result->outcome != Outcome::Done)
+            require(config_ == before_, "the configuration changed before the read was verified");
         checkListRule(config_);
         for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
             const FieldSpec& f = catalogue::spec(id);
@@ -280,9 +310,6 @@ private:
             require(config_.text(id) == before,
                     [&] { return catalogue::spec(id).name + " changed by a read"; });
         }
-        if (const auto* read = dynamic_cast<const ReadTransfer*>(session_.transfer()))
-            require(read->decoder().assembly().buffer.size() <= TextAssembly::kMaxLength,
-                    "the text under assembly passed 160 characters");
     }
 
     void finishSilently() {
@@ -304,8 +331,10 @@ private:
         }
         require(recorder_.result.has_value(), "the transfer never ended");
         require(!session_.running() && !line_.isOpen(), "the port stays open after the end");
-        if (reading)
-            require(now_ - silentFrom <= ReadTransfer::kSilenceTimeout,
+        if (reading && acks_ > 0)
+            require(now_ - silentFrom <= ReadTransfer::kFrameTimeout +
+                                             ReadTransfer::kSilenceTimeout +
+                                             ReadTransfer::kSettleTime,
                     "a silent dialer was waited for too long");
         checkOutcome(*recorder_.result);
     }
@@ -315,6 +344,7 @@ private:
         case Outcome::Done:
             require(acks_ == ReadTransfer::kProgressMaximum,
                     "done before the 336th acknowledgement");
+            require(transfer()->agreement().complete(), "done with positions unconfirmed");
             break;
         case Outcome::Cancelled:
             require(cancelled_, "cancelled without Cancel");
@@ -326,16 +356,23 @@ private:
                         "no answer reported early or after the handshake");
                 break;
             case FailureReason::AnswersStopped:
-                require(acks_ > 0 && (sinceAck_ > kFrameSize ||
-                                      now_ - quietFrom_ >= ReadTransfer::kSilenceTimeout),
+                require(acks_ > 0 && now_ - quietFrom_ >= ReadTransfer::kSilenceTimeout,
                         "answers stopped reported while they came");
                 require(result.failure.message.find(" " + std::to_string(acks_ - 1) + " of 335") !=
                             std::string::npos,
                         "the failure counts other records: " + result.failure.message);
                 break;
             case FailureReason::AnswersOutOfStep:
-                require(acks_ == ReadTransfer::kProgressMaximum && sinceAck_ > 0,
-                        "out of step reported without a byte after the last acknowledgement");
+                require(acks_ == ReadTransfer::kProgressMaximum && sinceAck_ > 0 &&
+                            transfer()->agreement().passes() == 0,
+                        "out of step reported without a byte after the last acknowledgement "
+                        "of a single pass");
+                break;
+            case FailureReason::AnswersUnconfirmed:
+                require(acks_ == ReadTransfer::kProgressMaximum &&
+                            !transfer()->agreement().complete(),
+                        "unconfirmed reported before the last pass ended, or with every "
+                        "position confirmed");
                 break;
             case FailureReason::LineLost:
                 require(lost_, "line lost reported while the line was there");
@@ -360,6 +397,9 @@ private:
     std::size_t sinceTick_ = 0;
     std::size_t sinceAck_ = 0;
     TimePoint quietFrom_{0}; // last byte or acknowledgement while reading
+    TimePoint frameFrom_{0}; // first byte of the frame under way
+    int pass_ = 1;
+    Configuration before_;
     bool cancelled_ = false;
     bool lost_ = false;
 };

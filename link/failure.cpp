@@ -22,15 +22,36 @@ Failure recordNotConfirmed(int record, int total) {
 Failure answersStopped(int recordsRead, int total) {
     return {FailureReason::AnswersStopped,
             "The dialer stopped answering after " + std::to_string(recordsRead) + " of " +
-                std::to_string(total) + " records. The form holds the records read so far.",
+                std::to_string(total) + " records, so nothing was read.",
             hints::kCableAndPower};
 }
 
 Failure answersOutOfStep() {
     return {FailureReason::AnswersOutOfStep,
-            "The dialer's answers came out of step after a stray byte on the line, so the form "
-            "may hold damaged values. Read again.",
+            "The dialer's answers came out of step after a stray byte on the line, so nothing "
+            "was read. Read again.",
             hints::kCableAndPower};
+}
+
+Failure answersUnconfirmed(int passes, std::vector<FieldId> fields, std::size_t withoutField) {
+    const auto count = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string what;
+    if (!fields.empty())
+        what = "for " + count(fields.size(), "field", "fields");
+    if (withoutField > 0)
+        what += (what.empty() ? "" : " and ") + count(withoutField, "answer", "answers") +
+                " that named no field";
+    const std::string after =
+        passes == 1 ? "After one unverified pass" : "After " + std::to_string(passes) + " passes";
+    Failure failure{FailureReason::AnswersUnconfirmed,
+                    after + " the dialer's answers " + what +
+                        (passes == 1 ? " did not come whole" : " still do not agree") +
+                        ", so nothing was read.",
+                    hints::kCableOrConnector};
+    failure.fields = std::move(fields);
+    return failure;
 }
 
 Failure lineLost() {

@@ -2,7 +2,11 @@
 // Why a transfer or a command failed, worded for the installer: every message
 // and its hint live here, so the window and the command line say the same.
 
+#include "model/field_catalogue.h"
+
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -12,6 +16,7 @@ enum class FailureReason {
     RecordNotConfirmed, // one record's echo kept failing
     AnswersStopped,     // a read fell silent or overflowed
     AnswersOutOfStep,   // a read's frames were counted off by a stray byte
+    AnswersUnconfirmed, // a read's passes did not agree on every frame
     LineLost,           // the port went away during a transfer
 };
 
@@ -19,6 +24,8 @@ struct Failure {
     FailureReason reason = FailureReason::None;
     std::string message; // what happened, one or two sentences
     std::string hint;    // one sentence on what to check; may be empty
+    // The fields the failure leaves in doubt, in catalogue order (an unconfirmed read).
+    std::vector<FieldId> fields;
 
     // The message followed by the hint, one blank between them.
     std::string text() const;
@@ -30,12 +37,15 @@ namespace failures {
 Failure noAnswer();
 // "The dialer does not confirm record 57 of 294."
 Failure recordNotConfirmed(int record, int total);
-// "The dialer stopped answering after 120 of 335 records. The form holds the
-// records read so far."
+// "The dialer stopped answering after 120 of 335 records, so nothing was read."
 Failure answersStopped(int recordsRead, int total);
-// "The dialer's answers came out of step after a stray byte on the line, so the
-// form may hold damaged values. Read again."
+// "The dialer's answers came out of step after a stray byte on the line, so
+// nothing was read. Read again."
 Failure answersOutOfStep();
+// "After 4 passes the dialer's answers for 3 fields still do not agree, so
+// nothing was read." + hint on the cable; `fields` named. `withoutField` counts
+// the unconfirmed answers of which no copy named a field.
+Failure answersUnconfirmed(int passes, std::vector<FieldId> fields, std::size_t withoutField);
 // "The connection to the dialer was lost."
 Failure lineLost();
 
@@ -46,6 +56,8 @@ inline constexpr const char* kCableAndPower = "Check the cable and that the dial
 inline constexpr const char* kCableAndPort =
     "Check that the cable is plugged in and that the right port is chosen.";
 inline constexpr const char* kNumberField = "Correct the field and send again.";
+inline constexpr const char* kCableOrConnector =
+    "The cable or its connector is the likely cause: check them and read again.";
 } // namespace hints
 
 } // namespace tarvel

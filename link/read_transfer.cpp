@@ -1,26 +1,39 @@
 #include "link/read_transfer.h"
 
+#include "link/answer_fields.h"
+
+#include <algorithm>
+
 namespace tarvel {
 
-ReadTransfer::ReadTransfer(Configuration& config, TransferHost& host, TransferOptions options)
-    : config_(config), host_(host), options_(options) {
+ReadTransfer::ReadTransfer(Configuration& config, TransferHost& host, TransferOptions options,
+                           ReadOptions read)
+    : config_(config), host_(host), options_(options), read_(std::move(read)),
+      agreement_(kFrameCount, read_.trusted) {
+    read_.passes = std::clamp(read_.passes, 1, ReadOptions::kMostPasses);
     view_.maximum = kProgressMaximum;
 }
 
 void ReadTransfer::start(TimePoint now) {
-    decoder_.reset();
     stage_ = Stage::Waking;
     wakeUp_.start(now, options_.wakeUpLimit);
+    agreement_ = PassAgreement(kFrameCount, read_.trusted);
     silenceDeadline_.reset();
+    frameDeadline_.reset();
     settledAt_.reset();
     buffer_.clear();
     counter_ = 0;
+    pass_ = 1;
+    frames_.assign(kFrameCount, std::nullopt);
+    begun_.assign(kFrameCount, {});
     complete_ = false;
-    show({texts::kWaiting, 0, kProgressMaximum, true});
+    show({texts::kWaiting, 0, kProgressMaximum, true, pass_});
 }
 
 std::optional<TimePoint> ReadTransfer::nextDeadline() const {
-    return WakeUp::earliest(WakeUp::earliest(wakeUp_.nextDeadline(), silenceDeadline_), settledAt_);
+    return WakeUp::earliest(
+        WakeUp::earliest(WakeUp::earliest(wakeUp_.nextDeadline(), silenceDeadline_), settledAt_),
+        frameDeadline_);
 }
 
 void ReadTransfer::advance(TimePoint now) {
@@ -28,7 +41,9 @@ void ReadTransfer::advance(TimePoint now) {
         if (wakeUp_.limitReached(now))
             finish({Outcome::Failed, failures::noAnswer()});
         else if (settledAt_ && *settledAt_ <= now)
-            finish({Outcome::Done, {}});
+            endPass(true, now);
+        else if (frameDeadline_ && *frameDeadline_ <= now)
+            frameMissing(now);
         else if (silenceDeadline_ && *silenceDeadline_ <= now)
             finish({Outcome::Failed, failures::answersStopped(counter_ - 1, kFrameCount)});
         else if (wakeUp_.tickDue(now))
@@ -41,22 +56,20 @@ void ReadTransfer::advance(TimePoint now) {
 void ReadTransfer::wakeUpTick(TimePoint now) {
     counter_ = 0;
     buffer_.clear();
-    show({texts::kWaiting, view_.progress, kProgressMaximum, true});
+    show({texts::kWaiting, view_.progress, kProgressMaximum, true, pass_});
     if (wakeUp_.tick(now, host_) == WakeUp::Tick::NotCompleted)
         stage_ = Stage::WakingStopped;
 }
 
 void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
-    if (!running())
+    if (!running() || bytes.empty())
         return;
     if (stage_ == Stage::Settling) {
-        if (!bytes.empty())
-            finish({Outcome::Failed, failures::answersOutOfStep()});
+        endPass(false, now);
         return;
     }
+    const bool begun = buffer_.size() == 0;
     buffer_.append(bytes);
-    if (stage_ == Stage::Reading && !bytes.empty())
-        silenceDeadline_ = now + kSilenceTimeout;
     const std::size_t n = buffer_.size();
     try {
         if (counter_ == 0) {
@@ -74,20 +87,42 @@ void ReadTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
             ACK(now);
             wakeUp_.stop();
             stage_ = Stage::Reading;
-        } else if (n == kFrameSize) {
-            std::array<std::uint8_t, kFrameSize> frame{};
-            std::copy_n(buffer_.bytes().begin(), kFrameSize, frame.begin());
-            decoder_.decode(frame, config_, [&] { ACK(now); });
-        } else if (n > kFrameSize) {
-            finish({Outcome::Failed, failures::answersStopped(counter_ - 1, kFrameCount)});
             return;
+        }
+        silenceDeadline_ = now + kSilenceTimeout;
+        if (begun)
+            frameDeadline_ = now + kFrameTimeout;
+        if (n == kFrameSize) {
+            AnswerFrame frame{};
+            std::copy_n(buffer_.bytes().begin(), kFrameSize, frame.begin());
+            const std::size_t position = static_cast<std::size_t>(counter_);
+            ACK(now);
+            frames_.at(position - 1) = frame;
+        } else if (n > kFrameSize) {
+            ACK(now); // a byte too many: the frame counts as missing
         }
     } catch (const LinkError& error) {
         // The acknowledgement did not go out: the transfer does not advance.
         host_.writeRefused(error);
     }
-    // The last frame's value is written before the line is watched for a byte
-    // left over.
+    if (complete_) {
+        complete_ = false;
+        stage_ = Stage::Settling;
+        silenceDeadline_.reset();
+        settledAt_ = now + kSettleTime;
+    }
+}
+
+void ReadTransfer::frameMissing(TimePoint now) {
+    frameDeadline_.reset();
+    if (buffer_.size() >= 2 && counter_ >= 1)
+        begun_.at(static_cast<std::size_t>(counter_ - 1))
+            .push_back(static_cast<std::uint16_t>(buffer_.at(1) << 8 | buffer_.at(2)));
+    try {
+        ACK(now);
+    } catch (const LinkError& error) {
+        host_.writeRefused(error);
+    }
     if (complete_) {
         complete_ = false;
         stage_ = Stage::Settling;
@@ -102,10 +137,70 @@ void ReadTransfer::ACK(TimePoint now) {
     host_.write(ack);
     ++counter_;
     buffer_.clear();
+    frameDeadline_.reset();
     silenceDeadline_ = now + kSilenceTimeout;
-    show({texts::kReading, counter_, kProgressMaximum, true});
+    show({texts::kReading, counter_, kProgressMaximum, true, pass_});
     if (counter_ == kProgressMaximum)
         complete_ = true;
+}
+
+void ReadTransfer::endPass(bool inStep, TimePoint now) {
+    settledAt_.reset();
+    if (!inStep)
+        frames_.assign(kFrameCount, std::nullopt);
+    const bool whole = inStep && std::all_of(frames_.begin(), frames_.end(),
+                                             [](const auto& f) { return f.has_value(); });
+
+    if (read_.passes == 1) {
+        if (!inStep) {
+            finish({Outcome::Failed, failures::answersOutOfStep()});
+            return;
+        }
+        // One pass is taken as it came: it trusts every frame it got whole.
+        std::vector<AnswerFrame> got;
+        for (const auto& f : frames_)
+            if (f)
+                got.push_back(*f);
+        agreement_ = PassAgreement(kFrameCount, got);
+    }
+
+    if (pass_ == 1 && whole && read_.passes > 1 && read_.firstPassSuffices) {
+        std::vector<AnswerFrame> frames;
+        for (const auto& f : frames_)
+            frames.push_back(*f);
+        if (read_.firstPassSuffices(frames)) {
+            finishWith(frames);
+            return;
+        }
+    }
+    agreement_.add(frames_);
+    if (agreement_.complete()) {
+        finishWith(agreement_.agreed());
+        return;
+    }
+    if (pass_ >= read_.passes) {
+        finish({Outcome::Failed, unconfirmedAnswers(agreement_, begun_)});
+        return;
+    }
+    // Wake the dialer again for the next pass.
+    ++pass_;
+    frames_.assign(kFrameCount, std::nullopt);
+    buffer_.clear();
+    counter_ = 0;
+    stage_ = Stage::Waking;
+    wakeUp_.startAtOnce(now, options_.wakeUpLimit);
+    show({texts::kWaiting, 0, kProgressMaximum, true, pass_});
+}
+
+void ReadTransfer::finishWith(const std::vector<AnswerFrame>& frames) {
+    // Decoded into a copy, so that the configuration changes once and whole;
+    // fields no frame carries keep their values, as with any read.
+    Configuration read = config_;
+    ReadDecoder decoder;
+    for (const AnswerFrame& frame : frames)
+        decoder.decode(frame, read, {});
+    config_ = read;
+    finish({Outcome::Done, {}});
 }
 
 void ReadTransfer::cancel() {
@@ -122,10 +217,12 @@ void ReadTransfer::finish(TransferResult result) {
     stage_ = Stage::Idle;
     wakeUp_.stop();
     silenceDeadline_.reset();
+    frameDeadline_.reset();
     settledAt_.reset();
     buffer_.clear();
     counter_ = 0;
     complete_ = false;
+    result.passes = pass_;
     host_.finished(result);
 }
 

@@ -3,6 +3,7 @@
 #include "link/number_fields.h"
 #include "model/field_catalogue.h"
 #include "model/input_rules.h"
+#include "platform/local_time.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -92,8 +93,7 @@ std::uint8_t twoDigitHex(const Configuration& config, std::string_view name) {
 
 LocalTime currentLocalTime() {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = platform::localTime(now);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
 }
 

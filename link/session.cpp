@@ -55,12 +55,12 @@ void Session::startSend(const std::string& portName, const Configuration& config
     begin(std::make_unique<SendTransfer>(fill(config, time), *host_, options));
 }
 
-void Session::startRead(const std::string& portName, Configuration& config,
-                        TransferOptions options) {
+void Session::startRead(const std::string& portName, Configuration& config, TransferOptions options,
+                        ReadOptions read) {
     if (running())
         throw LinkError("A transfer is already running.");
     reopen(portName);
-    begin(std::make_unique<ReadTransfer>(config, *host_, options));
+    begin(std::make_unique<ReadTransfer>(config, *host_, options, std::move(read)));
 }
 
 void Session::begin(std::unique_ptr<Transfer> transfer) {

@@ -12,6 +12,7 @@
 // line lost reported from inside a step (a listener callback) wait likewise.
 // Listener callbacks must not block on a nested event loop.
 
+#include "link/read_transfer.h"
 #include "link/record_table.h"
 #include "link/serial_line.h"
 #include "link/transfer.h"
@@ -49,11 +50,11 @@ public:
     // fault (the port is closed again); no transfer runs then.
     void startSend(const std::string& portName, const Configuration& config, const LocalTime& time,
                    TransferOptions options = {});
-    // Read command: re-opens the line on portName and starts waking; frames are
-    // decoded into `config`, which must outlive the transfer. Throws LinkError
-    // when the port does not open.
-    void startRead(const std::string& portName, Configuration& config,
-                   TransferOptions options = {});
+    // Read command: re-opens the line on portName and starts waking; a read
+    // that ends done replaces `config`, which must outlive the transfer.
+    // Throws LinkError when the port does not open.
+    void startRead(const std::string& portName, Configuration& config, TransferOptions options = {},
+                   ReadOptions read = {});
 
     void advance();
     void cancel();

@@ -37,6 +37,7 @@ struct TransferView {
     int progress = 0;
     int maximum = 0; // 295 for a send, 336 for a read
     bool cancelVisible = true;
+    int pass = 0; // a read's pass, from 1; 0 for a send
     friend bool operator==(const TransferView&, const TransferView&) = default;
 };
 
@@ -45,6 +46,7 @@ enum class Outcome { Done, Cancelled, Failed };
 struct TransferResult {
     Outcome outcome = Outcome::Done;
     Failure failure; // reason None unless Failed
+    int passes = 0;  // a read's passes run
 };
 
 struct TransferOptions {

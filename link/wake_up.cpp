@@ -9,6 +9,11 @@ void WakeUp::start(TimePoint now, std::optional<std::chrono::milliseconds> limit
         limit_ = now + *limit;
 }
 
+void WakeUp::startAtOnce(TimePoint now, std::optional<std::chrono::milliseconds> limit) {
+    start(now, limit);
+    nextTick_ = now;
+}
+
 void WakeUp::stop() {
     nextTick_.reset();
     limit_.reset();

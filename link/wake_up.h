@@ -20,6 +20,8 @@ public:
 
     // The dialog is shown: the first tick comes one interval later.
     void start(TimePoint now, std::optional<std::chrono::milliseconds> limit);
+    // The same with the first tick due at once (a dialer woken again).
+    void startAtOnce(TimePoint now, std::optional<std::chrono::milliseconds> limit);
     // The handshake was taken, or the transfer ended.
     void stop();
 

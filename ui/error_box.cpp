@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace tarvel::ui {
 
 QString applicationTitle() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString name = QGuiApplication::applicationDisplayName();
+    return name.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                          : name;
 }
 
 QString errorBoxText(const QString& message) {
@@ -18,6 +21,22 @@ QString errorBoxText(const QString& message) {
 
 void QtMessageBoxes::error(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
+}
+
+SaveChoice QtMessageBoxes::askSaveChanges(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, applicationTitle(), QObject::tr("Save changes?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(text);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,

@@ -8,12 +8,17 @@ class QWidget;
 
 namespace tarvel::ui {
 
-// The program file's name without its extension.
+// The program's name as message boxes show it in their title bar: the
+// application's display name, by default the program file's name without its
+// extension.
 QString applicationTitle();
 
 // The message as the error box shows it: a full stop appended when its last
 // character sorts after ".".
 QString errorBoxText(const QString& message);
+
+// The answers to "Save changes?".
+enum class SaveChoice { Save, Discard, Cancel };
 
 // Where the window's message boxes go; tests put a recorder in its place.
 class MessageBoxes {
@@ -21,11 +26,14 @@ public:
     virtual ~MessageBoxes() = default;
     // A box with the error icon and an OK button, owned by `parent`.
     virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // "Save changes?" with Save, Discard and Cancel; `text` says what is at stake.
+    virtual SaveChoice askSaveChanges(QWidget* parent, const QString& text) = 0;
 };
 
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void error(QWidget* parent, const QString& caption, const QString& text) override;
+    SaveChoice askSaveChanges(QWidget* parent, const QString& text) override;
 };
 
 // The error of a command, captioned with the application title; a hint for

@@ -15,11 +15,19 @@ public:
     virtual ~PathProvider() = default;
     virtual std::optional<QString> savePath(QWidget* parent) = 0;
     virtual std::optional<QString> openPath(QWidget* parent) = 0;
+
+    // Where a dialog starts that has no file name of its own yet: a file or a folder.
+    void setStart(const QString& path) { start_ = path; }
+    const QString& start() const { return start_; }
+
+private:
+    QString start_;
 };
 
 // Qt file dialogs with the filters "Tarvel files(*.tvl)" (shown first) and
 // "All files (*.*)", default suffix tvl; Save asks before replacing a file.
-// Each dialog starts with the file name last chosen in it.
+// Each dialog starts at start() when it is set, else with the file name last
+// chosen in it.
 class FileDialogs final : public PathProvider {
 public:
     static const QString kFilters;

@@ -66,10 +66,8 @@ void orderForKeyboard(const FormWidgets& form) {
 }
 
 QString groupCaption(const std::string& group) {
-    for (const GroupLook& g : look::groups())
-        if (group == g.name)
-            return QString::fromUtf8(g.caption).simplified();
-    return {};
+    const GroupLook* look = look::group(group.c_str());
+    return look ? QString::fromUtf8(look->caption).simplified() : QString();
 }
 
 } // namespace

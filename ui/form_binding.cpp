@@ -6,11 +6,13 @@
 
 namespace tarvel::ui {
 
-FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets)
-    : config_(config), editors_(widgets.fields) {
+FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets, EditRoute route)
+    : config_(config), route_(std::move(route)), editors_(widgets.fields) {
     for (FieldId id = 0; id < editors_.size(); ++id) {
         QWidget* editor = editors_[id];
-        auto write = [this, id](const QString& text) { config_.setText(id, toBytes(text)); };
+        auto write = [this, id](const QString& text) {
+            edit(id, [&] { config_.setText(id, toBytes(text)); });
+        };
         if (auto* field = qobject_cast<TextField*>(editor))
             QObject::connect(field, &QLineEdit::textEdited, field, write);
         else if (auto* memo = qobject_cast<SmsMemo*>(editor))
@@ -19,7 +21,7 @@ FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets)
             QObject::connect(number, &NumberField::edited, number, write);
         else if (auto* radio = qobject_cast<PairRadio*>(editor))
             QObject::connect(radio, &PairRadio::chosen, radio,
-                             [this, id] { config_.setChecked(id, true); });
+                             [this, id] { edit(id, [&] { config_.setChecked(id, true); }); });
         show(id);
         showEnabled(id);
     }
@@ -33,6 +35,13 @@ FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets)
 
 FormBinding::~FormBinding() {
     config_.removeObserver(observer_);
+}
+
+void FormBinding::edit(FieldId id, const std::function<void()>& write) {
+    if (route_)
+        route_(id, write);
+    else
+        write();
 }
 
 void FormBinding::show(FieldId id) {

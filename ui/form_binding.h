@@ -8,11 +8,16 @@
 #include "model/configuration.h"
 #include "ui/form_builder.h"
 
+#include <functional>
+
 namespace tarvel::ui {
 
 class FormBinding {
 public:
-    FormBinding(Configuration& config, const FormWidgets& widgets);
+    // Runs the write of one user edit; the window routes it through its undo stack.
+    using EditRoute = std::function<void(FieldId, const std::function<void()>& write)>;
+
+    FormBinding(Configuration& config, const FormWidgets& widgets, EditRoute route = {});
     ~FormBinding();
     FormBinding(const FormBinding&) = delete;
     FormBinding& operator=(const FormBinding&) = delete;
@@ -21,7 +26,10 @@ private:
     void show(FieldId id);
     void showEnabled(FieldId id);
 
+    void edit(FieldId id, const std::function<void()>& write);
+
     Configuration& config_;
+    EditRoute route_;
     std::vector<QWidget*> editors_;
     Configuration::ObserverId observer_;
 };

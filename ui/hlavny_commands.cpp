@@ -7,26 +7,18 @@
 #include "link/serial_line.h"
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
+#include "ui/form_document.h"
+#include "ui/form_undo.h"
+#include "ui/local_path.h"
+#include "ui/recent_files.h"
 
 #include <QComboBox>
-#include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 #include <filesystem>
 
 namespace tarvel::ui {
-namespace {
-
-std::filesystem::path toPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-} // namespace
-
 void TfHlavny::guarded(const std::function<void()>& command) {
     try {
         command();
@@ -42,22 +34,27 @@ std::string TfHlavny::portName() const {
     return comboPort_->currentText().toStdString();
 }
 
+// To the form's file; a form of no file asks for one.
 void TfHlavny::btnUlozitClick() {
-    guarded([this] {
-        if (const auto path = parts_.paths.savePath(this))
-            saveConfiguration(parts_.config, toPath(*path));
-    });
+    saveForm(false);
 }
 
 void TfHlavny::btnOtvoritClick() {
-    guarded([this] {
-        if (const auto path = parts_.paths.openPath(this))
-            openConfiguration(parts_.config, toPath(*path));
-    });
+    if (!maySetFormAside())
+        return;
+    parts_.paths.setStart(document_->path().isEmpty() ? recentFiles().folder() : document_->path());
+    if (const auto path = parts_.paths.openPath(this))
+        openInto(*path, tr("Open %1").arg(QFileInfo(*path).fileName()), true);
 }
 
+// The cleared form belongs to no file, so that Save cannot empty the file it came from.
 void TfHlavny::btnVycistitClick() {
-    parts_.config.clear();
+    if (!maySetFormAside())
+        return;
+    undo_->record(tr("Clear"), [this] {
+        parts_.config.clear();
+        document_->markKept(QString());
+    });
 }
 
 void TfHlavny::Initialize() {

@@ -2,10 +2,13 @@
 
 #include "ui/uHlavny.h"
 
+#include "ui/compare_marks.h"
+#include "ui/form_undo.h"
 #include "ui/main_menu.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QUndoStack>
 
 namespace tarvel::ui {
 
@@ -14,17 +17,41 @@ void TfHlavny::createMenu() {
     MainMenu& m = *menu_;
     connect(m.open, &QAction::triggered, this, &TfHlavny::btnOtvoritClick);
     connect(m.save, &QAction::triggered, this, &TfHlavny::btnUlozitClick);
-    connect(m.saveAs, &QAction::triggered, this, &TfHlavny::btnUlozitClick);
+    connect(m.saveAs, &QAction::triggered, this, &TfHlavny::saveAs);
     connect(m.quit, &QAction::triggered, this, &QWidget::close);
     connect(m.clear, &QAction::triggered, this, &TfHlavny::btnVycistitClick);
+    connect(m.compare, &QAction::triggered, this, &TfHlavny::compareWithFile);
     connect(m.send, &QAction::triggered, this, &TfHlavny::btnOdoslatClick);
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
-    // Not there yet: they come with the undo stack, the compare marks, the
-    // history of transfers and the configuration sheet.
-    for (QAction* later :
-         {m.undo, m.redo, m.compare, m.clearMarks, m.exportSheet, m.print, m.history})
+    // Not there yet: they come with the history of transfers and the
+    // configuration sheet.
+    for (QAction* later : {m.exportSheet, m.print, m.history})
         later->setEnabled(false);
-    m.recentMenu()->setEnabled(false);
+}
+
+// The parts that need the form and its document.
+void TfHlavny::connectMenu() {
+    MainMenu& m = *menu_;
+    QUndoStack& stack = undo_->stack();
+    connect(m.undo, &QAction::triggered, undo_, &FormUndo::undo);
+    connect(m.redo, &QAction::triggered, undo_, &FormUndo::redo);
+    // The menu is the receiver: the stack still reports when it goes down with the window.
+    auto showSteps = [menu = menu_, &stack] {
+        menu->undo->setEnabled(stack.canUndo());
+        menu->undo->setText(stack.canUndo() ? tr("&Undo %1").arg(stack.undoText()) : tr("&Undo"));
+        menu->redo->setEnabled(stack.canRedo());
+        menu->redo->setText(stack.canRedo() ? tr("&Redo %1").arg(stack.redoText()) : tr("&Redo"));
+    };
+    connect(&stack, &QUndoStack::indexChanged, menu_, showSteps);
+    showSteps();
+
+    connect(m.clearMarks, &QAction::triggered, marks_, &CompareMarks::clear);
+    auto showMarks = [menu = menu_, marks = marks_] {
+        menu->clearMarks->setEnabled(marks->count() > 0);
+    };
+    connect(marks_, &CompareMarks::changed, menu_, showMarks);
+    showMarks();
+    fillRecentMenu();
 }
 
 } // namespace tarvel::ui

@@ -7,6 +7,9 @@
 #include "link/qt/transfer_driver.h"
 #include "link/record_table.h"
 #include "ui/error_box.h"
+#include "ui/field_caption.h"
+#include "ui/form_document.h"
+#include "ui/form_undo.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
 
@@ -56,19 +59,33 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         dialog->showView(driver_->view());
         dialog->exec();
         running_ = nullptr;
-        if (ended_ && ended_->outcome == Outcome::Failed)
-            showCommandError(parts_.boxes, this, QString::fromStdString(ended_->failure.message),
+        if (ended_ && ended_->outcome == Outcome::Failed) {
+            QString message = QString::fromStdString(ended_->failure.message);
+            // An unconfirmed read names the fields left in doubt.
+            if (!ended_->failure.fields.empty())
+                message += QStringLiteral("\n\n") + fieldCaptionList(ended_->failure.fields);
+            showCommandError(parts_.boxes, this, message,
                              QString::fromStdString(ended_->failure.hint));
+        }
     });
 }
 
 void TfHlavny::btnOdoslatClick() {
     runTransfer(fOdoslat_,
                 [this] { driver_->startSend(portName(), parts_.config, currentLocalTime()); });
+    if (ended_ && ended_->outcome == Outcome::Done)
+        document_->markKept(); // the dialer holds the form now
 }
 
+// A completed read is one undo step; the form read belongs to no file.
 void TfHlavny::btnNacitatClick() {
-    runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
+    if (!maySetFormAside())
+        return;
+    undo_->record(tr("Read from dialer"), [this] {
+        runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
+        if (ended_ && ended_->outcome == Outcome::Done)
+            document_->markKept(QString());
+    });
 }
 
 } // namespace tarvel::ui

@@ -2,6 +2,7 @@
 
 #include "ui/form_binding.h"
 #include "ui/form_look.h"
+#include "ui/form_undo.h"
 #include "ui/main_menu.h"
 #include "ui/port_selector.h"
 
@@ -43,7 +44,11 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     placeMenuAndForm();
     move(look::kPosition);
 
-    binding_ = std::make_unique<FormBinding>(parts_.config, form_);
+    createDocument();
+    binding_ = std::make_unique<FormBinding>(
+        parts_.config, form_,
+        [this](FieldId id, const std::function<void()>& write) { undo_->recordEdit(id, write); });
+    connectMenu();
     FormCreate();
     createDialogs();
 }

@@ -18,6 +18,7 @@
 class QComboBox;
 class QPushButton;
 class QScrollArea;
+class QSettings;
 
 namespace tarvel {
 class SerialLine;
@@ -26,11 +27,16 @@ class TransferDriver;
 
 namespace tarvel::ui {
 
+class CompareMarks;
+class DifferencesWindow;
 class FormBinding;
+class FormDocument;
+class FormUndo;
 class MainMenu;
 class MessageBoxes;
 class PathProvider;
 class ProgressDialog;
+class RecentFiles;
 class TfNacitat;
 class TfOdoslat;
 
@@ -46,6 +52,8 @@ public:
         std::vector<PortEntry> ports;
         PathProvider& paths;
         MessageBoxes& boxes;
+        // The recent files and the last folder; none: kept for this run only.
+        QSettings* settings = nullptr;
     };
 
     explicit TfHlavny(Parts parts, QWidget* parent = nullptr);
@@ -56,6 +64,25 @@ public:
     QPushButton* button(const char* name) const;
     // The menu bar's actions and menus; commands added later put their actions there.
     MainMenu& menu() const { return *menu_; }
+    FormDocument& document() const { return *document_; }
+    FormUndo& undoSteps() const { return *undo_; }
+    CompareMarks& marks() const { return *marks_; }
+    RecentFiles& recentFiles() const { return *recent_; }
+    // The list of the last Compare with...; none before the first.
+    DifferencesWindow* differencesWindow() const { return differences_; }
+
+    // Opens `path` into the form as Open does, after asking to save changes.
+    // False when the user kept the form.
+    bool openFile(const QString& path);
+    // Opens a stored snapshot into the form: asks to save changes first and is
+    // one undo step named `step`; the form belongs to no file afterwards, so
+    // that Save never writes into the store.
+    bool openSnapshot(const QString& path, const QString& step);
+    // Marks the fields where the form differs from `other` and lists them.
+    void compareWith(const Configuration& other, const QString& otherName);
+    // Asks "Save changes?" when the form is modified; false when the user
+    // cancels or the save fails, true when the form may be replaced.
+    bool maySetFormAside();
     TfOdoslat* sendDialog() const { return fOdoslat_; }
     TfNacitat* readDialog() const { return fNacitat_; }
 
@@ -65,18 +92,33 @@ public slots:
     void btnUlozitClick();   // Save
     void btnOtvoritClick();  // Open
     void btnVycistitClick(); // Clear
+    void saveAs();
+    void compareWithFile();
     void comboPortChange(int index);
     // Re-opens the line on the selector's port; the line's error passes to the caller.
     void Initialize();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
     void createDialogs();
     QWidget* buildClient();
     void createMenu();
+    void connectMenu();
+    void createDocument();
+    void showDocument();
+    void fillRecentMenu();
+    // Saves to the form's file, or to one the user chooses; false when
+    // cancelled or failed.
+    bool saveForm(bool chooseFile);
+    // Opens `path` into the form as one undo step; `keepsFile`: the form
+    // belongs to that file afterwards.
+    void openInto(const QString& path, const QString& step, bool keepsFile);
     void placeMenuAndForm();
     // Runs a command; an error it does not handle goes to the error box.
     void guarded(const std::function<void()>& command);
@@ -87,6 +129,11 @@ private:
     Parts parts_;
     FormWidgets form_;
     MainMenu* menu_ = nullptr;
+    FormDocument* document_ = nullptr;
+    FormUndo* undo_ = nullptr;
+    CompareMarks* marks_ = nullptr;
+    RecentFiles* recent_ = nullptr;
+    DifferencesWindow* differences_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     std::unique_ptr<FormBinding> binding_;
     QComboBox* comboPort_ = nullptr;

@@ -49,9 +49,9 @@ void TransferDriver::startSend(const std::string& portName, const Configuration&
 }
 
 void TransferDriver::startRead(const std::string& portName, Configuration& config,
-                               TransferOptions options) {
+                               TransferOptions options, ReadOptions read) {
     fresh_ = true;
-    session_->startRead(portName, config, options);
+    session_->startRead(portName, config, options, std::move(read));
 }
 
 void TransferDriver::cancel() {
@@ -67,6 +67,8 @@ void TransferDriver::viewChanged(const TransferView& view) {
         emit progressChanged(view.progress, view.maximum);
     if (all || view.cancelVisible != before.cancelVisible)
         emit cancelVisibleChanged(view.cancelVisible);
+    if (all || view.pass != before.pass)
+        emit passChanged(view.pass);
 }
 
 void TransferDriver::deadlineChanged(std::optional<TimePoint> next) {

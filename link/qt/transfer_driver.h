@@ -28,8 +28,8 @@ public:
     // fault. The configuration of a read must outlive the transfer.
     void startSend(const std::string& portName, const Configuration& config, const LocalTime& time,
                    TransferOptions options = {});
-    void startRead(const std::string& portName, Configuration& config,
-                   TransferOptions options = {});
+    void startRead(const std::string& portName, Configuration& config, TransferOptions options = {},
+                   ReadOptions read = {});
 
     bool running() const { return session_->running(); }
     // What the dialog shows now.
@@ -45,6 +45,7 @@ signals:
     void statusChanged(const QString& text);
     void progressChanged(int value, int maximum);
     void cancelVisibleChanged(bool visible);
+    void passChanged(int pass); // a read's pass, from 1; 0 for a send
     // Emitted from the event loop, after the transfer's step is over, so that
     // a slot may show a modal message box.
     void writingNotCompleted(); // "Writing not completed!", caption "Error"

@@ -88,6 +88,15 @@ const UsageCase kUsageCases[] = {
     {"SendWithoutPortIsWrongUsage", {"send", "x.tvl"}, 2},
     {"SendWithZeroWaitIsWrongUsage", {"send", "x.tvl", "--port", "ttyS0", "--wait", "0"}, 2},
     {"ReadWithoutOutputIsWrongUsage", {"read", "--port", "ttyS0"}, 2},
+    {"ReadWithOnePassIsWrongUsage",
+     {"read", "--port", "ttyS0", "--output", "x.tvl", "--passes", "1"},
+     2},
+    {"ReadWithTenPassesIsWrongUsage",
+     {"read", "--port", "ttyS0", "--output", "x.tvl", "--passes", "10"},
+     2},
+    {"ReadWithPassesAndSingleIsWrongUsage",
+     {"read", "--port", "ttyS0", "--output", "x.tvl", "--passes", "3", "--single"},
+     2},
     {"RecordsWithMisshapenClockIsWrongUsage", {"records", "x.tvl", "--clock", "2008-3-7 14:05"}, 2},
     {"RecordsWithImpossibleClockIsWrongUsage",
      {"records", "x.tvl", "--clock", "2008-02-30T10:00"},
@@ -211,11 +220,121 @@ TEST_F(TarvelTest, VerifyFailsListingTheFieldsThatCameBackDifferent) {
     file.close();
     PtyEmulator dialer(link(), {"--baud", "0"});
     ASSERT_TRUE(dialer.ready());
-    const RunResult send = runTarvel({"send", path("long.tvl"), "--port", link(), "--verify"});
+    const RunResult send =
+        runTarvel({"send", path("long.tvl"), "--port", link(), "--verify", "--allow-cut"});
     EXPECT_EQ(send.exitCode, 1);
     EXPECT_NE(send.err.find("1 field"), std::string::npos) << send.err;
     EXPECT_NE(send.err.find("editTCV1_1: sent \"09051234567890123\", read \"\""), std::string::npos)
         << send.err;
+}
+
+// "A1 B2 ..." as the trace prints bytes, from "A1B2...".
+std::string spacedHex(const std::string& hex) {
+    std::string text;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        text += (text.empty() ? "" : " ") + hex.substr(i, 2);
+    return text;
+}
+
+void writeFile(const QString& path, const char* bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(TarvelTest, SendOfWhatTheDialerCannotTakeWholeIsRefusedBeforeWakingIt) {
+    writeFile(path("long.tvl"), "[TCV]\r\neditTCV1_1=09051234567890123456\r\n"
+                                "[AKT]\r\neditAKT_1=1234\r\n[PCO]\r\neditPCO_3=12G\r\n");
+    PtyPair pty; // the far side sees whether anything was written
+    ASSERT_TRUE(pty.ok());
+    const RunResult send =
+        runTarvel({"send", path("long.tvl"), "--port", QString::fromStdString(pty.path())}, 10s);
+    EXPECT_EQ(send.exitCode, 1);
+    EXPECT_EQ(send.err, "The dialer cannot take 3 fields whole:\n"
+                        "  editTCV1_1: 20 characters; the dialer takes 14\n"
+                        "  editPCO_3: \"12G\" is not hexadecimal; the dialer would get 0 for it\n"
+                        "  editAKT_1: 4 characters; the dialer takes 2\n"
+                        "Correct the file, or give --allow-cut to send the records 'tarvel "
+                        "records' prints.\n");
+    EXPECT_TRUE(pty.receive(1, 300ms).empty()) << "no wake-up byte";
+}
+
+TEST_F(TarvelTest, SendWithAllowCutSendsTheFramesRecordsPrints) {
+    writeFile(path("long.tvl"), "[TCV]\r\neditTCV1_1=09051234567890123456\r\n"
+                                "[SMSV]\r\nmemoSMSV1="
+                                "0123456789012345678901234567890123456789"
+                                "0123456789012345678901234567890123456789"
+                                "0123456789012345678901234567890123456789"
+                                "0123456789012345678901234567890123456789"
+                                "0123456789012345678901234567890123456789\r\n");
+    PtyEmulator dialer(link(), {"--baud", "0"});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult send =
+        runTarvel({"send", path("long.tvl"), "--port", link(), "--allow-cut", "--trace"});
+    ASSERT_EQ(send.exitCode, 0) << send.err;
+    const RunResult records = runTarvel({"records", path("long.tvl")}, 10s);
+    ASSERT_EQ(records.exitCode, 0) << records.err;
+    std::istringstream lines(records.out);
+    int index = 0;
+    std::string frame;
+    int compared = 0;
+    while (lines >> index >> frame >> compared) {
+        if (index == 294)
+            continue; // the clock record carries the minute of each run
+        // Records 81 to 96 go out as sixteen equal frames.
+        EXPECT_EQ(count(send.err, "] > " + spacedHex(frame) + "\n"),
+                  index >= 81 && index <= 96 ? 16 : 1)
+            << index;
+    }
+    EXPECT_EQ(index, 294);
+}
+
+TEST_F(TarvelTest, ReadIntoAFileThatCannotBeWrittenFailsBeforeWakingTheDialer) {
+    QDir(dir.path()).mkdir("folder");
+    QFile readOnly(path("read-only.tvl"));
+    ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
+    readOnly.close();
+    readOnly.setPermissions(QFileDevice::ReadOwner);
+    const struct {
+        QString output;
+        std::string reason;
+    } cases[] = {
+        {path("missing/copy.tvl"),
+         "the folder " + path("missing").toStdString() + " does not exist"},
+        {path("folder"), "it is a folder"},
+        {path("read-only.tvl"), "the file is read-only"},
+    };
+    for (const auto& c : cases) {
+        PtyPair pty;
+        ASSERT_TRUE(pty.ok());
+        const RunResult read = runTarvel(
+            {"read", "--port", QString::fromStdString(pty.path()), "--output", c.output}, 10s);
+        EXPECT_EQ(read.exitCode, 1);
+        EXPECT_EQ(read.err,
+                  "Unable to write to " + c.output.toStdString() + ": " + c.reason + ".\n");
+        EXPECT_TRUE(pty.receive(1, 300ms).empty()) << "no wake-up byte";
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              (QStringList{"folder", "read-only.tvl"}));
+}
+
+TEST_F(TarvelTest, ReadWhoseFileTurnsUnwritableKeepsTheConfigurationBesideIt) {
+    writeFile(path("copy.tvl"), "; notes\r\n");
+    PtyEmulator dialer(link(), {"--baud", "57600"}); // paced: the read takes a while
+    ASSERT_TRUE(dialer.ready());
+    Background read({"read", "--port", link(), "--output", path("copy.tvl")});
+    ASSERT_TRUE(dialer.waitForErr("read started")) << dialer.err();
+    QFile(path("copy.tvl")).setPermissions(QFileDevice::ReadOwner);
+    ASSERT_TRUE(read.process().waitForFinished(20000));
+    EXPECT_EQ(read.process().exitCode(), 1);
+    EXPECT_EQ(read.err(), "Unable to write to " + path("copy.tvl").toStdString() +
+                              ". The configuration read is kept in " +
+                              path("copy-read-1.tvl").toStdString() + ".\n");
+    const RunResult shown = runTarvel({"show", path("copy-read-1.tvl")}, 10s);
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    QFile original(path("copy.tvl"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), "; notes\r\n");
 }
 
 TEST_F(TarvelTest, DamagedEchoIsRecoveredByResendingTheRecord) {
@@ -252,6 +371,44 @@ TEST_F(TarvelTest, ReadThatStopsHalfWayFailsAndWritesNoFile) {
     EXPECT_NE(read.err.find("The dialer stopped answering"), std::string::npos) << read.err;
     EXPECT_FALSE(QFile::exists(path("copy.tvl")));
     EXPECT_LT(read.took, 10s);
+}
+
+TEST_F(TarvelTest, ReadLosingAByteOfOneAnswerInEveryPassFailsListingItsKeys) {
+    // Answer 291 carries editPCO_1 (address 0x1000).
+    PtyEmulator dialer(link(), {"--baud", "0", "--lose-byte", "291"});
+    ASSERT_TRUE(dialer.ready()) << dialer.err();
+    {
+        QFile old(path("copy.tvl"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[PCO]\r\neditPCO_1=123\r\n");
+    }
+    const RunResult read =
+        runTarvel({"read", "--port", link(), "--output", path("copy.tvl"), "--passes", "3"});
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_EQ(read.err, "After 3 passes the dialer's answers for 1 field still do not agree, so "
+                        "nothing was read. The cable or its connector is the likely cause: check "
+                        "them and read again.\neditPCO_1\n");
+    EXPECT_EQ(read.out, "");
+    QFile kept(path("copy.tvl"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "[PCO]\r\neditPCO_1=123\r\n") << "the file is not replaced";
+    for (int i = 0; i < 40 && count(dialer.err(), "read completed") < 3; ++i)
+        dialer.process().waitForReadyRead(50);
+    EXPECT_EQ(count(dialer.err(), "read started"), 3) << "woken once per pass";
+}
+
+TEST_F(TarvelTest, SingleReadSavesWhatCameAndSaysItIsUnverified) {
+    PtyEmulator dialer(link(), {"--baud", "0", "--memory", path("memory.txt")});
+    ASSERT_TRUE(dialer.ready());
+    ASSERT_EQ(runTarvel({"send", kRich, "--port", link()}).exitCode, 0);
+    const RunResult read =
+        runTarvel({"read", "--port", link(), "--output", path("copy.tvl"), "--single"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_NE(read.err.find("unverified"), std::string::npos) << read.err;
+    EXPECT_TRUE(QFile::exists(path("copy.tvl")));
+    EXPECT_TRUE(dialer.waitForErr("read completed"));
+    dialer.process().waitForReadyRead(200);
+    EXPECT_EQ(count(dialer.err(), "read started"), 1);
 }
 
 TEST_F(TarvelTest, PortThatDoesNotExistFailsAndSaysWhereToLook) {

@@ -31,8 +31,17 @@ inline QString tarvelProgram() {
     return QStringLiteral(TARVEL_PROGRAM);
 }
 
+// Sends and reads keep snapshots: unless a test names a history folder of its
+// own, they go to a temporary one, never to the user's.
+inline void keepHistoryAside() {
+    static QTemporaryDir aside;
+    if (!qEnvironmentVariableIsSet("TARVEL_HISTORY_DIR"))
+        qputenv("TARVEL_HISTORY_DIR", aside.path().toLocal8Bit());
+}
+
 // Runs tarvel to its end, killed after `limit`.
 inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds limit = 30s) {
+    keepHistoryAside();
     QProcess process;
     QElapsedTimer clock;
     clock.start();
@@ -55,6 +64,7 @@ inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds li
 class Background {
 public:
     explicit Background(const QStringList& args) {
+        keepHistoryAside();
         process_.setProcessChannelMode(QProcess::SeparateChannels);
         process_.start(tarvelProgram(), args);
         process_.waitForStarted(5000);

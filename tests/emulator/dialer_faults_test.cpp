@@ -75,6 +75,22 @@ TEST(DialerFaults, AStrayByteFollowsTheScriptedAnswerOnce) {
     }
 }
 
+TEST(DialerFaults, ALostByteLeavesAnswerKOneByteShortAndTheExchangeGoesOn) {
+    Programmer p;
+    p.dialer.setFaults({.lostBytes = {{Exchange::Read, 2}}});
+    p.say({0x60});
+    const Bytes first = p.acknowledge(1).front();
+    const Bytes second = p.acknowledge(1).front();
+    const Bytes third = p.acknowledge(1).front();
+    EXPECT_EQ(first.size(), 18u);
+    ASSERT_EQ(second.size(), 17u);
+    EXPECT_EQ(second[0], 0x20) << "the address survives; byte 9 is the one lost";
+    EXPECT_EQ(second[1], 0x10);
+    EXPECT_EQ(third.size(), 18u) << "the next acknowledgement brings the next answer";
+    EXPECT_EQ(third[1], 0x20);
+    EXPECT_TRUE(p.dialer.violations().empty());
+}
+
 TEST(DialerFaults, SilentFromRecordKAnswersNothingUntilTheLineIsOpenedAgain) {
     struct Case {
         const char* name;

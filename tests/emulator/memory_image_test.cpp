@@ -49,10 +49,12 @@ TEST(MemoryImage, SavedFileLoadsBackTheSameImage) {
     image.save(path);
     EXPECT_EQ(MemoryImage::load(path), image);
 
-    std::ifstream in(path);
     std::string header, first;
-    std::getline(in, header);
-    std::getline(in, first);
+    {
+        std::ifstream in(path);
+        std::getline(in, header);
+        std::getline(in, first);
+    } // closed: Windows removes no file that is open
     EXPECT_EQ(header.front(), '#');
     EXPECT_EQ(first, "0000 0F000000000000000000000000000000");
     std::filesystem::remove(path);

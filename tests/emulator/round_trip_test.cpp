@@ -128,8 +128,8 @@ protected:
         session.startSend(kPort, config, kSendTime);
         return runToEnd();
     }
-    TransferResult read(Configuration& config) {
-        session.startRead(kPort, config);
+    TransferResult read(Configuration& config, ReadOptions options = {}) {
+        session.startRead(kPort, config, {}, std::move(options));
         return runToEnd();
     }
 
@@ -187,8 +187,45 @@ TEST_F(RoundTrip, ARichConfigurationComesBackAsItWent) {
         kinds.push_back(e.kind);
     EXPECT_EQ(kinds, (std::vector<EmulatorEvent::Kind>{
                          EmulatorEvent::SendStarted, EmulatorEvent::SendCompleted,
-                         EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted}));
+                         EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted,
+                         EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted}))
+        << "two passes, the dialer woken for each";
     EXPECT_EQ(violations(), "");
+}
+
+TEST_F(RoundTrip, ADamagedReadIsEitherRightOrFailsNamingFields) {
+    const Configuration sent = richConfiguration();
+    ASSERT_EQ(send(sent).outcome, Outcome::Done);
+    const Configuration expected = asRead(sent);
+    struct Case {
+        const char* name;
+        double damage;
+        int passes;
+        bool done;
+    };
+    const Case cases[] = {
+        {"one-in-a-thousand-bytes-four-passes", 0.001, 4, true},
+        {"one-in-a-hundred-bytes-nine-passes", 0.01, 9, true},
+        {"one-in-twenty-bytes-four-passes", 0.05, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::uint32_t start = 1; start <= 3; ++start) {
+            dialer.setFaults({.corruptedFraction = c.damage, .randomStart = start});
+            Configuration received;
+            received.setText("editPCO_1", "untouched");
+            const Configuration before = received;
+            const TransferResult r = read(received, {.passes = c.passes});
+            if (r.outcome == Outcome::Done) {
+                EXPECT_EQ(received, expected) << differences(received, expected);
+            } else {
+                EXPECT_EQ(r.failure.reason, FailureReason::AnswersUnconfirmed);
+                EXPECT_FALSE(r.failure.fields.empty());
+                EXPECT_EQ(received, before);
+            }
+            EXPECT_EQ(r.outcome == Outcome::Done, c.done) << r.failure.text();
+        }
+    }
 }
 
 TEST_F(RoundTrip, AnswersInSmallPiecesMakeNoDifference) {

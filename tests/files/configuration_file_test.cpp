@@ -1,4 +1,5 @@
 #include "files/configuration_file.h"
+#include "files/save_target.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,10 @@ TEST_F(FileStepTest, SavingKeepsPermissionBitsAndLinks) {
     const fs::path target = path("target.tvl");
     writeBytes(target, "");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    fs::create_symlink(target, path("link.tvl"));
+    std::error_code noLinks;
+    fs::create_symlink(target, path("link.tvl"), noLinks);
+    if (noLinks)
+        GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
 
     saveConfiguration(filledConfiguration(), path("link.tvl"));
 
@@ -196,6 +200,7 @@ struct UnwritableCase {
     const char* name;
     // Prepares the folder and gives the path to save to.
     fs::path (*prepare)(const fs::path& folder);
+    const char* reason; // how the check before a read ends its message
 };
 
 void PrintTo(const UnwritableCase& c, std::ostream* os) {
@@ -210,6 +215,12 @@ TEST_P(SaveUnwritable, FailsAndLeavesEverythingAsItWas) {
     const fs::path target = GetParam().prepare(folder_);
     const auto contentBefore = folderContent();
     const std::string bytesBefore = golden("foreign-before.tvl");
+
+    // The check before a read foresees the failure, and leaves nothing behind.
+    const std::string problem = saveTargetProblem(target).value_or("no problem found");
+    EXPECT_TRUE(problem.starts_with("Unable to write to " + target.string() + ": ")) << problem;
+    EXPECT_TRUE(problem.ends_with(GetParam().reason)) << problem;
+    EXPECT_EQ(folderContent(), contentBefore);
 
     EXPECT_EQ(errorOf([&] { saveConfiguration(filledConfiguration(), target); }),
               "Unable to write to " + target.string());
@@ -230,19 +241,23 @@ INSTANTIATE_TEST_SUITE_P(
                            fs::permissions(target, fs::perms::owner_read | fs::perms::group_read |
                                                        fs::perms::others_read);
                            return target;
-                       }},
+                       },
+                       "the file is read-only"},
         UnwritableCase{"folder-is-a-regular-file",
                        [](const fs::path& folder) {
                            writeBytes(folder / "target.tvl", golden("foreign-before.tvl"));
                            return folder / "target.tvl" / "inside.tvl";
-                       }},
+                       },
+                       "target.tvl is not a folder"},
         UnwritableCase{"folder-missing",
-                       [](const fs::path& folder) { return folder / "missing" / "target.tvl"; }},
+                       [](const fs::path& folder) { return folder / "missing" / "target.tvl"; },
+                       "missing does not exist"},
         UnwritableCase{"target-is-a-folder",
                        [](const fs::path& folder) {
                            fs::create_directory(folder / "target.tvl");
                            return folder / "target.tvl";
-                       }}),
+                       },
+                       "it is a folder"}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -271,6 +286,24 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
+
+TEST_F(FileStepTest, CheckBeforeAReadPassesNewAndOwnFilesAndLeavesNothing) {
+    EXPECT_EQ(saveTargetProblem(path("new.tvl")), std::nullopt);
+    writeBytes(path("own.tvl"), golden("foreign-before.tvl"));
+    EXPECT_EQ(saveTargetProblem(path("own.tvl")), std::nullopt);
+    EXPECT_EQ(folderContent(), std::set<std::string>{"own.tvl"});
+    EXPECT_EQ(readBytes(path("own.tvl")), golden("foreign-before.tvl"));
+}
+
+TEST_F(FileStepTest, SaveBesideTakesTheFirstFreeNewName) {
+    writeBytes(path("target.tvl"), "kept as it was");
+    writeBytes(path("target-read-1.tvl"), "taken");
+    const Configuration read = filledConfiguration();
+    EXPECT_EQ(saveBeside(read, path("target.tvl")), path("target-read-2.tvl"));
+    EXPECT_EQ(readBytes(path("target-read-2.tvl")), golden("scratch-filled.tvl"));
+    EXPECT_EQ(readBytes(path("target.tvl")), "kept as it was");
+    EXPECT_EQ(readBytes(path("target-read-1.tvl")), "taken");
+}
 
 TEST_F(FileStepTest, SaveThatCannotWriteItAllLeavesTheOldFileAndNoTemporaryFile) {
     const fs::path target = path("target.tvl");

@@ -2,6 +2,8 @@
 
 #include "fake_line.h"
 
+#include "model/field_catalogue.h"
+
 #include <gtest/gtest.h>
 
 namespace tarvel {
@@ -33,9 +35,57 @@ Bytes answer(std::uint16_t address, const std::string& number) {
 
 const Bytes kIgnored = answer(0x8000, "");
 
+// The dialer's 335 answers: a few numbers among ignored frames.
+std::vector<Bytes> dialerMemory() {
+    std::vector<Bytes> frames(ReadTransfer::kFrameCount, kIgnored);
+    frames[0] = answer(0x2000, "0905111222");   // editPZS1_1
+    frames[40] = answer(0x2280, "0905333444");  // editTCV2_1
+    frames[290] = answer(0x1000, "0905123456"); // editPCO_1
+    frames[291] = answer(0x1010, "112");        // editPCO_2
+    return frames;
+}
+
+// A dialer on the line that answers inside the write: the handshake to a
+// wake-up byte, the next frame to each acknowledgement, each frame shaped by
+// `shape` (pass from 1, position from 1): changed, cut short or grown.
+struct ScriptedDialer {
+    std::vector<Bytes> memory = dialerMemory();
+    std::function<Bytes(int pass, int position, Bytes frame)> shape;
+    int pass = 0;
+    int sent = 0; // frames of this pass
+
+    void attach(testing::FakeLine& line) {
+        line.onWrite = [this, &line](const Bytes& written) {
+            if (written == kWakeUp) {
+                ++pass;
+                sent = 0;
+                line.deliver(handshake());
+            } else if (written == kAck && sent < ReadTransfer::kFrameCount) {
+                ++sent;
+                Bytes frame = memory[static_cast<std::size_t>(sent - 1)];
+                if (shape)
+                    frame = shape(pass, sent, frame);
+                if (!frame.empty())
+                    line.deliver(frame);
+            }
+        };
+    }
+};
+
 class ReadTransferTest : public ::testing::Test {
 protected:
-    void start(TransferOptions options = {}) { rig.session.startRead("COM4", config, options); }
+    void start(TransferOptions options = {}, ReadOptions read = {}) {
+        rig.session.startRead("COM4", config, options, std::move(read));
+    }
+    // Runs the transfer to its end against the scripted dialer.
+    void readToTheEnd(ReadOptions read = {}) {
+        dialer.attach(rig.line);
+        start({}, std::move(read));
+        for (int i = 0; i < 10000 && rig.session.running(); ++i)
+            rig.runNextDeadline();
+        ASSERT_FALSE(rig.session.running());
+        ASSERT_TRUE(rig.listener.result);
+    }
     void handshakeAfterFirstTick() {
         rig.advanceBy(250ms);
         ASSERT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kWakeUp});
@@ -48,12 +98,20 @@ protected:
 
     testing::SessionRig rig;
     Configuration config;
+    ScriptedDialer dialer;
 };
+
+std::vector<std::string> names(const std::vector<FieldId>& fields) {
+    std::vector<std::string> out;
+    for (FieldId id : fields)
+        out.push_back(catalogue::spec(id).name);
+    return out;
+}
 
 TEST_F(ReadTransferTest, WakesEvery250msUntilHandshake) {
     start();
     EXPECT_EQ(rig.line.deviceName(), "COM4");
-    EXPECT_EQ(rig.listener.view(), (TransferView{"Waiting for answer...", 0, 336, true}));
+    EXPECT_EQ(rig.listener.view(), (TransferView{"Waiting for answer...", 0, 336, true, 1}));
     rig.advanceBy(249ms);
     EXPECT_TRUE(rig.line.writes.empty());
     rig.advanceBy(751ms);
@@ -63,7 +121,7 @@ TEST_F(ReadTransferTest, WakesEvery250msUntilHandshake) {
 TEST_F(ReadTransferTest, HandshakeIsAcknowledgedAtOnce) {
     start();
     handshakeAfterFirstTick();
-    EXPECT_EQ(rig.listener.view(), (TransferView{"Reading data from dialer... ", 1, 336, true}));
+    EXPECT_EQ(rig.listener.view(), (TransferView{"Reading data from dialer... ", 1, 336, true, 1}));
     rig.advanceBy(1s);
     EXPECT_TRUE(rig.line.writes.empty()) << "no more wake-up bytes";
 }
@@ -101,45 +159,226 @@ TEST_F(ReadTransferTest, HandshakeWithWrongByteIsDropped) {
     EXPECT_EQ(acks(), 1);
 }
 
-TEST_F(ReadTransferTest, FrameInPiecesIsDecodedAtTheEighteenthByte) {
+TEST_F(ReadTransferTest, FrameInPiecesIsAcknowledgedAtTheEighteenthByte) {
     start();
     handshakeAfterFirstTick();
     const Bytes f = answer(0x1000, "0905123456");
     rig.line.deliver(Bytes(f.begin(), f.begin() + 5));
     rig.line.deliver(Bytes(f.begin() + 5, f.begin() + 10));
     EXPECT_EQ(acks(), 0);
-    EXPECT_EQ(*config.text("editPCO_1"), "");
     rig.line.deliver(Bytes(f.begin() + 10, f.end()));
     EXPECT_EQ(acks(), 1);
-    EXPECT_EQ(*config.text("editPCO_1"), "0905123456");
     EXPECT_EQ(rig.listener.view().progress, 2);
+    EXPECT_EQ(*config.text("editPCO_1"), "") << "nothing is decoded before the passes agree";
 }
 
-TEST_F(ReadTransferTest, EndsAfterThe336thAcknowledgement) {
+TEST_F(ReadTransferTest, CleanLineIsConfirmedByTwoPasses) {
+    readToTheEnd();
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(rig.listener.result->passes, 2);
+    EXPECT_EQ(dialer.pass, 2) << "woken again for the second pass";
+    EXPECT_EQ(acks(), 2 * 336);
+    EXPECT_EQ(*config.text("editPZS1_1"), "0905111222");
+    EXPECT_EQ(*config.text("editTCV2_1"), "0905333444");
+    EXPECT_EQ(*config.text("editPCO_1"), "0905123456");
+    EXPECT_EQ(*config.text("editPCO_2"), "112");
+    EXPECT_FALSE(rig.line.isOpen());
+    EXPECT_EQ(rig.listener.finishCount, 1);
+}
+
+TEST_F(ReadTransferTest, EachPassIsWokenAsAtTheStartAndShowsItsNumber) {
+    readToTheEnd();
+    std::vector<int> passesShown;
+    for (const TransferView& v : rig.listener.views)
+        if (v.status == texts::kWaiting && v.progress == 0)
+            passesShown.push_back(v.pass);
+    EXPECT_EQ(passesShown, (std::vector<int>{1, 2}));
+    const TransferView last = rig.listener.view();
+    EXPECT_EQ(last, (TransferView{"Reading data from dialer... ", 336, 336, true, 2}));
+}
+
+TEST_F(ReadTransferTest, FramesDamagedInSomePassesAreTakenFromTheAgreeingOnes) {
+    // Frame 1 is damaged in pass 1 only: passes 2 and 3 agree on it. Frame 291
+    // is damaged differently in passes 1 and 2: passes 3 and 4 agree on it.
+    dialer.shape = [](int pass, int position, Bytes frame) {
+        if (position == 1 && pass == 1)
+            frame[5] ^= 0x01;
+        if (position == 291 && pass <= 2)
+            frame[4] = static_cast<std::uint8_t>('0' + pass);
+        return frame;
+    };
+    readToTheEnd();
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(rig.listener.result->passes, 4);
+    EXPECT_EQ(*config.text("editPZS1_1"), "0905111222");
+    EXPECT_EQ(*config.text("editPCO_1"), "0905123456");
+    EXPECT_EQ(*config.text("editTCV2_1"), "0905333444");
+}
+
+TEST_F(ReadTransferTest, FrameDamagedInEveryPassFailsNamingItsFieldsAndChangesNothing) {
+    config.setText("editPCO_1", "555");
+    const Configuration before = config;
+    dialer.shape = [](int pass, int position, Bytes frame) {
+        if (position == 291)
+            frame[5] = static_cast<std::uint8_t>('A' + pass);
+        return frame;
+    };
+    readToTheEnd();
+    const TransferResult& r = *rig.listener.result;
+    EXPECT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(r.failure.reason, FailureReason::AnswersUnconfirmed);
+    EXPECT_EQ(r.passes, 4);
+    EXPECT_EQ(names(r.failure.fields), std::vector<std::string>{"editPCO_1"});
+    EXPECT_EQ(r.failure.text(),
+              "After 4 passes the dialer's answers for 1 field still do not agree, so nothing "
+              "was read. The cable or its connector is the likely cause: check them and read "
+              "again.");
+    EXPECT_EQ(config, before) << "nothing is written unless verified";
+}
+
+TEST_F(ReadTransferTest, DamagedAddressNamesTheFieldsOfEveryCopy) {
+    // The codes frame comes back at another address in every pass.
+    dialer.memory[292] = answer(0x1020, "");
+    dialer.shape = [](int pass, int position, Bytes frame) {
+        if (position == 293)
+            frame[1] = static_cast<std::uint8_t>(pass == 1 ? 0x20 : 0x21 + pass);
+        return frame;
+    };
+    readToTheEnd({.passes = 2});
+    const Failure& f = rig.listener.result->failure;
+    ASSERT_EQ(f.reason, FailureReason::AnswersUnconfirmed);
+    const auto got = names(f.fields);
+    EXPECT_NE(std::find(got.begin(), got.end(), "editPCO_3"), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), "rbVST4_2"), got.end());
+    EXPECT_EQ(got.size(), 22u) << "the codes record's 22 fields";
+}
+
+TEST_F(ReadTransferTest, FrameCutShortIsAcknowledgedAfter100msAndMissingInItsPass) {
+    dialer.memory.assign(ReadTransfer::kFrameCount, kIgnored);
+    dialer.memory[9] = answer(0x1000, "0905123456");
+    dialer.shape = [](int pass, int position, Bytes frame) {
+        if (pass == 1 && position == 10)
+            frame.pop_back(); // a byte lost on the line
+        return frame;
+    };
+    dialer.attach(rig.line);
+    start();
+    rig.advanceBy(250ms); // wake-up, handshake and frames 1 to 10 at once
+    EXPECT_EQ(rig.listener.view().progress, 10) << "frame 10 waits for its 18th byte";
+    rig.advanceBy(ReadTransfer::kFrameTimeout - 1ms);
+    EXPECT_EQ(rig.listener.view().progress, 10);
+    rig.advanceBy(1ms);
+    EXPECT_GT(rig.listener.view().progress, 10) << "acknowledged anyway; the pass goes on";
+    for (int i = 0; i < 10000 && rig.session.running(); ++i)
+        rig.runNextDeadline();
+    ASSERT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(rig.listener.result->passes, 3) << "frame 10 confirmed by passes 2 and 3";
+    EXPECT_EQ(*config.text("editPCO_1"), "0905123456");
+}
+
+TEST_F(ReadTransferTest, MoreThanEighteenBytesIsADamagedFrameNotAHang) {
+    dialer.shape = [](int pass, int position, Bytes frame) {
+        if (pass == 1 && position == 5)
+            frame.push_back(0x80); // a byte too many, in the same event
+        return frame;
+    };
+    readToTheEnd();
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(rig.listener.result->passes, 3);
+    EXPECT_EQ(acks(), 3 * 336);
+}
+
+TEST_F(ReadTransferTest, StrayByteThatPutAPassOutOfStepDiscardsThatPass) {
     start();
     handshakeAfterFirstTick();
-    rig.line.deliver(answer(0x2200, "0905111222"));
-    for (int i = 2; i < 335; ++i)
+    rig.line.deliver(kIgnored); // frame 1
+    // A stray byte, then frames 2 to 335 byte by byte, as a line delivers them:
+    // each frame is counted one byte early, and the last byte is left over.
+    Bytes stream = bytesOf({0x5A});
+    for (int i = 2; i <= 335; ++i) {
+        const Bytes frame = i == 200 ? answer(0x1000, "0905123456") : kIgnored;
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    for (std::size_t at = 0; at < stream.size(); ++at)
+        rig.line.deliver(Bytes{stream[at]});
+    EXPECT_EQ(acks(), 335) << "every frame acknowledged after the handshake's";
+    EXPECT_TRUE(rig.session.running()) << "a next pass follows";
+    const auto* read = dynamic_cast<const ReadTransfer*>(rig.session.transfer());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->pass(), 2);
+    EXPECT_EQ(read->agreement().passes(), 1);
+    EXPECT_EQ(read->agreement().copiesAt(2).size(), 0u) << "the whole pass was discarded";
+    EXPECT_EQ(*config.text("editPCO_1"), "");
+}
+
+TEST_F(ReadTransferTest, SilenceOfTwoSecondsFailsAndChangesNothing) {
+    start();
+    handshakeAfterFirstTick();
+    rig.line.deliver(answer(0x1000, "12"));
+    for (int i = 1; i < 120; ++i)
         rig.line.deliver(kIgnored);
+    rig.advanceBy(1999ms);
     EXPECT_TRUE(rig.session.running());
-    EXPECT_EQ(rig.listener.view().progress, 335);
-    rig.line.deliver(answer(0x1010, "112"));
-    EXPECT_EQ(*config.text("editPCO_2"), "112");
-    EXPECT_EQ(acks(), 335);
-    // Done once the line stayed quiet after the last acknowledgement.
-    rig.advanceBy(ReadTransfer::kSettleTime - 1ms);
-    EXPECT_FALSE(rig.listener.result);
+    // A byte restarts the wait; the frame it begins counts as missing at 100 ms.
+    rig.line.deliver(bytesOf({0x80}));
+    rig.advanceBy(ReadTransfer::kFrameTimeout);
+    rig.advanceBy(1999ms);
+    EXPECT_TRUE(rig.session.running());
     rig.advanceBy(1ms);
     ASSERT_TRUE(rig.listener.result);
-    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
-    EXPECT_EQ(rig.listener.finishCount, 1);
-    EXPECT_EQ(acks(), 335);
-    EXPECT_EQ(rig.listener.view().progress, 336);
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Failed);
+    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::AnswersStopped);
+    EXPECT_EQ(rig.listener.result->failure.message,
+              "The dialer stopped answering after 121 of 335 records, so nothing was read.");
     EXPECT_FALSE(rig.line.isOpen());
-    EXPECT_EQ(*config.text("editTCV1_1"), "0905111222");
-    // More bytes change nothing now.
-    rig.line.deliver(answer(0x1000, "999"));
-    EXPECT_EQ(*config.text("editPCO_1"), "");
+    EXPECT_EQ(config, Configuration{});
+}
+
+TEST_F(ReadTransferTest, SinglePassTakesTheFramesAsTheyCame) {
+    dialer.shape = [](int, int position, Bytes frame) {
+        if (position == 291)
+            frame[5] = 'X';
+        return frame;
+    };
+    readToTheEnd({.passes = 1});
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(rig.listener.result->passes, 1);
+    EXPECT_EQ(*config.text("editPCO_1"), "09X5123456") << "unverified";
+}
+
+TEST_F(ReadTransferTest, SinglePassWithAFrameCutShortFailsNamingIt) {
+    dialer.shape = [](int, int position, Bytes frame) {
+        if (position == 1)
+            frame.resize(10);
+        return frame;
+    };
+    readToTheEnd({.passes = 1});
+    ASSERT_EQ(rig.listener.result->outcome, Outcome::Failed);
+    EXPECT_EQ(names(rig.listener.result->failure.fields), std::vector<std::string>{"editPZS1_1"});
+    EXPECT_EQ(config, Configuration{});
+}
+
+TEST_F(ReadTransferTest, TrustedCopiesConfirmByThemselves) {
+    std::vector<AnswerFrame> trusted;
+    for (const Bytes& b : dialer.memory) {
+        AnswerFrame f{};
+        std::copy(b.begin(), b.end(), f.begin());
+        trusted.push_back(f);
+    }
+    readToTheEnd({.trusted = trusted});
+    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
+    EXPECT_EQ(rig.listener.result->passes, 1);
+}
+
+TEST_F(ReadTransferTest, FirstPassSufficesWhenTheCallerSaysSo) {
+    int asked = 0;
+    readToTheEnd({.firstPassSuffices = [&](const std::vector<AnswerFrame>& frames) {
+        ++asked;
+        return frames.size() == 335u;
+    }});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(rig.listener.result->passes, 1);
+    EXPECT_EQ(*config.text("editPCO_2"), "112");
 }
 
 TEST_F(ReadTransferTest, CancelBeforeHandshakeLeavesTheFormUnchanged) {
@@ -151,51 +390,18 @@ TEST_F(ReadTransferTest, CancelBeforeHandshakeLeavesTheFormUnchanged) {
     EXPECT_EQ(config, Configuration{});
 }
 
-TEST_F(ReadTransferTest, CancelStaysVisibleAndWorksWhileReading) {
+TEST_F(ReadTransferTest, CancelInTheSecondPassChangesNothing) {
+    dialer.attach(rig.line);
     start();
-    handshakeAfterFirstTick();
-    rig.line.deliver(answer(0x1000, "12"));
+    rig.advanceBy(250ms);
+    rig.advanceBy(ReadTransfer::kSettleTime); // pass 1 settles, pass 2 is woken at once
+    const auto* read = dynamic_cast<const ReadTransfer*>(rig.session.transfer());
+    ASSERT_EQ(read->pass(), 2);
     EXPECT_TRUE(rig.listener.view().cancelVisible);
     rig.session.cancel();
     EXPECT_EQ(rig.listener.result->outcome, Outcome::Cancelled);
     EXPECT_FALSE(rig.line.isOpen());
-    EXPECT_EQ(*config.text("editPCO_1"), "12") << "nothing is rolled back";
-}
-
-TEST_F(ReadTransferTest, SilenceOfTwoSecondsFailsAndKeepsWhatWasRead) {
-    start();
-    handshakeAfterFirstTick();
-    rig.line.deliver(answer(0x1000, "12"));
-    for (int i = 1; i < 120; ++i)
-        rig.line.deliver(kIgnored);
-    rig.advanceBy(1999ms);
-    EXPECT_TRUE(rig.session.running());
-    // A byte restarts the wait.
-    rig.line.deliver(bytesOf({0x80}));
-    rig.advanceBy(1999ms);
-    EXPECT_TRUE(rig.session.running());
-    rig.advanceBy(1ms);
-    ASSERT_TRUE(rig.listener.result);
-    EXPECT_EQ(rig.listener.result->outcome, Outcome::Failed);
-    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::AnswersStopped);
-    EXPECT_EQ(rig.listener.result->failure.message,
-              "The dialer stopped answering after 120 of 335 records. The form holds the "
-              "records read so far.");
-    EXPECT_FALSE(rig.line.isOpen());
-    EXPECT_EQ(*config.text("editPCO_1"), "12");
-}
-
-TEST_F(ReadTransferTest, MoreThanEighteenBytesFails) {
-    start();
-    handshakeAfterFirstTick();
-    Bytes two = kIgnored;
-    two.push_back(0x80);
-    rig.line.deliver(two);
-    ASSERT_TRUE(rig.listener.result);
-    EXPECT_EQ(rig.listener.result->failure.message,
-              "The dialer stopped answering after 0 of 335 records. The form holds the records "
-              "read so far.");
-    EXPECT_EQ(acks(), 0);
+    EXPECT_EQ(config, Configuration{});
 }
 
 TEST_F(ReadTransferTest, LineLostEndsTheTransferAtOnce) {
@@ -227,7 +433,6 @@ TEST_F(ReadTransferTest, RefusedAcknowledgementDoesNotAdvance) {
     rig.line.deliver(answer(0x1000, "12"));
     ASSERT_EQ(rig.listener.refusals.size(), 1u);
     EXPECT_EQ(rig.listener.view().progress, 1);
-    EXPECT_EQ(*config.text("editPCO_1"), "") << "a number is written after its acknowledgement";
     rig.advanceBy(2s);
     ASSERT_TRUE(rig.listener.result);
     EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::AnswersStopped);
@@ -248,27 +453,6 @@ TEST_F(ReadTransferTest, RefusedHandshakeAcknowledgementKeepsWaking) {
     EXPECT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kAck});
 }
 
-TEST_F(ReadTransferTest, StrayByteThatPutFramesOutOfStepFailsAtTheEnd) {
-    start();
-    handshakeAfterFirstTick();
-    rig.line.deliver(kIgnored); // frame 1
-    // A stray byte, then frames 2 to 335 byte by byte, as a line delivers them:
-    // each frame is counted one byte early, and the last byte is left over.
-    Bytes stream = bytesOf({0x5A});
-    for (int i = 2; i <= 335; ++i) {
-        const Bytes frame = i == 200 ? answer(0x1000, "0905123456") : kIgnored;
-        stream.insert(stream.end(), frame.begin(), frame.end());
-    }
-    for (std::size_t at = 0; at < stream.size() && rig.session.running(); ++at)
-        rig.line.deliver(Bytes{stream[at]});
-    EXPECT_EQ(acks(), 335) << "every frame acknowledged after the handshake's";
-    EXPECT_EQ(*config.text("editPCO_1"), "") << "the out-of-step frame names another address";
-    ASSERT_TRUE(rig.listener.result);
-    EXPECT_EQ(rig.listener.result->outcome, Outcome::Failed);
-    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::AnswersOutOfStep);
-    EXPECT_FALSE(rig.line.isOpen());
-}
-
 TEST_F(ReadTransferTest, WakeUpLimitEndsWithNoAnswer) {
     start({.wakeUpLimit = 2s});
     rig.advanceBy(2s);
@@ -276,35 +460,6 @@ TEST_F(ReadTransferTest, WakeUpLimitEndsWithNoAnswer) {
     EXPECT_EQ(rig.listener.result->failure.text(),
               "The dialer did not answer. Check the cable and that the dialer is powered.");
     EXPECT_EQ(rig.line.writes.size(), 7u) << "ticks at 250 ms to 1750 ms";
-}
-
-TEST_F(ReadTransferTest, DialerAnsweringInsideTheWriteIsReadFrameByFrame) {
-    int sent = 0;
-    rig.line.onWrite = [&](const Bytes& written) {
-        if (written == kWakeUp)
-            rig.line.deliver(handshake());
-        else if (sent < ReadTransfer::kFrameCount)
-            rig.line.deliver(sent++ == 0 ? answer(0x2680, "0900") : kIgnored);
-    };
-    start();
-    rig.advanceBy(250ms + ReadTransfer::kSettleTime);
-    ASSERT_TRUE(rig.listener.result);
-    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
-    EXPECT_EQ(acks(), 336);
-    EXPECT_EQ(*config.text("editTCPO_1"), "0900");
-}
-
-TEST_F(ReadTransferTest, EachReadStartsWithAnEmptyTextAssembly) {
-    start();
-    handshakeAfterFirstTick();
-    Bytes first = answer(0x6000, "");
-    first[2] = 40; // a text of 40 characters whose other chunks never come
-    rig.line.deliver(first);
-    rig.session.cancel();
-    start();
-    const auto* transfer = dynamic_cast<const ReadTransfer*>(rig.session.transfer());
-    ASSERT_NE(transfer, nullptr);
-    EXPECT_EQ(transfer->decoder().assembly(), TextAssembly{});
 }
 
 } // namespace

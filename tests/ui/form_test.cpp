@@ -195,7 +195,8 @@ void FormTest::labelsHintsAndPagesComeFromTheCatalogue() {
         QCOMPARE(button->text(), QString(caption));
         QCOMPARE(button->toolTip(), QString(hint));
     }
-    QCOMPARE(h.window->windowTitle(), QString("Programmer for Tarvel"));
+    // The caption, with the place of the modified marker.
+    QCOMPARE(h.window->windowTitle(), QString("[*]Programmer for Tarvel"));
     QVERIFY(!(h.window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(h.window->windowFlags() & Qt::WindowMinimizeButtonHint);
 }

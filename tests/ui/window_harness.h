@@ -94,8 +94,14 @@ public:
         if (onShown)
             onShown(shown.back());
     }
+    ui::SaveChoice askSaveChanges(QWidget*, const QString& text) override {
+        saveQuestions.push_back(text);
+        return saveChoice;
+    }
     std::vector<ShownBox> shown;
-    std::function<void(const ShownBox&)> onShown; // runs while the box would be open
+    std::vector<QString> saveQuestions;                  // the texts of "Save changes?"
+    ui::SaveChoice saveChoice = ui::SaveChoice::Discard; // the answer to it
+    std::function<void(const ShownBox&)> onShown;        // runs while the box would be open
 };
 
 inline const std::vector<PortEntry> kTwoPorts = {

@@ -1,0 +1,138 @@
+// history and diff: the snapshots of past transfers, and what differs
+// between two configurations.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/configuration_output.h"
+
+#include "files/configuration_file.h"
+#include "history/history_store.h"
+#include "history/qt/history_place.h"
+#include "model/configuration_diff.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarvel::cli {
+namespace {
+
+constexpr const char* kHistoryPrefix = "history:";
+
+history::HistoryStore historyStore() {
+    return history::HistoryStore(history::historyFolder());
+}
+
+// Runs a step of the history; its file error becomes the command's failure.
+template <typename Step> auto fromHistory(Step&& step) {
+    try {
+        return step();
+    } catch (const FileError& e) {
+        throw CommandFailure{e.what(), "Run 'tarvel history' to list the snapshots."};
+    }
+}
+
+// A file, or "history:ID" for a snapshot.
+Configuration operand(const QString& name) {
+    if (name.startsWith(kHistoryPrefix)) {
+        const std::string id = name.mid(QString(kHistoryPrefix).size()).toStdString();
+        return fromHistory([&] { return historyStore().configuration(id); });
+    }
+    return openFile(name);
+}
+
+std::string listing() {
+    const auto listed = historyStore().list();
+    for (const std::string& warning : listed.warnings)
+        report("Warning: " + warning + "; skipped.", {});
+    std::string out;
+    for (const history::SnapshotInfo& info : listed.snapshots)
+        out += info.id + "\t" + escapedValue(info.time.local) + "\t" +
+               std::string(directionName(info.direction)) + "\t" + escapedValue(info.port) + "\t" +
+               escapedValue(info.sourceFile) + "\n";
+    return out;
+}
+
+} // namespace
+
+int runHistory(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Lists the snapshots every completed read and send keeps, newest first, one per line:\n"
+        "id, local time, read or sent, port and file name, separated by tabs (a tab, line break\n"
+        "or backslash inside a value is written \\t, \\n, \\r or \\\\).\n"
+        "  tarvel history show ID   prints a snapshot as 'tarvel show' does\n"
+        "  tarvel history path ID   prints the path of its configuration file\n"
+        "The history lives in the window program's data folder; the environment variable\n"
+        "TARVEL_HISTORY_DIR names another folder.");
+    parser.addPositionalArgument("action", "show or path, with the snapshot's ID.",
+                                 "[show|path ID]");
+    const QCommandLineOption help({"h", "help"}, "Displays help for this command.");
+    parser.addOption(help);
+    if (!parser.parse(args))
+        throw UsageError{parser.errorText().toStdString()};
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        const qsizetype end = text.indexOf(" [options]");
+        if (text.startsWith("Usage: ") && end > 0)
+            text.replace(7, end - 7, args.first());
+        writeOut(text.toStdString());
+        return kSuccess;
+    }
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty()) {
+        writeOut(listing());
+        return kSuccess;
+    }
+    if (words.first() != "show" && words.first() != "path")
+        throw UsageError{"Unknown action '" + words.first().toStdString() + "'."};
+    if (words.size() < 2)
+        throw UsageError{"Missing ID."};
+    if (words.size() > 2)
+        throw UsageError{"Unexpected argument '" + words.at(2).toStdString() + "'."};
+    const std::string id = words.at(1).toStdString();
+    if (words.first() == "path")
+        writeOut(fromHistory([&] { return historyStore().configurationPath(id).string(); }) + "\n");
+    else
+        writeOut(fieldLines(fromHistory([&] { return historyStore().configuration(id); })));
+    return kSuccess;
+}
+
+int runDiff(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Prints the fields that differ between two configurations, one per line in catalogue\n"
+        "order: key, value in A, value in B, separated by tabs; a tab, line break or backslash\n"
+        "inside a value is written \\t, \\n, \\r or \\\\. Event and object codes compare as\n"
+        "hexadecimal numbers. A and B are files, or history:ID for a snapshot.\n"
+        "Exit status: 0 when they are equal, 1 when they differ, 2 on a usage or file error.");
+    const QCommandLineOption json("json", "Print the differences as a JSON array of objects "
+                                          "with the members key, a and b.");
+    parser.addOption(json);
+    if (!parseCommand(parser, args, 2, "A B", "The two configurations: files or history:ID."))
+        return kSuccess;
+    std::vector<FieldDifference> found;
+    try {
+        const Configuration a = operand(parser.positionalArguments().at(0));
+        const Configuration b = operand(parser.positionalArguments().at(1));
+        found = differences(a, b);
+    } catch (const CommandFailure& e) {
+        report(e.message, e.hint); // a file that cannot be compared is diff's trouble
+        return kUsage;
+    }
+
+    if (parser.isSet(json)) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const FieldDifference& d : found)
+            list.push_back({{"key", catalogue::spec(d.field).name},
+                            {"a", utf8FromLatin1(d.a)},
+                            {"b", utf8FromLatin1(d.b)}});
+        writeOut(list.dump(2) + "\n");
+    } else {
+        std::string out;
+        for (const FieldDifference& d : found)
+            out += catalogue::spec(d.field).name + "\t" + escapedValue(d.a) + "\t" +
+                   escapedValue(d.b) + "\n";
+        writeOut(out);
+    }
+    return found.empty() ? kSuccess : kFailure;
+}
+
+} // namespace tarvel::cli

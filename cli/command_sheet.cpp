@@ -1,0 +1,50 @@
+// sheet: the configuration sheet for the site's records, as PDF or HTML.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+
+#include "ui/sheet.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstring>
+
+namespace tarvel::cli {
+
+std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv) {
+    // Laying out the sheet needs fonts, not a display: it runs on the
+    // offscreen platform, also from a shell without one.
+    if (argc > 1 && std::strcmp(argv[1], "sheet") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+int runSheet(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Writes the configuration sheet of a file for the site's records: every field grouped\n"
+        "and captioned as in the form, the file's name, the date, and room for the site and\n"
+        "the installer's signature. The format follows the output's extension: .pdf for a PDF\n"
+        "(A4), anything else for HTML; '--output -' writes HTML to standard output.");
+    const QCommandLineOption output("output", "The sheet to write: OUT.pdf, OUT.html or -.", "OUT");
+    parser.addOption(output);
+    if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
+        return kSuccess;
+    const QString out = requiredValue(parser, "output");
+    const QString file = parser.positionalArguments().at(0);
+    const Configuration config = openFile(file);
+    const ui::SheetHeading heading{QFileInfo(file).absoluteFilePath(),
+                                   QDateTime::currentDateTime()};
+    if (out == "-") {
+        writeOut(ui::sheetHtml(config, heading).toUtf8().toStdString());
+        return kSuccess;
+    }
+    if (!ui::writeSheet(config, heading, out))
+        throw CommandFailure{"Unable to write to " + out.toStdString(), {}};
+    return kSuccess;
+}
+
+} // namespace tarvel::cli

@@ -1,0 +1,39 @@
+#pragma once
+// Keeps the command line's completed transfers in the history. A history that
+// cannot be written is a warning on stderr: the transfer has succeeded all the
+// same, and its file is where the command put it.
+
+#include "model/configuration.h"
+
+#include <QString>
+
+#include <string>
+
+namespace tarvel::cli {
+
+// A read saved to `savedTo`; `verified` when its passes agreed.
+void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,
+              bool verified);
+
+// A completed send, kept when the command ends: with the outcome of the
+// read-back when one ran.
+class SentSnapshot {
+public:
+    SentSnapshot(const Configuration& sent, std::string port, const QString& file);
+    ~SentSnapshot();
+    SentSnapshot(const SentSnapshot&) = delete;
+    SentSnapshot& operator=(const SentSnapshot&) = delete;
+
+    // A read-back runs; it counts as failed unless passed() follows.
+    void checking() { checked_ = true; }
+    void passed() { passed_ = true; }
+
+private:
+    const Configuration& sent_;
+    std::string port_;
+    std::string file_;
+    bool checked_ = false;
+    bool passed_ = false;
+};
+
+} // namespace tarvel::cli

@@ -1,0 +1,57 @@
+#include "cli/transfer_checks.h"
+
+#include "cli/cli_support.h"
+#include "files/configuration_file.h"
+#include "files/save_target.h"
+#include "link/record_fit.h"
+
+#include <filesystem>
+
+namespace tarvel::cli {
+namespace {
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+} // namespace
+
+const QCommandLineOption& allowCutOption() {
+    static const QCommandLineOption option(
+        "allow-cut", "Send fields the dialer cannot take whole, cut as 'tarvel records' shows.");
+    return option;
+}
+
+void refuseFieldsNotSentWhole(const Configuration& config, bool allowCut) {
+    const auto found = fieldsNotSentWhole(config);
+    if (found.empty() || allowCut)
+        return;
+    std::string message = "The dialer cannot take " + std::to_string(found.size()) +
+                          (found.size() == 1 ? " field" : " fields") + " whole:\n";
+    for (const FieldNotSentWhole& f : found)
+        message += "  " + catalogue::spec(f.field).name + ": " + f.reason + "\n";
+    throw CommandFailure{message, "Correct the file, or give --allow-cut to send the records "
+                                  "'tarvel records' prints."};
+}
+
+void checkOutputFile(const QString& path) {
+    if (const auto problem = saveTargetProblem(toPath(path)))
+        throw CommandFailure{*problem + ".", {}};
+}
+
+void saveReadConfiguration(const Configuration& config, const QString& path) {
+    try {
+        saveConfiguration(config, toPath(path));
+    } catch (const FileError& failed) {
+        try {
+            const auto kept = saveBeside(config, toPath(path));
+            throw CommandFailure{std::string(failed.what()) +
+                                     ". The configuration read is kept in " + kept.string() + ".",
+                                 {}};
+        } catch (const FileError& e) {
+            throw CommandFailure{std::string(e.what()) + ". The configuration read is lost.", {}};
+        }
+    }
+}
+
+} // namespace tarvel::cli

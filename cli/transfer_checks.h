@@ -1,0 +1,26 @@
+#pragma once
+// What send and read check before the dialer is woken, and how read keeps what
+// it took from the dialer when its file cannot be written.
+
+#include "model/configuration.h"
+
+#include <QCommandLineOption>
+#include <QString>
+
+namespace tarvel::cli {
+
+// send --allow-cut: send fields the dialer cannot take whole as the records carry them.
+const QCommandLineOption& allowCutOption();
+
+// Throws CommandFailure naming every field the dialer cannot take whole, key
+// by key, unless `allowCut`.
+void refuseFieldsNotSentWhole(const Configuration& config, bool allowCut);
+
+// Throws CommandFailure with the reason when `path` cannot be created or replaced.
+void checkOutputFile(const QString& path);
+
+// Saves what a read gave. When the file cannot be written after all, the
+// configuration goes under a new name beside it and CommandFailure names both.
+void saveReadConfiguration(const Configuration& config, const QString& path);
+
+} // namespace tarvel::cli

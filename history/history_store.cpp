@@ -1,0 +1,144 @@
+#include "history/history_store.h"
+
+#include "files/configuration_file.h"
+#include "files/file_access.h"
+#include "history/snapshot_id.h"
+#include "history/snapshot_metadata.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace tarvel::history {
+namespace {
+
+namespace fs = std::filesystem;
+
+// More snapshots in one second than any transfer can make: the folder refuses names.
+constexpr int kMostInOneSecond = 1000;
+
+std::string idText(std::string_view id) {
+    return std::string(id);
+}
+
+[[noreturn]] void noSnapshot(std::string_view id) {
+    throw FileError("No snapshot " + idText(id) + " in the history");
+}
+
+} // namespace
+
+HistoryStore::HistoryStore(fs::path folder) : folder_(std::move(folder)) {}
+
+fs::path HistoryStore::file(std::string_view id, const char* extension) const {
+    return folder_ / (idText(id) + extension);
+}
+
+SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec)
+        throw FileError("Unable to write to " + folder_.string());
+
+    // The empty .tvl file reserves the id, also against another program
+    // storing in the same second.
+    SnapshotId id{info.time.utc, 1};
+    for (;; ++id.sequence) {
+        if (id.sequence > kMostInOneSecond)
+            throw FileError("Unable to write to " + folder_.string());
+        info.id = id.text();
+        if (fs::exists(file(info.id, ".json"), ec))
+            continue; // a damaged entry keeps its name
+        if (createNewFile(file(info.id, ".tvl")))
+            break;
+        if (!fs::exists(file(info.id, ".tvl"), ec))
+            throw FileError("Unable to write to " + folder_.string());
+    }
+
+    const fs::path configurationFile = file(info.id, ".tvl");
+    const fs::path metadataFile = file(info.id, ".json");
+    try {
+        saveConfiguration(config, configurationFile);
+    } catch (const FileError&) {
+        fs::remove(configurationFile, ec);
+        throw;
+    }
+    if (!replaceFile(metadataFile, metadataJson(info), std::nullopt)) {
+        fs::remove(configurationFile, ec);
+        throw FileError("Unable to write to " + metadataFile.string());
+    }
+    return info;
+}
+
+HistoryStore::Listing HistoryStore::list() const {
+    Listing listing;
+    std::vector<std::pair<SnapshotId, SnapshotInfo>> found;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder_, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const fs::path& path = entry->path();
+        if (path.extension() != ".json")
+            continue; // configurations, and files a crash left half written
+        const auto id = parseSnapshotId(path.stem().string());
+        if (!id)
+            continue; // not the store's
+        try {
+            found.emplace_back(*id, info(path.stem().string()));
+        } catch (const FileError& e) {
+            listing.warnings.push_back(e.what());
+        }
+    }
+    std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [id, snapshot] : found)
+        listing.snapshots.push_back(std::move(snapshot));
+    return listing;
+}
+
+SnapshotInfo HistoryStore::info(std::string_view id) const {
+    if (!parseSnapshotId(id))
+        noSnapshot(id);
+    const auto bytes = readFileBytes(file(id, ".json"));
+    if (!bytes)
+        noSnapshot(id);
+    const std::string damaged = "History entry " + idText(id) + " is damaged: ";
+    SnapshotInfo info;
+    try {
+        info = parseMetadata(*bytes);
+    } catch (const DamagedRecord& e) {
+        throw FileError(damaged + e.what());
+    }
+    if (info.id != id)
+        throw FileError(damaged + "it names another id");
+    std::error_code ec;
+    if (!fs::is_regular_file(file(id, ".tvl"), ec))
+        throw FileError(damaged + "its configuration file is missing");
+    return info;
+}
+
+Configuration HistoryStore::configuration(std::string_view id) const {
+    Configuration config;
+    openConfiguration(config, configurationPath(id));
+    return config;
+}
+
+fs::path HistoryStore::configurationPath(std::string_view id) const {
+    info(id);
+    return file(id, ".tvl");
+}
+
+void HistoryStore::setNote(std::string_view id, const std::string& note) {
+    SnapshotInfo changed = info(id);
+    changed.note = note;
+    const fs::path metadataFile = file(id, ".json");
+    if (!replaceFile(metadataFile, metadataJson(changed), std::nullopt))
+        throw FileError("Unable to write to " + metadataFile.string());
+}
+
+bool HistoryStore::remove(std::string_view id) {
+    if (!parseSnapshotId(id))
+        return false;
+    std::error_code ec;
+    // The metadata first: from then on the snapshot is gone, whatever follows.
+    const bool removed = fs::remove(file(id, ".json"), ec);
+    fs::remove(file(id, ".tvl"), ec);
+    return removed;
+}
+
+} // namespace tarvel::history

@@ -1,0 +1,21 @@
+#pragma once
+// Where the history lives and what time it is, as the Qt programs supply them.
+
+#include "history/snapshot.h"
+
+#include <filesystem>
+
+namespace tarvel::history {
+
+// The environment variable that puts the history in another folder.
+inline constexpr const char* kHistoryFolderVariable = "TARVEL_HISTORY_DIR";
+
+// TARVEL_HISTORY_DIR when set, else the window program's data folder
+// (QStandardPaths' AppDataLocation of "tarvel-programmer") + "/history". The
+// command line asks for the same folder, so both keep one history.
+std::filesystem::path historyFolder();
+
+// Now, in UTC and as the local clock shows it.
+Moment currentMoment();
+
+} // namespace tarvel::history

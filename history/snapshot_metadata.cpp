@@ -1,0 +1,72 @@
+#include "history/snapshot_metadata.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tarvel::history {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kFormat = 1;
+
+template <typename T> T member(const Json& record, const char* name) {
+    const auto found = record.find(name);
+    if (found == record.end())
+        throw DamagedRecord(std::string("no \"") + name + "\"");
+    try {
+        return found->get<T>();
+    } catch (const Json::exception&) {
+        throw DamagedRecord(std::string("\"") + name + "\" has the wrong type");
+    }
+}
+
+} // namespace
+
+std::string metadataJson(const SnapshotInfo& info) {
+    Json record;
+    record["format"] = kFormat;
+    record["id"] = info.id;
+    record["timeUtc"] = utcText(info.time.utc);
+    record["timeLocal"] = info.time.local;
+    record["direction"] = directionName(info.direction);
+    record["port"] = info.port;
+    record["verified"] = info.verified;
+    record["verifyResult"] = info.verifyResult.empty() ? Json() : Json(info.verifyResult);
+    record["sourceFile"] = info.sourceFile;
+    record["note"] = info.note;
+    record["beforeSend"] = info.beforeSend;
+    // Bytes that are no UTF-8 (a file name in another encoding) become U+FFFD
+    // rather than losing the whole record.
+    return record.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+SnapshotInfo parseMetadata(std::string_view json) {
+    const Json record = Json::parse(json, nullptr, false);
+    if (record.is_discarded())
+        throw DamagedRecord("not JSON");
+    if (!record.is_object())
+        throw DamagedRecord("not a JSON object");
+    if (member<int>(record, "format") != kFormat)
+        throw DamagedRecord("a format this program does not know");
+    SnapshotInfo info;
+    info.id = member<std::string>(record, "id");
+    const auto utc = parseUtcText(member<std::string>(record, "timeUtc"));
+    if (!utc)
+        throw DamagedRecord("\"timeUtc\" is no UTC time");
+    info.time = {*utc, member<std::string>(record, "timeLocal")};
+    const auto direction = directionNamed(member<std::string>(record, "direction"));
+    if (!direction)
+        throw DamagedRecord("\"direction\" is neither read nor sent");
+    info.direction = *direction;
+    info.port = member<std::string>(record, "port");
+    info.verified = member<bool>(record, "verified");
+    const auto result = record.find("verifyResult");
+    if (result != record.end() && !result->is_null())
+        info.verifyResult = member<std::string>(record, "verifyResult");
+    info.sourceFile = member<std::string>(record, "sourceFile");
+    info.note = member<std::string>(record, "note");
+    info.beforeSend = member<bool>(record, "beforeSend");
+    return info;
+}
+
+} // namespace tarvel::history

@@ -1,0 +1,23 @@
+#pragma once
+// The metadata record of a snapshot as JSON: one object, written and read
+// through nlohmann-json.
+
+#include "history/snapshot.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarvel::history {
+
+// A record that is no JSON, or lacks a member or gives one of another type.
+class DamagedRecord : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string metadataJson(const SnapshotInfo& info);
+// Throws DamagedRecord, naming what is wrong.
+SnapshotInfo parseMetadata(std::string_view json);
+
+} // namespace tarvel::history

@@ -1,0 +1,54 @@
+#pragma once
+// Keeps every completed transfer in the history, and what a read of this run
+// found in the dialer as the content a later send replaces.
+
+#include "history/history_store.h"
+#include "history/snapshot.h"
+#include "model/configuration.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace tarvel::history {
+
+class TransferLog {
+public:
+    using Clock = std::function<Moment()>;
+
+    TransferLog(HistoryStore& store, Clock clock);
+
+    // The details a transfer leaves beside its configuration.
+    struct Details {
+        std::string port;
+        std::string sourceFile;
+        bool verified = false;
+        std::string verifyResult;
+    };
+
+    // A read ran to its end: stores it, and remembers it as what the dialer on
+    // that port holds. Throws FileError.
+    SnapshotInfo readCompleted(const Configuration& read, const Details& details);
+
+    // A send to `port` has begun. When a read of this run found the dialer
+    // there holding something else than `sending`, that content is stored first
+    // (before the first record overwrites it). What the dialer holds is unknown
+    // from here on. Throws FileError.
+    std::optional<SnapshotInfo> sendStarted(const std::string& port, const Configuration& sending);
+
+    // A send ran to its end: stores it; the dialer on that port holds it now.
+    SnapshotInfo sendCompleted(const Configuration& sent, const Details& details);
+
+private:
+    struct Held {
+        Configuration config;
+        Details details;
+    };
+
+    HistoryStore& store_;
+    Clock clock_;
+    std::map<std::string, Held> readByPort_;
+};
+
+} // namespace tarvel::history

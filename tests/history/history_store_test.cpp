@@ -1,0 +1,247 @@
+#include "history/history_store.h"
+
+#include "files/configuration_file.h"
+#include "history/snapshot_id.h"
+#include "history/snapshot_metadata.h"
+#include "tests/history/history_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tarvel::history {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+using testing::TemporaryFolder;
+
+// 2026-12-20 12:01:30 UTC
+const sys_seconds kNoon = sys_days(year(2026) / 12 / 20) + hours(12) + minutes(1) + seconds(30);
+
+FieldId field(std::string_view name) {
+    return *catalogue::find(name);
+}
+
+Configuration configurationWith(const std::string& sms) {
+    Configuration config;
+    config.setText(field("editTCV1_1"), "+421900111222");
+    config.setText(field("memoSMSV1"), sms);
+    config.setChecked(field("rbVST3_2"), true);
+    return config;
+}
+
+SnapshotInfo readOn(const std::string& port, sys_seconds when) {
+    SnapshotInfo info;
+    info.time = {when, "2026-12-20T13:01:30+01:00"};
+    info.direction = Direction::Read;
+    info.port = port;
+    return info;
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> idsOf(const HistoryStore::Listing& listing) {
+    std::vector<std::string> ids;
+    for (const SnapshotInfo& info : listing.snapshots)
+        ids.push_back(info.id);
+    return ids;
+}
+
+class HistoryStoreTest : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+    HistoryStore store{folder.path() / "history"};
+};
+
+TEST_F(HistoryStoreTest, SnapshotKeepsItsConfigurationAndEveryMetadataMember) {
+    SnapshotInfo info = readOn("ttyUSB0", kNoon);
+    info.direction = Direction::Sent;
+    info.verified = true;
+    info.verifyResult = "passed";
+    info.sourceFile = "/home/installer/Obchod Nová Ves.tvl";
+    info.note = "Panel in the cellar, \"old\" cable\tnew SIM";
+    const Configuration config = configurationWith("Alarm 1");
+
+    const SnapshotInfo stored = store.add(config, info);
+    EXPECT_EQ(stored.id, "20261220T120130Z");
+
+    const SnapshotInfo back = store.info(stored.id);
+    EXPECT_EQ(back.id, stored.id);
+    EXPECT_EQ(back.time.utc, kNoon);
+    EXPECT_EQ(back.time.local, info.time.local);
+    EXPECT_EQ(back.direction, Direction::Sent);
+    EXPECT_EQ(back.port, "ttyUSB0");
+    EXPECT_TRUE(back.verified);
+    EXPECT_EQ(back.verifyResult, "passed");
+    EXPECT_EQ(back.sourceFile, info.sourceFile);
+    EXPECT_EQ(back.note, info.note);
+    EXPECT_FALSE(back.beforeSend);
+    EXPECT_TRUE(store.configuration(stored.id) == config);
+
+    // The snapshot's file is a configuration file as Save writes it.
+    Configuration opened;
+    openConfiguration(opened, store.configurationPath(stored.id));
+    EXPECT_TRUE(opened == config);
+}
+
+TEST_F(HistoryStoreTest, SnapshotsOfOneSecondGetSuffixesAndListNewestFirst) {
+    store.add(configurationWith("earlier"), readOn("a", kNoon - seconds(1)));
+    std::vector<std::string> ids;
+    for (int n = 1; n <= 11; ++n)
+        ids.push_back(store.add(configurationWith(std::to_string(n)), readOn("a", kNoon)).id);
+    store.add(configurationWith("later"), readOn("a", kNoon + seconds(1)));
+
+    EXPECT_EQ(ids[0], "20261220T120130Z");
+    EXPECT_EQ(ids[1], "20261220T120130Z-2");
+    EXPECT_EQ(ids[10], "20261220T120130Z-11");
+
+    const auto listing = store.list();
+    EXPECT_TRUE(listing.warnings.empty());
+    const std::vector<std::string> expected = {
+        "20261220T120131Z",   "20261220T120130Z-11", "20261220T120130Z-10", "20261220T120130Z-9",
+        "20261220T120130Z-8", "20261220T120130Z-7",  "20261220T120130Z-6",  "20261220T120130Z-5",
+        "20261220T120130Z-4", "20261220T120130Z-3",  "20261220T120130Z-2",  "20261220T120130Z",
+        "20261220T120129Z"};
+    EXPECT_EQ(idsOf(listing), expected);
+    // Each id keeps its own configuration.
+    EXPECT_EQ(store.configuration("20261220T120130Z-10").text(field("memoSMSV1")), "10");
+}
+
+TEST_F(HistoryStoreTest, DamagedEntriesAreSkippedWithAWarningAndTheOthersListed) {
+    const std::string good1 = store.add(configurationWith("one"), readOn("a", kNoon)).id;
+    const std::string good2 = store.add(configurationWith("two"), readOn("a", kNoon + 5s)).id;
+    const fs::path dir = store.folder();
+
+    // Not JSON (a half-written record from another writer).
+    writeBytes(dir / "20261220T120131Z.tvl", "[TCV]\r\n");
+    writeBytes(dir / "20261220T120131Z.json", "{\"format\": 1, \"id\": \"2026");
+    // A record whose configuration has gone.
+    const std::string orphan = store.add(configurationWith("x"), readOn("a", kNoon + 2s)).id;
+    fs::remove(dir / (orphan + ".tvl"));
+    // A member of the wrong type.
+    const std::string typed = store.add(configurationWith("y"), readOn("a", kNoon + 3s)).id;
+    SnapshotInfo wrong = store.info(typed);
+    std::string json = metadataJson(wrong);
+    json.replace(json.find("\"verified\": false"), 17, "\"verified\": \"no\"");
+    writeBytes(dir / (typed + ".json"), json);
+    // Files that are none of the store's: left alone, no warning.
+    writeBytes(dir / "notes.json", "{}");
+    writeBytes(dir / "20261220T120140Z.tvl.1a2b3c4d.tmp", "[TC");
+
+    const auto listing = store.list();
+    EXPECT_EQ(idsOf(listing), (std::vector<std::string>{good2, good1}));
+    ASSERT_EQ(listing.warnings.size(), 3u);
+    std::string warnings;
+    for (const std::string& w : listing.warnings)
+        warnings += w + "\n";
+    EXPECT_NE(warnings.find("20261220T120131Z is damaged: not JSON"), std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find(orphan + " is damaged: its configuration file is missing"),
+              std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find(typed + " is damaged: \"verified\" has the wrong type"),
+              std::string::npos)
+        << warnings;
+}
+
+TEST_F(HistoryStoreTest, DeleteRemovesBothFilesAndIdsNeverReachOutsideTheFolder) {
+    const std::string id = store.add(configurationWith("one"), readOn("a", kNoon)).id;
+    EXPECT_TRUE(store.remove(id));
+    EXPECT_FALSE(store.remove(id));
+    EXPECT_TRUE(fs::is_empty(store.folder()));
+    EXPECT_TRUE(store.list().snapshots.empty());
+
+    writeBytes(folder.path() / "secret.tvl", "[TCV]\r\neditTCV1_1=1\r\n");
+    for (const char* bad : {"../secret", "20261220T120130Z/../../secret", "", "20261220T120130Z-1",
+                            "20261220T120130Z-02", "20261320T120130Z", "20261220T240130Z"}) {
+        EXPECT_FALSE(parseSnapshotId(bad)) << bad;
+        EXPECT_THROW(store.configurationPath(bad), FileError) << bad;
+        EXPECT_FALSE(store.remove(bad)) << bad;
+    }
+    EXPECT_TRUE(fs::exists(folder.path() / "secret.tvl"));
+}
+
+TEST_F(HistoryStoreTest, NoteIsReplacedInPlace) {
+    const std::string id = store.add(configurationWith("one"), readOn("a", kNoon)).id;
+    store.setNote(id, "Site: Nová Ves, gate 2");
+    EXPECT_EQ(store.info(id).note, "Site: Nová Ves, gate 2");
+    EXPECT_EQ(store.list().snapshots.size(), 1u);
+    EXPECT_THROW(store.setNote("20261220T120131Z", "x"), FileError);
+}
+
+TEST_F(HistoryStoreTest, FolderThatCannotBeMadeIsAFileError) {
+    writeBytes(folder.path() / "blocked", "a file where the folder should be");
+    HistoryStore blocked(folder.path() / "blocked" / "history");
+    EXPECT_THROW(blocked.add(configurationWith("one"), readOn("a", kNoon)), FileError);
+}
+
+// A process storing snapshots is killed at random moments, as a crash or a
+// power cut would stop it; whatever it left, the listing holds only whole
+// snapshots, each with the configuration it was stored with.
+TEST(HistoryCrash, KilledWriterLeavesOnlyWholeSnapshotsListed) {
+    TemporaryFolder folder;
+    const fs::path dir = folder.path() / "history";
+    HistoryStore store(dir);
+    const Configuration first = configurationWith("stored before any crash");
+    const std::string firstId = store.add(first, readOn("a", kNoon - 3600s)).id;
+
+    std::mt19937 random(20261220);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            HistoryStore writer(dir);
+            for (int n = 0;; ++n) {
+                const std::string sms =
+                    "round " + std::to_string(round) + " n " + std::to_string(n);
+                writer.add(configurationWith(sms), readOn("a", kNoon + seconds(round)));
+            }
+        }
+        std::this_thread::sleep_for(microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+
+    // The kills did land inside writes: files of unfinished snapshots are there.
+    int unfinished = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const fs::path& path = entry.path();
+        if (path.extension() == ".tmp" ||
+            (path.extension() == ".tvl" && !fs::exists(fs::path(path).replace_extension(".json"))))
+            ++unfinished;
+    }
+    EXPECT_GT(unfinished, 0);
+
+    const auto listing = store.list();
+    EXPECT_TRUE(listing.warnings.empty()) << listing.warnings.front();
+    ASSERT_FALSE(listing.snapshots.empty());
+    for (const SnapshotInfo& info : listing.snapshots) {
+        const Configuration config = store.configuration(info.id);
+        const std::string& sms = config.text(field("memoSMSV1"));
+        if (info.id == firstId) {
+            EXPECT_TRUE(config == first);
+            continue;
+        }
+        // A whole configuration: the text the writer stored and the other fields with it.
+        EXPECT_EQ(sms.rfind("round ", 0), 0u) << info.id;
+        EXPECT_TRUE(config == configurationWith(sms)) << info.id;
+    }
+    // The store goes on after the crashes: new snapshots find free ids.
+    EXPECT_NO_THROW(store.add(first, readOn("a", kNoon)));
+}
+
+} // namespace
+} // namespace tarvel::history

@@ -1,0 +1,57 @@
+#include "ui/differences_window.h"
+
+#include "ui/compare_marks.h"
+#include "ui/field_caption.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tarvel::ui {
+
+DifferencesWindow::DifferencesWindow(QWidget* parent)
+    : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)) {
+    setObjectName("differencesWindow");
+    setModal(false);
+    resize(640, 360);
+    list_->setObjectName("differencesList");
+    list_->setRootIsDecorated(false);
+    list_->setAlternatingRowColors(true);
+    list_->setUniformRowHeights(true);
+    list_->header()->setStretchLastSection(true);
+    summary_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        emit fieldChosen(item->data(0, Qt::UserRole).value<qulonglong>());
+    });
+}
+
+void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& differences,
+                                        const QString& otherName) {
+    setWindowTitle(tr("Differences with %1").arg(otherName));
+    summary_->setText(differences.empty()
+                          ? tr("The form holds the same as %1.").arg(otherName)
+                          : tr("%n field(s) of the form differ from %1; they are marked in the "
+                               "form with a frame and \u2260.",
+                               nullptr, static_cast<int>(differences.size()))
+                                .arg(otherName));
+    list_->clear();
+    list_->setHeaderLabels({tr("Field"), tr("In the form"), otherName});
+    for (const FieldDifference& d : differences) {
+        auto* item = new QTreeWidgetItem(
+            list_, {fieldCaption(d.field), shownValue(d.field, d.a), shownValue(d.field, d.b)});
+        item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(d.field));
+        item->setToolTip(0, QString::fromStdString(catalogue::spec(d.field).name));
+    }
+    list_->resizeColumnToContents(0);
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,33 @@
+#pragma once
+// The list of Compare with...: one row per differing field with its caption,
+// the form's value and the other side's. Choosing a row shows the field.
+
+#include "model/configuration_diff.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+
+namespace tarvel::ui {
+
+class DifferencesWindow final : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DifferencesWindow(QWidget* parent = nullptr);
+
+    void showDifferences(const std::vector<FieldDifference>& differences, const QString& otherName);
+    QTreeWidget* list() const { return list_; }
+
+signals:
+    void fieldChosen(FieldId field);
+
+private:
+    QLabel* summary_;
+    QTreeWidget* list_;
+};
+
+} // namespace tarvel::ui

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "history/qt/history_place.h"
 #include "link/qt/serial_ports.h"
 
 namespace tarvel::app {
@@ -14,6 +15,10 @@ std::vector<PortEntry> portList(bool demo) {
 
 } // namespace
 
-Program::Program(bool demo) : window_({config_, line_, store_, portList(demo), paths_, boxes_}) {}
+Program::Program(bool demo)
+    : history_(history::historyFolder()), transfers_(history_, history::currentMoment),
+      window_({config_, line_, store_, portList(demo), paths_, boxes_}) {
+    window_.setHistory(&transfers_);
+}
 
 } // namespace tarvel::app

@@ -5,6 +5,8 @@
 // build the window through this, so that both build the same thing.
 
 #include "app/demo_dialer.h"
+#include "history/history_store.h"
+#include "history/transfer_log.h"
 #include "link/qt/qt_serial_line.h"
 #include "link/qt/settings_store.h"
 #include "model/configuration.h"
@@ -29,6 +31,8 @@ private:
     SettingsPortStore store_;
     ui::FileDialogs paths_;
     ui::QtMessageBoxes boxes_;
+    history::HistoryStore history_;
+    history::TransferLog transfers_;
     ui::TfHlavny window_;
 };
 

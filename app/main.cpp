@@ -1,9 +1,12 @@
 // Programmer for Tarvel: the main window over the computer's serial ports.
-//   tarvel-programmer          the window
-//   tarvel-programmer --demo   the same, with a "Demo dialer" among the ports
+//   tarvel-programmer [FILE]         the window, with FILE opened
+//   tarvel-programmer --demo [FILE]  the same, with "Demo dialer" chosen
+//   tarvel-programmer --help | --version
 #include "app/program.h"
+#include "app/start_options.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <cstring>
@@ -17,23 +20,47 @@ bool styleChosen(int argc, char* argv[]) {
     return qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE");
 }
 
+QStringList rawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void name(QCoreApplication&) {
+    QCoreApplication::setApplicationName(QStringLiteral("tarvel-programmer"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (tarvel::app::asksForHelpOrVersion(rawArguments(argc, argv))) {
+        // No display is needed for these, so none is looked for.
+        QCoreApplication core(argc, argv);
+        name(core);
+        QCommandLineParser parser;
+        tarvel::app::describeOptions(parser);
+        parser.process(core); // prints and exits
+        return 0;
+    }
+
     const bool keepStyle = styleChosen(argc, argv);
     QApplication app(argc, argv);
+    name(app);
+    // Message boxes without a caption of their own carry the program's name.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Programmer for Tarvel"));
     // Qt's own options are gone from the arguments by now.
-    const QStringList arguments = QApplication::arguments().mid(1);
-    const bool demo = arguments == QStringList{"--demo"};
-    if (!arguments.isEmpty() && !demo) {
-        std::fprintf(stderr, "usage: tarvel-programmer [--demo]\n");
-        return 2;
+    const auto parsed = tarvel::app::parseStartOptions(QApplication::arguments());
+    if (const auto* problem = std::get_if<tarvel::app::UsageProblem>(&parsed)) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem->message));
+        return tarvel::app::kUsageError;
     }
     // One style everywhere, so that the form's layout is the same on every desktop.
     if (!keepStyle)
         QApplication::setStyle("Fusion");
 
-    tarvel::app::Program program(demo);
-    program.window().show();
+    tarvel::app::Program program(std::get<tarvel::app::StartOptions>(parsed));
+    program.start();
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include "history/qt/history_place.h"
 #include "link/qt/serial_ports.h"
 
+#include <QComboBox>
+
 namespace tarvel::app {
 namespace {
 
@@ -13,12 +15,35 @@ std::vector<PortEntry> portList(bool demo) {
     return ports;
 }
 
+// The program's own settings (recent files, last folder): the user's, beside
+// the remembered port's organisation.
+std::unique_ptr<QSettings> programSettings(const QString& iniPath) {
+    if (!iniPath.isEmpty())
+        return std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
+                                       QStringLiteral("tarvel-programmer"));
+}
+
 } // namespace
 
-Program::Program(bool demo)
-    : history_(history::historyFolder()), transfers_(history_, history::currentMoment),
-      window_({config_, line_, store_, portList(demo), paths_, boxes_}) {
+Program::Program(const StartOptions& options)
+    : options_(options), store_(options.settings), // empty: the system's place
+      settings_(programSettings(options.settings)), history_(history::historyFolder()),
+      transfers_(history_, history::currentMoment),
+      window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get()}) {
     window_.setHistory(&transfers_);
+}
+
+void Program::start() {
+    window_.show();
+    if (options_.demo) {
+        QComboBox* ports = window_.comboPort();
+        const int demo = ports->findText(QString::fromLatin1(kDemoPortName));
+        if (demo >= 0)
+            ports->setCurrentIndex(demo);
+    }
+    if (!options_.file.isEmpty())
+        window_.openFile(options_.file);
 }
 
 } // namespace tarvel::app

@@ -1,10 +1,12 @@
 #pragma once
 // The program's pieces, wired as the main window needs them: the configuration,
-// the serial port beside the demo dialer, the remembered port, the file dialogs,
-// the message boxes and the window itself. main() and the start-up benchmark
-// build the window through this, so that both build the same thing.
+// the serial port beside the demo dialer, the remembered port, the settings,
+// the file dialogs, the message boxes and the window itself. main() and the
+// start-up benchmark build the window through this, so that both build the
+// same thing.
 
 #include "app/demo_dialer.h"
+#include "app/start_options.h"
 #include "history/history_store.h"
 #include "history/transfer_log.h"
 #include "link/qt/qt_serial_line.h"
@@ -14,21 +16,32 @@
 #include "ui/file_dialogs.h"
 #include "ui/uHlavny.h"
 
+#include <QSettings>
+
+#include <memory>
+
 namespace tarvel::app {
 
 class Program {
 public:
+    explicit Program(const StartOptions& options);
     // With `demo`, "Demo dialer" follows the computer's serial ports in the selector.
-    explicit Program(bool demo);
+    explicit Program(bool demo) : Program(StartOptions{demo}) {}
 
     ui::TfHlavny& window() { return window_; }
 
+    // Shows the window; with --demo chooses "Demo dialer" (the remembered
+    // port stays as it was), then opens the file asked for.
+    void start();
+
 private:
+    StartOptions options_;
     Configuration config_;
     QtSerialLine serial_;
     DemoDialer dialer_;
     RoutedLine line_{serial_, dialer_.line()};
     SettingsPortStore store_;
+    std::unique_ptr<QSettings> settings_;
     ui::FileDialogs paths_;
     ui::QtMessageBoxes boxes_;
     history::HistoryStore history_;

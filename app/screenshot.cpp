@@ -85,7 +85,8 @@ int main(int argc, char* argv[]) {
         {config,
          line,
          store,
-         {{"COM1", "Communications Port", ""}, {"COM3", "USB Serial Port", "USB 0403:6001"}},
+         {{"COM1", "Communications Port", {}},
+          {"COM3", "USB Serial Port", tarvel::UsbIdentity{0x0403, 0x6001, ""}}},
          paths,
          boxes});
     window.show();

@@ -2,9 +2,13 @@
 
 #include "files/configuration_file.h"
 
+#include <QFile>
+
 #include <filesystem>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace tarvel::cli {
 
@@ -64,8 +68,16 @@ std::chrono::milliseconds seconds(const QCommandLineParser& parser, const QStrin
 }
 
 void writeOut(std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    if (std::fflush(stdout) != 0 || !written) {
+        const int code = errno;
+        std::clearerr(stdout);
+        throw CommandFailure{"Can't write to standard output (" +
+                                 std::string(code != 0 ? std::strerror(code) : "write error") +
+                                 ").",
+                             {}};
+    }
 }
 
 void writeErr(std::string_view bytes) {
@@ -73,13 +85,34 @@ void writeErr(std::string_view bytes) {
     std::fflush(stderr);
 }
 
+namespace {
+
+std::string& commandName() {
+    static std::string name = "tarvel";
+    return name;
+}
+
+// A sentence ends with a full stop, unless it ends with its own mark already.
+std::string sentence(std::string text) {
+    if (!text.empty() && text.back() != '.' && text.back() != '!' && text.back() != '?')
+        text += '.';
+    return text;
+}
+
+} // namespace
+
+void setCommandName(std::string name) {
+    commandName() = std::move(name);
+}
+
 void report(const std::string& message, const std::string& hint) {
-    if (hint.empty())
-        writeErr(message.ends_with('\n') ? message : message + "\n");
-    else if (message.ends_with('\n'))
-        writeErr(message + hint + "\n");
+    const std::string prefix = commandName() + ": ";
+    if (message.ends_with('\n'))
+        writeErr(prefix + message + (hint.empty() ? "" : sentence(hint) + "\n"));
+    else if (hint.empty())
+        writeErr(prefix + sentence(message) + "\n");
     else
-        writeErr(message + " " + hint + "\n");
+        writeErr(prefix + sentence(message) + " " + sentence(hint) + "\n");
 }
 
 std::string hexDigits(const unsigned char* bytes, std::size_t count) {
@@ -93,12 +126,50 @@ std::string hexDigits(const unsigned char* bytes, std::size_t count) {
     return text;
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pathOf(const QString& path) {
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+std::string systemText(int code) {
+    return std::strerror(code);
+}
+
+} // namespace
+
+std::string whyNotReadable(const QString& text) {
+    const fs::path path = pathOf(text);
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status))
+        return systemText(ENOENT);
+    if (fs::is_directory(status))
+        return systemText(EISDIR);
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return systemText(errno);
+    std::fclose(file);
+    return {};
+}
+
+std::string withReason(const std::string& message, const std::string& reason) {
+    return reason.empty() ? message : message + " (" + reason + ")";
+}
+
 Configuration openFile(const QString& path) {
     Configuration config;
     try {
-        openConfiguration(config, std::filesystem::path(path.toStdString()));
+        openConfiguration(config, pathOf(path));
     } catch (const FileError& e) {
-        throw CommandFailure{e.what(), {}};
+        const std::string message = e.what();
+        throw CommandFailure{message.starts_with("Unable to open")
+                                 ? withReason(message, whyNotReadable(path))
+                                 : message,
+                             {}};
     }
     return config;
 }

@@ -44,17 +44,29 @@ std::optional<long long> wholeNumber(const QCommandLineParser& parser, const QSt
 std::chrono::milliseconds seconds(const QCommandLineParser& parser, const QString& option,
                                   std::chrono::milliseconds fallback);
 
-// Bytes as they are, no conversion.
+// Bytes as they are, no conversion. A standard output that takes them not
+// (a full disk, a closed pipe) throws CommandFailure with the system's reason.
 void writeOut(std::string_view bytes);
 void writeErr(std::string_view bytes);
 
-// Prints "message hint" on stderr, one line; a message of several lines gets
-// the hint on a line of its own.
+// The command whose errors report() prints: "tarvel" until main knows it,
+// then "tarvel send".
+void setCommandName(std::string name);
+
+// Prints "tarvel send: message hint" on stderr, one line that ends with a full
+// stop; a message of several lines gets the hint on a line of its own.
 void report(const std::string& message, const std::string& hint);
 
 // Opens FILE as the window's Open does, into a start-up configuration; a file
 // error becomes a CommandFailure.
 Configuration openFile(const QString& path);
+
+// Why the file at `path` cannot be read, in the system's words ("No such file
+// or directory"); empty when nothing stands in the way.
+std::string whyNotReadable(const QString& path);
+
+// "Unable to open x.tvl (Permission denied)"; the message alone without a reason.
+std::string withReason(const std::string& message, const std::string& reason);
 
 // "0A1B..." in capitals.
 std::string hexDigits(const unsigned char* bytes, std::size_t count);

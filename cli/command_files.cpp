@@ -1,4 +1,4 @@
-// ports, show and records: what needs no dialer.
+// show and records: what needs no dialer.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/configuration_output.h"
@@ -6,7 +6,6 @@
 #include "files/configuration_file.h"
 #include "link/failure.h"
 #include "link/number_fields.h"
-#include "link/qt/serial_ports.h"
 #include "link/record_frame.h"
 #include "link/record_table.h"
 #include "model/field_catalogue.h"
@@ -30,18 +29,6 @@ LocalTime parseClock(const QString& text) {
 }
 
 } // namespace
-
-int runPorts(const QStringList& args) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Lists the serial ports in the port selector's order.");
-    if (!parseCommand(parser, args, 0, "", ""))
-        return kSuccess;
-    std::string out;
-    for (const PortEntry& port : systemSerialPorts())
-        out += port.name + (port.description.empty() ? "" : "\t" + port.description) + "\n";
-    writeOut(out);
-    return kSuccess;
-}
 
 int runShow(const QStringList& args) {
     QCommandLineParser parser;

@@ -1,7 +1,8 @@
-// send and read: the window's Send and Read commands on a terminal.
+// send, read and check: the window's Send, Read and Test connection on a terminal.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/history_hook.h"
+#include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
 #include "cli/tracing_line.h"
 #include "cli/transfer_checks.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kDefaultWait = 30s;
+constexpr std::chrono::milliseconds kDefaultCheckWait = 10s;
 constexpr const char* kListPortsHint = "Run 'tarvel ports' to list the serial ports.";
 
 // The port, traced on request, and the driver over it.
@@ -93,14 +95,14 @@ private:
 
 CommandFailure failureOfStart(const LinkError& e) {
     std::string hint = e.hint();
-    if (hint.empty() && std::string_view(e.what()).starts_with("Specified device not found"))
-        hint = kListPortsHint;
+    if (std::string_view(e.what()).starts_with("Specified device not found"))
+        hint += (hint.empty() ? "" : " ") + std::string(kListPortsHint);
     return {e.what(), hint};
 }
 
 // Starts a transfer and runs the event loop until it ends. Ctrl+C cancels;
 // a wake-up byte that cannot be written ends it at once.
-void runTransfer(Link& link, const std::function<void()>& start) {
+TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     TransferDriver& driver = link.driver();
     QEventLoop loop;
     SignalWatcher watcher;
@@ -146,6 +148,7 @@ void runTransfer(Link& link, const std::function<void()>& start) {
     }
     if (!result || result->outcome != Outcome::Done)
         throw CommandFailure{"Cancelled.", {}};
+    return *result;
 }
 
 // A configuration in which every field holds what no read can write: a text
@@ -199,8 +202,9 @@ void verify(Link& link, const std::string& port, const Configuration& sent,
 
 // The options both transfers take.
 const QCommandLineOption kPortOption("port",
-                                     "The serial port: a name 'tarvel ports' lists, or a "
-                                     "device path.",
+                                     "The serial port: a name 'tarvel ports' lists, a device "
+                                     "path, or 'auto' for the remembered cable or the only "
+                                     "USB serial adapter.",
                                      "PORT");
 const QCommandLineOption kWaitOption("wait", "How long to wake the dialer (default 30).",
                                      "SECONDS");
@@ -215,7 +219,7 @@ int runSend(const QStringList& args) {
     parser.addOptions({kPortOption, kWaitOption, check, kTraceOption, allowCutOption()});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
-    const std::string portName = requiredValue(parser, "port").toStdString();
+    const std::string portName = portToOpen(requiredValue(parser, "port"));
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
 
     const Configuration config = openFile(parser.positionalArguments().at(0));
@@ -238,7 +242,8 @@ int runSend(const QStringList& args) {
 int runRead(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Reads the dialer's configuration and saves it to a file.");
-    const QCommandLineOption output("output", "The configuration file to write.", "FILE");
+    const QCommandLineOption output(
+        "output", "The configuration file to write; '-' for standard output.", "FILE");
     const QCommandLineOption passes(
         "passes",
         "Read at most N times (2 to 9, default 4) until every answer has come twice alike.", "N");
@@ -246,8 +251,9 @@ int runRead(const QStringList& args) {
     parser.addOptions({kPortOption, output, passes, single, kWaitOption, kTraceOption});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
-    const std::string portName = requiredValue(parser, "port").toStdString();
+    const std::string portName = portToOpen(requiredValue(parser, "port"));
     const QString path = requiredValue(parser, "output");
+    const bool toStandardOutput = path == QLatin1String("-");
     const auto wakeUpLimit = seconds(parser, "wait", kDefaultWait);
     if (parser.isSet(single) && parser.isSet(passes))
         throw UsageError{"Give either --passes N or --single."};
@@ -256,18 +262,47 @@ int runRead(const QStringList& args) {
                       ? 1
                       : static_cast<int>(wholeNumber(parser, "passes", 2, ReadOptions::kMostPasses)
                                              .value_or(ReadOptions::kDefaultPasses));
-    checkOutputFile(path);
+    if (!toStandardOutput)
+        checkOutputFile(path);
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
     runTransfer(link,
                 [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
-    saveReadConfiguration(config, path);
-    keepRead(config, portName, path, !parser.isSet(single));
-    writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
+    if (toStandardOutput) {
+        ProfileDocument document;
+        writeConfiguration(config, document);
+        writeOut(document.bytes());
+        keepRead(config, portName, {}, !parser.isSet(single));
+    } else {
+        saveReadConfiguration(config, path);
+        keepRead(config, portName, path, !parser.isSet(single));
+        writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
+    }
     if (parser.isSet(single))
         writeErr("The configuration was read once and is unverified: a damaged answer would "
                  "not show. Read without --single to verify it.\n");
+    return kSuccess;
+}
+
+int runCheck(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Tests the connection: wakes the dialer and waits for its answer, without reading or "
+        "writing the configuration. A send or read may follow at once.");
+    const QCommandLineOption wait("wait", "How long to wake the dialer (default 10).", "SECONDS");
+    parser.addOptions({kPortOption, wait, kTraceOption});
+    if (!parseCommand(parser, args, 0, "", ""))
+        return kSuccess;
+    const std::string portName = portToOpen(requiredValue(parser, "port"));
+    const auto wakeUpLimit = seconds(parser, "wait", kDefaultCheckWait);
+
+    Link link(parser.isSet(kTraceOption));
+    const TransferResult result =
+        runTransfer(link, [&] { link.driver().startCheck(portName, {wakeUpLimit}); });
+    const auto took = result.handshakeTime.value_or(std::chrono::milliseconds(0));
+    writeOut("The dialer answered on " + portName + " in " + std::to_string(took.count()) +
+             " ms.\n");
     return kSuccess;
 }
 

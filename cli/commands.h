@@ -14,6 +14,7 @@ int runShow(const QStringList& args);
 int runRecords(const QStringList& args);
 int runSend(const QStringList& args);
 int runRead(const QStringList& args);
+int runCheck(const QStringList& args);
 int runEmulate(const QStringList& args);
 int runHistory(const QStringList& args);
 int runDiff(const QStringList& args);

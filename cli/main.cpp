@@ -19,6 +19,7 @@ const char* const kCommands = "Commands:\n"
                               "  records    Print the record frames a send would write.\n"
                               "  send       Send a configuration file to the dialer.\n"
                               "  read       Read the dialer's configuration into a file.\n"
+                              "  check      Test the connection to the dialer.\n"
                               "  emulate    Stand in for a dialer on a pseudo-terminal or port.\n"
                               "  history    List the snapshots of past reads and sends.\n"
                               "  diff       Print the fields in which two configurations differ.\n"
@@ -30,9 +31,9 @@ using Run = int (*)(const QStringList&);
 
 Run commandNamed(const QString& command) {
     static const std::map<QString, Run> kRun = {
-        {"ports", runPorts},     {"show", runShow}, {"records", runRecords},
-        {"send", runSend},       {"read", runRead}, {"emulate", runEmulate},
-        {"history", runHistory}, {"diff", runDiff}, {"sheet", runSheet},
+        {"ports", runPorts}, {"show", runShow},   {"records", runRecords}, {"send", runSend},
+        {"read", runRead},   {"check", runCheck}, {"emulate", runEmulate}, {"history", runHistory},
+        {"diff", runDiff},   {"sheet", runSheet},
     };
     const auto found = kRun.find(command);
     if (found == kRun.end())
@@ -54,25 +55,30 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        "command", "ports, show, records, send, read, emulate, history, diff or sheet.");
+        "command", "ports, show, records, send, read, check, emulate, history, diff or sheet.");
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     std::string command = "tarvel";
     try {
         if (!parser.parse(app.arguments()))
             throw UsageError{parser.errorText().toStdString()};
-        if (parser.isSet("version"))
-            parser.showVersion();
+        if (parser.isSet("version")) {
+            writeOut(QCoreApplication::applicationName().toStdString() + " " + TARVEL_VERSION +
+                     "\n");
+            return kSuccess;
+        }
         const QStringList positional = parser.positionalArguments();
         if (parser.isSet("help") || positional.isEmpty()) {
             if (positional.isEmpty() && !parser.isSet("help")) {
                 writeErr(parser.helpText().toStdString());
                 return kUsage;
             }
-            parser.showHelp(kSuccess);
+            writeOut(parser.helpText().toStdString());
+            return kSuccess;
         }
         const Run run = commandNamed(positional.first());
         command += " " + positional.first().toStdString();
+        setCommandName(command);
         return run(QStringList{QString::fromStdString(command)} + positional.mid(1));
     } catch (const UsageError& e) {
         writeErr(command + ": " + e.message + "\nRun '" + command + " --help' for usage.\n");

@@ -16,7 +16,8 @@ void EmulatorLine::close() {
     open_ = false;
     ++opening_;
     received_.clear();
-    emulator_.reset();
+    if (dialerSeesOpenAndClose_)
+        emulator_.reset();
 }
 
 void EmulatorLine::setDeviceName(const std::string& name) {
@@ -33,7 +34,8 @@ void EmulatorLine::open() {
     open_ = true;
     ++opening_;
     received_.clear();
-    emulator_.reset();
+    if (dialerSeesOpenAndClose_)
+        emulator_.reset();
 }
 
 std::size_t EmulatorLine::write(std::span<const std::uint8_t> bytes) {

@@ -50,6 +50,10 @@ public:
     // Posts each answer in pieces of at most this many bytes, one receive event
     // each; 0 (the default) posts every answer whole.
     void setPieceSize(std::size_t bytes) { pieceSize_ = bytes; }
+    // Whether opening and closing the line resets the dialer's exchange (the
+    // default). A dialer at the end of a real cable sees neither, DTR and RTS
+    // being held off: it stays where the last exchange left it.
+    void setDialerSeesOpenAndClose(bool sees) { dialerSeesOpenAndClose_ = sees; }
 
     DialerEmulator& emulator() { return emulator_; }
 
@@ -66,6 +70,7 @@ private:
     bool open_ = false;
     bool plugged_ = true;
     std::size_t pieceSize_ = 0;
+    bool dialerSeesOpenAndClose_ = true;
     std::deque<std::uint8_t> received_;
     // Counts openings and closings, so that a task posted before one is void after it.
     std::uint64_t opening_ = 0;

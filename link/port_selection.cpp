@@ -2,33 +2,22 @@
 
 namespace tarvel {
 
-std::string portToolTip(const PortEntry& entry) {
-    std::string tip = entry.description;
-    if (!entry.usbIdentity.empty()) {
-        if (!tip.empty())
-            tip += '\n';
-        tip += entry.usbIdentity;
-    }
-    return tip;
+RememberedPort readRememberedPort(PortStore& store) {
+    RememberedPort remembered;
+    if (!store.open())
+        return remembered;
+    if (store.has(PortStore::kName))
+        remembered.name = store.readString(PortStore::kName);
+    if (store.has(PortStore::kIndex))
+        remembered.index = store.readInt(PortStore::kIndex);
+    if (store.has(PortStore::kUsbIdentity))
+        remembered.usb = decodeUsbIdentity(store.readString(PortStore::kUsbIdentity));
+    store.close();
+    return remembered;
 }
 
-int restorePortChoice(std::span<const PortEntry> ports, PortStore& store) {
-    const int first = ports.empty() ? -1 : 0;
-    if (!store.open())
-        return first;
-
-    const std::string name =
-        store.has(PortStore::kName) ? store.readString(PortStore::kName) : std::string();
-    std::int32_t index = -1;
-    if (store.has(PortStore::kIndex))
-        index = store.readInt(PortStore::kIndex).value_or(-1);
-
-    int choice = first;
-    if (index >= 0 && static_cast<std::size_t>(index) < ports.size() && !name.empty() &&
-        ports[static_cast<std::size_t>(index)].name == name)
-        choice = index;
-    store.close();
-    return choice;
+PortChoice restorePortChoice(std::span<const PortEntry> ports, PortStore& store) {
+    return restoredChoice(ports, readRememberedPort(store));
 }
 
 void initializePort(SerialLine& line, const std::string& portName) {
@@ -38,12 +27,14 @@ void initializePort(SerialLine& line, const std::string& portName) {
     line.open();
 }
 
-bool changePort(SerialLine& line, const std::string& portName, int index, PortStore& store) {
+bool changePort(SerialLine& line, const std::string& portName, int index, PortStore& store,
+                const std::optional<UsbIdentity>& usb) {
     initializePort(line, portName);
     if (!store.open())
         return false;
-    const bool written =
-        store.writeString(PortStore::kName, portName) && store.writeInt(PortStore::kIndex, index);
+    const bool written = store.writeString(PortStore::kName, portName) &&
+                         store.writeInt(PortStore::kIndex, index) &&
+                         store.writeString(PortStore::kUsbIdentity, encodeUsbIdentity(usb));
     const bool kept = store.close();
     return written && kept;
 }

@@ -3,6 +3,8 @@
 // run to the next, and the two algorithms that use it: restoring the choice at
 // start-up and remembering a newly picked port.
 
+#include "link/port_entry.h"
+#include "link/port_matching.h"
 #include "link/serial_line.h"
 
 #include <cstdint>
@@ -13,18 +15,6 @@
 
 namespace tarvel {
 
-struct PortEntry {
-    std::string name;        // as the selector shows it and the line opens it (COM3, ttyUSB0)
-    std::string description; // the system's words for the device; may be empty
-    std::string usbIdentity; // "USB 0403:6001, FTDI, serial A50285BI"; empty when not USB
-
-    friend bool operator==(const PortEntry&, const PortEntry&) = default;
-};
-
-// The selector's tooltip for an entry: description and USB identity, one per
-// line; empty when the system says nothing of the port.
-std::string portToolTip(const PortEntry& entry);
-
 // Where the choice is remembered: the registry key \Software\Kelvara under
 // HKEY_LOCAL_MACHINE on Windows, the user's settings elsewhere. A session runs
 // from a successful open() to close().
@@ -32,6 +22,8 @@ class PortStore {
 public:
     static constexpr const char* kName = "COM";   // string: the chosen port's name
     static constexpr const char* kIndex = "COMI"; // integer: its index in the list
+    // string: its USB identity (encodeUsbIdentity), empty when it had none
+    static constexpr const char* kUsbIdentity = "COMUSB";
 
     virtual ~PortStore() = default;
 
@@ -49,20 +41,23 @@ public:
     virtual bool close() = 0;
 };
 
-// Start-up: the item to choose in the list of `ports`, or -1 for an empty list.
-// The remembered index is taken when the item there carries the remembered name
-// exactly (case counts); in every other case, and when the store cannot be
-// opened, item 0.
-int restorePortChoice(std::span<const PortEntry> ports, PortStore& store);
+// What the store remembers; nothing remembered when it cannot be opened.
+RememberedPort readRememberedPort(PortStore& store);
+
+// Start-up: restoredChoice() over what the store remembers. Without a
+// remembered identity, the remembered index is taken when the item there
+// carries the remembered name exactly (case counts).
+PortChoice restorePortChoice(std::span<const PortEntry> ports, PortStore& store);
 
 // Initialize: closes the line if open, names it `portName` and opens it. The
 // line's LinkError passes to the caller.
 void initializePort(SerialLine& line, const std::string& portName);
 
-// Port change: Initialize on the picked entry, then remembers its name and
-// index. When opening fails the LinkError passes and nothing is remembered; a
-// store that cannot be opened or written remembers nothing, silently. Returns
-// whether the choice was remembered.
-bool changePort(SerialLine& line, const std::string& portName, int index, PortStore& store);
+// Port change: Initialize on the picked entry, then remembers its name, index
+// and USB identity. When opening fails the LinkError passes and nothing is
+// remembered; a store that cannot be opened or written remembers nothing,
+// silently. Returns whether the choice was remembered.
+bool changePort(SerialLine& line, const std::string& portName, int index, PortStore& store,
+                const std::optional<UsbIdentity>& usb = std::nullopt);
 
 } // namespace tarvel

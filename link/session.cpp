@@ -1,5 +1,6 @@
 #include "link/session.h"
 
+#include "link/check_transfer.h"
 #include "link/number_fields.h"
 #include "link/read_transfer.h"
 #include "link/send_transfer.h"
@@ -61,6 +62,13 @@ void Session::startRead(const std::string& portName, Configuration& config, Tran
         throw LinkError("A transfer is already running.");
     reopen(portName);
     begin(std::make_unique<ReadTransfer>(config, *host_, options, std::move(read)));
+}
+
+void Session::startCheck(const std::string& portName, TransferOptions options) {
+    if (running())
+        throw LinkError("A transfer is already running.");
+    reopen(portName);
+    begin(std::make_unique<CheckTransfer>(*host_, options));
 }
 
 void Session::begin(std::unique_ptr<Transfer> transfer) {

@@ -56,6 +56,11 @@ public:
     void startRead(const std::string& portName, Configuration& config, TransferOptions options = {},
                    ReadOptions read = {});
 
+    // Connection test: re-opens the line on portName and wakes the dialer until
+    // it answers; nothing is read or written. Throws LinkError when the port
+    // does not open.
+    void startCheck(const std::string& portName, TransferOptions options = {});
+
     void advance();
     void cancel();
 

@@ -47,6 +47,9 @@ struct TransferResult {
     Outcome outcome = Outcome::Done;
     Failure failure; // reason None unless Failed
     int passes = 0;  // a read's passes run
+    // A connection test that the dialer answered: from the first wake-up byte
+    // to the whole handshake answer.
+    std::optional<std::chrono::milliseconds> handshakeTime;
 };
 
 struct TransferOptions {

@@ -125,7 +125,7 @@ void TfHlavny::placeMenuAndForm() {
 void TfHlavny::FormCreate() {
     auto* selector = static_cast<PortSelector*>(comboPort_);
     selector->setPorts(parts_.ports);
-    selector->setCurrentIndex(restorePortChoice(parts_.ports, parts_.portStore));
+    selector->setCurrentIndex(restorePortChoice(parts_.ports, parts_.portStore).index);
 }
 
 } // namespace tarvel::ui

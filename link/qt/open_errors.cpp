@@ -1,22 +1,23 @@
 #include "link/qt/open_errors.h"
 
+#include "link/port_problems.h"
+#include "link/system/device_users.h"
+
 namespace tarvel {
 
 LinkError deviceNotFound(const std::string& device) {
-    return LinkError("Specified device not found (" + device + ").");
+    return LinkError("Specified device not found (" + device + ").", hints::kPortGone);
 }
 
 LinkError cannotOpen(const std::string& device, int code, const std::string& systemText,
-                     OpenRefusal why) {
+                     OpenRefusal why, const std::string& devicePath) {
     std::string hint;
     switch (why) {
     case OpenRefusal::PermissionDenied:
-#ifdef __linux__
-        hint = hints::kDialoutGroup;
-#endif
+        hint = permissionHint(deviceAccess(devicePath));
         break;
     case OpenRefusal::Busy:
-        hint = hints::kPortBusy;
+        hint = busyHint(deviceHolders(devicePath));
         break;
     case OpenRefusal::Other:
         break;

@@ -15,19 +15,18 @@ enum class OpenRefusal {
     Other,
 };
 
-namespace hints {
-inline constexpr const char* kDialoutGroup = "Add your user to the dialout group and log in again.";
-inline constexpr const char* kPortBusy = "Another program is using the port; on Linux, "
-                                         "ModemManager often takes USB serial adapters.";
-} // namespace hints
-
-// "Specified device not found (ttyUSB0)."
+// "Specified device not found (ttyUSB0).", with the hint that the cable was unplugged.
 LinkError deviceNotFound(const std::string& device);
 
 // "Can't open specified device ttyUSB0 (Error 13, Permission denied)", with the
-// hint that fits the refusal (the dialout hint on Linux only).
+// hint that fits the refusal: the device's group and how to join it, or who
+// holds the port. `devicePath` is where the system keeps the device.
 LinkError cannotOpen(const std::string& device, int code, const std::string& systemText,
-                     OpenRefusal why);
+                     OpenRefusal why, const std::string& devicePath);
+inline LinkError cannotOpen(const std::string& device, int code, const std::string& systemText,
+                            OpenRefusal why) {
+    return cannotOpen(device, code, systemText, why, device);
+}
 
 // "Write error (5), Input/output error"
 LinkError writeError(int code, const std::string& systemText);

@@ -103,7 +103,8 @@ void QtSerialLine::open() {
     // by name, not by device: a lock on the device itself stops both.
     if (::flock(static_cast<int>(port_.handle()), LOCK_EX | LOCK_NB) != 0) {
         port_.close();
-        throw cannotOpen(name_, EBUSY, std::strerror(EBUSY), OpenRefusal::Busy);
+        throw cannotOpen(name_, EBUSY, std::strerror(EBUSY), OpenRefusal::Busy,
+                         systemLocation(name_));
     }
 #endif
 
@@ -133,11 +134,11 @@ void QtSerialLine::throwOpenFailure(int systemCode) {
         const int code = errno;
         if (code == ENOENT || code == ENODEV)
             throw deviceNotFound(name_);
-        throw cannotOpen(name_, code, std::strerror(code), refusalOf(code));
+        throw cannotOpen(name_, code, std::strerror(code), refusalOf(code), path);
     }
     ::close(fd);
     if (error == QSerialPort::PermissionError) // the device opens: another program's lock file
-        throw cannotOpen(name_, EBUSY, std::strerror(EBUSY), OpenRefusal::Busy);
+        throw cannotOpen(name_, EBUSY, std::strerror(EBUSY), OpenRefusal::Busy, path);
     throw cannotOpen(name_, static_cast<int>(error), qtText, OpenRefusal::Other);
 #endif
 }

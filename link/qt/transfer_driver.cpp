@@ -54,6 +54,11 @@ void TransferDriver::startRead(const std::string& portName, Configuration& confi
     session_->startRead(portName, config, options, std::move(read));
 }
 
+void TransferDriver::startCheck(const std::string& portName, TransferOptions options) {
+    fresh_ = true;
+    session_->startCheck(portName, options);
+}
+
 void TransferDriver::cancel() {
     session_->cancel();
 }

@@ -31,6 +31,9 @@ public:
     void startRead(const std::string& portName, Configuration& config, TransferOptions options = {},
                    ReadOptions read = {});
 
+    // The connection test; throws LinkError when the port does not open.
+    void startCheck(const std::string& portName, TransferOptions options = {});
+
     bool running() const { return session_->running(); }
     // What the dialog shows now.
     const TransferView& view() const { return view_; }

@@ -250,7 +250,7 @@ TEST_F(TarvelTest, SendOfWhatTheDialerCannotTakeWholeIsRefusedBeforeWakingIt) {
     const RunResult send =
         runTarvel({"send", path("long.tvl"), "--port", QString::fromStdString(pty.path())}, 10s);
     EXPECT_EQ(send.exitCode, 1);
-    EXPECT_EQ(send.err, "The dialer cannot take 3 fields whole:\n"
+    EXPECT_EQ(send.err, "tarvel send: The dialer cannot take 3 fields whole:\n"
                         "  editTCV1_1: 20 characters; the dialer takes 14\n"
                         "  editPCO_3: \"12G\" is not hexadecimal; the dialer would get 0 for it\n"
                         "  editAKT_1: 4 characters; the dialer takes 2\n"
@@ -310,8 +310,8 @@ TEST_F(TarvelTest, ReadIntoAFileThatCannotBeWrittenFailsBeforeWakingTheDialer) {
         const RunResult read = runTarvel(
             {"read", "--port", QString::fromStdString(pty.path()), "--output", c.output}, 10s);
         EXPECT_EQ(read.exitCode, 1);
-        EXPECT_EQ(read.err,
-                  "Unable to write to " + c.output.toStdString() + ": " + c.reason + ".\n");
+        EXPECT_EQ(read.err, "tarvel read: Unable to write to " + c.output.toStdString() + ": " +
+                                c.reason + ".\n");
         EXPECT_TRUE(pty.receive(1, 300ms).empty()) << "no wake-up byte";
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -327,7 +327,7 @@ TEST_F(TarvelTest, ReadWhoseFileTurnsUnwritableKeepsTheConfigurationBesideIt) {
     QFile(path("copy.tvl")).setPermissions(QFileDevice::ReadOwner);
     ASSERT_TRUE(read.process().waitForFinished(20000));
     EXPECT_EQ(read.process().exitCode(), 1);
-    EXPECT_EQ(read.err(), "Unable to write to " + path("copy.tvl").toStdString() +
+    EXPECT_EQ(read.err(), "tarvel read: Unable to write to " + path("copy.tvl").toStdString() +
                               ". The configuration read is kept in " +
                               path("copy-read-1.tvl").toStdString() + ".\n");
     const RunResult shown = runTarvel({"show", path("copy-read-1.tvl")}, 10s);
@@ -358,7 +358,7 @@ TEST_F(TarvelTest, EmulatorKilledDuringASendEndsItWithinSeconds) {
     clock.start();
     ASSERT_TRUE(send.process().waitForFinished(5000)) << "hangs after the far end went";
     EXPECT_EQ(send.process().exitCode(), 1);
-    EXPECT_EQ(send.err(), "The connection to the dialer was lost. " +
+    EXPECT_EQ(send.err(), "tarvel send: The connection to the dialer was lost. " +
                               std::string("Check that the cable is plugged in and that the right "
                                           "port is chosen.\n"));
 }
@@ -385,9 +385,10 @@ TEST_F(TarvelTest, ReadLosingAByteOfOneAnswerInEveryPassFailsListingItsKeys) {
     const RunResult read =
         runTarvel({"read", "--port", link(), "--output", path("copy.tvl"), "--passes", "3"});
     EXPECT_EQ(read.exitCode, 1);
-    EXPECT_EQ(read.err, "After 3 passes the dialer's answers for 1 field still do not agree, so "
-                        "nothing was read. The cable or its connector is the likely cause: check "
-                        "them and read again.\neditPCO_1\n");
+    EXPECT_EQ(read.err,
+              "tarvel read: After 3 passes the dialer's answers for 1 field still do not agree, so "
+              "nothing was read. The cable or its connector is the likely cause: check "
+              "them and read again.\neditPCO_1\n");
     EXPECT_EQ(read.out, "");
     QFile kept(path("copy.tvl"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -418,12 +419,17 @@ TEST_F(TarvelTest, PortThatDoesNotExistFailsAndSaysWhereToLook) {
           QStringList{"read", "--port", missing, "--output", path("copy.tvl")}}) {
         const RunResult run = runTarvel(args, 10s);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "Specified device not found (" + missing.toStdString() +
-                               "). Run 'tarvel ports' to list the serial ports.\n");
+        EXPECT_EQ(run.err, "tarvel " + args.first().toStdString() +
+                               ": Specified device not found (" + missing.toStdString() +
+                               "). The cable was unplugged, or the port has gone: plug the "
+                               "cable in and choose its port again. Run 'tarvel ports' to list "
+                               "the serial ports.\n");
     }
 }
 
-TEST_F(TarvelTest, PortHeldByAnotherProcessFailsWithTheBusyHint) {
+// The emulator holds the terminal; so does this test, which made it. Another
+// tarvel is no ModemManager, and the hint says so by naming it.
+TEST_F(TarvelTest, PortHeldByAnotherProcessFailsNamingTheHolder) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     Background holder({"emulate", "--port", QString::fromStdString(pty.path()), "--baud", "0"});
@@ -431,9 +437,15 @@ TEST_F(TarvelTest, PortHeldByAnotherProcessFailsWithTheBusyHint) {
     const RunResult send =
         runTarvel({"send", kRich, "--port", QString::fromStdString(pty.path())}, 10s);
     EXPECT_EQ(send.exitCode, 1);
-    EXPECT_EQ(send.err, "Can't open specified device " + pty.path() +
-                            " (Error 16, Device or resource busy) Another program is using the "
-                            "port; on Linux, ModemManager often takes USB serial adapters.\n");
+    const std::string start = "tarvel send: Can't open specified device " + pty.path() +
+                              " (Error 16, Device or resource busy). The port is in use by ";
+    EXPECT_EQ(send.err.substr(0, start.size()), start) << send.err;
+    EXPECT_NE(
+        send.err.find("tarvel (process " + std::to_string(holder.process().processId()) + ")"),
+        std::string::npos)
+        << send.err;
+    EXPECT_TRUE(send.err.ends_with("; close it and try again.\n")) << send.err;
+    EXPECT_EQ(send.err.find("ModemManager"), std::string::npos) << send.err;
 }
 
 TEST_F(TarvelTest, DialerThatNeverAnswersFailsAfterTheWait) {
@@ -442,8 +454,8 @@ TEST_F(TarvelTest, DialerThatNeverAnswersFailsAfterTheWait) {
     const RunResult send = runTarvel(
         {"send", kRich, "--port", QString::fromStdString(pty.path()), "--wait", "1"}, 10s);
     EXPECT_EQ(send.exitCode, 1);
-    EXPECT_EQ(send.err,
-              "The dialer did not answer. Check the cable and that the dialer is powered.\n");
+    EXPECT_EQ(send.err, "tarvel send: The dialer did not answer. Check the cable and that the "
+                        "dialer is powered.\n");
     EXPECT_LT(send.took, 5s);
 }
 

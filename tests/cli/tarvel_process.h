@@ -12,6 +12,8 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <csignal>
 
@@ -39,10 +41,23 @@ inline void keepHistoryAside() {
         qputenv("TARVEL_HISTORY_DIR", aside.path().toLocal8Bit());
 }
 
+// How a run is set up beyond its arguments.
+struct RunSetup {
+    std::vector<std::pair<QString, QString>> environment; // beside the test's own
+    QString folder; // the working folder; empty for the test's own
+};
+
 // Runs tarvel to its end, killed after `limit`.
-inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds limit = 30s) {
+inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds limit = 30s,
+                           const RunSetup& setup = {}) {
     keepHistoryAside();
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : setup.environment)
+        environment.insert(name, value);
+    process.setProcessEnvironment(environment);
+    if (!setup.folder.isEmpty())
+        process.setWorkingDirectory(setup.folder);
     QElapsedTimer clock;
     clock.start();
     process.start(tarvelProgram(), args);

@@ -132,6 +132,10 @@ protected:
         session.startRead(kPort, config, {}, std::move(options));
         return runToEnd();
     }
+    TransferResult check() {
+        session.startCheck(kPort);
+        return runToEnd();
+    }
 
     // The names of the fields whose values differ, for a readable failure.
     static std::string differences(const Configuration& a, const Configuration& b) {
@@ -296,6 +300,29 @@ TEST_F(RoundTrip, ADialerThatStopsConfirmingEndsTheTransferWithItsReason) {
         EXPECT_FALSE(line.isOpen());
         EXPECT_EQ(violations(), "");
     }
+}
+
+// A dialer on a real cable sees nothing of the port closing after a test, so
+// it is still in the test's exchange when the next command wakes it.
+TEST_F(RoundTrip, SendAndReadWorkAtOnceAfterAConnectionTest) {
+    line.setDialerSeesOpenAndClose(false);
+    const Configuration sent = richConfiguration();
+
+    const TransferResult tested = check();
+    EXPECT_EQ(tested.outcome, Outcome::Done);
+    EXPECT_TRUE(tested.handshakeTime.has_value());
+    EXPECT_EQ(dialer.state(), DialerEmulator::State::ReadWoken);
+    EXPECT_EQ(send(sent).outcome, Outcome::Done) << violations();
+
+    EXPECT_EQ(check().outcome, Outcome::Done);
+    Configuration received;
+    EXPECT_EQ(read(received).outcome, Outcome::Done) << violations();
+    EXPECT_EQ(received, asRead(sent)) << differences(received, asRead(sent));
+
+    EXPECT_EQ(check().outcome, Outcome::Done);
+    EXPECT_EQ(check().outcome, Outcome::Done);
+    EXPECT_EQ(read(received).outcome, Outcome::Done) << violations();
+    EXPECT_EQ(violations(), "");
 }
 
 } // namespace

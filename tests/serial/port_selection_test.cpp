@@ -85,7 +85,7 @@ TEST_P(RestoreTest, ChoosesTheRememberedItemOnlyWhereItStillIs) {
     const RestoreCase& c = GetParam();
     remember(c.com, c.comi);
     SettingsPortStore store(iniPath());
-    EXPECT_EQ(restorePortChoice(c.ports, store), c.chosen);
+    EXPECT_EQ(restorePortChoice(c.ports, store).index, c.chosen);
 }
 
 const RestoreCase kRestoreCases[] = {
@@ -116,7 +116,7 @@ TEST_F(PortSelectionTest, PortChangeRemembersNameAndIndexForTheNextStart) {
     EXPECT_EQ(stored("COMI").toInt(), 1);
 
     SettingsPortStore nextRun(iniPath());
-    EXPECT_EQ(restorePortChoice(portsNamed({"COM1", "COM3"}), nextRun), 1);
+    EXPECT_EQ(restorePortChoice(portsNamed({"COM1", "COM3"}), nextRun).index, 1);
 }
 
 TEST_F(PortSelectionTest, PortThatDoesNotOpenChangesNothingRemembered) {
@@ -146,7 +146,7 @@ TEST_F(PortSelectionTest, StoreThatCannotBeMadeRemembersNothingSilently) {
     const QString path = dir.filePath("blocker/Kelvara.conf");
 
     SettingsPortStore store(path);
-    EXPECT_EQ(restorePortChoice(portsNamed({"COM1", "COM3"}), store), 0);
+    EXPECT_EQ(restorePortChoice(portsNamed({"COM1", "COM3"}), store).index, 0);
 
     ScratchLine line;
     EXPECT_FALSE(changePort(line, "COM3", 1, store));
@@ -166,13 +166,6 @@ TEST_F(PortSelectionTest, SystemStoreIsTheUsersKelvaraSettings) {
     EXPECT_EQ(written.value("COM").toString(), "ttyUSB0");
     EXPECT_EQ(written.value("COMI").toInt(), 2);
 #endif
-}
-
-TEST(PortToolTip, ShowsDescriptionAndUsbIdentityOnTheirOwnLines) {
-    EXPECT_EQ(portToolTip({"ttyUSB0", "FT232R USB UART", "USB 0403:6001, FTDI"}),
-              "FT232R USB UART\nUSB 0403:6001, FTDI");
-    EXPECT_EQ(portToolTip({"ttyS0", "", ""}), "");
-    EXPECT_EQ(portToolTip({"ttyACM0", "", "USB 2341:0043"}), "USB 2341:0043");
 }
 
 } // namespace

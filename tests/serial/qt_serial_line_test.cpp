@@ -1,4 +1,5 @@
 // The Qt serial adapter over real pseudo-terminals.
+#include "link/port_problems.h"
 #include "link/qt/open_errors.h"
 #include "link/qt/qt_serial_line.h"
 #include "tests/serial/pty_pair.h"
@@ -168,19 +169,20 @@ struct OpenFailureCase {
     const char* name;
     std::function<std::string(const PtyPair&, Holder&)> setUp; // the name to open
     std::function<std::string(const std::string&)> message;
-    const char* hint;
+    std::function<std::string(const Holder&)> hint; // how the hint starts
 };
 
 const std::string kBusy = " (Error 16, Device or resource busy)";
+const auto portGone = [](const Holder&) { return std::string(hints::kPortGone); };
 
 const OpenFailureCase kOpenFailures[] = {
     {"MissingDeviceIsNotFound",
      [](const PtyPair&, Holder&) { return std::string("/dev/tarvel-no-such-port"); },
-     [](const std::string& n) { return "Specified device not found (" + n + ")."; }, ""},
+     [](const std::string& n) { return "Specified device not found (" + n + ")."; }, portGone},
     {"MissingBareNameIsNotFound", [](const PtyPair&, Holder&) { return std::string("ttyTARVEL9"); },
-     [](const std::string& n) { return "Specified device not found (" + n + ")."; }, ""},
+     [](const std::string& n) { return "Specified device not found (" + n + ")."; }, portGone},
     {"EmptyNameIsNotFound", [](const PtyPair&, Holder&) { return std::string(); },
-     [](const std::string&) { return std::string("Specified device not found ()."); }, ""},
+     [](const std::string&) { return std::string("Specified device not found ()."); }, portGone},
     {"SecondOpenerInThisProcessIsRefused",
      [](const PtyPair& pty, Holder& holder) {
          holder.line = std::make_unique<QtSerialLine>(kQuick);
@@ -189,7 +191,7 @@ const OpenFailureCase kOpenFailures[] = {
          return pty.path();
      },
      [](const std::string& n) { return "Can't open specified device " + n + kBusy; },
-     hints::kPortBusy},
+     [](const Holder&) { return std::string("Another program is using the port"); }},
     {"DeviceLockedByAnotherProcessIsRefusedEvenForRoot",
      [](const PtyPair& pty, Holder& holder) {
          holder.process =
@@ -198,7 +200,10 @@ const OpenFailureCase kOpenFailures[] = {
          return pty.path();
      },
      [](const std::string& n) { return "Can't open specified device " + n + kBusy; },
-     hints::kPortBusy},
+     [](const Holder& holder) {
+         return "The port is in use by flock (process " +
+                std::to_string(holder.process->processId()) + ")";
+     }},
     {"LockFileOfAnotherQtProgramIsHonoured",
      [](const PtyPair& pty, Holder& holder) {
          // Qt's lock file for /dev/pts/N, owned by a live process.
@@ -212,7 +217,12 @@ const OpenFailureCase kOpenFailures[] = {
          return pty.path();
      },
      [](const std::string& n) { return "Can't open specified device " + n + kBusy; },
-     hints::kPortBusy},
+     [](const Holder& holder) {
+         // The lock file's owner was started by this test and inherited its
+         // end of the terminal.
+         return "The port is in use by sleep (process " +
+                std::to_string(holder.process->processId()) + ")";
+     }},
 };
 
 void PrintTo(const OpenFailureCase& c, std::ostream* os) {
@@ -234,7 +244,8 @@ TEST_P(QtSerialLineOpenFailure, SaysWhyAndWhatToDo) {
         FAIL() << "opened " << name;
     } catch (const LinkError& e) {
         EXPECT_EQ(e.what(), c.message(name));
-        EXPECT_EQ(e.hint(), c.hint);
+        const std::string hint = c.hint(holder);
+        EXPECT_EQ(e.hint().substr(0, hint.size()), hint) << e.hint();
     }
     EXPECT_FALSE(line.isOpen());
 }
@@ -248,18 +259,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, QtSerialLineOpenFailure, ::testing::ValuesIn(kOp
 namespace tarvel::testing {
 namespace {
 
-// Root cannot be refused for permissions, so the texts are checked as made.
 TEST(SerialLineTexts, RefusalsCarryTheSystemsCodeAndTheirHelp) {
-    const LinkError denied =
-        cannotOpen("/dev/ttyUSB0", 13, "Permission denied", OpenRefusal::PermissionDenied);
+    const LinkError denied = cannotOpen("/dev/tarvel-no-such-device", 13, "Permission denied",
+                                        OpenRefusal::PermissionDenied);
     EXPECT_STREQ(denied.what(),
-                 "Can't open specified device /dev/ttyUSB0 (Error 13, Permission denied)");
-#ifdef __linux__
-    EXPECT_EQ(denied.hint(), "Add your user to the dialout group and log in again.");
-#endif
-    EXPECT_EQ(cannotOpen("COM3", 5, "Access is denied.", OpenRefusal::Busy).hint(),
-              "Another program is using the port; on Linux, ModemManager often takes USB serial "
-              "adapters.");
+                 "Can't open specified device /dev/tarvel-no-such-device (Error 13, Permission "
+                 "denied)");
+    EXPECT_EQ(denied.hint(), "") << "nothing known of a device that is not there";
     EXPECT_EQ(cannotOpen("COM3", 31, "A device attached to the system is not functioning.",
                          OpenRefusal::Other)
                   .hint(),

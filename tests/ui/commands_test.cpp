@@ -138,11 +138,12 @@ void CommandsTest::startUpRestoresTheRememberedPortWithTooltips() {
         std::map<std::string, std::string> remembered;
         QString chosen;
     };
-    const std::vector<PortEntry> twoPorts = {{"COM1", "", ""}, {"COM3", "USB serial", "USB 1:2"}};
+    const std::vector<PortEntry> twoPorts = {{"COM1", "", {}},
+                                             {"COM3", "USB serial", UsbIdentity{1, 2, ""}}};
     const Case cases[] = {
         {"remembered-index-and-name", twoPorts, {{"COM", "COM3"}, {"COMI", "1"}}, "COM3"},
         {"name-moved-takes-first",
-         {{"COM3", "", ""}, {"COM1", "", ""}},
+         {{"COM3", "", {}}, {"COM1", "", {}}},
          {{"COM", "COM3"}, {"COMI", "1"}},
          "COM3"},
         {"nothing-remembered-takes-first", twoPorts, {}, "COM1"},

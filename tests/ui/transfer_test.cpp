@@ -164,7 +164,7 @@ void TransferTest::sendThenReadRoundTripThroughTheDemoDialer() {
     app::DemoDialer dialer;
     RefusingLine serial;
     app::RoutedLine line(serial, dialer.line());
-    WindowHarness h(&line, {{"ttyS0", "", ""}, app::demoPortEntry()});
+    WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
     h.window->show();
     choosePort(h, app::kDemoPortName);
     QVERIFY(h.boxes.shown.empty());
@@ -213,7 +213,7 @@ void TransferTest::sendThenReadOverAPseudoTerminal() {
     if (!dialer.ok())
         QSKIP("no pseudo-terminal");
     QtSerialLine line(QtSerialLine::Timing{0ms, 1000ms});
-    WindowHarness h(&line, {{dialer.path(), "pseudo-terminal", ""}});
+    WindowHarness h(&line, {{dialer.path(), "pseudo-terminal", {}}});
     h.window->show();
     fillThroughTheForm(h);
     const Configuration sent = h.config;

@@ -105,7 +105,8 @@ public:
 };
 
 inline const std::vector<PortEntry> kTwoPorts = {
-    {"ttyS0", "Communications port", ""}, {"ttyUSB0", "USB serial adapter", "USB 0403:6001"}};
+    {"ttyS0", "Communications port", {}},
+    {"ttyUSB0", "USB serial adapter", UsbIdentity{0x0403, 0x6001, ""}}};
 
 struct WindowHarness {
     explicit WindowHarness(SerialLine* useLine = nullptr, std::vector<PortEntry> ports = kTwoPorts)

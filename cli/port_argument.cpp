@@ -1,0 +1,51 @@
+#include "cli/port_argument.h"
+
+#include "cli/cli_support.h"
+#include "link/port_matching.h"
+#include "link/port_selection.h"
+#include "link/qt/port_list_json.h"
+#include "link/qt/serial_ports.h"
+#include "link/qt/settings_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tarvel::cli {
+
+std::vector<PortEntry> listedPorts() {
+    const QString fake = qEnvironmentVariable("TARVEL_FAKE_PORTS");
+    if (fake.isEmpty())
+        return systemSerialPorts();
+    QFile file(fake);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CommandFailure{"Can't read the port list " + fake.toStdString() + " (" +
+                                 file.errorString().toStdString() + ").",
+                             {}};
+    auto ports = portsFromJson(file.readAll());
+    if (!ports)
+        throw CommandFailure{"The port list " + fake.toStdString() + " is no port list.", {}};
+    return *ports;
+}
+
+std::string portToOpen(const QString& value) {
+    const std::vector<PortEntry> ports = listedPorts();
+    if (value == QLatin1String("auto")) {
+        SettingsPortStore store;
+        const AutoPort found = autoPort(ports, readRememberedPort(store));
+        if (!found.port)
+            throw CommandFailure{found.message, found.hint};
+        return found.port->name;
+    }
+    const std::string name = value.toStdString();
+    const bool listed = std::any_of(ports.begin(), ports.end(),
+                                    [&](const PortEntry& port) { return port.name == name; });
+    // A bare name opens below /dev; a path beside the user is meant as that path.
+    if (!listed && !value.startsWith('/') && !value.startsWith(QLatin1String("./")) &&
+        !value.startsWith(QLatin1String("../")) && QFileInfo::exists(value))
+        return "./" + name;
+    return name;
+}
+
+} // namespace tarvel::cli

@@ -1,0 +1,24 @@
+#pragma once
+// The serial ports the commands see, and what a --port value opens.
+
+#include "link/port_entry.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace tarvel::cli {
+
+// The system's serial ports. A test may put a list of its own in their place:
+// the JSON of `tarvel ports --json` in the file that TARVEL_FAKE_PORTS names.
+std::vector<PortEntry> listedPorts();
+
+// The port a --port value names, as the line opens it. "auto" is the
+// remembered cable wherever it is now, else the only USB-serial adapter; with
+// none or several a CommandFailure names the candidates. A value that names no
+// listed port but an existing path relative to the current folder is that
+// path. Any other value stays as it is.
+std::string portToOpen(const QString& value);
+
+} // namespace tarvel::cli

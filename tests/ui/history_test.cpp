@@ -192,7 +192,7 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     app::DemoDialer dialer;
     RefusingLine serial;
     app::RoutedLine line(serial, dialer.line());
-    WindowHarness h(&line, {{"ttyS0", "", ""}, app::demoPortEntry()});
+    WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
     h.window->setHistory(&log);
     h.window->show();
     QComboBox* combo = h.window->comboPort();

@@ -1,6 +1,7 @@
 // Send and Read: the link's driver runs the transfer, the modal dialog shows
 // it and offers Cancel throughout. A transfer that fails reports its reason
-// once, after its dialog has closed; completion and Cancel say nothing.
+// once, after its dialog has closed; completion says nothing, nor does Cancel
+// unless it left the dialer half written.
 
 #include "ui/uHlavny.h"
 
@@ -59,13 +60,22 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         dialog->showView(driver_->view());
         dialog->exec();
         running_ = nullptr;
-        if (ended_ && ended_->outcome == Outcome::Failed) {
-            QString message = QString::fromStdString(ended_->failure.message);
+        // Cancel closes the dialog before finished() comes.
+        const std::optional<TransferResult> result = ended_ ? ended_ : driver_->lastResult();
+        if (!result)
+            return;
+        const QString partly =
+            result->partlySent ? QStringLiteral("\n\n") + QString::fromLatin1(texts::kPartlySent)
+                               : QString();
+        if (result->outcome == Outcome::Failed) {
+            QString message = QString::fromStdString(result->failure.message);
             // An unconfirmed read names the fields left in doubt.
-            if (!ended_->failure.fields.empty())
-                message += QStringLiteral("\n\n") + fieldCaptionList(ended_->failure.fields);
-            showCommandError(parts_.boxes, this, message,
-                             QString::fromStdString(ended_->failure.hint));
+            if (!result->failure.fields.empty())
+                message += QStringLiteral("\n\n") + fieldCaptionList(result->failure.fields);
+            showCommandError(parts_.boxes, this, message + partly,
+                             QString::fromStdString(result->failure.hint));
+        } else if (result->outcome == Outcome::Cancelled && result->partlySent) {
+            showCommandError(parts_.boxes, this, QStringLiteral("Cancelled.") + partly);
         }
     });
 }

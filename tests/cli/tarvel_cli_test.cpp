@@ -358,9 +358,35 @@ TEST_F(TarvelTest, EmulatorKilledDuringASendEndsItWithinSeconds) {
     clock.start();
     ASSERT_TRUE(send.process().waitForFinished(5000)) << "hangs after the far end went";
     EXPECT_EQ(send.process().exitCode(), 1);
-    EXPECT_EQ(send.err(), "tarvel send: The connection to the dialer was lost. " +
-                              std::string("Check that the cable is plugged in and that the right "
-                                          "port is chosen.\n"));
+    EXPECT_EQ(send.err(), "tarvel send: The connection to the dialer was lost. The dialer now "
+                          "holds part of "
+                          "the old and part of the new configuration and must be sent again. "
+                          "Check that the cable is plugged in and that the right port is "
+                          "chosen.\n");
+}
+
+TEST_F(TarvelTest, SignalDuringASendReleasesThePortAndExitsAsShellsExpect) {
+    struct Case {
+        const char* name;
+        int signal;
+        int exitCode;
+    };
+    for (const Case c : {Case{"sigint", SIGINT, 130}, Case{"sigterm", SIGTERM, 143}}) {
+        SCOPED_TRACE(c.name);
+        PtyEmulator dialer(link(), {}); // paced at 9600 baud: a send takes seconds
+        ASSERT_TRUE(dialer.ready());
+        Background send({"send", kRich, "--port", link()});
+        ASSERT_TRUE(dialer.waitForErr("send started"));
+        dialer.process().waitForFinished(500); // some records out
+        ::kill(static_cast<pid_t>(send.process().processId()), c.signal);
+        ASSERT_TRUE(send.process().waitForFinished(5000));
+        EXPECT_EQ(send.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(send.process().exitCode(), c.exitCode);
+        EXPECT_EQ(send.err(),
+                  "tarvel send: Cancelled. The dialer now holds part of the old and part of the "
+                  "new configuration and must be sent again.\n");
+        EXPECT_TRUE(dialer.waitForErr("programmer disconnected")) << "the port was released";
+    }
 }
 
 TEST_F(TarvelTest, ReadThatStopsHalfWayFailsAndWritesNoFile) {

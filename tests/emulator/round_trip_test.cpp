@@ -267,14 +267,14 @@ TEST_F(RoundTrip, ADialerThatStopsConfirmingEndsTheTransferWithItsReason) {
         FailureReason reason;
     };
     const Case cases[] = {
-        {"echo-damaged-eleven-times",
-         {.damagedEchoes = {{.record = 200, .times = 11}}},
+        {"echo-damaged-thirty-one-times",
+         {.damagedEchoes = {{.record = 200, .times = 31}}},
          true,
          FailureReason::RecordNotConfirmed},
         {"silent-from-record-120",
          {.silentFrom = AnswerPoint{Exchange::Send, 120}},
          true,
-         FailureReason::RecordNotConfirmed},
+         FailureReason::AnswersStopped},
         {"line-dropped-at-record-10",
          {.dropLineAt = AnswerPoint{Exchange::Send, 10}},
          true,

@@ -6,11 +6,15 @@
 #include "ui/uHlavny.h"
 
 #include "link/qt/transfer_driver.h"
+#include "link/record_fit.h"
 #include "link/record_table.h"
 #include "ui/error_box.h"
 #include "ui/field_caption.h"
 #include "ui/form_document.h"
 #include "ui/form_undo.h"
+#include "ui/number_mend.h"
+#include "ui/read_report.h"
+#include "ui/send_question.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
 
@@ -77,10 +81,15 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         } else if (result->outcome == Outcome::Cancelled && result->partlySent) {
             showCommandError(parts_.boxes, this, QStringLiteral("Cancelled.") + partly);
         }
+        if (ended_ && ended_->outcome == Outcome::Done)
+            reportReadNotes(parts_.boxes, this, ended_->notes);
     });
 }
 
 void TfHlavny::btnOdoslatClick() {
+    if (!numberFieldsReady(parts_.boxes, this, parts_.config) ||
+        !sendAnyway(parts_.boxes, this, fieldsNotSentWhole(parts_.config)))
+        return;
     runTransfer(fOdoslat_, [this] {
         driver_->startSend(portName(), parts_.config, currentLocalTime());
         keepBeforeSend();

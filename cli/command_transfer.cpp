@@ -101,8 +101,8 @@ CommandFailure failureOfStart(const LinkError& e) {
     return {e.what(), hint};
 }
 
-// Starts a transfer and runs the event loop until it ends. Ctrl+C cancels;
-// a wake-up byte that cannot be written ends it at once.
+// Starts a transfer and runs the event loop until it ends, done. Ctrl+C
+// cancels; a wake-up byte that cannot be written ends it at once.
 TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     TransferDriver& driver = link.driver();
     QEventLoop loop;
@@ -244,8 +244,9 @@ int runRead(const QStringList& args) {
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
-    runTransfer(link,
-                [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
+    const TransferResult result = runTransfer(
+        link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
+    reportReadNotes(result.notes);
     if (toStandardOutput) {
         ProfileDocument document;
         writeConfiguration(config, document);

@@ -8,6 +8,7 @@
 // through its TransferHost, synchronously, inside those calls.
 
 #include "link/failure.h"
+#include "link/read_note.h"
 #include "link/serial_line.h"
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -52,6 +54,8 @@ struct TransferResult {
     // A send that ended early after its first record: the dialer holds part of
     // the old and part of the new configuration (texts::kPartlySent).
     bool partlySent = false;
+    // A read that is done: the fields it could not fill exactly as the dialer holds them.
+    std::vector<ReadNote> notes;
     // A connection test that the dialer answered: from the first wake-up byte
     // to the whole handshake answer.
     std::optional<std::chrono::milliseconds> handshakeTime;

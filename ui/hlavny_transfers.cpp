@@ -6,11 +6,15 @@
 #include "ui/uHlavny.h"
 
 #include "link/qt/transfer_driver.h"
+#include "link/record_fit.h"
 #include "link/record_table.h"
 #include "ui/error_box.h"
 #include "ui/field_caption.h"
 #include "ui/form_document.h"
 #include "ui/form_undo.h"
+#include "ui/number_mend.h"
+#include "ui/read_report.h"
+#include "ui/send_question.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
 
@@ -77,14 +81,23 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         } else if (result->outcome == Outcome::Cancelled && result->partlySent) {
             showCommandError(parts_.boxes, this, QStringLiteral("Cancelled.") + partly);
         }
+        if (ended_ && ended_->outcome == Outcome::Done)
+            reportReadNotes(parts_.boxes, this, ended_->notes);
     });
 }
 
 void TfHlavny::btnOdoslatClick() {
-    runTransfer(fOdoslat_,
-                [this] { driver_->startSend(portName(), parts_.config, currentLocalTime()); });
-    if (ended_ && ended_->outcome == Outcome::Done)
+    if (!numberFieldsReady(parts_.boxes, this, parts_.config) ||
+        !sendAnyway(parts_.boxes, this, fieldsNotSentWhole(parts_.config)))
+        return;
+    runTransfer(fOdoslat_, [this] {
+        driver_->startSend(portName(), parts_.config, currentLocalTime());
+        keepBeforeSend();
+    });
+    if (ended_ && ended_->outcome == Outcome::Done) {
         document_->markKept(); // the dialer holds the form now
+        keepSent();
+    }
 }
 
 // A completed read is one undo step; the form read belongs to no file.
@@ -93,8 +106,10 @@ void TfHlavny::btnNacitatClick() {
         return;
     undo_->record(tr("Read from dialer"), [this] {
         runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
-        if (ended_ && ended_->outcome == Outcome::Done)
+        if (ended_ && ended_->outcome == Outcome::Done) {
             document_->markKept(QString());
+            keepRead();
+        }
     });
 }
 

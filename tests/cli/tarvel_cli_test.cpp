@@ -337,6 +337,23 @@ TEST_F(TarvelTest, ReadWhoseFileTurnsUnwritableKeepsTheConfigurationBesideIt) {
     EXPECT_EQ(original.readAll(), "; notes\r\n");
 }
 
+TEST_F(TarvelTest, ReadNamesEveryValueTheFileCannotKeepExactly) {
+    // memoSMSV1 "Fire\r\nDoor"; editTCV1_1 with the length byte 20.
+    writeFile(path("memory.txt"), "6000 0A466972650D0A446F6F720000000000\n"
+                                  "2200 14303930353132333435363738393031\n");
+    PtyEmulator dialer(link(), {"--baud", "0", "--memory", path("memory.txt")});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult read = runTarvel({"read", "--port", link(), "--output", path("copy.tvl")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.err, "The dialer holds 2 values the configuration cannot keep exactly:\n"
+                        "  editTCV1_1: the dialer gave a number of 20 characters, more than it "
+                        "can hold; the field is left empty\n"
+                        "  memoSMSV1: a line break became a blank\n");
+    const RunResult shown = runTarvel({"show", path("copy.tvl")}, 10s);
+    EXPECT_NE(shown.out.find("\nmemoSMSV1=Fire Door\n"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.rfind("editTCV1_1=\n", 0), 0u) << shown.out;
+}
+
 TEST_F(TarvelTest, DamagedEchoIsRecoveredByResendingTheRecord) {
     PtyEmulator dialer(link(), {"--baud", "0", "--damage-echo", "57"});
     ASSERT_TRUE(dialer.ready());

@@ -49,9 +49,13 @@ std::vector<FieldDifference> readBackDifferences(const Configuration& sent,
         const FieldSpec& spec = catalogue::spec(id);
         if (neverRead(spec) || (spec.kind == FieldKind::RadioMember && !spec.name.ends_with("_2")))
             continue;
+        // A line break goes to the dialer as it is and comes back as a blank.
+        std::string asRead = sent.text(id);
+        if (spec.kind == FieldKind::SmsText)
+            blankLineBreaks(asRead);
         if (!carried(readBack, id)) {
             found.push_back({id, sent.text(id), kNotReadBack});
-        } else if (!sameValue(id, sent.text(id), readBack.text(id))) {
+        } else if (!sameValue(id, asRead, readBack.text(id))) {
             found.push_back({id, sent.text(id), readBack.text(id)});
         }
     }

@@ -36,7 +36,8 @@ ReadOptions readBackOptions(const Configuration& sent, const RecordTable& table,
 // (a = sent, b = dialer; kNotReadBack for a field no frame wrote), in
 // catalogue order. The four hidden texts are left out (a read never carries
 // them) and so are the Normal Open members of the radio pairs: the dialer
-// keeps one bit per input, which the Normal Close member shows.
+// keeps one bit per input, which the Normal Close member shows. A text that
+// differs only where a line break came back as a blank is no difference.
 std::vector<FieldDifference> readBackDifferences(const Configuration& sent,
                                                  const Configuration& readBack);
 

@@ -80,6 +80,7 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::updateButtons);
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -173,7 +174,8 @@ void HistoryWindow::refresh() {
         table_->item(row, Note)->setToolTip(tr("Double-click to write a note"));
     }
     filling_ = false;
-    table_->resizeColumnsToContents();
+    for (int column = 0; column < Note; ++column)
+        table_->resizeColumnToContents(column);
 
     if (listing.warnings.empty()) {
         skipped_->hide();

@@ -22,7 +22,7 @@ void TfHlavny::exportSheet() {
                                                 tr("PDF document (*.pdf);;Web page (*.html)"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
+    if (!isSheetName(path))
         path += ".pdf";
     if (!writeSheet(parts_.config, {document_->path(), QDateTime::currentDateTime()}, path))
         showCommandError(parts_.boxes, this, tr("Unable to write to %1").arg(path));

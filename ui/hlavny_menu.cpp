@@ -23,10 +23,10 @@ void TfHlavny::createMenu() {
     connect(m.compare, &QAction::triggered, this, &TfHlavny::compareWithFile);
     connect(m.send, &QAction::triggered, this, &TfHlavny::btnOdoslatClick);
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
-    // Not there yet: they come with the history of transfers and the
-    // configuration sheet.
-    for (QAction* later : {m.exportSheet, m.print, m.history})
-        later->setEnabled(false);
+    connect(m.exportSheet, &QAction::triggered, this, &TfHlavny::exportSheet);
+    connect(m.print, &QAction::triggered, this, &TfHlavny::printSheet);
+    // Not there yet: it comes with the history of transfers.
+    m.history->setEnabled(false);
 }
 
 // The parts that need the form and its document.

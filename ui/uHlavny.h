@@ -94,6 +94,8 @@ public slots:
     void btnVycistitClick(); // Clear
     void saveAs();
     void compareWithFile();
+    void exportSheet(); // to a PDF or HTML file
+    void printSheet();
     void comboPortChange(int index);
     // Re-opens the line on the selector's port; the line's error passes to the caller.
     void Initialize();

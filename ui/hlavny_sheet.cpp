@@ -1,0 +1,48 @@
+// The configuration sheet of the form, exported to a file or printed.
+
+#include "ui/uHlavny.h"
+
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/form_document.h"
+#include "ui/recent_files.h"
+#include "ui/sheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace tarvel::ui {
+namespace {
+
+SheetHeading headingFor(const FormDocument& document) {
+    return {document.path().isEmpty() ? QString() : QFileInfo(document.path()).fileName(),
+            QDateTime::currentDateTime()};
+}
+
+} // namespace
+
+void TfHlavny::exportSheet() {
+    const QString& file = document_->path();
+    const QString suggestion =
+        file.isEmpty() ? QDir(recent_->folder()).filePath(QStringLiteral("configuration-sheet.pdf"))
+                       : QFileInfo(file).path() + QLatin1Char('/') +
+                             QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+    const auto path = parts_.paths.sheetPath(this, suggestion);
+    if (!path)
+        return;
+    if (!writeSheet(parts_.config, headingFor(*document_), *path))
+        showCommandError(parts_.boxes, this, tr("Unable to write to %1").arg(*path));
+}
+
+void TfHlavny::printSheet() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print sheet"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ui::printSheet(parts_.config, headingFor(*document_), printer);
+}
+
+} // namespace tarvel::ui

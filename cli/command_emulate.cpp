@@ -281,6 +281,7 @@ int runEmulate(const QStringList& args) {
         channel = std::move(serial);
     }
     DialerServer server(*channel, dialer, faults, rate, image);
+    // Stopping the stand-in is how it is meant to end.
     QObject::connect(&watcher, &SignalWatcher::interrupted,
                      [] { QCoreApplication::exit(kSuccess); });
     writeErr("tarvel emulate: serving a dialer on " + channel->where() + "; Ctrl+C ends.\n");

@@ -100,22 +100,23 @@ CommandFailure failureOfStart(const LinkError& e) {
     return {e.what(), hint};
 }
 
-// Starts a transfer and runs the event loop until it ends. Ctrl+C cancels;
-// a wake-up byte that cannot be written ends it at once.
+// Starts a transfer and runs the event loop until it ends, done. Ctrl+C
+// cancels; a wake-up byte that cannot be written ends it at once.
 TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     TransferDriver& driver = link.driver();
     QEventLoop loop;
     SignalWatcher watcher;
     std::optional<TransferResult> result;
-    bool interrupted = false;
+    int interrupted = 0; // the signal
     bool notWritten = false;
 
     QObject::connect(&driver, &TransferDriver::finished, &loop, [&](const TransferResult& r) {
         result = r;
         loop.quit();
     });
-    QObject::connect(&watcher, &SignalWatcher::interrupted, &loop, [&] {
-        interrupted = true;
+    QObject::connect(&watcher, &SignalWatcher::interrupted, &loop, [&](int signal) {
+        if (interrupted == 0)
+            interrupted = signal;
         driver.cancel();
     });
     QObject::connect(&driver, &TransferDriver::writingNotCompleted, &loop, [&] {
@@ -136,18 +137,21 @@ TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     }
     QObject::disconnect(&driver, nullptr, &loop, nullptr);
 
+    // A send that ended after its first record left the dialer half written.
+    const std::string partly =
+        result && result->partlySent ? std::string(" ") + texts::kPartlySent : std::string();
     if (notWritten)
         throw CommandFailure{texts::kWritingNotCompleted, hints::kCableAndPort};
     if (interrupted)
-        throw CommandFailure{"Cancelled.", {}};
+        throw CommandFailure{"Cancelled." + partly, {}, {}, SignalWatcher::exitStatus(interrupted)};
     if (result && result->outcome == Outcome::Failed) {
         std::string keys;
         for (FieldId id : result->failure.fields)
             keys += catalogue::spec(id).name + "\n";
-        throw CommandFailure{result->failure.message, result->failure.hint, keys};
+        throw CommandFailure{result->failure.message + partly, result->failure.hint, keys};
     }
     if (!result || result->outcome != Outcome::Done)
-        throw CommandFailure{"Cancelled.", {}};
+        throw CommandFailure{"Cancelled." + partly, {}};
     return *result;
 }
 
@@ -267,8 +271,9 @@ int runRead(const QStringList& args) {
 
     Configuration config;
     Link link(parser.isSet(kTraceOption));
-    runTransfer(link,
-                [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
+    const TransferResult result = runTransfer(
+        link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
+    reportReadNotes(result.notes);
     if (toStandardOutput) {
         ProfileDocument document;
         writeConfiguration(config, document);

@@ -10,8 +10,8 @@ namespace {
 
 int gPipe[2] = {-1, -1};
 
-void onSignal(int) {
-    const char byte = 1;
+void onSignal(int signal) {
+    const auto byte = static_cast<char>(signal);
     (void)!::write(gPipe[1], &byte, 1);
 }
 
@@ -23,9 +23,11 @@ SignalWatcher::SignalWatcher() {
     notifier_ = std::make_unique<QSocketNotifier>(gPipe[0], QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(gPipe[0], bytes, sizeof bytes) > 0) {
-        }
-        emit interrupted();
+        int signal = 0;
+        for (ssize_t n; (n = ::read(gPipe[0], bytes, sizeof bytes)) > 0;)
+            if (signal == 0)
+                signal = bytes[0];
+        emit interrupted(signal);
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

@@ -16,8 +16,12 @@ public:
     SignalWatcher();
     ~SignalWatcher() override;
 
+    // The exit status a shell expects after `signal`: 128 + its number.
+    static int exitStatus(int signal) { return 128 + signal; }
+
 signals:
-    void interrupted();
+    // SIGINT, SIGTERM or SIGHUP arrived; the first one since the last report.
+    void interrupted(int signal);
 
 private:
     std::unique_ptr<QSocketNotifier> notifier_;

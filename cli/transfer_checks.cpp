@@ -39,6 +39,17 @@ void checkOutputFile(const QString& path) {
         throw CommandFailure{*problem + ".", {}};
 }
 
+void reportReadNotes(const std::vector<ReadNote>& notes) {
+    if (notes.empty())
+        return;
+    std::string text = "The dialer holds " + std::to_string(notes.size()) +
+                       (notes.size() == 1 ? " value" : " values") +
+                       " the configuration cannot keep exactly:\n";
+    for (const ReadNote& note : notes)
+        text += "  " + catalogue::spec(note.field).name + ": " + note.what + "\n";
+    writeErr(text);
+}
+
 void saveReadConfiguration(const Configuration& config, const QString& path) {
     try {
         saveConfiguration(config, toPath(path));

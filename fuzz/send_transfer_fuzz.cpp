@@ -7,9 +7,10 @@
 //    frames of the table in record order, each shown as the progress;
 //  - the next record goes out only after a 16-byte answer confirmed the last,
 //    a record goes out again only after a damaged answer or the echo time-out,
-//    and never more than 1 + kMaxResends times in a row;
-//  - the transfer ends once, with the outcome its cause calls for, and a
-//    silent dialer ends it within 11 s: it never hangs.
+//    and never after more than kMaxResends damaged answers in a row;
+//  - the transfer ends once, with the outcome its cause calls for (a partial
+//    send reported exactly when it ended early after record 1 went out), and
+//    a silent dialer ends it within the silence limit: it never hangs.
 
 #include "fuzz/fuzz_harness.h"
 #include "link/record_frame.h"
@@ -28,10 +29,8 @@ using namespace tarvel::fuzzing;
 namespace {
 
 constexpr int kLast = RecordTable::kLast;
-// Eleven echo time-outs, and the quiet wait after a damaged answer that came
-// just before the dialer fell silent.
-constexpr std::chrono::milliseconds kSilentDialerLimit =
-    SendTransfer::kEchoTimeout * (1 + SendTransfer::kMaxResends) + SendTransfer::kResyncQuiet;
+// Counted from the dialer's last byte.
+constexpr std::chrono::milliseconds kSilentDialerLimit = SendTransfer::kSilenceLimit;
 
 class SendRun {
 public:
@@ -147,6 +146,7 @@ private:
         if (bytes.empty() || !line_.isOpen())
             return;
         since_.insert(since_.end(), bytes.begin(), bytes.end());
+        heardAt_ = now_;
         line_.deliver(bytes);
     }
 
@@ -185,8 +185,9 @@ private:
             require(damaged || now_ >= sentAt_ + SendTransfer::kEchoTimeout,
                     "a resend without a damaged answer or the time-out");
         }
-        sends_ = k == record_ ? sends_ + 1 : 1;
-        require(sends_ <= 1 + SendTransfer::kMaxResends, "too many resends of one record");
+        // A time-out with nothing heard is no damage.
+        damaged_ = k == record_ ? damaged_ + (since_.empty() ? 0 : 1) : 0;
+        require(damaged_ <= SendTransfer::kMaxResends, "too many resends of one record");
         record_ = k;
         sentAt_ = now_;
         since_.clear();
@@ -225,6 +226,8 @@ private:
     }
 
     void checkOutcome(const TransferResult& result) {
+        require(result.partlySent == (record_ > 0 && result.outcome != Outcome::Done),
+                "a partial send reported wrongly");
         switch (result.outcome) {
         case Outcome::Done:
             require(record_ == kLast && confirmed(), "done without record 294 confirmed");
@@ -240,11 +243,15 @@ private:
                         "no answer reported early or after the handshake");
                 break;
             case FailureReason::RecordNotConfirmed:
-                require(sends_ == 1 + SendTransfer::kMaxResends,
+                require(damaged_ == SendTransfer::kMaxResends && !since_.empty(),
                         "a record given up before its last resend");
                 require(result.failure.message.find(" " + std::to_string(record_) + " of 294") !=
                             std::string::npos,
                         "the failure names another record: " + result.failure.message);
+                break;
+            case FailureReason::AnswersStopped:
+                require(record_ > 0 && now_ - heardAt_ >= SendTransfer::kSilenceLimit,
+                        "a dialer given up for silence while it answered");
                 break;
             case FailureReason::LineLost:
                 require(lost_, "line lost reported while the line was there");
@@ -264,8 +271,9 @@ private:
     TransferOptions options_;
     TimePoint start_{0};
     std::array<RecordFrame, kLast + 1> frames_{};
-    int record_ = 0; // the record last sent, 0 before the first
-    int sends_ = 0;  // how often in a row it went out
+    int record_ = 0;       // the record last sent, 0 before the first
+    int damaged_ = 0;      // resends after damaged answers in a row
+    TimePoint heardAt_{0}; // the dialer's last byte
     TimePoint sentAt_{0};
     Bytes since_; // bytes delivered since the last write
     bool cancelled_ = false;

@@ -19,6 +19,13 @@ Failure recordNotConfirmed(int record, int total) {
             hints::kCableAndPower};
 }
 
+Failure sendStopped(int record, int total) {
+    return {FailureReason::AnswersStopped,
+            "The dialer stopped answering at record " + std::to_string(record) + " of " +
+                std::to_string(total) + ".",
+            hints::kCableAndPower};
+}
+
 Failure answersStopped(int recordsRead, int total) {
     return {FailureReason::AnswersStopped,
             "The dialer stopped answering after " + std::to_string(recordsRead) + " of " +

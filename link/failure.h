@@ -37,6 +37,8 @@ namespace failures {
 Failure noAnswer();
 // "The dialer does not confirm record 57 of 294."
 Failure recordNotConfirmed(int record, int total);
+// "The dialer stopped answering at record 57 of 294." (a send)
+Failure sendStopped(int record, int total);
 // "The dialer stopped answering after 120 of 335 records, so nothing was read."
 Failure answersStopped(int recordsRead, int total);
 // "The dialer's answers came out of step after a stray byte on the line, so

@@ -33,18 +33,27 @@ std::optional<long long> wholeNumber(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> checkNumberFields(const Configuration& config) {
+std::vector<NumberFieldFault> numberFieldFaults(const Configuration& config) {
+    std::vector<NumberFieldFault> faults;
     for (std::string_view name : kNumberFields) {
-        const FieldSpec& spec = catalogue::spec(*catalogue::find(name));
-        const std::string& text = *config.text(name);
+        const FieldId id = *catalogue::find(name);
+        const FieldSpec& spec = catalogue::spec(id);
+        const std::string& text = config.text(id);
         const auto value = wholeNumber(text);
         if (!value)
-            return "'" + text + "' is not a valid integer value";
-        if (*value < 0 || *value > spec.maximum)
-            return "'" + text + "' is out of range for \"" + spec.label + "\" (0 to " +
-                   std::to_string(spec.maximum) + ")";
+            faults.push_back({id, "'" + text + "' is not a valid integer value"});
+        else if (*value < 0 || *value > spec.maximum)
+            faults.push_back({id, "'" + text + "' is out of range for \"" + spec.label +
+                                      "\" (0 to " + std::to_string(spec.maximum) + ")"});
     }
-    return std::nullopt;
+    return faults;
+}
+
+std::optional<std::string> checkNumberFields(const Configuration& config) {
+    const auto faults = numberFieldFaults(config);
+    if (faults.empty())
+        return std::nullopt;
+    return faults.front().message;
 }
 
 } // namespace tarvel

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -15,5 +16,13 @@ namespace tarvel {
 //   0..the field's maximum (its own label and maximum).
 // Nothing when all four are fine.
 std::optional<std::string> checkNumberFields(const Configuration& config);
+
+struct NumberFieldFault {
+    FieldId field = 0;
+    std::string message; // as checkNumberFields gives it
+};
+
+// Every fault of the four, in the same order.
+std::vector<NumberFieldFault> numberFieldFaults(const Configuration& config);
 
 } // namespace tarvel

@@ -90,6 +90,29 @@ std::string codeText(std::uint8_t value) {
     return value == 0 ? std::string{} : HEX(value);
 }
 
+// The text with each line break (CR LF, CR or LF) as one blank; whether there was one.
+bool blankLineBreaks(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool found = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            out.push_back(text[i]);
+            continue;
+        }
+        found = true;
+        out.push_back(' ');
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    text = std::move(out);
+    return found;
+}
+
+std::string characters(int count) {
+    return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
 } // namespace
 
 std::string HEX(std::uint8_t value) {
@@ -119,6 +142,10 @@ void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Config
                                                            : fieldName(r.prefix, slot + 1));
         const std::uint8_t length = byteAt(frame, 3);
         acknowledge();
+        // 15 is the dialer's empty number; more is no number it can hold.
+        if (length > 15)
+            note(name, "the dialer gave a number of " + characters(length) +
+                           ", more than it can hold; the field is left empty");
         config.setText(name, length >= 1 && length <= 14 ? characters(frame, 4, length) : "");
         return;
     }
@@ -136,7 +163,11 @@ void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Config
         config.setText("editServisSamotest", codeText(byteAt(frame, 15)));
         config.setText("editNastavene", codeText(byteAt(frame, 17)));
         config.setText("editOdstavene", codeText(byteAt(frame, 18)));
-        if (const std::uint8_t types = byteAt(frame, 16); types <= 15) {
+        const std::uint8_t types = byteAt(frame, 16);
+        if (types > 15)
+            note("rbVST1_1", "the dialer gave input types " + HEX(types) +
+                                 ", which no input type means; the four inputs keep theirs");
+        if (types <= 15) {
             for (int member = 1; member <= 2; ++member)
                 for (int i = 1; i <= 4; ++i) {
                     const bool normalClose = (types >> (i - 1)) & 1;
@@ -148,13 +179,22 @@ void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Config
         return;
     }
 
-    case Kind::Timing:
-        config.setText("spinKREDIT", std::to_string(byteAt(frame, 4)));
-        config.setText("spinCASRELE1", std::to_string(byteAt(frame, 5)));
-        config.setText("spinCAS", std::to_string(byteAt(frame, 17)));
-        config.setText("spinINTERVAL", std::to_string(byteAt(frame, 18)));
+    case Kind::Timing: {
+        const auto number = [&](std::string_view name, std::size_t position) {
+            const int value = byteAt(frame, position);
+            const int maximum = catalogue::spec(*catalogue::find(name)).maximum;
+            if (value > maximum)
+                note(name, "the dialer holds " + std::to_string(value) + ", above the field's " +
+                               "maximum of " + std::to_string(maximum));
+            config.setText(name, std::to_string(value));
+        };
+        number("spinKREDIT", 4);
+        number("spinCASRELE1", 5);
+        number("spinCAS", 17);
+        number("spinINTERVAL", 18);
         acknowledge();
         return;
+    }
 
     case Kind::Text:
         decodeTextChunk(frame, slot, std::string(r.prefix), config, acknowledge);
@@ -166,8 +206,14 @@ void ReadDecoder::decodeTextChunk(std::span<const std::uint8_t, kFrameSize> fram
                                   const std::string& field, Configuration& config, const Ack& ack) {
     const int length = byteAt(frame, 3);
     const auto complete = [&] {
-        const std::string text = assembly_.buffer;
+        std::string text = assembly_.buffer;
+        if (assembly_.announced > static_cast<std::int32_t>(TextAssembly::kMaxLength))
+            note(field, "the dialer holds " + characters(assembly_.announced) +
+                            "; the form keeps the first " +
+                            std::to_string(TextAssembly::kMaxLength));
         assembly_.clear();
+        if (blankLineBreaks(text))
+            note(field, "a line break became a blank");
         config.setText(field, text);
     };
 
@@ -183,6 +229,7 @@ void ReadDecoder::decodeTextChunk(std::span<const std::uint8_t, kFrameSize> fram
             ack();
             complete();
         } else {
+            assembly_.announced = length;
             assembly_.remaining = length - 15;
             assembly_.chunkCount = length / 16;
             append(frame.subspan(3, 15));
@@ -206,6 +253,11 @@ void ReadDecoder::decodeTextChunk(std::span<const std::uint8_t, kFrameSize> fram
     } else {
         ack();
     }
+}
+
+void ReadDecoder::note(std::string_view field, std::string what) {
+    if (const auto id = catalogue::find(field))
+        notes_.push_back({*id, std::move(what)});
 }
 
 void ReadDecoder::append(std::span<const std::uint8_t> characters) {

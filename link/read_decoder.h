@@ -5,6 +5,7 @@
 // codes and timing frames). Writes go through the configuration's write
 // operation, so the list rule runs as for typing.
 
+#include "link/read_note.h"
 #include "link/record_frame.h"
 #include "model/configuration.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -24,6 +26,7 @@ struct TextAssembly {
     std::string buffer; // characters past 160 are dropped
     std::int32_t chunkCount = 0;
     std::int32_t remaining = 0;
+    std::int32_t announced = 0; // the length its first chunk gave
 
     void clear() { *this = {}; }
     friend bool operator==(const TextAssembly&, const TextAssembly&) = default;
@@ -38,16 +41,29 @@ public:
     void decode(std::span<const std::uint8_t, kFrameSize> frame, Configuration& config,
                 const Ack& ack);
 
-    // Empties the text assembly state (every read starts so).
-    void reset() { assembly_.clear(); }
+    // Empties the text assembly state and the notes (every read starts so).
+    void reset() {
+        assembly_.clear();
+        notes_.clear();
+    }
     const TextAssembly& assembly() const { return assembly_; }
+
+    // Since the last reset, in the order the frames came: values the form
+    // could not take exactly as the dialer holds them. A line break in a text
+    // becomes one blank (a file line cannot hold it); a text over 160
+    // characters keeps its first 160; a number whose length byte is above 15
+    // leaves the field empty; a number field above its maximum is written as
+    // it came; an input types byte above 15 leaves the radio pairs.
+    const std::vector<ReadNote>& notes() const { return notes_; }
 
 private:
     void decodeTextChunk(std::span<const std::uint8_t, kFrameSize> frame, int chunk,
                          const std::string& field, Configuration& config, const Ack& ack);
     void append(std::span<const std::uint8_t> characters);
+    void note(std::string_view field, std::string what);
 
     TextAssembly assembly_;
+    std::vector<ReadNote> notes_;
 };
 
 } // namespace tarvel

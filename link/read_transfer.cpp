@@ -200,7 +200,9 @@ void ReadTransfer::finishWith(const std::vector<AnswerFrame>& frames) {
     for (const AnswerFrame& frame : frames)
         decoder.decode(frame, read, {});
     config_ = read;
-    finish({Outcome::Done, {}});
+    TransferResult done{Outcome::Done, {}};
+    done.notes = decoder.notes();
+    finish(std::move(done));
 }
 
 void ReadTransfer::cancel() {

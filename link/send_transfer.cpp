@@ -13,6 +13,7 @@ void SendTransfer::start(TimePoint now) {
     stage_ = Stage::Waking;
     wakeUp_.start(now, options_.wakeUpLimit);
     echoDeadline_.reset();
+    silenceDeadline_.reset();
     resendAt_.reset();
     buffer_.clear();
     counter_ = 0;
@@ -21,7 +22,9 @@ void SendTransfer::start(TimePoint now) {
 }
 
 std::optional<TimePoint> SendTransfer::nextDeadline() const {
-    return WakeUp::earliest(WakeUp::earliest(wakeUp_.nextDeadline(), echoDeadline_), resendAt_);
+    return WakeUp::earliest(
+        WakeUp::earliest(WakeUp::earliest(wakeUp_.nextDeadline(), echoDeadline_), resendAt_),
+        silenceDeadline_);
 }
 
 void SendTransfer::advance(TimePoint now) {
@@ -31,10 +34,12 @@ void SendTransfer::advance(TimePoint now) {
             finish({Outcome::Failed, failures::noAnswer()});
         else if (wakeUp_.tickDue(now))
             wakeUpTick(now);
+        else if (silenceDeadline_ && *silenceDeadline_ <= now)
+            finish({Outcome::Failed, failures::sendStopped(counter_, RecordTable::kLast)});
         else if (resendAt_ && *resendAt_ <= now)
             resend(now);
         else if (echoDeadline_ && *echoDeadline_ <= now)
-            damagedAnswer(now);
+            echoTimedOut(now);
         else
             return;
     }
@@ -51,6 +56,8 @@ void SendTransfer::wakeUpTick(TimePoint now) {
 void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint now) {
     if (!running())
         return;
+    if (stage_ == Stage::Sending && !bytes.empty())
+        silenceDeadline_ = now + kSilenceLimit;
     if (resendAt_) {
         // Still the damaged answer: drop it and wait for the line to go quiet.
         if (!bytes.empty())
@@ -67,6 +74,7 @@ void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
             stage_ = Stage::Sending;
             counter_ = 1;
             buffer_.clear();
+            silenceDeadline_ = now + kSilenceLimit;
             sendRecord(1, now);
         }
         return;
@@ -78,24 +86,34 @@ void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
             buffer_.clear();
             sendRecord(counter_, now);
         } else {
-            damagedAnswer(now);
+            damagedAnswer(now, true);
         }
     } else if (n > kEchoSize) {
-        damagedAnswer(now);
+        damagedAnswer(now, false);
     }
 }
 
-void SendTransfer::damagedAnswer(TimePoint now) {
-    // Nothing heard since the frame went out: the line is quiet already.
-    const bool heardSomething = buffer_.size() > 0;
+void SendTransfer::echoTimedOut(TimePoint now) {
+    echoDeadline_.reset();
+    if (buffer_.size() == 0) {
+        // Nothing heard since the frame went out: no damage, and the line is
+        // quiet already. The silence limit ends a dialer that stays away.
+        resend(now);
+        return;
+    }
+    damagedAnswer(now, false);
+}
+
+void SendTransfer::damagedAnswer(TimePoint now, bool complete) {
     buffer_.clear();
     echoDeadline_.reset();
     if (resends_ == kMaxResends) {
         finish({Outcome::Failed, failures::recordNotConfirmed(counter_, RecordTable::kLast)});
         return;
     }
-    if (!heardSomething) {
-        resend(now);
+    ++resends_;
+    if (complete) {
+        sendRecord(counter_, now);
         return;
     }
     drainLimit_ = now + kEchoTimeout;
@@ -104,7 +122,6 @@ void SendTransfer::damagedAnswer(TimePoint now) {
 
 void SendTransfer::resend(TimePoint now) {
     resendAt_.reset();
-    ++resends_;
     sendRecord(counter_, now);
 }
 
@@ -135,9 +152,11 @@ void SendTransfer::lineLost() {
 }
 
 void SendTransfer::finish(TransferResult result) {
+    result.partlySent = stage_ == Stage::Sending && result.outcome != Outcome::Done;
     stage_ = Stage::Idle;
     wakeUp_.stop();
     echoDeadline_.reset();
+    silenceDeadline_.reset();
     resendAt_.reset();
     buffer_.clear();
     counter_ = 0;

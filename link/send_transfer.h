@@ -3,14 +3,19 @@
 // answer (16 bytes or more, positions 15 and 16 both 0x06), then send records 1
 // to 294 one frame at a time, each until its 16-byte echo answer confirms it.
 //
-// A damaged answer (a compared byte differs, the echo is not complete 1 s after
-// its frame, or more than 16 bytes are waiting) empties the buffer and sends the
-// same record again once the line has been quiet for 30 ms (at most 1 s after
-// the damage): the rest of a damaged answer, or a stray byte that put the
-// answers out of step, is dropped rather than taken for the start of the next
-// echo. The 11th damaged answer to
-// one record in a row (that is, after 10 resends) ends the transfer, failed. The confirmed echo of
-// record 294 ends it, done; the last progress shown is 294 of 295.
+// A damaged echo (a compared byte differs) sends the same record again as soon
+// as its 16 bytes are in. Where more bytes are still arriving (more than 16
+// waiting, or an echo not complete 1 s after its frame) the buffer is emptied
+// and the record goes again once the line has been quiet for 30 ms (at most
+// 1 s after the damage): the rest of a damaged answer, or a stray byte that put
+// the answers out of step, is dropped rather than taken for the start of the
+// next echo. No answer at all 1 s after a frame sends it again at once.
+//
+// The 31st damaged answer to one record in a row (that is, after 30 resends)
+// ends the transfer, failed; so does a dialer that sends nothing for 5 s. The
+// confirmed echo of record 294 ends it, done; the last progress shown is 294
+// of 295. A transfer that ends otherwise once record 1 has gone out reports
+// that the dialer holds part of the old and part of the new configuration.
 
 #include "link/record_frame.h"
 #include "link/record_table.h"
@@ -24,7 +29,8 @@ public:
     static constexpr std::chrono::milliseconds kWakeUpInterval{500};
     static constexpr std::chrono::milliseconds kEchoTimeout{1000};
     static constexpr std::chrono::milliseconds kResyncQuiet{30};
-    static constexpr int kMaxResends = 10;
+    static constexpr std::chrono::milliseconds kSilenceLimit{5000};
+    static constexpr int kMaxResends = 30;
     static constexpr std::uint8_t kWakeUpByte = 0xAA;
     static constexpr std::uint8_t kHandshakeMark = 0x06;
     static constexpr int kProgressMaximum = RecordTable::kLast + 1; // 295
@@ -49,7 +55,9 @@ private:
 
     void wakeUpTick(TimePoint now);
     void sendRecord(int n, TimePoint now); // SendB
-    void damagedAnswer(TimePoint now);
+    // A damaged answer; `complete` when its 16 bytes are in and nothing more came.
+    void damagedAnswer(TimePoint now, bool complete);
+    void echoTimedOut(TimePoint now);
     void resend(TimePoint now);
     void finish(TransferResult result);
     void show(TransferView view);
@@ -65,8 +73,9 @@ private:
     RecordFrame frame_;
     WakeUp wakeUp_{kWakeUpByte, kWakeUpInterval};
     std::optional<TimePoint> echoDeadline_;
-    std::optional<TimePoint> resendAt_; // set while the rest of a damaged answer drains
-    TimePoint drainLimit_{};            // a line that never goes quiet resends anyway
+    std::optional<TimePoint> silenceDeadline_; // while sending: the dialer's last byte + limit
+    std::optional<TimePoint> resendAt_;        // set while the rest of a damaged answer drains
+    TimePoint drainLimit_{};                   // a line that never goes quiet resends anyway
     TransferView view_;
 };
 

@@ -8,6 +8,7 @@
 // through its TransferHost, synchronously, inside those calls.
 
 #include "link/failure.h"
+#include "link/read_note.h"
 #include "link/serial_line.h"
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -29,6 +31,8 @@ inline constexpr const char* kSending = "Sending data to dialer...";
 inline constexpr const char* kReading = "Reading data from dialer... ";
 inline constexpr const char* kWritingNotCompleted = "Writing not completed!";
 inline constexpr const char* kErrorCaption = "Error";
+inline constexpr const char* kPartlySent = "The dialer now holds part of the old and part of the "
+                                           "new configuration and must be sent again.";
 } // namespace texts
 
 // What a progress dialog shows.
@@ -47,6 +51,11 @@ struct TransferResult {
     Outcome outcome = Outcome::Done;
     Failure failure; // reason None unless Failed
     int passes = 0;  // a read's passes run
+    // A send that ended early after its first record: the dialer holds part of
+    // the old and part of the new configuration (texts::kPartlySent).
+    bool partlySent = false;
+    // A read that is done: the fields it could not fill exactly as the dialer holds them.
+    std::vector<ReadNote> notes;
     // A connection test that the dialer answered: from the first wake-up byte
     // to the whole handshake answer.
     std::optional<std::chrono::milliseconds> handshakeTime;

@@ -69,6 +69,18 @@ std::string clampOnLeave(std::string_view text, int maximum) {
     return std::string(text);
 }
 
+std::string nearestAllowed(std::string_view text, int maximum) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const auto value = decimal(text);
+    if (!value || negative)
+        return "0";
+    return std::to_string(std::min<long long>(*value, maximum));
+}
+
 std::string completeObjectCode(std::string_view text) {
     constexpr std::size_t kDigits = 4;
     const bool hex = std::all_of(text.begin(), text.end(), [](char c) {

@@ -31,6 +31,11 @@ std::string stepNumber(std::string_view text, int delta, int maximum);
 // text (leading zeros, the empty text, text that is no number) stays as it is.
 std::string clampOnLeave(std::string_view text, int maximum);
 
+// The allowed value nearest to a number field's text: a whole number (with an
+// optional sign) kept within 0..maximum; "0" for the empty text and any text
+// that is no whole number.
+std::string nearestAllowed(std::string_view text, int maximum);
+
 // An object code is a four-digit number: a shorter code of hexadecimal digits
 // gets leading zeros ("123" gives "0123"); the empty text and any other text
 // stay as they are.

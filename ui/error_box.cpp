@@ -23,6 +23,15 @@ void QtMessageBoxes::error(QWidget* parent, const QString& caption, const QStrin
     QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
 }
 
+void QtMessageBoxes::warning(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox::warning(parent, caption, text, QMessageBox::Ok);
+}
+
+bool QtMessageBoxes::question(QWidget* parent, const QString& caption, const QString& text) {
+    return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 SaveChoice QtMessageBoxes::askSaveChanges(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, applicationTitle(), QObject::tr("Save changes?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);

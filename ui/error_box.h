@@ -26,6 +26,10 @@ public:
     virtual ~MessageBoxes() = default;
     // A box with the error icon and an OK button, owned by `parent`.
     virtual void error(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A box with the warning icon and an OK button.
+    virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A box with the question icon, Yes and No; true for Yes. No is the default.
+    virtual bool question(QWidget* parent, const QString& caption, const QString& text) = 0;
     // "Save changes?" with Save, Discard and Cancel; `text` says what is at stake.
     virtual SaveChoice askSaveChanges(QWidget* parent, const QString& text) = 0;
 };
@@ -33,6 +37,8 @@ public:
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void error(QWidget* parent, const QString& caption, const QString& text) override;
+    void warning(QWidget* parent, const QString& caption, const QString& text) override;
+    bool question(QWidget* parent, const QString& caption, const QString& text) override;
     SaveChoice askSaveChanges(QWidget* parent, const QString& text) override;
 };
 

@@ -1,7 +1,9 @@
 #include "ui/form_builder.h"
 
 #include "model/input_rules.h"
+#include "ui/accessible_widgets.h"
 #include "ui/field_widgets.h"
+#include "ui/form_accessibility.h"
 #include "ui/form_look.h"
 #include "ui/number_field.h"
 #include "ui/page_control.h"
@@ -249,10 +251,13 @@ void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
 } // namespace
 
 FormWidgets buildForm(QWidget* client) {
+    // Before any widget exists, so that none gets Qt's own interface first.
+    installAccessibleWidgets();
     FormWidgets out;
     out.fields.assign(catalogue::kFieldCount, nullptr);
     for (const GroupLook& g : look::groups())
         buildGroup(g, client, out);
+    prepareForKeyboardAndAssistiveTechnology(out);
     return out;
 }
 

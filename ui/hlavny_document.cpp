@@ -13,6 +13,7 @@
 #include "ui/form_undo.h"
 #include "ui/local_path.h"
 #include "ui/main_menu.h"
+#include "ui/number_mend.h"
 #include "ui/recent_files.h"
 
 #include <QAction>
@@ -150,6 +151,8 @@ void TfHlavny::openInto(const QString& path, const QString& step, bool keepsFile
         undo_->record(step, [&] {
             openConfiguration(parts_.config, toPath(path));
             document_->markKept(keepsFile ? path : QString());
+            // After markKept: a value mended is a change the file does not hold yet.
+            offerToMendHiddenNumberFields(parts_.boxes, this, parts_.config);
         });
         if (keepsFile) {
             recent_->add(path);

@@ -23,10 +23,10 @@ void TfHlavny::createMenu() {
     connect(m.compare, &QAction::triggered, this, &TfHlavny::compareWithFile);
     connect(m.send, &QAction::triggered, this, &TfHlavny::btnOdoslatClick);
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
+    connect(m.history, &QAction::triggered, this, &TfHlavny::showHistory);
     connect(m.exportSheet, &QAction::triggered, this, &TfHlavny::exportSheet);
     connect(m.print, &QAction::triggered, this, &TfHlavny::printSheet);
-    // Not there yet: it comes with the history of transfers.
-    m.history->setEnabled(false);
+    m.history->setEnabled(false); // until a history is given
 }
 
 // The parts that need the form and its document.

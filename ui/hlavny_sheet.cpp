@@ -1,4 +1,4 @@
-// The configuration sheet of the form, exported to a file or printed.
+// Export sheet and Print: the configuration sheet of the form, as a file or on paper.
 
 #include "ui/uHlavny.h"
 
@@ -38,6 +38,7 @@ void TfHlavny::exportSheet() {
 
 void TfHlavny::printSheet() {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Configuration sheet %1").arg(QFileInfo(document_->path()).fileName()));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(tr("Print sheet"));
     if (dialog.exec() != QDialog::Accepted)

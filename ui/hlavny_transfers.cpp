@@ -1,15 +1,20 @@
 // Send and Read: the link's driver runs the transfer, the modal dialog shows
 // it and offers Cancel throughout. A transfer that fails reports its reason
-// once, after its dialog has closed; completion and Cancel say nothing.
+// once, after its dialog has closed; completion says nothing, nor does Cancel
+// unless it left the dialer half written.
 
 #include "ui/uHlavny.h"
 
 #include "link/qt/transfer_driver.h"
+#include "link/record_fit.h"
 #include "link/record_table.h"
 #include "ui/error_box.h"
 #include "ui/field_caption.h"
 #include "ui/form_document.h"
 #include "ui/form_undo.h"
+#include "ui/number_mend.h"
+#include "ui/read_report.h"
+#include "ui/send_question.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
 
@@ -59,22 +64,40 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         dialog->showView(driver_->view());
         dialog->exec();
         running_ = nullptr;
-        if (ended_ && ended_->outcome == Outcome::Failed) {
-            QString message = QString::fromStdString(ended_->failure.message);
+        // Cancel closes the dialog before finished() comes.
+        const std::optional<TransferResult> result = ended_ ? ended_ : driver_->lastResult();
+        if (!result)
+            return;
+        const QString partly =
+            result->partlySent ? QStringLiteral("\n\n") + QString::fromLatin1(texts::kPartlySent)
+                               : QString();
+        if (result->outcome == Outcome::Failed) {
+            QString message = QString::fromStdString(result->failure.message);
             // An unconfirmed read names the fields left in doubt.
-            if (!ended_->failure.fields.empty())
-                message += QStringLiteral("\n\n") + fieldCaptionList(ended_->failure.fields);
-            showCommandError(parts_.boxes, this, message,
-                             QString::fromStdString(ended_->failure.hint));
+            if (!result->failure.fields.empty())
+                message += QStringLiteral("\n\n") + fieldCaptionList(result->failure.fields);
+            showCommandError(parts_.boxes, this, message + partly,
+                             QString::fromStdString(result->failure.hint));
+        } else if (result->outcome == Outcome::Cancelled && result->partlySent) {
+            showCommandError(parts_.boxes, this, QStringLiteral("Cancelled.") + partly);
         }
+        if (ended_ && ended_->outcome == Outcome::Done)
+            reportReadNotes(parts_.boxes, this, ended_->notes);
     });
 }
 
 void TfHlavny::btnOdoslatClick() {
-    runTransfer(fOdoslat_,
-                [this] { driver_->startSend(portName(), parts_.config, currentLocalTime()); });
-    if (ended_ && ended_->outcome == Outcome::Done)
+    if (!numberFieldsReady(parts_.boxes, this, parts_.config) ||
+        !sendAnyway(parts_.boxes, this, fieldsNotSentWhole(parts_.config)))
+        return;
+    runTransfer(fOdoslat_, [this] {
+        driver_->startSend(portName(), parts_.config, currentLocalTime());
+        keepBeforeSend();
+    });
+    if (ended_ && ended_->outcome == Outcome::Done) {
         document_->markKept(); // the dialer holds the form now
+        keepSent();
+    }
 }
 
 // A completed read is one undo step; the form read belongs to no file.
@@ -83,8 +106,10 @@ void TfHlavny::btnNacitatClick() {
         return;
     undo_->record(tr("Read from dialer"), [this] {
         runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
-        if (ended_ && ended_->outcome == Outcome::Done)
+        if (ended_ && ended_->outcome == Outcome::Done) {
             document_->markKept(QString());
+            keepRead();
+        }
     });
 }
 

@@ -1,5 +1,8 @@
 #include "ui/page_control.h"
 
+#include "ui/accessible_widgets.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -11,7 +14,10 @@
 namespace tarvel::ui {
 
 // The tab strip: lays the captions out in rows and draws them with the style.
+// It takes focus by Tab; the arrow keys, Home and End then choose the page.
 class TabRows : public QWidget {
+    Q_OBJECT
+
 public:
     static constexpr int kPadding = 6;    // each side of a caption
     static constexpr int kMinPadding = 2; // what a caption must keep to count as fitting
@@ -20,6 +26,7 @@ public:
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
+        setFocusPolicy(Qt::TabFocus);
     }
 
     std::vector<QString> captions;
@@ -116,7 +123,47 @@ protected:
             style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
             style()->drawItemText(&painter, rects[i], Qt::AlignCenter | Qt::TextShowMnemonic,
                                   palette(), isEnabled(), captions[i], QPalette::WindowText);
+            if (i == current && hasFocus()) {
+                QStyleOptionFocusRect focus;
+                focus.initFrom(this);
+                focus.rect = rects[i].adjusted(3, 3, -3, -3);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+            }
         }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const int last = static_cast<int>(captions.size()) - 1;
+        int target = current;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            target = current - 1;
+            break;
+        case Qt::Key_Right:
+            target = current + 1;
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = last;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        if (last >= 0)
+            owner_->setCurrentIndex(std::clamp(target, 0, last));
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        update();
+        notifyCurrentTab(this, current);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -132,6 +179,7 @@ private:
 
 PageControl::PageControl(QWidget* parent)
     : QWidget(parent), tabs_(new TabRows(this)), stack_(new QStackedWidget(this)) {
+    installAccessibleWidgets();
     stack_->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +217,39 @@ void PageControl::setCurrentIndex(int index) {
     tabs_->current = index;
     stack_->setCurrentIndex(index);
     tabs_->update();
+    notifyCurrentTab(tabs_, index);
     emit currentChanged(index);
+}
+
+QRect PageControl::tabRect(int index) const {
+    const auto rects = tabs_->tabRects();
+    if (index < 0 || index >= static_cast<int>(rects.size()))
+        return {};
+    return rects[index].translated(tabs_->pos());
+}
+
+QWidget* PageControl::tabStrip() const {
+    return tabs_;
+}
+
+// Ctrl+Tab and Ctrl+Page Down go to the next page, Ctrl+Shift+Tab and Ctrl+Page
+// Up to the previous one, round the end, from anywhere inside the control.
+void PageControl::keyPressEvent(QKeyEvent* event) {
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    int step = 0;
+    if (control && event->key() == Qt::Key_Tab)
+        step = event->modifiers() & Qt::ShiftModifier ? -1 : 1;
+    else if (control && event->key() == Qt::Key_Backtab)
+        step = -1;
+    else if (control && event->key() == Qt::Key_PageDown)
+        step = 1;
+    else if (control && event->key() == Qt::Key_PageUp)
+        step = -1;
+    if (step == 0 || count() < 2) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    setCurrentIndex((currentIndex() + step + count()) % count());
 }
 
 int PageControl::rowCount() const {
@@ -180,3 +260,5 @@ bool PageControl::captionsFit() const {
 }
 
 } // namespace tarvel::ui
+
+#include "page_control.moc"

@@ -1,8 +1,10 @@
 #pragma once
 // A page control whose tabs wrap onto as many rows as the width needs, each
 // row stretched to the full width, as a multi-line tab control does. Captions
-// are drawn whole, trailing blanks included.
+// are drawn whole, trailing blanks included. The tabs are reachable by keyboard
+// and exposed to assistive technology as a page tab list.
 
+#include <QRect>
 #include <QStackedWidget>
 #include <QString>
 #include <QWidget>
@@ -31,8 +33,16 @@ public:
     int rowCount() const;
     bool captionsFit() const;
 
+    // Where tab `index` is drawn, in this control's coordinates; empty for no tab.
+    QRect tabRect(int index) const;
+    // The strip that draws the tabs and takes their keys.
+    QWidget* tabStrip() const;
+
 signals:
     void currentChanged(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TabRows* tabs_;

@@ -30,6 +30,8 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll_ = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the scroll area follows the focus by itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(buildClient());
     QPalette palette = scroll->palette();
     palette.setColor(QPalette::Window, QColor(look::kWindowColour));

@@ -25,6 +25,10 @@ class SerialLine;
 class TransferDriver;
 } // namespace tarvel
 
+namespace tarvel::history {
+class TransferLog;
+} // namespace tarvel::history
+
 namespace tarvel::ui {
 
 class CompareMarks;
@@ -32,6 +36,7 @@ class DifferencesWindow;
 class FormBinding;
 class FormDocument;
 class FormUndo;
+class HistoryWindow;
 class MainMenu;
 class MessageBoxes;
 class PathProvider;
@@ -83,6 +88,11 @@ public:
     // Asks "Save changes?" when the form is modified; false when the user
     // cancels or the save fails, true when the form may be replaced.
     bool maySetFormAside();
+    // Keeps every completed transfer in `log`'s history and lists it in the
+    // History window; without one, nothing is kept.
+    void setHistory(history::TransferLog* log);
+    // The History window; none before it was first shown.
+    HistoryWindow* historyWindow() const { return history_; }
     TfOdoslat* sendDialog() const { return fOdoslat_; }
     TfNacitat* readDialog() const { return fNacitat_; }
 
@@ -94,6 +104,7 @@ public slots:
     void btnVycistitClick(); // Clear
     void saveAs();
     void compareWithFile();
+    void showHistory();
     void exportSheet(); // to a PDF or HTML file
     void printSheet();
     void comboPortChange(int index);
@@ -127,6 +138,11 @@ private:
     // Starts a transfer and shows its dialog until the transfer ends or is cancelled.
     void runTransfer(ProgressDialog* dialog, const std::function<void()>& start);
     std::string portName() const;
+    // The history's side of a transfer; a failure to keep one is shown, the
+    // transfer stands.
+    void keepBeforeSend();
+    void keepSent();
+    void keepRead();
 
     Parts parts_;
     FormWidgets form_;
@@ -145,6 +161,8 @@ private:
     TransferDriver* driver_ = nullptr;
     ProgressDialog* running_ = nullptr; // the dialog of the running transfer
     std::optional<TransferResult> ended_;
+    history::TransferLog* log_ = nullptr;
+    HistoryWindow* history_ = nullptr;
 };
 
 } // namespace tarvel::ui

@@ -19,6 +19,7 @@ public:
             Qt::QueuedConnection);
     }
     void finished(const TransferResult& result) override {
+        driver_.lastResult_ = result;
         QMetaObject::invokeMethod(
             &driver_, [d = &driver_, result] { emit d->finished(result); }, Qt::QueuedConnection);
     }
@@ -45,12 +46,14 @@ TransferDriver::~TransferDriver() {
 void TransferDriver::startSend(const std::string& portName, const Configuration& config,
                                const LocalTime& time, TransferOptions options) {
     fresh_ = true;
+    lastResult_.reset();
     session_->startSend(portName, config, time, options);
 }
 
 void TransferDriver::startRead(const std::string& portName, Configuration& config,
                                TransferOptions options, ReadOptions read) {
     fresh_ = true;
+    lastResult_.reset();
     session_->startRead(portName, config, options, std::move(read));
 }
 

@@ -37,6 +37,9 @@ public:
     bool running() const { return session_->running(); }
     // What the dialog shows now.
     const TransferView& view() const { return view_; }
+    // How the last transfer ended, known as soon as it ends (finished() follows
+    // from the event loop); empty while one runs or before the first.
+    const std::optional<TransferResult>& lastResult() const { return lastResult_; }
 
 public slots:
     // Ends a running transfer, cancelled.
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Session> session_;
     TransferView view_;
+    std::optional<TransferResult> lastResult_;
     bool fresh_ = true; // the next view is a new transfer's first
 };
 

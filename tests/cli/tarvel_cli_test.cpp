@@ -337,6 +337,23 @@ TEST_F(TarvelTest, ReadWhoseFileTurnsUnwritableKeepsTheConfigurationBesideIt) {
     EXPECT_EQ(original.readAll(), "; notes\r\n");
 }
 
+TEST_F(TarvelTest, ReadNamesEveryValueTheFileCannotKeepExactly) {
+    // memoSMSV1 "Fire\r\nDoor"; editTCV1_1 with the length byte 20.
+    writeFile(path("memory.txt"), "6000 0A466972650D0A446F6F720000000000\n"
+                                  "2200 14303930353132333435363738393031\n");
+    PtyEmulator dialer(link(), {"--baud", "0", "--memory", path("memory.txt")});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult read = runTarvel({"read", "--port", link(), "--output", path("copy.tvl")});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.err, "The dialer holds 2 values the configuration cannot keep exactly:\n"
+                        "  editTCV1_1: the dialer gave a number of 20 characters, more than it "
+                        "can hold; the field is left empty\n"
+                        "  memoSMSV1: a line break became a blank\n");
+    const RunResult shown = runTarvel({"show", path("copy.tvl")}, 10s);
+    EXPECT_NE(shown.out.find("\nmemoSMSV1=Fire Door\n"), std::string::npos) << shown.out;
+    EXPECT_EQ(shown.out.rfind("editTCV1_1=\n", 0), 0u) << shown.out;
+}
+
 TEST_F(TarvelTest, DamagedEchoIsRecoveredByResendingTheRecord) {
     PtyEmulator dialer(link(), {"--baud", "0", "--damage-echo", "57"});
     ASSERT_TRUE(dialer.ready());
@@ -358,9 +375,35 @@ TEST_F(TarvelTest, EmulatorKilledDuringASendEndsItWithinSeconds) {
     clock.start();
     ASSERT_TRUE(send.process().waitForFinished(5000)) << "hangs after the far end went";
     EXPECT_EQ(send.process().exitCode(), 1);
-    EXPECT_EQ(send.err(), "tarvel send: The connection to the dialer was lost. " +
-                              std::string("Check that the cable is plugged in and that the right "
-                                          "port is chosen.\n"));
+    EXPECT_EQ(send.err(), "tarvel send: The connection to the dialer was lost. The dialer now "
+                          "holds part of "
+                          "the old and part of the new configuration and must be sent again. "
+                          "Check that the cable is plugged in and that the right port is "
+                          "chosen.\n");
+}
+
+TEST_F(TarvelTest, SignalDuringASendReleasesThePortAndExitsAsShellsExpect) {
+    struct Case {
+        const char* name;
+        int signal;
+        int exitCode;
+    };
+    for (const Case c : {Case{"sigint", SIGINT, 130}, Case{"sigterm", SIGTERM, 143}}) {
+        SCOPED_TRACE(c.name);
+        PtyEmulator dialer(link(), {}); // paced at 9600 baud: a send takes seconds
+        ASSERT_TRUE(dialer.ready());
+        Background send({"send", kRich, "--port", link()});
+        ASSERT_TRUE(dialer.waitForErr("send started"));
+        dialer.process().waitForFinished(500); // some records out
+        ::kill(static_cast<pid_t>(send.process().processId()), c.signal);
+        ASSERT_TRUE(send.process().waitForFinished(5000));
+        EXPECT_EQ(send.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(send.process().exitCode(), c.exitCode);
+        EXPECT_EQ(send.err(),
+                  "tarvel send: Cancelled. The dialer now holds part of the old and part of the "
+                  "new configuration and must be sent again.\n");
+        EXPECT_TRUE(dialer.waitForErr("programmer disconnected")) << "the port was released";
+    }
 }
 
 TEST_F(TarvelTest, ReadThatStopsHalfWayFailsAndWritesNoFile) {

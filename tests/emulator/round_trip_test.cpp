@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 #include <string>
 
@@ -86,13 +88,23 @@ Configuration richConfiguration() {
     return config;
 }
 
-// What a read into a start-up configuration gives back.
+// What a read into a start-up configuration gives back: each line break of a
+// text as one blank, which a file line can hold.
 Configuration asRead(const Configuration& sent) {
     Configuration expected = sent;
     const Configuration startUp;
-    for (FieldId f = 0; f < catalogue::kFieldCount; ++f)
-        if (neverRead(catalogue::spec(f)))
+    for (FieldId f = 0; f < catalogue::kFieldCount; ++f) {
+        if (neverRead(catalogue::spec(f))) {
             expected.setText(f, startUp.text(f));
+        } else if (catalogue::spec(f).kind == FieldKind::SmsText) {
+            std::string text = sent.text(f);
+            for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n"))
+                text.replace(at, 2, " ");
+            std::replace(text.begin(), text.end(), '\r', ' '); // one cut off its LF
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            expected.setText(f, text);
+        }
+    }
     return expected;
 }
 
@@ -267,14 +279,14 @@ TEST_F(RoundTrip, ADialerThatStopsConfirmingEndsTheTransferWithItsReason) {
         FailureReason reason;
     };
     const Case cases[] = {
-        {"echo-damaged-eleven-times",
-         {.damagedEchoes = {{.record = 200, .times = 11}}},
+        {"echo-damaged-thirty-one-times",
+         {.damagedEchoes = {{.record = 200, .times = 31}}},
          true,
          FailureReason::RecordNotConfirmed},
         {"silent-from-record-120",
          {.silentFrom = AnswerPoint{Exchange::Send, 120}},
          true,
-         FailureReason::RecordNotConfirmed},
+         FailureReason::AnswersStopped},
         {"line-dropped-at-record-10",
          {.dropLineAt = AnswerPoint{Exchange::Send, 10}},
          true,

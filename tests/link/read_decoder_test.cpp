@@ -290,6 +290,95 @@ TEST_F(Decoder, ResetEmptiesTheAssembly) {
     EXPECT_EQ(decoder.assembly(), TextAssembly{});
 }
 
+std::string noteText(const ReadNote& note) {
+    return catalogue::spec(note.field).name + ": " + note.what;
+}
+
+// Whatever the form cannot take exactly is named, field by field; the rest of
+// the value is kept.
+TEST_F(Decoder, NotesNameWhatTheFormCouldNotTakeExactly) {
+    struct Case {
+        const char* name;
+        std::vector<Frame> frames;
+        const char* field;
+        std::string value;
+        std::vector<std::string> notes;
+    };
+    Frame timing = frameAt(0x7300, 0);
+    timing[3] = 3;    // spinKREDIT
+    timing[4] = 200;  // spinCASRELE1
+    timing[16] = 200; // spinCAS, above 23
+    timing[17] = 30;  // spinINTERVAL
+    Frame codes = frameAt(0x1020, 0);
+    codes[15] = 0x10;
+    const std::string twoLines = "Line one\r\nLine two, and on: it goes";
+    const Case cases[] = {
+        {"line-break-in-the-first-chunk",
+         {frameAt(0x6000, 10, "Fire\r\nDoor")},
+         "memoSMSV1",
+         "Fire Door",
+         {"memoSMSV1: a line break became a blank"}},
+        {"line-breaks-across-chunks",
+         {frameAt(0x6100, static_cast<std::uint8_t>(twoLines.size()), twoLines.substr(0, 15)),
+          chunkAt(0x6110, twoLines.substr(15)), chunkAt(0x6120, twoLines.substr(31))},
+         "memoSMSV2",
+         "Line one Line two, and on: it goes",
+         {"memoSMSV2: a line break became a blank"}},
+        {"lone-cr-and-lf-each-a-blank",
+         {frameAt(0x6400, 5, "a\rb\nc")},
+         "memoSMSNV1",
+         "a b c",
+         {"memoSMSNV1: a line break became a blank"}},
+        {"text-over-160",
+         {},
+         "memoSMSZAP1",
+         letters(0, 160),
+         {"memoSMSZAP1: the dialer holds 170 characters; the form keeps the first 160"}},
+        {"number-length-over-15",
+         {frameAt(0x2200, 20, "123456789012345")},
+         "editTCV1_1",
+         "",
+         {"editTCV1_1: the dialer gave a number of 20 characters, more than it can hold; the "
+          "field is left empty"}},
+        {"number-length-15-is-the-empty-number",
+         {frameAt(0x2200, 15, "123456789012345")},
+         "editTCV1_1",
+         "",
+         {}},
+        {"number-field-above-its-maximum",
+         {timing},
+         "spinCAS",
+         "200",
+         {"spinCAS: the dialer holds 200, above the field's maximum of 23"}},
+        {"input-types-above-15",
+         {codes},
+         "rbVST1_1",
+         "1",
+         {"rbVST1_1: the dialer gave input types 10, which no input type means; the four "
+          "inputs keep theirs"}},
+        {"plain-values-give-no-note",
+         {frameAt(0x2200, 10, "0905123456"), frameAt(0x6000, 4, "Fire")},
+         "memoSMSV1",
+         "Fire",
+         {}},
+    };
+    for (const Case& c : cases) {
+        config = Configuration{};
+        decoder.reset();
+        if (std::string(c.name) == "text-over-160")
+            sendText(0x6800, letters(0, 170));
+        for (const Frame& frame : c.frames)
+            EXPECT_EQ(decode(frame), 1) << c.name;
+        EXPECT_EQ(text(c.field), c.value) << c.name;
+        std::vector<std::string> notes;
+        for (const ReadNote& note : decoder.notes())
+            notes.push_back(noteText(note));
+        EXPECT_EQ(notes, c.notes) << c.name;
+    }
+    decoder.reset();
+    EXPECT_TRUE(decoder.notes().empty());
+}
+
 TEST(HEX, TwoCapitalDigitsHighFirst) {
     EXPECT_EQ(HEX(0x00), "00");
     EXPECT_EQ(HEX(0x0A), "0A");

@@ -200,11 +200,25 @@ TEST_F(SendTransferTest, OverlongBufferEmptiesAndResends) {
     EXPECT_EQ(lastWrite()[1], 0x10);
 }
 
-TEST_F(SendTransferTest, DamagedAnswerResendsOnlyOnceTheLineIsQuiet) {
+TEST_F(SendTransferTest, DamagedEchoResendsAsSoonAsItsSixteenBytesAreIn) {
     start();
     handshakeAfterFirstTick();
     Bytes damaged = echoOf(lastWrite());
     damaged[0] ^= 0xFF;
+    rig.line.deliver(Bytes(damaged.begin(), damaged.begin() + 9));
+    EXPECT_EQ(framesWritten(), 1);
+    rig.line.deliver(Bytes(damaged.begin() + 9, damaged.end()));
+    ASSERT_EQ(framesWritten(), 2) << "no wait for quiet";
+    EXPECT_EQ(rig.line.writes[1], rig.line.writes[0]);
+    answerLast();
+    EXPECT_EQ(rig.listener.view().progress, 2);
+}
+
+TEST_F(SendTransferTest, BytesBeyondTheEchoResendOnlyOnceTheLineIsQuiet) {
+    start();
+    handshakeAfterFirstTick();
+    Bytes damaged = echoOf(lastWrite());
+    damaged.push_back(0x11); // more is arriving
     rig.line.deliver(damaged);
     EXPECT_EQ(framesWritten(), 1);
     // The rest of the damaged answer keeps coming: dropped, and the wait starts again.
@@ -219,19 +233,24 @@ TEST_F(SendTransferTest, DamagedAnswerResendsOnlyOnceTheLineIsQuiet) {
     EXPECT_EQ(rig.listener.view().progress, 2);
 }
 
-TEST_F(SendTransferTest, StrayByteBetweenEchoesIsDroppedBeforeTheResend) {
+TEST_F(SendTransferTest, StrayByteBetweenEchoesCostsTwoResends) {
     start();
     handshakeAfterFirstTick();
     answerLast(); // record 1 confirmed, record 2 out
     rig.line.deliver(bytesOf({0x5A}));
     // Record 2's echo now comes one byte out of step: its first 15 bytes fill the
-    // buffer behind the stray byte and do not match.
+    // buffer behind the stray byte and do not match, so record 2 goes again at
+    // once; the echo's last byte and the next echo make 17 bytes, which wait
+    // for quiet, and the third frame is confirmed.
     const Bytes echo = echoOf(lastWrite());
     rig.line.deliver(Bytes(echo.begin(), echo.begin() + 15));
-    rig.line.deliver(Bytes(echo.begin() + 15, echo.end()));
-    rig.advanceBy(SendTransfer::kResyncQuiet);
     ASSERT_EQ(framesWritten(), 3);
-    EXPECT_EQ(rig.line.writes[2], rig.line.writes[1]) << "record 2 again";
+    rig.line.deliver(Bytes(echo.begin() + 15, echo.end()));
+    answerLast();
+    EXPECT_EQ(framesWritten(), 3);
+    rig.advanceBy(SendTransfer::kResyncQuiet);
+    ASSERT_EQ(framesWritten(), 4);
+    EXPECT_EQ(rig.line.writes[3], rig.line.writes[1]) << "record 2 again";
     answerLast();
     EXPECT_EQ(rig.listener.view().progress, 3);
 }
@@ -248,13 +267,13 @@ TEST_F(SendTransferTest, ALineThatNeverGoesQuietResendsWithinOneSecond) {
     EXPECT_LE(rig.time.now, 500ms + SendTransfer::kEchoTimeout + 10ms);
 }
 
-TEST_F(SendTransferTest, TenResendsInARowFailNamingTheRecord) {
+TEST_F(SendTransferTest, ThirtyResendsInARowFailNamingTheRecordAndThePartialSend) {
     start();
     handshakeAfterFirstTick();
     for (int k = 1; k < 57; ++k)
         answerLast();
     ASSERT_EQ(rig.listener.view().progress, 57);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 30; ++i) {
         deliverDamaged(Bytes(16, 0xEE));
         ASSERT_TRUE(rig.session.running()) << "resend " << i + 1;
     }
@@ -264,18 +283,48 @@ TEST_F(SendTransferTest, TenResendsInARowFailNamingTheRecord) {
     EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::RecordNotConfirmed);
     EXPECT_EQ(rig.listener.result->failure.message,
               "The dialer does not confirm record 57 of 294.");
-    EXPECT_EQ(framesWritten(), 56 + 11);
+    EXPECT_TRUE(rig.listener.result->partlySent);
+    EXPECT_EQ(framesWritten(), 56 + 31);
     EXPECT_FALSE(rig.line.isOpen());
     EXPECT_EQ(rig.listener.finishCount, 1);
 }
 
-TEST_F(SendTransferTest, SilentDialerFailsAfterTenTimedOutResends) {
+TEST_F(SendTransferTest, SilentDialerFailsAtTheSilenceLimitResendingEachSecond) {
     start();
     handshakeAfterFirstTick();
-    rig.advanceBy(60s);
+    answerLast();
+    rig.advanceBy(SendTransfer::kSilenceLimit - 1ms);
+    EXPECT_TRUE(rig.session.running()) << "timed-out echoes are no damage";
+    EXPECT_EQ(framesWritten(), 2 + 4);
+    rig.advanceBy(1ms);
     ASSERT_TRUE(rig.listener.result);
-    EXPECT_EQ(rig.listener.result->failure.message, "The dialer does not confirm record 1 of 294.");
-    EXPECT_EQ(framesWritten(), 11);
+    EXPECT_EQ(rig.listener.result->failure.reason, FailureReason::AnswersStopped);
+    EXPECT_EQ(rig.listener.result->failure.message,
+              "The dialer stopped answering at record 2 of 294.");
+    EXPECT_TRUE(rig.listener.result->partlySent);
+}
+
+TEST_F(SendTransferTest, OnlyAnEndAfterTheFirstRecordIsAPartialSend) {
+    struct Case {
+        const char* name;
+        int confirmed; // -1: cancelled while waking
+        bool partlySent;
+    };
+    for (const Case c :
+         {Case{"cancel-while-waking", -1, false}, Case{"cancel-at-record-1", 0, true},
+          Case{"cancel-at-record-200", 199, true}, Case{"completed", 294, false}}) {
+        SCOPED_TRACE(c.name);
+        testing::SessionRig fresh;
+        fresh.session.startSend("COM3", config, kMarch7th);
+        fresh.advanceBy(500ms);
+        if (c.confirmed >= 0)
+            fresh.line.deliver(handshake());
+        for (int k = 0; k < c.confirmed; ++k)
+            fresh.line.deliver(echoOf(fresh.line.writes.back()));
+        fresh.session.cancel();
+        ASSERT_TRUE(fresh.listener.result);
+        EXPECT_EQ(fresh.listener.result->partlySent, c.partlySent);
+    }
 }
 
 TEST_F(SendTransferTest, ResendCountStartsAgainForEachRecord) {

@@ -154,6 +154,8 @@ private slots:
     void sendThenReadRoundTripThroughTheDemoDialer();
     void sendThenReadOverAPseudoTerminal();
     void cancelWhileWakingEndsWithoutMessage();
+    void cancelWhileSendingSaysTheDialerIsHalfWritten();
+    void unconfirmedReadLeavesTheFormAndListsTheFields();
     void lostLineReportsItsReasonOnce();
     void wakeUpNotWrittenShowsTheProgramsOwnBox();
     void portThatDoesNotOpenStopsBeforeTheDialog();
@@ -249,6 +251,47 @@ void TransferTest::cancelWhileWakingEndsWithoutMessage() {
     QVERIFY(!dialer.line().isOpen());
     QVERIFY(!h.window->sendDialog()->isVisible());
     QCOMPARE(dialer.emulator().sendRecord(), 0);
+}
+
+void TransferTest::cancelWhileSendingSaysTheDialerIsHalfWritten() {
+    app::DemoDialer dialer;
+    FaultScript silent;
+    silent.silentFrom = AnswerPoint{Exchange::Send, 5};
+    dialer.emulator().setFaults(silent);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    const Seen send =
+        press(h, "btnOdoslat", h.window->sendDialog(), [](ui::ProgressDialog* dialog) {
+            QTimer::singleShot(1500, dialog->btnStorno, &QPushButton::click);
+        });
+    QVERIFY(!send.timedOut);
+    QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+    QCOMPARE(h.boxes.shown[0].caption, ui::applicationTitle());
+    QCOMPARE(h.boxes.shown[0].text,
+             QString("Cancelled.\n\nThe dialer now holds part of the old and part of the new "
+                     "configuration and must be sent again."));
+    QVERIFY(!dialer.line().isOpen());
+}
+
+void TransferTest::unconfirmedReadLeavesTheFormAndListsTheFields() {
+    app::DemoDialer dialer;
+    FaultScript lost;
+    // Answer 291 (editPCO_1) loses a byte in each of the four passes.
+    lost.lostBytes.assign(4, AnswerPoint{Exchange::Read, 291});
+    dialer.emulator().setFaults(lost);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    fillThroughTheForm(h);
+    const Configuration before = h.config;
+    const Seen read = press(h, "btnNacitat", h.window->readDialog());
+    QVERIFY(!read.timedOut);
+    QVERIFY(h.config == before);
+    QCOMPARE(h.editor<ui::TextField>("editTCV1_1")->text(), QString("+421905123456"));
+    QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+    QCOMPARE(h.boxes.shown[0].text,
+             QString("After 4 passes the dialer's answers for 1 field still do not agree, so "
+                     "nothing was read.\n\nCentral security control console, 1. Number.\n\nThe "
+                     "cable or its connector is the likely cause: check them and read again."));
 }
 
 void TransferTest::lostLineReportsItsReasonOnce() {

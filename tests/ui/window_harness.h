@@ -100,11 +100,21 @@ public:
         if (onShown)
             onShown(shown.back());
     }
+    void warning(QWidget* parent, const QString& caption, const QString& text) override {
+        warnings.push_back({parent, caption, text});
+    }
+    bool question(QWidget* parent, const QString& caption, const QString& text) override {
+        questions.push_back({parent, caption, text});
+        return answerYes;
+    }
     ui::SaveChoice askSaveChanges(QWidget*, const QString& text) override {
         saveQuestions.push_back(text);
         return saveChoice;
     }
-    std::vector<ShownBox> shown;
+    std::vector<ShownBox> shown; // error boxes
+    std::vector<ShownBox> warnings;
+    std::vector<ShownBox> questions;
+    bool answerYes = false;                              // the answer to every question
     std::vector<QString> saveQuestions;                  // the texts of "Save changes?"
     ui::SaveChoice saveChoice = ui::SaveChoice::Discard; // the answer to it
     std::function<void(const ShownBox&)> onShown;        // runs while the box would be open

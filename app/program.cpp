@@ -30,7 +30,8 @@ Program::Program(const StartOptions& options)
     : options_(options), store_(options.settings), // empty: the system's place
       settings_(programSettings(options.settings)), history_(history::historyFolder()),
       transfers_(history_, history::currentMoment),
-      window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get()}) {
+      window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get(),
+               [demo = options.demo] { return portList(demo); }}) {
     window_.setHistory(&transfers_);
 }
 

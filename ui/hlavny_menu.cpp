@@ -23,6 +23,7 @@ void TfHlavny::createMenu() {
     connect(m.compare, &QAction::triggered, this, &TfHlavny::compareWithFile);
     connect(m.send, &QAction::triggered, this, &TfHlavny::btnOdoslatClick);
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
+    connect(m.testConnection, &QAction::triggered, this, &TfHlavny::testConnection);
     connect(m.history, &QAction::triggered, this, &TfHlavny::showHistory);
     connect(m.exportSheet, &QAction::triggered, this, &TfHlavny::exportSheet);
     connect(m.print, &QAction::triggered, this, &TfHlavny::printSheet);

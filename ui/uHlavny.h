@@ -59,6 +59,9 @@ public:
         MessageBoxes& boxes;
         // The recent files and the last folder; none: kept for this run only.
         QSettings* settings = nullptr;
+        // Lists the ports again, for a list that follows cables plugged in and
+        // pulled; none: the list stays as given.
+        std::function<std::vector<PortEntry>()> listPorts = {};
     };
 
     explicit TfHlavny(Parts parts, QWidget* parent = nullptr);
@@ -110,6 +113,8 @@ public slots:
     void comboPortChange(int index);
     // Re-opens the line on the selector's port; the line's error passes to the caller.
     void Initialize();
+    // Wakes the dialer on the selector's port and says whether it answered.
+    void testConnection();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -119,6 +124,8 @@ protected:
 
 private:
     void FormCreate();
+    // The port list follows the ports the system has, except during a transfer.
+    void watchPorts();
     void createDialogs();
     QWidget* buildClient();
     void createMenu();
@@ -160,6 +167,7 @@ private:
     TfNacitat* fNacitat_ = nullptr;
     TransferDriver* driver_ = nullptr;
     ProgressDialog* running_ = nullptr; // the dialog of the running transfer
+    ProgressDialog* fTest_ = nullptr;   // Test connection's
     std::optional<TransferResult> ended_;
     history::TransferLog* log_ = nullptr;
     HistoryWindow* history_ = nullptr;

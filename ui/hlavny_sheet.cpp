@@ -29,11 +29,14 @@ void TfHlavny::exportSheet() {
         file.isEmpty() ? QDir(recent_->folder()).filePath(QStringLiteral("configuration-sheet.pdf"))
                        : QFileInfo(file).path() + QLatin1Char('/') +
                              QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
-    const auto path = parts_.paths.sheetPath(this, suggestion);
+    const std::optional<QString> path = parts_.paths.sheetPath(this, suggestion);
     if (!path)
         return;
-    if (!writeSheet(parts_.config, headingFor(*document_), *path))
-        showCommandError(parts_.boxes, this, tr("Unable to write to %1").arg(*path));
+    QString target = *path;
+    if (!isSheetName(target))
+        target += ".pdf";
+    if (!writeSheet(parts_.config, headingFor(*document_), target))
+        showCommandError(parts_.boxes, this, tr("Unable to write to %1").arg(target));
 }
 
 void TfHlavny::printSheet() {

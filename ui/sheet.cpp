@@ -239,6 +239,11 @@ void printSheet(const Configuration& config, const SheetHeading& heading,
     document.print(&device);
 }
 
+bool isSheetName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "pdf" || suffix == "html" || suffix == "htm";
+}
+
 bool writeSheet(const Configuration& config, const SheetHeading& heading, const QString& path) {
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) {
         QFile file(path);

@@ -20,13 +20,26 @@ windows_apt() {
 # Installs the cross compiler, Wine and Ninja, plus any packages named.
 windows_install_missing() {
     local missing=() p
-    for p in g++-mingw-w64-x86-64-posix wine wine64 ninja-build cmake "$@"; do
+    for p in g++-mingw-w64-x86-64-posix wine wine64 ninja-build cmake nlohmann-json3-dev "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     windows_apt update -q
     windows_apt install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Header-only libraries from Debian, copied into a prefix of their own so that
+# the cross build finds them without seeing the rest of /usr/include. Prints
+# the CMake options that point to them.
+windows_header_libraries() {
+    local prefix=$1
+    if [ ! -f "$prefix/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
+        mkdir -p "$prefix/include" "$prefix/share/cmake"
+        cp -r /usr/include/nlohmann "$prefix/include/"
+        cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+    fi
+    echo "-Dnlohmann_json_DIR=$prefix/share/cmake/nlohmann_json"
 }
 
 # Runs a Windows program under Wine in a throw-away prefix (WINEPREFIX when set).

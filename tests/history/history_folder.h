@@ -1,8 +1,8 @@
 #pragma once
 // A fresh folder of its own for each test, removed afterwards.
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 namespace tarvel::testing {
@@ -10,10 +10,14 @@ namespace tarvel::testing {
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tarvel-history-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            path_ = pattern;
+        std::random_device entropy;
+        for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+            const auto candidate = std::filesystem::temp_directory_path() /
+                                   ("tarvel-history-" + std::to_string(entropy()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec)) // false when it exists
+                path_ = candidate;
+        }
     }
     ~TemporaryFolder() {
         std::error_code ignored;

@@ -18,7 +18,7 @@ cat >"$work/tarvel" <<STANDIN
 #!/usr/bin/env bash
 case "\$1 \$2" in
     "ports ") printf 'ttyS0\t16550A\nttyUSB3\tFTDI FT232R (0403:6001)\n' ;;
-    "history ") printf '20261220T101502 2026-12-20 11:15:02 read ttyUSB3 site.tvl\n20261220T101502-2 2026-12-20 11:15:02 sent ttyUSB3 site.tvl\n' ;;
+    "history ") printf '20261220T101502Z\t2026-12-20 11:15:02\tread\tttyUSB3\tsite.tvl\n20261220T101502Z-2\t2026-12-20 11:15:02\tsent\tttyUSB3\tsite.tvl\n' ;;
     *) exec "$tarvel" "\$@" ;;
 esac
 STANDIN
@@ -73,8 +73,8 @@ expect "tarvel send a.tvl --port ttyUSB3 --trace " "a.tvl sites"
 expect "tarvel read --port auto --output " "a.tvl sites"
 expect "tarvel sheet a.tvl --output " "sheet.html sheet.pdf sites"
 expect "tarvel history " "path show"
-expect "tarvel history show " "20261220T101502 20261220T101502-2"
-expect "tarvel diff a.tvl history:" "20261220T101502 20261220T101502-2"
+expect "tarvel history show " "20261220T101502Z 20261220T101502Z-2"
+expect "tarvel diff a.tvl history:" "20261220T101502Z 20261220T101502Z-2"
 expect "tarvel diff his" "history:"
 expect "tarvel emulate --memory " "a.tvl b.txt sheet.html sheet.pdf sites"
 

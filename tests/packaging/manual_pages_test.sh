@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The manual pages render without a warning, and tarvel(1) describes every
-# command and option that 'tarvel --help' lists.
+# The manual pages render without a warning, tarvel(1) describes every
+# command and option that 'tarvel --help' lists, and tarvel-programmer(1)
+# every option of 'tarvel-programmer --help'.
 set -euo pipefail
 tarvel=$1
 pages=$2
+window=$3
 source "$(dirname "$0")/help_listing.sh"
 failed=0
 
@@ -15,20 +17,39 @@ for page in tarvel.1 tarvel-programmer.1; do
     fi
 done
 
+# The description of one command: from its ".TP" / ".B tarvel COMMAND" heading
+# to the next command's heading or the next section.
+command_section() {
+    awk -v command="$2" '
+        /^\.SH/ { if (inside) exit }
+        previous == ".TP" && /^\.B tarvel / { if (inside) exit; if ($3 == command) inside = 1 }
+        inside { print }
+        { previous = $0 }' "$1"
+}
+
 page=$pages/tarvel.1
 commands=$(tarvel_commands "$tarvel")
 [ -n "$commands" ] || { echo "no commands found in 'tarvel --help'"; exit 1; }
 for command in $commands; do
-    if ! grep -qE "^\.B tarvel $command( |$)" "$page"; then
+    section=$(command_section "$page" "$command")
+    if [ -z "$section" ]; then
         echo "tarvel.1 does not describe the command '$command'"
         failed=1
+        continue
     fi
     for option in $(tarvel_options "$tarvel" "$command"); do
-        if ! grep -qF -- "${option//-/\\-}" "$page"; then
-            echo "tarvel.1 does not describe '$command $option'"
+        if ! grep -qF -- "${option//-/\\-}" <<<"$section"; then
+            echo "tarvel.1 does not describe '$command $option' under '$command'"
             failed=1
         fi
     done
 done
+for option in $("$window" --help | grep -oE '^ +(-[a-zA-Z], )?--[a-z][a-z-]*' | grep -oE -- '--[a-z-]+$'); do
+    if ! grep -qF -- "${option//-/\\-}" "$pages/tarvel-programmer.1"; then
+        echo "tarvel-programmer.1 does not describe '$option'"
+        failed=1
+    fi
+done
+
 [ $failed -eq 0 ] && echo "manual pages cover $(echo $commands | wc -w) commands"
 exit $failed

@@ -1,0 +1,104 @@
+// A crash, stood in for by fork and SIGKILL: POSIX systems only.
+#include "history/history_store.h"
+
+#include "tests/history/history_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tarvel::history {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+using testing::TemporaryFolder;
+
+// 2026-12-20 12:01:30 UTC
+const sys_seconds kNoon = sys_days(year(2026) / 12 / 20) + hours(12) + minutes(1) + seconds(30);
+
+FieldId field(std::string_view name) {
+    return *catalogue::find(name);
+}
+
+Configuration configurationWith(const std::string& sms) {
+    Configuration config;
+    config.setText(field("editTCV1_1"), "+421900111222");
+    config.setText(field("memoSMSV1"), sms);
+    config.setChecked(field("rbVST3_2"), true);
+    return config;
+}
+
+SnapshotInfo readOn(const std::string& port, sys_seconds when) {
+    SnapshotInfo info;
+    info.time = {when, "2026-12-20T13:01:30+01:00"};
+    info.direction = Direction::Read;
+    info.port = port;
+    return info;
+}
+
+// A process storing snapshots is killed at random moments, as a crash or a
+// power cut would stop it; whatever it left, the listing holds only whole
+// snapshots, each with the configuration it was stored with.
+TEST(HistoryCrash, KilledWriterLeavesOnlyWholeSnapshotsListed) {
+    TemporaryFolder folder;
+    const fs::path dir = folder.path() / "history";
+    HistoryStore store(dir);
+    const Configuration first = configurationWith("stored before any crash");
+    const std::string firstId = store.add(first, readOn("a", kNoon - 3600s)).id;
+
+    std::mt19937 random(20261220);
+    std::uniform_int_distribution<int> delay(0, 4000);
+    for (int round = 0; round < 25; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            HistoryStore writer(dir);
+            for (int n = 0;; ++n) {
+                const std::string sms =
+                    "round " + std::to_string(round) + " n " + std::to_string(n);
+                writer.add(configurationWith(sms), readOn("a", kNoon + seconds(round)));
+            }
+        }
+        std::this_thread::sleep_for(microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+
+    // The kills did land inside writes: files of unfinished snapshots are there.
+    int unfinished = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const fs::path& path = entry.path();
+        if (path.extension() == ".tmp" ||
+            (path.extension() == ".tvl" && !fs::exists(fs::path(path).replace_extension(".json"))))
+            ++unfinished;
+    }
+    EXPECT_GT(unfinished, 0);
+
+    const auto listing = store.list();
+    EXPECT_TRUE(listing.warnings.empty()) << listing.warnings.front();
+    ASSERT_FALSE(listing.snapshots.empty());
+    for (const SnapshotInfo& info : listing.snapshots) {
+        const Configuration config = store.configuration(info.id);
+        const std::string& sms = config.text(field("memoSMSV1"));
+        if (info.id == firstId) {
+            EXPECT_TRUE(config == first);
+            continue;
+        }
+        // A whole configuration: the text the writer stored and the other fields with it.
+        EXPECT_EQ(sms.rfind("round ", 0), 0u) << info.id;
+        EXPECT_TRUE(config == configurationWith(sms)) << info.id;
+    }
+    // The store goes on after the crashes: new snapshots find free ids.
+    EXPECT_NO_THROW(store.add(first, readOn("a", kNoon)));
+}
+
+} // namespace
+} // namespace tarvel::history

@@ -31,7 +31,7 @@ Program::Program(const StartOptions& options)
       settings_(programSettings(options.settings)), history_(history::historyFolder()),
       transfers_(history_, history::currentMoment),
       window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get(),
-               [demo = options.demo] { return portList(demo); }}) {
+               [demo = options.demo] { return portList(demo); }, true}) {
     window_.setHistory(&transfers_);
 }
 

@@ -66,9 +66,16 @@ template <typename Keep> static void keepIn(TfHlavny* window, MessageBoxes& boxe
     }
 }
 
+// The send is under way here: no box may stop it. A history that cannot be
+// written fails the sent snapshot too, and that one is shown after the send.
 void TfHlavny::keepBeforeSend() {
-    if (log_)
-        keepIn(this, parts_.boxes, [&] { log_->sendStarted(portName(), parts_.config); });
+    if (!log_)
+        return;
+    try {
+        log_->sendStarted(portName(), parts_.config);
+    } catch (const std::exception& e) {
+        qWarning("The history could not keep what the dialer held before the send: %s", e.what());
+    }
 }
 
 void TfHlavny::keepSent() {

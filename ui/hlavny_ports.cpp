@@ -30,7 +30,8 @@ void TfHlavny::watchPorts() {
     if (!parts_.listPorts)
         return;
     auto* selector = static_cast<PortSelector*>(comboPort_);
-    auto* watch = new PortWatch(parts_.listPorts, selector->ports(), this);
+    auto* watch =
+        new PortWatch(parts_.listPorts, selector->ports(), parts_.listPortsInBackground, this);
     // A transfer keeps its port, and an open list keeps its items under the
     // mouse: a new list waits for both to end.
     watch->setReady(

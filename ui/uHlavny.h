@@ -62,6 +62,8 @@ public:
         // Lists the ports again, for a list that follows cables plugged in and
         // pulled; none: the list stays as given.
         std::function<std::vector<PortEntry>()> listPorts = {};
+        // listPorts is safe on another thread and runs there, off the event loop.
+        bool listPortsInBackground = false;
     };
 
     explicit TfHlavny(Parts parts, QWidget* parent = nullptr);

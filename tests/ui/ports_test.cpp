@@ -14,8 +14,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 using namespace tarvel;
 using namespace tarvel::test;
@@ -92,6 +96,7 @@ private slots:
     void nothingRememberedTakesTheAdapterPluggedInLater();
     void listWaitsWhileATransferRuns();
     void testConnectionThenSendWorkAtOnce();
+    void backgroundLooksReportOnTheEventLoop();
 };
 
 void PortsTest::listShowsShortNamesWithTheIdentityInTheTooltip() {
@@ -220,6 +225,25 @@ void PortsTest::testConnectionThenSendWorkAtOnce() {
     QVERIFY(w.h.boxes.shown.empty());
     QCOMPARE(dialer.emulator().sendRecord(), 294);
     QVERIFY(dialer.emulator().violations().empty());
+}
+
+void PortsTest::backgroundLooksReportOnTheEventLoop() {
+    const std::vector<PortEntry> plugged = {kBuiltIn, kCable};
+    std::atomic<bool> onAnotherThread = false;
+    const auto eventLoop = std::this_thread::get_id();
+    ui::PortWatch watch(
+        [&] {
+            onAnotherThread = std::this_thread::get_id() != eventLoop;
+            return plugged;
+        },
+        {kBuiltIn}, true);
+    QSignalSpy reports(&watch, &ui::PortWatch::portsChanged);
+    QVERIFY(reports.wait(3000));
+    QVERIFY(onAnotherThread);
+    QCOMPARE(reports.count(), 1);
+    QCOMPARE(reports[0][0].value<std::vector<PortEntry>>(), plugged);
+    // An unchanged list is not reported again.
+    QVERIFY(!reports.wait(1500));
 }
 
 QTEST_MAIN(PortsTest)

@@ -3,6 +3,7 @@
 #include "ui/uHlavny.h"
 
 #include "ui/compare_marks.h"
+#include "ui/differences_window.h"
 #include "ui/form_undo.h"
 #include "ui/main_menu.h"
 
@@ -46,7 +47,11 @@ void TfHlavny::connectMenu() {
     connect(&stack, &QUndoStack::indexChanged, menu_, showSteps);
     showSteps();
 
-    connect(m.clearMarks, &QAction::triggered, marks_, &CompareMarks::clear);
+    connect(m.clearMarks, &QAction::triggered, this, [this] {
+        marks_->clear();
+        if (differences_)
+            differences_->hide(); // its list is what the marks were
+    });
     auto showMarks = [menu = menu_, marks = marks_] {
         menu->clearMarks->setEnabled(marks->count() > 0);
     };

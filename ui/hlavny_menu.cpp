@@ -6,6 +6,7 @@
 #include "ui/differences_window.h"
 #include "ui/form_undo.h"
 #include "ui/main_menu.h"
+#include "ui/read_back_option.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,6 +27,9 @@ void TfHlavny::createMenu() {
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
     connect(m.testConnection, &QAction::triggered, this, &TfHlavny::testConnection);
     connect(m.history, &QAction::triggered, this, &TfHlavny::showHistory);
+    readBackOption_ = new ReadBackOption(parts_.settings, this);
+    m.dialerMenu()->insertAction(m.history, readBackOption_->action());
+    m.dialerMenu()->insertSeparator(m.history);
     connect(m.exportSheet, &QAction::triggered, this, &TfHlavny::exportSheet);
     connect(m.print, &QAction::triggered, this, &TfHlavny::printSheet);
     m.history->setEnabled(false); // until a history is given

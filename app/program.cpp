@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "history/qt/history_place.h"
 #include "link/qt/serial_ports.h"
 
 #include <QComboBox>
@@ -27,8 +28,12 @@ std::unique_ptr<QSettings> programSettings(const QString& iniPath) {
 
 Program::Program(const StartOptions& options)
     : options_(options), store_(options.settings), // empty: the system's place
-      settings_(programSettings(options.settings)),
-      window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get()}) {}
+      settings_(programSettings(options.settings)), history_(history::historyFolder()),
+      transfers_(history_, history::currentMoment),
+      window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get(),
+               [demo = options.demo] { return portList(demo); }, true}) {
+    window_.setHistory(&transfers_);
+}
 
 void Program::start() {
     window_.show();

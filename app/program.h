@@ -7,6 +7,8 @@
 
 #include "app/demo_dialer.h"
 #include "app/start_options.h"
+#include "history/history_store.h"
+#include "history/transfer_log.h"
 #include "link/qt/qt_serial_line.h"
 #include "link/qt/settings_store.h"
 #include "model/configuration.h"
@@ -42,6 +44,8 @@ private:
     std::unique_ptr<QSettings> settings_;
     ui::FileDialogs paths_;
     ui::QtMessageBoxes boxes_;
+    history::HistoryStore history_;
+    history::TransferLog transfers_;
     ui::TfHlavny window_;
 };
 

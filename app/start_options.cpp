@@ -8,7 +8,9 @@ void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Programmer for Tarvel: edits the configuration of a Tarvel GSM alarm "
                        "dialer, sends it to the dialer and reads it back over the programming "
-                       "cable."));
+                       "cable.\n\nEvery completed read and send is kept in the history (Dialer > "
+                       "History), in the program's data folder; the environment variable "
+                       "TARVEL_HISTORY_DIR names another folder."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("demo"),

@@ -42,7 +42,7 @@ Configuration operand(const QString& name) {
 std::string listing() {
     const auto listed = historyStore().list();
     for (const std::string& warning : listed.warnings)
-        report("Warning: " + warning + "; skipped.", {});
+        report("Warning: " + warning + ".", {});
     std::string out;
     for (const history::SnapshotInfo& info : listed.snapshots)
         out += info.id + "\t" + escapedValue(info.time.local) + "\t" +

@@ -28,12 +28,14 @@ int runSheet(const QStringList& args) {
         "Writes the configuration sheet of a file for the site's records: every field grouped\n"
         "and captioned as in the form, the file's name, the date, and room for the site and\n"
         "the installer's signature. The format follows the output's extension: .pdf for a PDF\n"
-        "(A4), anything else for HTML; '--output -' writes HTML to standard output.");
+        "(A4), .html or .htm for HTML; '--output -' writes HTML to standard output.");
     const QCommandLineOption output("output", "The sheet to write: OUT.pdf, OUT.html or -.", "OUT");
     parser.addOption(output);
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
     const QString out = requiredValue(parser, "output");
+    if (out != "-" && !ui::isSheetName(out))
+        throw UsageError{"--output takes a name ending in .pdf, .html or .htm, or -."};
     const QString file = parser.positionalArguments().at(0);
     const Configuration config = openFile(file);
     const ui::SheetHeading heading{QFileInfo(file).absoluteFilePath(),

@@ -8,6 +8,7 @@
 #include "cli/transfer_checks.h"
 
 #include "files/configuration_file.h"
+#include "link/check_transfer.h"
 #include "link/qt/qt_serial_line.h"
 #include "link/qt/transfer_driver.h"
 #include "model/field_catalogue.h"
@@ -25,7 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kDefaultWait = 30s;
-constexpr std::chrono::milliseconds kDefaultCheckWait = 10s;
+constexpr std::chrono::milliseconds kDefaultCheckWait = CheckTransfer::kDefaultWakeUpLimit;
 constexpr const char* kListPortsHint = "Run 'tarvel ports' to list the serial ports.";
 
 // The port, traced on request, and the driver over it.

@@ -82,9 +82,12 @@ HistoryStore::Listing HistoryStore::list() const {
         try {
             found.emplace_back(*id, info(path.stem().string()));
         } catch (const FileError& e) {
-            listing.warnings.push_back(e.what());
+            listing.warnings.push_back(std::string(e.what()) + "; it is not listed");
         }
     }
+    std::error_code missing;
+    if (ec && fs::exists(folder_, missing))
+        listing.warnings.push_back("Unable to read the history folder " + folder_.string());
     std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [id, snapshot] : found)
         listing.snapshots.push_back(std::move(snapshot));

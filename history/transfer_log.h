@@ -19,6 +19,8 @@ public:
 
     TransferLog(HistoryStore& store, Clock clock);
 
+    HistoryStore& store() const { return store_; }
+
     // The details a transfer leaves beside its configuration.
     struct Details {
         std::string port;

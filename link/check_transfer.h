@@ -27,6 +27,8 @@ public:
     static constexpr std::chrono::milliseconds kSettleLimit{1000};
     static constexpr std::uint8_t kWakeUpByte = 0x60;
     static constexpr int kProgressMaximum = 1;
+    // How long a test wakes the dialer unless told otherwise.
+    static constexpr std::chrono::milliseconds kDefaultWakeUpLimit{10000};
 
     explicit CheckTransfer(TransferHost& host, TransferOptions options = {});
 

@@ -19,6 +19,10 @@ QString errorBoxText(const QString& message) {
     return message;
 }
 
+void MessageBoxes::information(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox::information(parent, caption, text, QMessageBox::Ok);
+}
+
 void QtMessageBoxes::error(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
 }

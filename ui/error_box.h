@@ -30,6 +30,8 @@ public:
     virtual void warning(QWidget* parent, const QString& caption, const QString& text) = 0;
     // A box with the question icon, Yes and No; true for Yes. No is the default.
     virtual bool question(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // A box with the information icon and an OK button, owned by `parent`.
+    virtual void information(QWidget* parent, const QString& caption, const QString& text);
     // "Save changes?" with Save, Discard and Cancel; `text` says what is at stake.
     virtual SaveChoice askSaveChanges(QWidget* parent, const QString& text) = 0;
 };

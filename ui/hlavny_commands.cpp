@@ -10,6 +10,7 @@
 #include "ui/form_document.h"
 #include "ui/form_undo.h"
 #include "ui/local_path.h"
+#include "ui/port_selector.h"
 #include "ui/recent_files.h"
 
 #include <QComboBox>
@@ -31,7 +32,7 @@ void TfHlavny::guarded(const std::function<void()>& command) {
 }
 
 std::string TfHlavny::portName() const {
-    return comboPort_->currentText().toStdString();
+    return static_cast<PortSelector*>(comboPort_)->portToOpen();
 }
 
 // To the form's file; a form of no file asks for one.
@@ -62,7 +63,14 @@ void TfHlavny::Initialize() {
 }
 
 void TfHlavny::comboPortChange(int index) {
-    guarded([this, index] { changePort(parts_.line, portName(), index, parts_.portStore); });
+    auto* selector = static_cast<PortSelector*>(comboPort_);
+    selector->picked(index);
+    const auto& ports = selector->ports();
+    const bool listed = index >= 0 && static_cast<std::size_t>(index) < ports.size();
+    guarded([&] {
+        changePort(parts_.line, portName(), index, parts_.portStore,
+                   listed ? ports[static_cast<std::size_t>(index)].usb : std::nullopt);
+    });
 }
 
 } // namespace tarvel::ui

@@ -23,10 +23,11 @@ void TfHlavny::createMenu() {
     connect(m.compare, &QAction::triggered, this, &TfHlavny::compareWithFile);
     connect(m.send, &QAction::triggered, this, &TfHlavny::btnOdoslatClick);
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
-    // Not there yet: they come with the history of transfers and the
-    // configuration sheet.
-    for (QAction* later : {m.exportSheet, m.print, m.history})
-        later->setEnabled(false);
+    connect(m.testConnection, &QAction::triggered, this, &TfHlavny::testConnection);
+    connect(m.history, &QAction::triggered, this, &TfHlavny::showHistory);
+    connect(m.exportSheet, &QAction::triggered, this, &TfHlavny::exportSheet);
+    connect(m.print, &QAction::triggered, this, &TfHlavny::printSheet);
+    m.history->setEnabled(false); // until a history is given
 }
 
 // The parts that need the form and its document.

@@ -90,10 +90,14 @@ void TfHlavny::btnOdoslatClick() {
     if (!numberFieldsReady(parts_.boxes, this, parts_.config) ||
         !sendAnyway(parts_.boxes, this, fieldsNotSentWhole(parts_.config)))
         return;
-    runTransfer(fOdoslat_,
-                [this] { driver_->startSend(portName(), parts_.config, currentLocalTime()); });
-    if (ended_ && ended_->outcome == Outcome::Done)
+    runTransfer(fOdoslat_, [this] {
+        driver_->startSend(portName(), parts_.config, currentLocalTime());
+        keepBeforeSend();
+    });
+    if (ended_ && ended_->outcome == Outcome::Done) {
         document_->markKept(); // the dialer holds the form now
+        keepSent();
+    }
 }
 
 // A completed read is one undo step; the form read belongs to no file.
@@ -102,8 +106,10 @@ void TfHlavny::btnNacitatClick() {
         return;
     undo_->record(tr("Read from dialer"), [this] {
         runTransfer(fNacitat_, [this] { driver_->startRead(portName(), parts_.config); });
-        if (ended_ && ended_->outcome == Outcome::Done)
+        if (ended_ && ended_->outcome == Outcome::Done) {
             document_->markKept(QString());
+            keepRead();
+        }
     });
 }
 

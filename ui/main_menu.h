@@ -42,6 +42,7 @@ public:
     // Dialer
     QAction* send = nullptr;
     QAction* read = nullptr;
+    QAction* testConnection = nullptr;
     QAction* history = nullptr;
 
 private:

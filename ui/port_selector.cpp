@@ -1,30 +1,132 @@
 #include "ui/port_selector.h"
 
 #include <QAbstractItemView>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace tarvel::ui {
+namespace {
+
+constexpr int kListLineRole = Qt::UserRole + 1;
+
+// The opened list shows each port with its description.
+class PortListDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString line = index.data(kListLineRole).toString();
+        if (!line.isEmpty())
+            option->text = line;
+    }
+};
+
+using Reason = PortChoice::Reason;
+
+} // namespace
 
 PortSelector::PortSelector(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setItemDelegate(new PortListDelegate(this));
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!updating_)
+            picked(index);
+    });
 }
 
 void PortSelector::setPorts(const std::vector<PortEntry>& ports) {
+    ports_ = ports;
+    updating_ = true;
     clear();
+    int widest = 0;
     for (const PortEntry& port : ports) {
         addItem(QString::fromStdString(port.name));
+        const int item = count() - 1;
+        const QString line = QString::fromStdString(portListLine(port));
+        setItemData(item, line, kListLineRole);
         const std::string tip = portToolTip(port);
         if (!tip.empty())
-            setItemData(count() - 1, QString::fromStdString(tip), Qt::ToolTipRole);
+            setItemData(item, QString::fromStdString(tip), Qt::ToolTipRole);
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
     }
-    // The list opens wide enough for the longest name.
-    int widest = 0;
-    for (const PortEntry& port : ports)
-        widest =
-            std::max(widest, fontMetrics().horizontalAdvance(QString::fromStdString(port.name)));
+    updating_ = false;
+    // The list opens wide enough for the longest line.
     view()->setMinimumWidth(widest + 24);
+}
+
+void PortSelector::restore(std::vector<PortEntry> ports, const RememberedPort& remembered) {
+    setPorts(ports);
+    wanted_ = remembered;
+    show(restoredChoice(ports_, remembered));
+}
+
+void PortSelector::refresh(std::vector<PortEntry> ports) {
+    const QString shown = currentIndex() >= 0 ? currentText() : QString();
+    const bool fallback = choice_.reason == Reason::First;
+    setPorts(ports);
+    PortChoice choice = refreshedChoice(ports_, wanted_);
+    // Item 0, taken at start for want of the wanted port, stays until that port comes.
+    if (fallback && (choice.index < 0 || choice.reason == Reason::First))
+        if (const int kept = findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive); kept >= 0)
+            choice = {kept, Reason::First, {}};
+    show(choice);
+}
+
+void PortSelector::picked(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= ports_.size())
+        return;
+    const PortEntry& entry = ports_[static_cast<std::size_t>(index)];
+    wanted_ = {entry.name, index, entry.usb};
+    choice_ = {index, Reason::StillThere, {}};
+}
+
+void PortSelector::show(const PortChoice& choice) {
+    choice_ = choice;
+    updating_ = true;
+    setCurrentIndex(choice.index);
+    updating_ = false;
+    if (choice.index >= 0) {
+        // The port found is the one wanted until the user picks another; item 0
+        // taken for want of anything better is not.
+        if (choice.reason != Reason::First) {
+            const PortEntry& entry = ports_[static_cast<std::size_t>(choice.index)];
+            wanted_ = {entry.name, choice.index, entry.usb};
+        }
+        return;
+    }
+    switch (choice.reason) {
+    case Reason::Unplugged:
+        setPlaceholderText(tr("%1 (unplugged)").arg(QString::fromStdString(wanted_.name)));
+        break;
+    case Reason::Ambiguous:
+        setPlaceholderText(tr("Choose the port"));
+        break;
+    default:
+        setPlaceholderText({});
+        break;
+    }
+}
+
+const PortEntry* PortSelector::chosenEntry() const {
+    const int index = currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= ports_.size())
+        return nullptr;
+    return &ports_[static_cast<std::size_t>(index)];
+}
+
+std::string PortSelector::portToOpen() const {
+    if (currentIndex() >= 0)
+        return currentText().toStdString();
+    if (choice_.reason == Reason::Unplugged)
+        return wanted_.name;
+    if (choice_.reason == Reason::Ambiguous)
+        throw LinkError("No port is chosen: several ports could be the dialer's cable.",
+                        "Choose the port the cable is plugged into.");
+    return {};
 }
 
 } // namespace tarvel::ui

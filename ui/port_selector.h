@@ -1,7 +1,13 @@
 #pragma once
-// The port selector: a drop-down list of port names, each with the system's
-// description of its device as its tooltip. The user picks; nobody types.
+// The port selector: a drop-down list of port names. The closed box shows the
+// short name; the opened list adds the device's description, and each item's
+// tooltip says what the system knows of it. The user picks; nobody types.
+//
+// It also keeps the port the installer wants, so that a new list (a cable
+// plugged in or pulled) chooses that port wherever it is now, and says so
+// when it is gone.
 
+#include "link/port_matching.h"
 #include "link/port_selection.h"
 
 #include <QComboBox>
@@ -16,7 +22,33 @@ class PortSelector : public QComboBox {
 public:
     explicit PortSelector(QWidget* parent = nullptr);
 
+    // Start-up: the list and the remembered port.
+    void restore(std::vector<PortEntry> ports, const RememberedPort& remembered);
+    // A new list: the wanted port where it is now.
+    void refresh(std::vector<PortEntry> ports);
+    // The user picked item `index`: it is the wanted port from now on. A
+    // choice made through setCurrentIndex() counts as picked, too.
+    void picked(int index);
+
+    const std::vector<PortEntry>& ports() const { return ports_; }
+    const PortChoice& choice() const { return choice_; }
+    // The entry of the chosen item; none when nothing is chosen.
+    const PortEntry* chosenEntry() const;
+    // The name Send, Read and Test connection open: the chosen item's, or the
+    // wanted port's when it is unplugged. Throws LinkError when several ports
+    // could be the cable and the user has not chosen one.
+    std::string portToOpen() const;
+
+    // Fills the list without choosing.
     void setPorts(const std::vector<PortEntry>& ports);
+
+private:
+    void show(const PortChoice& choice);
+
+    bool updating_ = false; // the selector changes its own items or choice
+    std::vector<PortEntry> ports_;
+    RememberedPort wanted_;
+    PortChoice choice_;
 };
 
 } // namespace tarvel::ui

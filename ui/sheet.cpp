@@ -80,8 +80,10 @@ QString listGrid(const Configuration& config, const std::vector<FieldId>& ids) {
 }
 
 QString row(const QString& label, const QString& shown, const char* kind = "value") {
-    return "<tr><td class='label' width='40%'>" + label + "</td><td class='" + kind + "'>" + shown +
-           "</td></tr>";
+    // Texts get the room of the line; short values keep their captions wide.
+    const QString width = std::string_view(kind) == "text" ? "25%" : "40%";
+    return "<tr><td class='label' width='" + width + "'>" + label + "</td><td class='" + kind +
+           "'>" + shown + "</td></tr>";
 }
 
 // Every field outside the lists as caption and value, under its page's caption;
@@ -235,6 +237,11 @@ void printSheet(const Configuration& config, const SheetHeading& heading,
     QTextDocument document;
     document.setHtml(sheetHtml(config, heading));
     document.print(&device);
+}
+
+bool isSheetName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == "pdf" || suffix == "html" || suffix == "htm";
 }
 
 bool writeSheet(const Configuration& config, const SheetHeading& heading, const QString& path) {

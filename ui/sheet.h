@@ -25,6 +25,9 @@ QString sheetHtml(const Configuration& config, const SheetHeading& heading);
 void printSheet(const Configuration& config, const SheetHeading& heading,
                 QPagedPaintDevice& device);
 
+// Whether `path` ends in ".pdf", ".html" or ".htm", letter case ignored.
+bool isSheetName(const QString& path);
+
 // Writes the sheet to `path`: a PDF when the name ends in ".pdf", else HTML.
 // False when the file cannot be written.
 bool writeSheet(const Configuration& config, const SheetHeading& heading, const QString& path);

@@ -126,8 +126,8 @@ void TfHlavny::placeMenuAndForm() {
 // Fills the port list and restores the remembered port; no port is opened.
 void TfHlavny::FormCreate() {
     auto* selector = static_cast<PortSelector*>(comboPort_);
-    selector->setPorts(parts_.ports);
-    selector->setCurrentIndex(restorePortChoice(parts_.ports, parts_.portStore).index);
+    selector->restore(parts_.ports, readRememberedPort(parts_.portStore));
+    watchPorts();
 }
 
 } // namespace tarvel::ui

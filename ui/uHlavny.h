@@ -25,6 +25,10 @@ class SerialLine;
 class TransferDriver;
 } // namespace tarvel
 
+namespace tarvel::history {
+class TransferLog;
+} // namespace tarvel::history
+
 namespace tarvel::ui {
 
 class CompareMarks;
@@ -32,6 +36,7 @@ class DifferencesWindow;
 class FormBinding;
 class FormDocument;
 class FormUndo;
+class HistoryWindow;
 class MainMenu;
 class MessageBoxes;
 class PathProvider;
@@ -54,6 +59,11 @@ public:
         MessageBoxes& boxes;
         // The recent files and the last folder; none: kept for this run only.
         QSettings* settings = nullptr;
+        // Lists the ports again, for a list that follows cables plugged in and
+        // pulled; none: the list stays as given.
+        std::function<std::vector<PortEntry>()> listPorts = {};
+        // listPorts is safe on another thread and runs there, off the event loop.
+        bool listPortsInBackground = false;
     };
 
     explicit TfHlavny(Parts parts, QWidget* parent = nullptr);
@@ -83,6 +93,11 @@ public:
     // Asks "Save changes?" when the form is modified; false when the user
     // cancels or the save fails, true when the form may be replaced.
     bool maySetFormAside();
+    // Keeps every completed transfer in `log`'s history and lists it in the
+    // History window; without one, nothing is kept.
+    void setHistory(history::TransferLog* log);
+    // The History window; none before it was first shown.
+    HistoryWindow* historyWindow() const { return history_; }
     TfOdoslat* sendDialog() const { return fOdoslat_; }
     TfNacitat* readDialog() const { return fNacitat_; }
 
@@ -94,9 +109,14 @@ public slots:
     void btnVycistitClick(); // Clear
     void saveAs();
     void compareWithFile();
+    void showHistory();
+    void exportSheet();
+    void printSheet();
     void comboPortChange(int index);
     // Re-opens the line on the selector's port; the line's error passes to the caller.
     void Initialize();
+    // Wakes the dialer on the selector's port and says whether it answered.
+    void testConnection();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -106,6 +126,8 @@ protected:
 
 private:
     void FormCreate();
+    // The port list follows the ports the system has, except during a transfer.
+    void watchPorts();
     void createDialogs();
     QWidget* buildClient();
     void createMenu();
@@ -125,6 +147,11 @@ private:
     // Starts a transfer and shows its dialog until the transfer ends or is cancelled.
     void runTransfer(ProgressDialog* dialog, const std::function<void()>& start);
     std::string portName() const;
+    // The history's side of a transfer; a failure to keep one is shown, the
+    // transfer stands.
+    void keepBeforeSend();
+    void keepSent();
+    void keepRead();
 
     Parts parts_;
     FormWidgets form_;
@@ -142,7 +169,10 @@ private:
     TfNacitat* fNacitat_ = nullptr;
     TransferDriver* driver_ = nullptr;
     ProgressDialog* running_ = nullptr; // the dialog of the running transfer
+    ProgressDialog* fTest_ = nullptr;   // Test connection's
     std::optional<TransferResult> ended_;
+    history::TransferLog* log_ = nullptr;
+    HistoryWindow* history_ = nullptr;
 };
 
 } // namespace tarvel::ui

@@ -290,6 +290,8 @@ TEST_F(WorkflowTest, SheetIsWrittenAsPdfOrHtmlWithoutADisplay) {
             << key << "=" << value;
     }
 
+    EXPECT_EQ(sheet(path("rich.odt")).first, 2);
+    EXPECT_FALSE(QFile::exists(path("rich.odt")));
     EXPECT_EQ(sheet(path("missing/folder/rich.pdf")).first, 1);
     EXPECT_FALSE(QFile::exists(path("missing/folder/rich.pdf")));
 }

@@ -4,9 +4,11 @@
 #include "link/qt/qt_serial_line.h"
 #include "tests/serial/pty_pair.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,18 @@ const OpenFailureCase kOpenFailures[] = {
      [](const PtyPair& pty, Holder& holder) {
          // Qt's lock file for /dev/pts/N, owned by a live process.
          holder.process = startAndWaitForLine("sh", {"-c", "echo started; exec sleep 30"});
+         // The port's holder is named by its program: wait until it is sleep.
+         const QString commandLine =
+             "/proc/" + QString::number(holder.process->processId()) + "/cmdline";
+         QElapsedTimer clock;
+         clock.start();
+         for (QFile file(commandLine); clock.elapsed() < 3000; QThread::msleep(5)) {
+             file.open(QIODevice::ReadOnly);
+             const bool exec = file.readAll().startsWith("sleep");
+             file.close();
+             if (exec)
+                 break;
+         }
          const QString device = QString::fromStdString(pty.path()).mid(5).replace('/', '_');
          holder.lockFile = "/var/lock/LCK.." + device;
          QFile file(holder.lockFile);

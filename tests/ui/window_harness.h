@@ -94,6 +94,9 @@ public:
         if (onShown)
             onShown(shown.back());
     }
+    void information(QWidget* parent, const QString& caption, const QString& text) override {
+        informed.push_back({parent, caption, text});
+    }
     void warning(QWidget* parent, const QString& caption, const QString& text) override {
         warnings.push_back({parent, caption, text});
     }
@@ -109,6 +112,7 @@ public:
     std::vector<ShownBox> warnings;
     std::vector<ShownBox> questions;
     bool answerYes = false;                              // the answer to every question
+    std::vector<ShownBox> informed;                      // information boxes
     std::vector<QString> saveQuestions;                  // the texts of "Save changes?"
     ui::SaveChoice saveChoice = ui::SaveChoice::Discard; // the answer to it
     std::function<void(const ShownBox&)> onShown;        // runs while the box would be open

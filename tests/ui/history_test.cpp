@@ -1,0 +1,248 @@
+// The History window over a store in a temporary folder, and the main window
+// keeping every completed transfer in it (against the demo dialer).
+
+#include "app/demo_dialer.h"
+#include "files/configuration_file.h"
+#include "history/transfer_log.h"
+#include "ui/history_window.h"
+#include "ui/main_menu.h"
+#include "ui/uNacitat.h"
+#include "ui/uOdoslat.h"
+#include "window_harness.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+using namespace tarvel;
+using namespace tarvel::test;
+using namespace std::chrono;
+
+namespace {
+
+const sys_seconds kMorning = sys_days(year(2026) / 12 / 20) + hours(8);
+
+Configuration withNumber(const std::string& number) {
+    Configuration config;
+    config.setText("editTCV1_1", number);
+    return config;
+}
+
+history::SnapshotInfo snapshot(history::Direction direction, const std::string& port,
+                               const std::string& file, sys_seconds when) {
+    history::SnapshotInfo info;
+    info.time = {when, "2026-12-20T09:00:00+01:00"};
+    info.direction = direction;
+    info.port = port;
+    info.sourceFile = file;
+    return info;
+}
+
+int visibleRows(const QTableWidget* table) {
+    int n = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        n += table->isRowHidden(row) ? 0 : 1;
+    return n;
+}
+
+// Clicks the button and cancels its dialog if it is still open after 30 s.
+bool pressWithin(WindowHarness& h, const char* button, ui::ProgressDialog* dialog) {
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        timedOut = true;
+        dialog->btnStorno->click();
+    });
+    limit.start(30000);
+    h.window->findChild<QPushButton*>(button)->click();
+    return !timedOut;
+}
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsNewestFirstAndFiltersByAnyColumn();
+    void actsOnTheChosenSnapshot();
+    void windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASend();
+};
+
+void HistoryTest::listsNewestFirstAndFiltersByAnyColumn() {
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.path().toStdString());
+    auto first = snapshot(history::Direction::Read, "ttyUSB0", "/sites/gate-a.tvl", kMorning);
+    first.note = "cellar panel";
+    store.add(withNumber("1"), first);
+    store.add(withNumber("2"),
+              snapshot(history::Direction::Sent, "ttyS0", "/sites/warehouse.tvl", kMorning + 60s));
+    {
+        std::ofstream damaged(dir.filePath("20261220T090000Z.json").toStdString());
+        damaged << "{ broken";
+    }
+    GivenPaths paths;
+    RecordedBoxes boxes;
+    ui::HistoryWindow window(store, paths, boxes);
+    window.show();
+
+    QTableWidget* table = window.table();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, ui::HistoryWindow::File)->text(), QString("warehouse.tvl"));
+    QCOMPARE(table->item(0, ui::HistoryWindow::Direction)->text(), QString("Sent"));
+    QCOMPARE(table->item(0, ui::HistoryWindow::Port)->text(), QString("ttyS0"));
+    QCOMPARE(table->item(1, ui::HistoryWindow::Time)->text(), QString("2026-12-20 09:00:00"));
+    QCOMPARE(table->item(1, ui::HistoryWindow::Note)->text(), QString("cellar panel"));
+    auto* skipped = window.findChild<QLabel*>("historySkipped");
+    QVERIFY(skipped->isVisible());
+    QVERIFY(skipped->toolTip().contains("20261220T090000Z is damaged"));
+
+    QTest::keyClicks(window.filter(), "CELLAR");
+    QCOMPARE(visibleRows(table), 1);
+    QVERIFY(!table->isRowHidden(1));
+    window.filter()->clear();
+    QTest::keyClicks(window.filter(), "ttys0");
+    QCOMPARE(visibleRows(table), 1);
+    QVERIFY(!table->isRowHidden(0));
+    window.filter()->clear();
+    QCOMPARE(visibleRows(table), 2);
+    // Nothing chosen: nothing to act on.
+    QVERIFY(!window.button("historyOpen")->isEnabled());
+}
+
+void HistoryTest::actsOnTheChosenSnapshot() {
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.filePath("history").toStdString());
+    const std::string older =
+        store.add(withNumber("111"), snapshot(history::Direction::Read, "ttyUSB0", "", kMorning))
+            .id;
+    const std::string newer = store
+                                  .add(withNumber("222"), snapshot(history::Direction::Sent,
+                                                                   "ttyUSB0", "", kMorning + 1s))
+                                  .id;
+    GivenPaths paths;
+    RecordedBoxes boxes;
+    ui::HistoryWindow window(store, paths, boxes);
+    int questions = 0;
+    bool answer = false;
+    window.setConfirm([&](QWidget*, const QString&) {
+        ++questions;
+        return answer;
+    });
+    window.show();
+    QVERIFY(window.choose(older));
+
+    QSignalSpy opened(&window, &ui::HistoryWindow::openRequested);
+    window.button("historyOpen")->click();
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toString(),
+             QString::fromStdString(store.configurationPath(older).string()));
+
+    QSignalSpy compared(&window, &ui::HistoryWindow::compareRequested);
+    window.button("historyCompare")->click();
+    QCOMPARE(compared.count(), 1);
+    QVERIFY(compared.at(0).at(0).value<Configuration>() == withNumber("111"));
+
+    QSignalSpy sent(&window, &ui::HistoryWindow::sendRequested);
+    window.button("historySend")->click();
+    QCOMPARE(sent.count(), 1);
+
+    // Save as: the snapshot becomes an ordinary configuration file.
+    paths.save = dir.filePath("copy.tvl");
+    window.button("historySaveAs")->click();
+    Configuration copy;
+    openConfiguration(copy, paths.save->toStdString());
+    QVERIFY(copy == withNumber("111"));
+
+    // A note typed into its cell is kept in the store.
+    window.table()->item(1, ui::HistoryWindow::Note)->setText("before the new SIM");
+    QCOMPARE(store.info(older).note, std::string("before the new SIM"));
+
+    // Delete asks first; "no" keeps the snapshot.
+    window.button("historyDelete")->click();
+    QCOMPARE(questions, 1);
+    QCOMPARE(store.list().snapshots.size(), std::size_t(2));
+    answer = true;
+    window.button("historyDelete")->click();
+    QCOMPARE(store.list().snapshots.size(), std::size_t(1));
+    QCOMPARE(window.table()->rowCount(), 1);
+    QCOMPARE(store.list().snapshots.front().id, newer);
+    QVERIFY(boxes.shown.empty());
+}
+
+void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASend() {
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.path().toStdString());
+    sys_seconds now = kMorning;
+    history::TransferLog log(store, [&] {
+        now += 1s;
+        return history::Moment{now, "local"};
+    });
+
+    app::DemoDialer dialer;
+    RefusingLine serial;
+    app::RoutedLine line(serial, dialer.line());
+    WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
+    h.window->setHistory(&log);
+    h.window->show();
+    QComboBox* combo = h.window->comboPort();
+    combo->setCurrentIndex(combo->findText(app::kDemoPortName));
+    emit combo->activated(combo->currentIndex());
+
+    // A send that does not start keeps nothing.
+    serial.refusal = "Specified device not found (ttyS0).";
+    combo->setCurrentIndex(combo->findText("ttyS0"));
+    emit combo->activated(combo->currentIndex());
+    h.window->findChild<QPushButton*>("btnOdoslat")->click();
+    QVERIFY(!h.boxes.shown.empty());
+    QVERIFY(store.list().snapshots.empty());
+    combo->setCurrentIndex(combo->findText(app::kDemoPortName));
+    emit combo->activated(combo->currentIndex());
+    h.boxes.shown.clear();
+
+    h.config.setText("editTCV1_1", "0905111111");
+    const Configuration first = h.config;
+    QVERIFY(pressWithin(h, "btnOdoslat", h.window->sendDialog()));
+    h.config.setText("editTCV1_1", "");
+    QVERIFY(pressWithin(h, "btnNacitat", h.window->readDialog()));
+    QCOMPARE(h.config.text(*catalogue::find("editTCV1_1")), std::string("0905111111"));
+    const Configuration read = h.config;
+    h.config.setText("editTCV1_1", "0905222222");
+    QVERIFY(pressWithin(h, "btnOdoslat", h.window->sendDialog()));
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(h.boxes.shown.front().text));
+
+    const auto listed = store.list();
+    QCOMPARE(listed.snapshots.size(), std::size_t(4));
+    const auto& [lastSend, before, readBack, firstSend] = std::tie(
+        listed.snapshots[0], listed.snapshots[1], listed.snapshots[2], listed.snapshots[3]);
+    QCOMPARE(lastSend.direction, history::Direction::Sent);
+    QVERIFY(store.configuration(lastSend.id) == h.config);
+    QVERIFY(before.beforeSend);
+    QVERIFY(store.configuration(before.id) == read);
+    QCOMPARE(readBack.direction, history::Direction::Read);
+    QVERIFY(readBack.verified);
+    QCOMPARE(firstSend.port, std::string(app::kDemoPortName));
+    QVERIFY(store.configuration(firstSend.id) == first);
+
+    // The History window from the Dialer menu lists them and opens one into the form.
+    h.window->menu().history->trigger();
+    ui::HistoryWindow* window = h.window->historyWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->table()->rowCount(), 4);
+    QVERIFY(window->choose(firstSend.id));
+    window->button("historyOpen")->click();
+    QVERIFY(h.config == first);
+}
+
+QTEST_MAIN(HistoryTest)
+#include "history_test.moc"

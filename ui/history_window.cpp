@@ -1,0 +1,284 @@
+#include "ui/history_window.h"
+
+#include "files/configuration_file.h"
+#include "ui/error_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/local_path.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvel::ui {
+namespace {
+
+using history::SnapshotInfo;
+
+constexpr int kIdRole = Qt::UserRole;
+
+QString shownPath(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "2026-12-20 13:01:30" from the stored local time, which keeps its offset.
+QString shownTime(const SnapshotInfo& info) {
+    const QDateTime local = QDateTime::fromString(fromUtf8(info.time.local), Qt::ISODate);
+    return local.isValid() ? local.toString("yyyy-MM-dd HH:mm:ss") : fromUtf8(info.time.local);
+}
+
+QString shownDirection(const SnapshotInfo& info) {
+    if (info.beforeSend)
+        return HistoryWindow::tr("Read, before a send");
+    return info.direction == history::Direction::Read ? HistoryWindow::tr("Read")
+                                                      : HistoryWindow::tr("Sent");
+}
+
+QString shownCheck(const SnapshotInfo& info) {
+    if (!info.verified)
+        return {};
+    return info.verifyResult == "passed" ? HistoryWindow::tr("verified")
+                                         : HistoryWindow::tr("check failed");
+}
+
+bool askQuestion(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QString(), question) == QMessageBox::Yes;
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, MessageBoxes& boxes,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window), store_(store), paths_(paths), boxes_(boxes),
+      confirm_(askQuestion), filter_(new QLineEdit(this)), table_(new QTableWidget(this)),
+      skipped_(new QLabel(this)) {
+    setObjectName("historyWindow");
+    setWindowTitle(tr("History of transfers"));
+    resize(760, 420);
+
+    filter_->setObjectName("historyFilter");
+    filter_->setPlaceholderText(tr("Filter: port, file name, note, date ..."));
+    filter_->setClearButtonEnabled(true);
+    connect(filter_, &QLineEdit::textChanged, this, &HistoryWindow::applyFilter);
+
+    table_->setObjectName("historyList");
+    table_->setColumnCount(ColumnCount);
+    table_->setHorizontalHeaderLabels(
+        {tr("Time"), tr("Direction"), tr("Port"), tr("File"), tr("Check"), tr("Note")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::updateButtons);
+    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (filling_ || item->column() != Note)
+            return;
+        const std::string id =
+            table_->item(item->row(), Time)->data(kIdRole).toString().toStdString();
+        try {
+            store_.setNote(id, item->text().toStdString());
+        } catch (const FileError& e) {
+            showCommandError(boxes_, this, QString::fromStdString(e.what()));
+            refresh();
+        }
+    });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+        if (column != Note)
+            openChosen();
+    });
+
+    skipped_->setObjectName("historySkipped");
+    skipped_->setWordWrap(true);
+    skipped_->hide();
+
+    auto* actions = new QHBoxLayout;
+    auto addButton = [&](const QString& text, const char* name, void (HistoryWindow::*slot)()) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, slot);
+        actions->addWidget(button);
+        buttons_.push_back(button);
+    };
+    addButton(tr("&Open in the form"), "historyOpen", &HistoryWindow::openChosen);
+    addButton(tr("&Compare with the form"), "historyCompare", &HistoryWindow::compareChosen);
+    addButton(tr("S&end again..."), "historySend", &HistoryWindow::sendChosen);
+    addButton(tr("Save &as..."), "historySaveAs", &HistoryWindow::saveChosenAs);
+    addButton(tr("&Delete"), "historyDelete", &HistoryWindow::deleteChosen);
+    actions->addStretch();
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName("historyClose");
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    actions->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(filter_);
+    layout->addWidget(table_);
+    layout->addWidget(skipped_);
+    layout->addLayout(actions);
+    updateButtons();
+}
+
+QPushButton* HistoryWindow::button(const char* name) const {
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+QString HistoryWindow::captionOf(const SnapshotInfo& info) {
+    const QString direction = info.direction == history::Direction::Read ? tr("read") : tr("sent");
+    return tr("%1 %2 on %3").arg(direction, shownTime(info), fromUtf8(info.port));
+}
+
+void HistoryWindow::showEvent(QShowEvent* event) {
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void HistoryWindow::refresh() {
+    const auto kept = chosenId();
+    const auto listing = store_.list();
+    filling_ = true;
+    table_->clearContents();
+    table_->setRowCount(static_cast<int>(listing.snapshots.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const SnapshotInfo& info = listing.snapshots[static_cast<std::size_t>(row)];
+        const QString file = fromUtf8(info.sourceFile);
+        const QString cells[ColumnCount] = {shownTime(info),     shownDirection(info),
+                                            fromUtf8(info.port), QFileInfo(file).fileName(),
+                                            shownCheck(info),    fromUtf8(info.note)};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (column != Note)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            table_->setItem(row, column, item);
+        }
+        table_->item(row, Time)->setData(kIdRole, fromUtf8(info.id));
+        table_->item(row, Time)->setToolTip(
+            tr("UTC %1, id %2").arg(fromUtf8(history::utcText(info.time.utc)), fromUtf8(info.id)));
+        table_->item(row, File)->setToolTip(file);
+        table_->item(row, Verified)->setToolTip(fromUtf8(info.verifyResult));
+        table_->item(row, Note)->setToolTip(tr("Double-click to write a note"));
+    }
+    filling_ = false;
+    for (int column = 0; column < Note; ++column)
+        table_->resizeColumnToContents(column);
+
+    if (listing.warnings.empty()) {
+        skipped_->hide();
+    } else {
+        QString all;
+        for (const std::string& warning : listing.warnings)
+            all += fromUtf8(warning) + "\n";
+        skipped_->setText(tr("%n damaged entr(y/ies) of the history could not be read and "
+                             "are not listed.",
+                             nullptr, static_cast<int>(listing.warnings.size())));
+        skipped_->setToolTip(all.trimmed());
+        skipped_->show();
+    }
+    applyFilter();
+    if (!kept || !choose(*kept))
+        updateButtons();
+}
+
+void HistoryWindow::applyFilter() {
+    const QString wanted = filter_->text().trimmed();
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        bool shown = wanted.isEmpty();
+        for (int column = 0; column < ColumnCount && !shown; ++column) {
+            const QTableWidgetItem* item = table_->item(row, column);
+            shown = item->text().contains(wanted, Qt::CaseInsensitive) ||
+                    item->toolTip().contains(wanted, Qt::CaseInsensitive);
+        }
+        table_->setRowHidden(row, !shown);
+    }
+    updateButtons();
+}
+
+std::optional<std::string> HistoryWindow::chosenId() const {
+    const auto rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty() || table_->isRowHidden(rows.first().row()))
+        return std::nullopt;
+    return table_->item(rows.first().row(), Time)->data(kIdRole).toString().toStdString();
+}
+
+bool HistoryWindow::choose(const std::string& id) {
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (table_->item(row, Time)->data(kIdRole).toString().toStdString() == id) {
+            table_->selectRow(row);
+            updateButtons();
+            return true;
+        }
+    return false;
+}
+
+void HistoryWindow::updateButtons() {
+    const bool chosen = chosenId().has_value();
+    for (QPushButton* b : buttons_)
+        b->setEnabled(chosen);
+}
+
+void HistoryWindow::withChosen(const std::function<void(const SnapshotInfo&)>& step) {
+    const auto id = chosenId();
+    if (!id)
+        return;
+    try {
+        step(store_.info(*id));
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, QString::fromStdString(e.what()));
+        refresh();
+    }
+}
+
+void HistoryWindow::openChosen() {
+    withChosen([this](const SnapshotInfo& info) {
+        emit openRequested(shownPath(store_.configurationPath(info.id)), captionOf(info));
+    });
+}
+
+void HistoryWindow::compareChosen() {
+    withChosen([this](const SnapshotInfo& info) {
+        emit compareRequested(store_.configuration(info.id), captionOf(info));
+    });
+}
+
+void HistoryWindow::sendChosen() {
+    withChosen([this](const SnapshotInfo& info) {
+        emit sendRequested(shownPath(store_.configurationPath(info.id)), captionOf(info));
+    });
+}
+
+void HistoryWindow::saveChosenAs() {
+    withChosen([this](const SnapshotInfo& info) {
+        const Configuration config = store_.configuration(info.id);
+        if (!info.sourceFile.empty())
+            paths_.setStart(QFileInfo(fromUtf8(info.sourceFile)).absolutePath());
+        const auto path = paths_.savePath(this);
+        if (path)
+            saveConfiguration(config, toPath(*path));
+    });
+}
+
+void HistoryWindow::deleteChosen() {
+    withChosen([this](const SnapshotInfo& info) {
+        if (!confirm_(this, tr("Delete the snapshot %1 from the history?").arg(captionOf(info))))
+            return;
+        store_.remove(info.id);
+        refresh();
+    });
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,87 @@
+#pragma once
+// The History window: the snapshots of past reads and sends, newest first,
+// with a text filter. It saves a snapshot as a file and deletes one itself;
+// opening, comparing and sending again are the main window's, which it asks
+// for through its signals.
+
+#include "history/history_store.h"
+#include "model/configuration.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvel::ui {
+
+class MessageBoxes;
+class PathProvider;
+
+class HistoryWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks a yes/no question; true for yes. Tests answer in its place.
+    using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
+
+    enum Column { Time, Direction, Port, File, Verified, Note, ColumnCount };
+
+    HistoryWindow(history::HistoryStore& store, PathProvider& paths, MessageBoxes& boxes,
+                  QWidget* parent = nullptr);
+
+    void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+
+    QTableWidget* table() const { return table_; }
+    QLineEdit* filter() const { return filter_; }
+    QPushButton* button(const char* name) const;
+    // The id of the snapshot of the current row, when one is chosen.
+    std::optional<std::string> chosenId() const;
+    // Chooses the row of that snapshot; false when it is not listed.
+    bool choose(const std::string& id);
+
+    // A caption for a snapshot in messages and undo steps: "read 2026-12-20 13:01:30 on ttyUSB0".
+    static QString captionOf(const history::SnapshotInfo& info);
+
+public slots:
+    // Lists the store again, keeping the chosen snapshot and the filter.
+    void refresh();
+    void openChosen();
+    void compareChosen();
+    void sendChosen();
+    void saveChosenAs();
+    void deleteChosen();
+
+signals:
+    // Open the snapshot's configuration file into the form.
+    void openRequested(const QString& path, const QString& caption);
+    // Compare the form with the snapshot.
+    void compareRequested(const Configuration& snapshot, const QString& caption);
+    // Send the snapshot's configuration file to the dialer.
+    void sendRequested(const QString& path, const QString& caption);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applyFilter();
+    void updateButtons();
+    // Runs a step on the chosen snapshot; a file error goes to the error box.
+    void withChosen(const std::function<void(const history::SnapshotInfo&)>& step);
+
+    history::HistoryStore& store_;
+    PathProvider& paths_;
+    MessageBoxes& boxes_;
+    Confirm confirm_;
+    QLineEdit* filter_;
+    QTableWidget* table_;
+    QLabel* skipped_;
+    std::vector<QPushButton*> buttons_;
+    bool filling_ = false;
+};
+
+} // namespace tarvel::ui

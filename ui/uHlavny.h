@@ -110,7 +110,7 @@ public slots:
     void saveAs();
     void compareWithFile();
     void showHistory();
-    void exportSheet();
+    void exportSheet(); // to a PDF or HTML file
     void printSheet();
     void comboPortChange(int index);
     // Re-opens the line on the selector's port; the line's error passes to the caller.

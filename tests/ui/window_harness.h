@@ -77,8 +77,14 @@ class GivenPaths final : public ui::PathProvider {
 public:
     std::optional<QString> savePath(QWidget*) override { return save; }
     std::optional<QString> openPath(QWidget*) override { return open; }
+    std::optional<QString> sheetPath(QWidget*, const QString& suggestion) override {
+        sheetSuggestion = suggestion;
+        return sheet;
+    }
     std::optional<QString> save;
     std::optional<QString> open;
+    std::optional<QString> sheet;
+    QString sheetSuggestion; // what the window proposed
 };
 
 struct ShownBox {

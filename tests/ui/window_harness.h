@@ -129,9 +129,11 @@ inline const std::vector<PortEntry> kTwoPorts = {
     {"ttyUSB0", "USB serial adapter", UsbIdentity{0x0403, 0x6001, ""}}};
 
 struct WindowHarness {
-    explicit WindowHarness(SerialLine* useLine = nullptr, std::vector<PortEntry> ports = kTwoPorts)
-        : window(std::make_unique<ui::TfHlavny>(ui::TfHlavny::Parts{
-              config, useLine ? *useLine : line, store, std::move(ports), paths, boxes})) {}
+    explicit WindowHarness(SerialLine* useLine = nullptr, std::vector<PortEntry> ports = kTwoPorts,
+                           QSettings* settings = nullptr)
+        : window(std::make_unique<ui::TfHlavny>(
+              ui::TfHlavny::Parts{config, useLine ? *useLine : line, store, std::move(ports), paths,
+                                  boxes, settings})) {}
 
     // The field's editor, found by its object name as a user of the form would.
     template <typename Widget = QWidget> Widget* editor(const char* name) const {

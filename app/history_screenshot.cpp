@@ -21,6 +21,7 @@ class NoPaths final : public tarvel::ui::PathProvider {
 public:
     std::optional<QString> savePath(QWidget*) override { return std::nullopt; }
     std::optional<QString> openPath(QWidget*) override { return std::nullopt; }
+    std::optional<QString> sheetPath(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 struct Sample {

@@ -11,6 +11,7 @@
 #include "link/check_transfer.h"
 #include "link/qt/qt_serial_line.h"
 #include "link/qt/transfer_driver.h"
+#include "link/read_back.h"
 #include "model/field_catalogue.h"
 
 #include <QEventLoop>
@@ -156,52 +157,25 @@ TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     return *result;
 }
 
-// A configuration in which every field holds what no read can write: a text
-// longer than any frame carries, both members of every radio pair off. What
-// is still so after a read was not carried by it.
-const std::string kNotRead(200, '\x01');
-
-Configuration unreadConfiguration() {
-    Configuration config;
-    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
-        if (catalogue::spec(id).kind == FieldKind::RadioMember)
-            config.setChecked(id, false);
-        else
-            config.setText(id, kNotRead);
-    }
-    return config;
-}
-
-bool carried(const Configuration& readBack, FieldId id) {
-    const FieldSpec& spec = catalogue::spec(id);
-    if (spec.kind == FieldKind::RadioMember)
-        return readBack.isChecked(id) || readBack.isChecked(*spec.partner);
-    return readBack.text(id) != kNotRead;
-}
-
+// Reads the dialer back after `sent` went out as `table`: a frame that equals
+// what was sent counts at once, one that differs only once two passes agree,
+// so that damage on the way back is never taken for a wrong dialer.
 void verify(Link& link, const std::string& port, const Configuration& sent,
-            std::chrono::milliseconds wait) {
+            const RecordTable& table, std::chrono::milliseconds wait) {
     Configuration readBack = unreadConfiguration();
-    runTransfer(link, [&] { link.driver().startRead(port, readBack, {wait}); });
+    runTransfer(link, [&] {
+        link.driver().startRead(port, readBack, {wait}, readBackOptions(sent, table));
+    });
 
-    std::string differences;
-    int count = 0;
-    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
-        if (!carried(readBack, id) || readBack.text(id) == sent.text(id))
-            continue;
-        // The dialer keeps one bit per input: whether its Normal Close member
-        // (_2) is checked. A pair sent with neither member checked is Normal Open.
-        const FieldSpec& spec = catalogue::spec(id);
-        if (spec.kind == FieldKind::RadioMember && !spec.name.ends_with("_2"))
-            continue;
-        ++count;
-        differences += "  " + catalogue::spec(id).name + ": sent \"" + sent.text(id) +
-                       "\", read \"" + readBack.text(id) + "\"\n";
-    }
-    if (count > 0)
+    const auto found = readBackDifferences(sent, readBack);
+    std::string lines;
+    for (const FieldDifference& d : found)
+        lines +=
+            "  " + catalogue::spec(d.field).name + ": sent \"" + d.a + "\", read \"" + d.b + "\"\n";
+    if (!found.empty())
         throw CommandFailure{"The dialer holds other values than were sent in " +
-                                 std::to_string(count) + (count == 1 ? " field:\n" : " fields:\n") +
-                                 differences,
+                                 std::to_string(found.size()) +
+                                 (found.size() == 1 ? " field:\n" : " fields:\n") + lines,
                              "Send again; a field that differs again does not fit the dialer."};
 }
 
@@ -230,14 +204,13 @@ int runSend(const QStringList& args) {
     const Configuration config = openFile(parser.positionalArguments().at(0));
     refuseFieldsNotSentWhole(config, parser.isSet(allowCutOption()));
     Link link(parser.isSet(kTraceOption));
-    runTransfer(link, [&] {
-        link.driver().startSend(portName, config, currentLocalTime(), {wakeUpLimit});
-    });
+    const LocalTime time = currentLocalTime();
+    runTransfer(link, [&] { link.driver().startSend(portName, config, time, {wakeUpLimit}); });
     writeOut("Configuration sent to the dialer.\n");
     SentSnapshot snapshot(config, portName, parser.positionalArguments().at(0));
     if (parser.isSet(check)) {
         snapshot.checking();
-        verify(link, portName, config, wakeUpLimit);
+        verify(link, portName, config, fill(config, time), wakeUpLimit);
         snapshot.passed();
         writeOut("Read back: the dialer holds what was sent.\n");
     }

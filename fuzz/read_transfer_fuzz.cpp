@@ -13,6 +13,7 @@
 
 #include "fuzz/fuzz_harness.h"
 #include "link/address_list.h"
+#include "link/answer_fields.h"
 #include "link/read_transfer.h"
 #include "model/configuration.h"
 #include "model/field_catalogue.h"
@@ -344,7 +345,11 @@ private:
         case Outcome::Done:
             require(acks_ == ReadTransfer::kProgressMaximum,
                     "done before the 336th acknowledgement");
-            require(transfer()->agreement().complete(), "done with positions unconfirmed");
+            // A position may stay unconfirmed only where every copy writes nothing.
+            for (std::size_t p : transfer()->agreement().unconfirmed())
+                for (const AnswerFrame& copy : transfer()->agreement().copiesAt(p))
+                    require(readWritesNothing(static_cast<std::uint16_t>(copy[0] << 8 | copy[1])),
+                            "done with a position unconfirmed that names a field");
             break;
         case Outcome::Cancelled:
             require(cancelled_, "cancelled without Cancel");

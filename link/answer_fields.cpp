@@ -76,6 +76,17 @@ std::vector<FieldId> fieldsAtAddress(std::uint16_t address) {
     return fieldsOfRecord(static_cast<int>(found - list.begin()) + 1);
 }
 
+bool readWritesNothing(std::uint16_t address) {
+    const int a = address;
+    // As the decoder routes: below the console numbers; the slots that count
+    // below the voice-message list (the console numbers and the codes aside)
+    // or below the status-SMS list; between the number lists and the texts;
+    // between the texts and the timing record; past it.
+    return a < 0x1000 || (a > 0x1000 && a <= 0x1FF0 && a != 0x1010 && a != 0x1020) ||
+           (a >= 0x2500 && a <= 0x25F0) || (a >= 0x2700 && a < 0x6000) ||
+           (a >= 0x6E00 && a < 0x7300) || a > 0x7300;
+}
+
 Failure unconfirmedAnswers(const PassAgreement& agreement,
                            const std::vector<std::vector<std::uint16_t>>& begun) {
     std::vector<FieldId> fields;

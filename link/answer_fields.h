@@ -17,6 +17,11 @@ namespace tarvel {
 // and for addresses outside the map.
 std::vector<FieldId> fieldsAtAddress(std::uint16_t address);
 
+// True when a read writes nothing for a frame at `address`, whatever it
+// carries: the decoder ignores the address, or its slot names no field. A
+// text chunk is never such a frame: it changes the text under assembly.
+bool readWritesNothing(std::uint16_t address);
+
 // answersUnconfirmed() for the agreement's unconfirmed positions: the fields
 // named by the addresses of every copy that came to them, and by the
 // addresses that frames cut short began with (`begun`, by position from 1).

@@ -90,7 +90,12 @@ std::string codeText(std::uint8_t value) {
     return value == 0 ? std::string{} : HEX(value);
 }
 
-// The text with each line break (CR LF, CR or LF) as one blank; whether there was one.
+std::string characters(int count) {
+    return std::to_string(count) + (count == 1 ? " character" : " characters");
+}
+
+} // namespace
+
 bool blankLineBreaks(std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -108,12 +113,6 @@ bool blankLineBreaks(std::string& text) {
     text = std::move(out);
     return found;
 }
-
-std::string characters(int count) {
-    return std::to_string(count) + (count == 1 ? " character" : " characters");
-}
-
-} // namespace
 
 std::string HEX(std::uint8_t value) {
     static constexpr char kDigits[] = "0123456789ABCDEF";

@@ -17,6 +17,10 @@
 
 namespace tarvel {
 
+// The text with each line break (CR LF, CR or LF) as one blank, as a read
+// writes it; whether there was one.
+bool blankLineBreaks(std::string& text);
+
 // A byte as two hexadecimal digits, capital letters, high digit first.
 std::string HEX(std::uint8_t value);
 

@@ -1,6 +1,7 @@
 #include "link/read_transfer.h"
 
 #include "link/answer_fields.h"
+#include "link/read_back.h"
 
 #include <algorithm>
 
@@ -174,8 +175,8 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
         }
     }
     agreement_.add(frames_);
-    if (agreement_.complete()) {
-        finishWith(agreement_.agreed());
+    if (const auto frames = settledFrames()) {
+        finishWith(*frames);
         return;
     }
     if (pass_ >= read_.passes) {
@@ -190,6 +191,31 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
     stage_ = Stage::Waking;
     wakeUp_.startAtOnce(now, options_.wakeUpLimit);
     show({texts::kWaiting, 0, kProgressMaximum, true, pass_});
+}
+
+std::optional<std::vector<AnswerFrame>> ReadTransfer::settledFrames() const {
+    if (agreement_.complete())
+        return agreement_.agreed();
+    std::vector<AnswerFrame> frames;
+    for (std::size_t p = 1; p <= agreement_.positions(); ++p) {
+        if (const auto& frame = agreement_.confirmedAt(p)) {
+            frames.push_back(*frame);
+            continue;
+        }
+        std::vector<std::uint16_t> addresses = begun_.at(p - 1);
+        for (const AnswerFrame& copy : agreement_.copiesAt(p))
+            addresses.push_back(static_cast<std::uint16_t>(copy[0] << 8 | copy[1]));
+        if (addresses.empty() ||
+            !std::all_of(addresses.begin(), addresses.end(), readWritesNothing))
+            return std::nullopt;
+    }
+    Configuration readBack = unreadConfiguration();
+    ReadDecoder decoder;
+    for (const AnswerFrame& frame : frames)
+        decoder.decode(frame, readBack, {});
+    if (!carriesEveryReadField(readBack))
+        return std::nullopt;
+    return frames;
 }
 
 void ReadTransfer::finishWith(const std::vector<AnswerFrame>& frames) {

@@ -16,7 +16,10 @@
 //
 // After each pass the passes are compared (PassAgreement). Once every position
 // is confirmed, the agreed frames are decoded once, in order, into a copy of
-// the configuration, which then replaces it, and the transfer ends done. When
+// the configuration, which then replaces it, and the transfer ends done. A
+// position may stay unconfirmed only when every copy of it is a frame a read
+// writes nothing for (readWritesNothing) and the confirmed frames carry every
+// field a read carries: then no field can hang on it. When
 // positions stay unconfirmed after the last pass, it ends failed, naming the
 // fields those frames carry, and the configuration is left as it was. Between
 // passes the dialer is woken again as at the start, the first wake-up byte
@@ -87,6 +90,8 @@ private:
     void frameMissing(TimePoint now);
     // The pass is over; `inStep` false discards its frames.
     void endPass(bool inStep, TimePoint now);
+    // The frames to decode when the passes so far settle every field.
+    std::optional<std::vector<AnswerFrame>> settledFrames() const;
     void finishWith(const std::vector<AnswerFrame>& frames);
     void finish(TransferResult result);
     void show(TransferView view);

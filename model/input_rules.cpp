@@ -48,6 +48,23 @@ std::optional<unsigned char> onlyHEX(unsigned char typed) {
     return std::nullopt;
 }
 
+std::string admitInserted(KeyFilter filter, std::string_view text, bool lineBreaksAsBlanks) {
+    std::string admitted;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (lineBreaksAsBlanks && (c == '\r' || c == '\n' || c == '\t')) {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            c = ' ';
+        }
+        if (isControl(c))
+            continue;
+        if (const auto kept = filter(c))
+            admitted.push_back(static_cast<char>(*kept));
+    }
+    return admitted;
+}
+
 NumberKey numberFieldKey(unsigned char typed) {
     if (isDigit(typed) || (isControl(typed) && typed != kEnter))
         return NumberKey::Accept;

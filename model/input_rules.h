@@ -15,6 +15,13 @@ std::optional<unsigned char> onlyText(unsigned char typed);
 // Codes: control characters, digits and "A".."F" pass; "a".."f" become upper case.
 std::optional<unsigned char> onlyHEX(unsigned char typed);
 
+// Text that comes into a field otherwise than by typing (paste, drop): each
+// character through the field's key filter as if typed, and control
+// characters dropped, as they stand for keys there. With `lineBreaksAsBlanks`
+// (SMS texts) each line break (CR LF, CR or LF) and tab first becomes one blank.
+using KeyFilter = std::optional<unsigned char> (*)(unsigned char);
+std::string admitInserted(KeyFilter filter, std::string_view text, bool lineBreaksAsBlanks);
+
 // Number fields: digits and control characters other than Enter are accepted;
 // everything else (Enter included) is refused with a beep.
 enum class NumberKey { Accept, Beep };

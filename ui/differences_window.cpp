@@ -37,11 +37,14 @@ DifferencesWindow::DifferencesWindow(QWidget* parent)
 void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& differences,
                                         const QString& otherName) {
     setWindowTitle(tr("Differences with %1").arg(otherName));
-    summary_->setText(differences.empty()
-                          ? tr("The form holds the same as %1.").arg(otherName)
-                          : tr("%n field(s) of the form differ from %1; they are marked in the "
-                               "form with a frame and \u2260.",
-                               nullptr, static_cast<int>(differences.size()))
+    summary_->setText(differences.empty() ? tr("The form holds the same as %1.").arg(otherName)
+                      : differences.size() == 1
+                          ? tr("1 field of the form differs from %1; it is marked in the form "
+                               "with a frame and \u2260.")
+                                .arg(otherName)
+                          : tr("%1 fields of the form differ from %2; they are marked in the form "
+                               "with a frame and \u2260.")
+                                .arg(differences.size())
                                 .arg(otherName));
     list_->clear();
     list_->setHeaderLabels({tr("Field"), tr("In the form"), otherName});

@@ -1,20 +1,33 @@
 #pragma once
 // The editors of the text fields and radio members. Each filters what the user
-// types through its key filter and typed-length limit, reports the user's edits
-// and shows the values it is given without reporting them back.
+// types, pastes (keys, context menu, middle click) or drops through its key
+// filter and typed-length limit, reports the user's edits and shows the values
+// it is given without reporting them back. The clipboard keys work in all.
+
+#include "model/input_rules.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <functional>
 #include <optional>
 
 class QKeyEvent;
+class QMenu;
+class QMimeData;
 
 namespace tarvel::ui {
 
 // A key filter of the input rules: the character to insert, or none to drop it.
-using KeyFilter = std::optional<unsigned char> (*)(unsigned char);
+using rules::KeyFilter;
+
+// What of `inserted` goes into a field: the characters its filter lets through
+// (characters no byte stands for are dropped), cut to `room` characters.
+QString admitted(const QString& inserted, KeyFilter filter, bool lineBreaksAsBlanks, int room);
+
+// The standard context menu of `editor` with its Paste entry calling `paste` instead.
+QMenu* menuPastingThrough(QLineEdit* editor, const std::function<void()>& paste);
 
 // The character a key press types, as the filters see it: keys that type no
 // character (arrows, Delete, function keys) give none and are never filtered.
@@ -31,10 +44,18 @@ public:
     // Shows a value; the cursor stays where it is when the text is unchanged.
     void showText(const QString& text);
 
+    // Replaces the selection by what the field admits of `text`, as the user's edit.
+    void insertAdmitted(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void pasteAdmitted();
+
     KeyFilter filter_;
     int limit_;
 };
@@ -57,6 +78,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Paste by key or menu, middle click and drop all come in here.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     KeyFilter filter_;

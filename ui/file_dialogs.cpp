@@ -40,4 +40,21 @@ std::optional<QString> FileDialogs::openPath(QWidget* parent) {
     return ask(parent, QFileDialog::AcceptOpen, lastOpened_, start());
 }
 
+std::optional<QString> FileDialogs::sheetPath(QWidget* parent, const QString& suggestion) {
+    QFileDialog dialog(parent, QObject::tr("Export sheet"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString pdf = QObject::tr("PDF files (*.pdf)");
+    dialog.setNameFilters({pdf, QObject::tr("HTML files (*.html)")});
+    dialog.selectNameFilter(pdf);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The chosen filter gives a name typed without extension its suffix.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("html"));
+    });
+    dialog.selectFile(suggestion);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace tarvel::ui

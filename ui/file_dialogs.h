@@ -15,6 +15,8 @@ public:
     virtual ~PathProvider() = default;
     virtual std::optional<QString> savePath(QWidget* parent) = 0;
     virtual std::optional<QString> openPath(QWidget* parent) = 0;
+    // Where the configuration sheet goes: a ".pdf" or ".html" file, starting at `suggestion`.
+    virtual std::optional<QString> sheetPath(QWidget* parent, const QString& suggestion) = 0;
 
     // Where a dialog starts that has no file name of its own yet: a file or a folder.
     void setStart(const QString& path) { start_ = path; }
@@ -34,6 +36,7 @@ public:
 
     std::optional<QString> savePath(QWidget* parent) override;
     std::optional<QString> openPath(QWidget* parent) override;
+    std::optional<QString> sheetPath(QWidget* parent, const QString& suggestion) override;
 
 private:
     QString lastSaved_;

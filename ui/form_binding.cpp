@@ -1,5 +1,6 @@
 #include "ui/form_binding.h"
 
+#include "model/input_rules.h"
 #include "ui/field_widgets.h"
 #include "ui/latin1.h"
 #include "ui/number_field.h"
@@ -13,9 +14,19 @@ FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets, Edit
         auto write = [this, id](const QString& text) {
             edit(id, [&] { config_.setText(id, toBytes(text)); });
         };
-        if (auto* field = qobject_cast<TextField*>(editor))
+        if (auto* field = qobject_cast<TextField*>(editor)) {
             QObject::connect(field, &QLineEdit::textEdited, field, write);
-        else if (auto* memo = qobject_cast<SmsMemo*>(editor))
+            // An object code is a number: leaving it after an edit shows its four digits.
+            if (catalogue::spec(id).kind == FieldKind::FourDigitCode)
+                connections_.push_back(
+                    QObject::connect(field, &QLineEdit::editingFinished, field, [this, id, field] {
+                        if (!field->isModified())
+                            return; // only passed through: a value from a file stays as it is
+                        const std::string code = rules::completeObjectCode(config_.text(id));
+                        if (code != config_.text(id))
+                            edit(id, [&] { config_.setText(id, code); });
+                    }));
+        } else if (auto* memo = qobject_cast<SmsMemo*>(editor))
             QObject::connect(memo, &SmsMemo::edited, memo, write);
         else if (auto* number = qobject_cast<NumberField*>(editor))
             QObject::connect(number, &NumberField::edited, number, write);
@@ -34,6 +45,8 @@ FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets, Edit
 }
 
 FormBinding::~FormBinding() {
+    for (const QMetaObject::Connection& connection : connections_)
+        QObject::disconnect(connection);
     config_.removeObserver(observer_);
 }
 

@@ -8,7 +8,10 @@
 #include "model/configuration.h"
 #include "ui/form_builder.h"
 
+#include <QMetaObject>
+
 #include <functional>
+#include <vector>
 
 namespace tarvel::ui {
 
@@ -32,6 +35,8 @@ private:
     EditRoute route_;
     std::vector<QWidget*> editors_;
     Configuration::ObserverId observer_;
+    // Cut when the binding goes: an editor may still lose its focus after it.
+    std::vector<QMetaObject::Connection> connections_;
 };
 
 } // namespace tarvel::ui

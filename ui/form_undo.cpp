@@ -1,5 +1,7 @@
 #include "ui/form_undo.h"
 
+#include "ui/field_caption.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -96,10 +98,9 @@ public:
     }
 
 private:
+    // "Edit Ph. num. for SMS, 1st input, 2. Num.": the field as the form captions it.
     static QString editName(FieldId field) {
-        const FieldSpec& spec = catalogue::spec(field);
-        const std::string& label = spec.label.empty() ? spec.name : spec.label;
-        return QObject::tr("Edit %1").arg(QString::fromLatin1(label.c_str()));
+        return QObject::tr("Edit %1").arg(fieldCaption(field));
     }
 
     FieldId field_;

@@ -13,6 +13,9 @@
 #include "ui/recent_files.h"
 
 #include <QFileInfo>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tarvel::ui {
 
@@ -23,6 +26,14 @@ void TfHlavny::compareWith(const Configuration& other, const QString& otherName)
         differences_ = new DifferencesWindow(this);
         connect(differences_, &DifferencesWindow::fieldChosen, this,
                 [this](FieldId field) { marks_->showField(field); });
+        // Beside the form, so that the marks stay in sight, as far as the screen allows.
+        QPoint place = frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* shown = screen()) {
+            const QRect room = shown->availableGeometry();
+            place.setX(std::clamp(place.x(), room.left(), room.right() - differences_->width()));
+            place.setY(std::clamp(place.y(), room.top(), room.bottom() - differences_->height()));
+        }
+        differences_->move(place);
     }
     differences_->showDifferences(found, otherName);
     differences_->show();

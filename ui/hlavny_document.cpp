@@ -187,8 +187,8 @@ void TfHlavny::fillRecentMenu() {
     const QStringList& files = recent_->files();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
-        QAction* action =
-            menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction* action = menu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
         action->setToolTip(path);
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] { openFile(path); });

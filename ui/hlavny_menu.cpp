@@ -3,8 +3,10 @@
 #include "ui/uHlavny.h"
 
 #include "ui/compare_marks.h"
+#include "ui/differences_window.h"
 #include "ui/form_undo.h"
 #include "ui/main_menu.h"
+#include "ui/read_back_option.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +27,9 @@ void TfHlavny::createMenu() {
     connect(m.read, &QAction::triggered, this, &TfHlavny::btnNacitatClick);
     connect(m.testConnection, &QAction::triggered, this, &TfHlavny::testConnection);
     connect(m.history, &QAction::triggered, this, &TfHlavny::showHistory);
+    readBackOption_ = new ReadBackOption(parts_.settings, this);
+    m.dialerMenu()->insertAction(m.history, readBackOption_->action());
+    m.dialerMenu()->insertSeparator(m.history);
     connect(m.exportSheet, &QAction::triggered, this, &TfHlavny::exportSheet);
     connect(m.print, &QAction::triggered, this, &TfHlavny::printSheet);
     m.history->setEnabled(false); // until a history is given
@@ -46,7 +51,11 @@ void TfHlavny::connectMenu() {
     connect(&stack, &QUndoStack::indexChanged, menu_, showSteps);
     showSteps();
 
-    connect(m.clearMarks, &QAction::triggered, marks_, &CompareMarks::clear);
+    connect(m.clearMarks, &QAction::triggered, this, [this] {
+        marks_->clear();
+        if (differences_)
+            differences_->hide(); // its list is what the marks were
+    });
     auto showMarks = [menu = menu_, marks = marks_] {
         menu->clearMarks->setEnabled(marks->count() > 0);
     };

@@ -3,39 +3,50 @@
 #include "ui/uHlavny.h"
 
 #include "ui/error_box.h"
+#include "ui/file_dialogs.h"
 #include "ui/form_document.h"
+#include "ui/recent_files.h"
 #include "ui/sheet.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace tarvel::ui {
+namespace {
+
+SheetHeading headingFor(const FormDocument& document) {
+    return {document.path().isEmpty() ? QString() : QFileInfo(document.path()).fileName(),
+            QDateTime::currentDateTime()};
+}
+
+} // namespace
 
 void TfHlavny::exportSheet() {
-    const QFileInfo form(document_->path());
-    const QString suggested = form.fileName().isEmpty()
-                                  ? QString()
-                                  : form.absolutePath() + "/" + form.completeBaseName() + ".pdf";
-    QString path = QFileDialog::getSaveFileName(this, tr("Export sheet"), suggested,
-                                                tr("PDF document (*.pdf);;Web page (*.html)"));
-    if (path.isEmpty())
+    const QString& file = document_->path();
+    const QString suggestion =
+        file.isEmpty() ? QDir(recent_->folder()).filePath(QStringLiteral("configuration-sheet.pdf"))
+                       : QFileInfo(file).path() + QLatin1Char('/') +
+                             QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+    const std::optional<QString> path = parts_.paths.sheetPath(this, suggestion);
+    if (!path)
         return;
-    if (!isSheetName(path))
-        path += ".pdf";
-    if (!writeSheet(parts_.config, {document_->path(), QDateTime::currentDateTime()}, path))
-        showCommandError(parts_.boxes, this, tr("Unable to write to %1").arg(path));
+    QString target = *path;
+    if (!isSheetName(target))
+        target += ".pdf";
+    if (!writeSheet(parts_.config, headingFor(*document_), target))
+        showCommandError(parts_.boxes, this, tr("Unable to write to %1").arg(target));
 }
 
 void TfHlavny::printSheet() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Configuration sheet %1").arg(QFileInfo(document_->path()).fileName()));
     QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print sheet"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    tarvel::ui::printSheet(parts_.config, {document_->path(), QDateTime::currentDateTime()},
-                           printer);
+    ui::printSheet(parts_.config, headingFor(*document_), printer);
 }
 
 } // namespace tarvel::ui

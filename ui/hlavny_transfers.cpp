@@ -56,7 +56,8 @@ void TfHlavny::createDialogs() {
     });
 }
 
-void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& start) {
+void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& start,
+                           bool reportNotes) {
     guarded([&] {
         ended_.reset();
         start(); // the port does not open, or a number field is at fault: no dialog
@@ -81,7 +82,7 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         } else if (result->outcome == Outcome::Cancelled && result->partlySent) {
             showCommandError(parts_.boxes, this, QStringLiteral("Cancelled.") + partly);
         }
-        if (ended_ && ended_->outcome == Outcome::Done)
+        if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
             reportReadNotes(parts_.boxes, this, ended_->notes);
     });
 }
@@ -90,13 +91,16 @@ void TfHlavny::btnOdoslatClick() {
     if (!numberFieldsReady(parts_.boxes, this, parts_.config) ||
         !sendAnyway(parts_.boxes, this, fieldsNotSentWhole(parts_.config)))
         return;
-    runTransfer(fOdoslat_, [this] {
-        driver_->startSend(portName(), parts_.config, currentLocalTime());
+    const LocalTime time = currentLocalTime();
+    const Configuration sent = parts_.config;
+    runTransfer(fOdoslat_, [this, &time] {
+        driver_->startSend(portName(), parts_.config, time);
         keepBeforeSend();
     });
     if (ended_ && ended_->outcome == Outcome::Done) {
         document_->markKept(); // the dialer holds the form now
         keepSent();
+        readBackAfterSend(sent, time);
     }
 }
 

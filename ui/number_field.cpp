@@ -5,12 +5,27 @@
 #include "ui/latin1.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
 namespace tarvel::ui {
+namespace {
+
+std::optional<unsigned char> onlyDigits(unsigned char c) {
+    if (c >= '0' && c <= '9')
+        return c;
+    return std::nullopt;
+}
+
+} // namespace
 
 NumberField::NumberField(int maximum, int digits, QWidget* parent)
     : QAbstractSpinBox(parent), maximum_(maximum), digits_(digits) {
@@ -19,6 +34,45 @@ NumberField::NumberField(int maximum, int digits, QWidget* parent)
     setAccelerated(false);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumberField::edited);
+    lineEdit()->installEventFilter(this); // drops land on the inner editor
+}
+
+void NumberField::insertAdmitted(const QString& text) {
+    const int room =
+        digits_ - static_cast<int>(this->text().size() - lineEdit()->selectedText().size());
+    const QString kept = admitted(text, onlyDigits, false, room);
+    if (!kept.isEmpty())
+        lineEdit()->insert(kept);
+}
+
+void NumberField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = menuPastingThrough(
+        lineEdit(), [this] { insertAdmitted(QGuiApplication::clipboard()->text()); });
+    menu->addSeparator();
+    menu->addAction(tr("&Step up"), this, [this] { stepBy(1); });
+    menu->addAction(tr("Step &down"), this, [this] { stepBy(-1); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+bool NumberField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText()) {
+            lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(drop->position().toPoint()));
+            insertAdmitted(drop->mimeData()->text());
+        }
+        drop->acceptProposedAction();
+        return true;
+    }
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        lineEdit()->deselect();
+        insertAdmitted(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
+    return QAbstractSpinBox::eventFilter(watched, event);
 }
 
 QString NumberField::text() const {
@@ -56,6 +110,10 @@ QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const {
 }
 
 void NumberField::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        insertAdmitted(QGuiApplication::clipboard()->text());
+        return event->accept();
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         return stepBy(1);

@@ -18,6 +18,9 @@ public:
     void showText(const QString& text);
     int maximum() const { return maximum_; }
 
+    // Replaces the selection by the digits of `text`, as many as the field takes.
+    void insertAdmitted(const QString& text);
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString&) const override {}
@@ -33,6 +36,8 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

@@ -23,6 +23,7 @@ class QSettings;
 namespace tarvel {
 class SerialLine;
 class TransferDriver;
+struct LocalTime;
 } // namespace tarvel
 
 namespace tarvel::history {
@@ -44,6 +45,8 @@ class ProgressDialog;
 class RecentFiles;
 class TfNacitat;
 class TfOdoslat;
+class ReadBackOption;
+class VerifyReport;
 
 class TfHlavny : public QWidget {
     Q_OBJECT
@@ -100,6 +103,10 @@ public:
     HistoryWindow* historyWindow() const { return history_; }
     TfOdoslat* sendDialog() const { return fOdoslat_; }
     TfNacitat* readDialog() const { return fNacitat_; }
+    // "Read back and compare after sending", in the Dialer menu.
+    ReadBackOption& readBackOption() const { return *readBackOption_; }
+    // What the last read-back after a send found; none before the first.
+    VerifyReport* verifyReport() const { return verifyReport_; }
 
 public slots:
     void btnOdoslatClick();  // Send
@@ -110,7 +117,7 @@ public slots:
     void saveAs();
     void compareWithFile();
     void showHistory();
-    void exportSheet();
+    void exportSheet(); // to a PDF or HTML file
     void printSheet();
     void comboPortChange(int index);
     // Re-opens the line on the selector's port; the line's error passes to the caller.
@@ -144,8 +151,14 @@ private:
     void placeMenuAndForm();
     // Runs a command; an error it does not handle goes to the error box.
     void guarded(const std::function<void()>& command);
-    // Starts a transfer and shows its dialog until the transfer ends or is cancelled.
-    void runTransfer(ProgressDialog* dialog, const std::function<void()>& start);
+    // Starts a transfer and shows its dialog until the transfer ends or is
+    // cancelled; `reportNotes`: a completed read tells what the form could not
+    // take as the dialer holds it.
+    void runTransfer(ProgressDialog* dialog, const std::function<void()>& start,
+                     bool reportNotes = true);
+    // After a completed Send, when the option is on: reads the dialer back into
+    // a configuration of its own and reports how it compares with `sent`.
+    void readBackAfterSend(const Configuration& sent, const LocalTime& time);
     std::string portName() const;
     // The history's side of a transfer; a failure to keep one is shown, the
     // transfer stands.
@@ -173,6 +186,9 @@ private:
     std::optional<TransferResult> ended_;
     history::TransferLog* log_ = nullptr;
     HistoryWindow* history_ = nullptr;
+    ReadBackOption* readBackOption_ = nullptr;
+    VerifyReport* verifyReport_ = nullptr;
+    Configuration readBack_; // what the read-back after a send decodes into
 };
 
 } // namespace tarvel::ui

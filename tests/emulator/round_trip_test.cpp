@@ -4,6 +4,7 @@
 
 #include "emulator/emulator_line.h"
 #include "event_loop.h"
+#include "link/read_back.h"
 #include "link/session.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,63 @@ TEST_F(RoundTrip, ADamagedReadIsEitherRightOrFailsNamingFields) {
             EXPECT_EQ(r.outcome == Outcome::Done, c.done) << r.failure.text();
         }
     }
+}
+
+TEST_F(RoundTrip, AnAnswerThatCarriesNoFieldDoesNotHoldUpTheRead) {
+    const Configuration sent = richConfiguration();
+    ASSERT_EQ(send(sent).outcome, Outcome::Done);
+    // Answer 300 (address 0x0050, which no field lives at) loses a byte in
+    // every pass; answer 291 (editPCO_1) in the first only.
+    FaultScript faults;
+    faults.lostBytes.assign(4, AnswerPoint{Exchange::Read, 300});
+    faults.lostBytes.push_back({Exchange::Read, 291});
+    dialer.setFaults(faults);
+    Configuration received;
+    const TransferResult r = read(received);
+    EXPECT_EQ(r.outcome, Outcome::Done) << r.failure.text();
+    EXPECT_EQ(r.passes, 3);
+    EXPECT_EQ(received, asRead(sent)) << differences(received, asRead(sent));
+}
+
+TEST_F(RoundTrip, ReadBackAfterASendReportsOnlyWhatTheDialerReallyHolds) {
+    const Configuration sent = richConfiguration();
+    ASSERT_EQ(send(sent).outcome, Outcome::Done);
+    const RecordTable table = fill(sent, kSendTime);
+    const auto readBack = [&](int& passes) {
+        Configuration back = unreadConfiguration();
+        const TransferResult r = read(back, readBackOptions(sent, table));
+        passes = r.passes;
+        EXPECT_EQ(r.outcome, Outcome::Done) << r.failure.text();
+        return readBackDifferences(sent, back);
+    };
+    int passes = 0;
+
+    // A clean line: one pass, nothing differs.
+    EXPECT_TRUE(readBack(passes).empty());
+    EXPECT_EQ(passes, 1);
+
+    // Damage on the way back only: never reported as a difference.
+    for (std::uint32_t start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        dialer.setFaults({.corruptedFraction = 0.01, .randomStart = start});
+        EXPECT_EQ(readBack(passes), std::vector<FieldDifference>{});
+        EXPECT_GE(passes, 2);
+    }
+
+    // The dialer really holds another number: confirmed by two passes, reported.
+    dialer.setFaults({});
+    RecordData other{};
+    other[0] = 3;
+    other[1] = '1';
+    other[2] = '2';
+    other[3] = '3';
+    dialer.memory().store(0x1000, other);
+    const auto found = readBack(passes);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(catalogue::spec(found[0].field).name, "editPCO_1");
+    EXPECT_EQ(found[0].a, sent.text(found[0].field));
+    EXPECT_EQ(found[0].b, "123");
+    EXPECT_EQ(passes, 2);
 }
 
 TEST_F(RoundTrip, AnswersInSmallPiecesMakeNoDifference) {

@@ -1,5 +1,6 @@
 #include "link/answer_fields.h"
 #include "link/pass_agreement.h"
+#include "link/read_decoder.h"
 
 #include "model/field_catalogue.h"
 
@@ -76,6 +77,30 @@ TEST(AnswerFields, AnAddressNamesTheFieldsOfItsRecord) {
     EXPECT_EQ(fieldNames(0x1020).size(), 22u);
     for (std::uint16_t none : {0x2500, 0x25F0, 0x3FC0, 0x8000, 0x0010, 0x60B0, 0xFFFF})
         EXPECT_EQ(fieldNames(none), Names{}) << std::hex << none;
+}
+
+TEST(AnswerFields, AFrameTheReadWritesNothingForChangesNothingWhateverItCarries) {
+    // Every address said to write nothing, with a number and with an empty
+    // text, into a start-up configuration: nothing changes.
+    int nothing = 0;
+    for (int a = 0; a <= 0xFFFF; ++a) {
+        if (!readWritesNothing(static_cast<std::uint16_t>(a)))
+            continue;
+        ++nothing;
+        for (std::uint8_t length : {std::uint8_t{5}, std::uint8_t{0}}) {
+            AnswerFrame f = frame(static_cast<std::uint16_t>(a), '7');
+            f[2] = length;
+            Configuration config;
+            ReadDecoder decoder;
+            decoder.decode(f, config, {});
+            ASSERT_EQ(config, Configuration{}) << std::hex << a;
+            ASSERT_EQ(decoder.assembly(), TextAssembly{}) << std::hex << a;
+        }
+    }
+    EXPECT_GT(nothing, 0x8000);
+    for (std::uint16_t some :
+         {0x1000, 0x1010, 0x1020, 0x1FF1, 0x2000, 0x25F1, 0x26FF, 0x6000, 0x6A10, 0x6DFF, 0x7300})
+        EXPECT_FALSE(readWritesNothing(some)) << std::hex << some;
 }
 
 TEST(AnswerFields, UnconfirmedAnswersNameEachFieldOnceInCatalogueOrder) {

@@ -113,6 +113,7 @@ private slots:
     void undoOfOpenPutsBackTheFormAndItsFile();
     void undoOfReadRestoresTheExactFormAndItsCascades();
     void compareMarksTheDifferencesUntilEditedOrCleared();
+    void exportSheetWritesTheFormBesideItsFile();
 };
 
 void DocumentTest::titleNamesTheFileAndMarksChanges() {
@@ -409,6 +410,26 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QCOMPARE(marks.count(), std::size_t{0});
     QVERIFY(!h.window->menu().clearMarks->isEnabled());
     QVERIFY(!h.editor("editPCO_1")->toolTip().contains("other.tvl"));
+}
+
+void DocumentTest::exportSheetWritesTheFormBesideItsFile() {
+    QTemporaryDir dir;
+    const QString mine = writeFile(dir, "site.tvl", {{"editTCV1_1", "0905123"}});
+    WindowHarness h;
+    h.window->openFile(mine);
+    h.paths.sheet = dir.filePath("sheet.html");
+    h.window->menu().exportSheet->trigger();
+    QCOMPARE(h.paths.sheetSuggestion, dir.filePath("site.pdf"));
+    QFile sheet(*h.paths.sheet);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(sheet.readAll());
+    QVERIFY(html.contains("0905123"));
+    QVERIFY(html.contains("site.tvl"));
+
+    h.paths.sheet = dir.filePath("no such folder/sheet.pdf");
+    h.window->menu().exportSheet->trigger();
+    QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+    QVERIFY(h.boxes.shown[0].text.contains("Unable to write to"));
 }
 
 QTEST_MAIN(DocumentTest)

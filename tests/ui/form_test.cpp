@@ -9,10 +9,14 @@
 #include "window_harness.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -75,7 +79,12 @@ private slots:
 
     void typingGoesThroughTheFieldsFilter_data();
     void typingGoesThroughTheFieldsFilter();
-    void pastedAndLoadedTextsAreNotFiltered();
+    void loadedTextsAreNotFiltered();
+    void pasteGoesThroughTheFieldsRules_data();
+    void pasteGoesThroughTheFieldsRules();
+    void everyWayInGoesThroughTheRules();
+    void clipboardKeysWorkInTheSmsTexts();
+    void objectCodeShowsFourDigitsOnceLeft();
     void bytesAboveAsciiAreShownAndKeptAsTheyCame();
 
     void listEntriesGreyAndLockAsTheModelSays();
@@ -271,7 +280,7 @@ void FormTest::typingGoesThroughTheFieldsFilter() {
     QCOMPARE(QString::fromLatin1(*h.config.text(field.toStdString())), shown);
 }
 
-void FormTest::pastedAndLoadedTextsAreNotFiltered() {
+void FormTest::loadedTextsAreNotFiltered() {
     WindowHarness h;
     // A command's value is shown whole, beyond the typed limit and the class.
     const std::string twenty = "12345678901234567890";
@@ -279,11 +288,161 @@ void FormTest::pastedAndLoadedTextsAreNotFiltered() {
     QCOMPARE(h.editor<TextField>("editTCV2_1")->text(), QString::fromStdString(twenty));
     h.config.setText("editAKT_2", "zz");
     QCOMPARE(h.editor<TextField>("editAKT_2")->text(), QString("zz"));
-    // Text pasted through the editor (its context menu's paste) is not filtered.
-    auto* field = h.editor<TextField>("editTCPO_1");
-    field->insert("abc");
-    emit field->textEdited(field->text());
-    QCOMPARE(*h.config.text("editTCPO_1"), std::string("abc"));
+    h.config.setText("memoSMSV1", "two\r\nlines");
+    QCOMPARE(h.editor<SmsMemo>("memoSMSV1")->text(), QString("two\nlines"));
+}
+
+void pressKeys(QWidget* editor, QKeySequence::StandardKey key) {
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QTest::keyClick(editor, combination.key(), combination.keyboardModifiers());
+}
+
+// What reaches the form by Ctrl+V, field by field.
+void FormTest::pasteGoesThroughTheFieldsRules_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before"); // the cursor stands at its end
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const QString longMixed = "ABCxyz#1234567890+1234567890123456789";
+    QCOMPARE(longMixed.size(), 37);
+    QTest::newRow("phone-number-filtered-and-cut-at-14") << "editTCV1_1"
+                                                         << "" << longMixed << "1234567890+123";
+    QTest::newRow("phone-number-room-left") << "editPCO_1"
+                                            << "0905"
+                                            << "+421 905 111 222"
+                                            << "0905+421905111";
+    QTest::newRow("phone-number-line-break-and-tab-dropped") << "editTCPO_1"
+                                                             << ""
+                                                             << "09\r\n05\t12"
+                                                             << "090512";
+    QTest::newRow("code-upper-case-and-cut") << "editAKT_1"
+                                             << ""
+                                             << "1f g"
+                                             << "1F";
+    QTest::newRow("object-code") << "editPCO_3"
+                                 << ""
+                                 << "0x1a2b"
+                                 << "01A2";
+    const QString line(159, QLatin1Char('a'));
+    QTest::newRow("number-digits-up-to-its-own") << "spinCAS"
+                                                 << ""
+                                                 << "a1-2 3"
+                                                 << "12";
+    QTest::newRow("number-room-left") << "spinINTERVAL"
+                                      << "1"
+                                      << "2345"
+                                      << "123";
+    QTest::newRow("sms-two-lines-one-line-cut-at-158")
+        << "memoSMSV1"
+        << ""
+        << "Line one\r\n" + line + "\n" + line << "Line one " + QString(149, QLatin1Char('a'));
+    QTest::newRow("sms-line-breaks-and-tabs-become-blanks") << "memoSMSNV2"
+                                                            << "Hi"
+                                                            << " a\rb\nc\td\r\ne"
+                                                            << "Hi a b c d e";
+    QTest::newRow("sms-accents-and-controls-dropped")
+        << "memoSMSZAP1"
+        << "" << QString::fromUtf8("caf\u00e9 \u20ac\x01!") << "caf !";
+}
+
+void FormTest::pasteGoesThroughTheFieldsRules() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    WindowHarness h;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    const std::string name = field.toStdString();
+    h.config.setText(name, before.toStdString());
+    QWidget* editor = h.editor(name.c_str());
+    editor->setFocus();
+    if (auto* memo = qobject_cast<SmsMemo*>(editor))
+        memo->moveCursor(QTextCursor::End);
+    else if (auto* number = qobject_cast<NumberField*>(editor))
+        number->findChild<QLineEdit*>()->end(false);
+    else
+        qobject_cast<TextField*>(editor)->end(false);
+    QGuiApplication::clipboard()->setText(pasted);
+    pressKeys(editor, QKeySequence::Paste);
+    QCOMPARE(shownText(editor), after);
+    QCOMPARE(QString::fromStdString(*h.config.text(name)), after);
+}
+
+// Context menu, drop and the memo's own paste take the same road as Ctrl+V.
+void FormTest::everyWayInGoesThroughTheRules() {
+    WindowHarness h;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* phone = h.editor<TextField>("editTCV3_1");
+    auto* memo = h.editor<SmsMemo>("memoSMSV3");
+
+    QGuiApplication::clipboard()->setText("12ab\r\n34");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                phone->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(phone, &menuEvent);
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            menu = m;
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(QString::fromStdString(*h.config.text("editTCV3_1")), QString("1234"));
+
+    QMimeData dropped;
+    dropped.setText("5x6");
+    QDropEvent drop(QPointF(phone->width() - 2, 2), Qt::CopyAction, &dropped, Qt::LeftButton,
+                    Qt::NoModifier);
+    // Straight to the editor: the application passes on drops of a running drag only.
+    static_cast<QObject*>(phone)->event(&drop);
+    QCOMPARE(QString::fromStdString(*h.config.text("editTCV3_1")), QString("123456"));
+
+    memo->setFocus();
+    memo->paste();
+    QCOMPARE(*h.config.text("memoSMSV3"), std::string("12ab 34"));
+    // Its drops and middle clicks end in the same insertion as paste().
+}
+
+void FormTest::clipboardKeysWorkInTheSmsTexts() {
+    WindowHarness h;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* memo = h.editor<SmsMemo>("memoSMSZAP2");
+    h.config.setText("memoSMSZAP2", "ARM 1234");
+    memo->setFocus();
+    pressKeys(memo, QKeySequence::SelectAll);
+    pressKeys(memo, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("ARM 1234"));
+    pressKeys(memo, QKeySequence::Cut);
+    QCOMPARE(*h.config.text("memoSMSZAP2"), std::string());
+    pressKeys(memo, QKeySequence::Paste);
+    pressKeys(memo, QKeySequence::Paste);
+    QCOMPARE(*h.config.text("memoSMSZAP2"), std::string("ARM 1234ARM 1234"));
+}
+
+void FormTest::objectCodeShowsFourDigitsOnceLeft() {
+    WindowHarness h;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+    auto* code = h.editor<TextField>("editPCO_3");
+    h.config.setText("editPCO_3", "7"); // as a file may hold it: kept until edited
+    code->setFocus();
+    h.editor("editPCO_1")->setFocus();
+    QCOMPARE(*h.config.text("editPCO_3"), std::string("7"));
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, "12");
+    QTest::keyClick(code, Qt::Key_3);
+    QCOMPARE(code->text(), QString("123"));
+    h.editor("editPCO_1")->setFocus();
+    QCOMPARE(code->text(), QString("0123"));
+    QCOMPARE(*h.config.text("editPCO_3"), std::string("0123"));
 }
 
 void FormTest::bytesAboveAsciiAreShownAndKeptAsTheyCame() {

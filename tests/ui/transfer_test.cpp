@@ -7,20 +7,28 @@
 #include "app/demo_dialer.h"
 #include "link/qt/qt_serial_line.h"
 #include "ui/field_widgets.h"
+#include "ui/main_menu.h"
 #include "ui/number_field.h"
+#include "ui/read_back_option.h"
 #include "ui/uNacitat.h"
 #include "ui/uOdoslat.h"
+#include "ui/verify_report.h"
 #include "window_harness.h"
 
 #include "../serial/pty_pair.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace tarvel;
 using namespace tarvel::test;
@@ -155,6 +163,10 @@ private slots:
     void sendThenReadOverAPseudoTerminal();
     void cancelWhileWakingEndsWithoutMessage();
     void cancelWhileSendingSaysTheDialerIsHalfWritten();
+    void sendIsReadBackAndAllFieldsMatch();
+    void damageOnTheWayBackIsNoDifference();
+    void fieldTheDialerHoldsOtherwiseIsListed();
+    void readBackChoiceIsInTheDialerMenuAndRemembered();
     void unconfirmedReadLeavesTheFormAndListsTheFields();
     void lostLineReportsItsReasonOnce();
     void wakeUpNotWrittenShowsTheProgramsOwnBox();
@@ -271,6 +283,117 @@ void TransferTest::cancelWhileSendingSaysTheDialerIsHalfWritten() {
              QString("Cancelled.\n\nThe dialer now holds part of the old and part of the new "
                      "configuration and must be sent again."));
     QVERIFY(!dialer.line().isOpen());
+}
+
+// Sends the form through the demo dialer; `whileReadingBack` runs once the
+// read-back's dialog is up.
+void sendAndReadBack(WindowHarness& h, app::DemoDialer& dialer,
+                     const std::function<void()>& whileReadingBack = {}) {
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!h.window->readDialog()->isVisible())
+            return;
+        look.stop();
+        if (whileReadingBack)
+            whileReadingBack();
+    });
+    look.start();
+    const Seen send = press(h, "btnOdoslat", h.window->sendDialog());
+    QVERIFY(!send.timedOut);
+    QCOMPARE(dialer.emulator().sendRecord(), 294);
+}
+
+void TransferTest::sendIsReadBackAndAllFieldsMatch() {
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    fillThroughTheForm(h);
+    const Configuration form = h.config;
+    sendAndReadBack(h, dialer);
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    QVERIFY2(h.config == form, "the read-back leaves the form alone");
+    ui::VerifyReport* report = h.window->verifyReport();
+    QVERIFY(report);
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->summary()->text(),
+             QString("All fields match: the dialer holds what the form shows."));
+    std::vector<EmulatorEvent::Kind> kinds;
+    for (const EmulatorEvent& e : dialer.emulator().events())
+        kinds.push_back(e.kind);
+    QVERIFY(kinds == (std::vector<EmulatorEvent::Kind>{
+                         EmulatorEvent::SendStarted, EmulatorEvent::SendCompleted,
+                         EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted}));
+}
+
+void TransferTest::damageOnTheWayBackIsNoDifference() {
+    app::DemoDialer dialer;
+    FaultScript faults;
+    faults.lostBytes = {{Exchange::Read, 5}, {Exchange::Read, 200}};
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    fillThroughTheForm(h);
+    sendAndReadBack(h, dialer, [&] {
+        // Damaged, not lost: a copy that matches no frame sent.
+        FaultScript more = faults;
+        more.corruptedFraction = 0.002;
+        dialer.emulator().setFaults(more);
+    });
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    QVERIFY(h.window->verifyReport());
+    QCOMPARE(h.window->verifyReport()->summary()->text(),
+             QString("All fields match: the dialer holds what the form shows."));
+}
+
+void TransferTest::fieldTheDialerHoldsOtherwiseIsListed() {
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    fillThroughTheForm(h);
+    sendAndReadBack(h, dialer, [&] {
+        // As if the dialer had kept another number for SMS list 1, entry 2.
+        RecordData other{};
+        const std::string number = "0905000111";
+        other[0] = static_cast<std::uint8_t>(number.size());
+        std::copy(number.begin(), number.end(), other.begin() + 1);
+        dialer.emulator().memory().store(0x2210, other);
+    });
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    ui::VerifyReport* report = h.window->verifyReport();
+    QVERIFY(report);
+    QCOMPARE(report->list()->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = report->list()->topLevelItem(0);
+    QCOMPARE(row->text(0), QString("Ph. num. for SMS, 1st input, 2. Num."));
+    QCOMPARE(row->text(1), QString("0905765432"));
+    QCOMPARE(row->text(2), QString("0905000111"));
+    QCOMPARE(h.editor<ui::TextField>("editTCV1_2")->text(), QString("0905765432"));
+}
+
+void TransferTest::readBackChoiceIsInTheDialerMenuAndRemembered() {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("settings.ini");
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        app::DemoDialer dialer;
+        WindowHarness h(&dialer.line(), {app::demoPortEntry()}, &settings);
+        QAction* action = h.window->readBackOption().action();
+        QVERIFY(h.window->menu().dialerMenu()->actions().contains(action));
+        QCOMPARE(action->text(), QString("Read back and compare after sending"));
+        QVERIFY(action->isCheckable());
+        QVERIFY2(action->isChecked(), "on by default");
+        action->trigger();
+        QVERIFY(!action->isChecked());
+
+        h.window->show();
+        sendAndReadBack(h, dialer);
+        QVERIFY2(!h.window->verifyReport(), "no read-back when it is off");
+        QCOMPARE(dialer.emulator().events().back().kind, EmulatorEvent::SendCompleted);
+    }
+    QSettings again(ini, QSettings::IniFormat);
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()}, &again);
+    QVERIFY(!h.window->readBackOption().isOn());
 }
 
 void TransferTest::unconfirmedReadLeavesTheFormAndListsTheFields() {

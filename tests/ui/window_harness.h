@@ -77,8 +77,14 @@ class GivenPaths final : public ui::PathProvider {
 public:
     std::optional<QString> savePath(QWidget*) override { return save; }
     std::optional<QString> openPath(QWidget*) override { return open; }
+    std::optional<QString> sheetPath(QWidget*, const QString& suggestion) override {
+        sheetSuggestion = suggestion;
+        return sheet;
+    }
     std::optional<QString> save;
     std::optional<QString> open;
+    std::optional<QString> sheet;
+    QString sheetSuggestion; // what the window proposed
 };
 
 struct ShownBox {
@@ -123,9 +129,11 @@ inline const std::vector<PortEntry> kTwoPorts = {
     {"ttyUSB0", "USB serial adapter", UsbIdentity{0x0403, 0x6001, ""}}};
 
 struct WindowHarness {
-    explicit WindowHarness(SerialLine* useLine = nullptr, std::vector<PortEntry> ports = kTwoPorts)
-        : window(std::make_unique<ui::TfHlavny>(ui::TfHlavny::Parts{
-              config, useLine ? *useLine : line, store, std::move(ports), paths, boxes})) {}
+    explicit WindowHarness(SerialLine* useLine = nullptr, std::vector<PortEntry> ports = kTwoPorts,
+                           QSettings* settings = nullptr)
+        : window(std::make_unique<ui::TfHlavny>(
+              ui::TfHlavny::Parts{config, useLine ? *useLine : line, store, std::move(ports), paths,
+                                  boxes, settings})) {}
 
     // The field's editor, found by its object name as a user of the form would.
     template <typename Widget = QWidget> Widget* editor(const char* name) const {

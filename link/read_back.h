@@ -1,0 +1,44 @@
+#pragma once
+// The read after a send that checks what the dialer now holds. The read-back
+// starts from a configuration in which every field holds what no read can
+// write, so that a field the dialer did not send back shows as such.
+//
+// A frame read back that equals the frame sent to its address is confirmed by
+// that one copy; a frame that differs needs a second pass that agrees, so that
+// damage on the way back is never reported as a wrong dialer. A first pass
+// that brought every frame whole and gives every field its sent value ends the
+// read-back at once.
+
+#include "link/read_transfer.h"
+#include "link/record_table.h"
+#include "model/configuration.h"
+#include "model/configuration_diff.h"
+
+#include <vector>
+
+namespace tarvel {
+
+// What stands in a field of the read-back configuration that no frame wrote.
+inline constexpr const char* kNotReadBack = "(not read back)";
+
+// The configuration a read-back decodes into.
+Configuration unreadConfiguration();
+
+// True when every field a read carries was written into `readBack`, which
+// started as unreadConfiguration().
+bool carriesEveryReadField(const Configuration& readBack);
+
+// The read options of a read-back after `sent` went out as `table`.
+ReadOptions readBackOptions(const Configuration& sent, const RecordTable& table,
+                            int passes = ReadOptions::kDefaultPasses);
+
+// The fields a read carries whose value in `readBack` differs from `sent`
+// (a = sent, b = dialer; kNotReadBack for a field no frame wrote), in
+// catalogue order. The four hidden texts are left out (a read never carries
+// them) and so are the Normal Open members of the radio pairs: the dialer
+// keeps one bit per input, which the Normal Close member shows. A text that
+// differs only where a line break came back as a blank is no difference.
+std::vector<FieldDifference> readBackDifferences(const Configuration& sent,
+                                                 const Configuration& readBack);
+
+} // namespace tarvel

@@ -1,6 +1,7 @@
 #include "cli/cli_support.h"
 
 #include "files/configuration_file.h"
+#include "platform/file_system.h"
 
 #include <QFile>
 
@@ -131,7 +132,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path pathOf(const QString& path) {
-    return fs::path(QFile::encodeName(path).toStdString());
+    return fs::path(path.toStdU16String());
 }
 
 std::string systemText(int code) {
@@ -149,7 +150,7 @@ std::string whyNotReadable(const QString& text) {
     if (fs::is_directory(status))
         return systemText(EISDIR);
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = platform::openForReading(path);
     if (!file)
         return systemText(errno);
     std::fclose(file);

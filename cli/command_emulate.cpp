@@ -257,7 +257,7 @@ int runEmulate(const QStringList& args) {
     std::optional<std::filesystem::path> image;
     DialerEmulator dialer;
     if (parser.isSet(memory)) {
-        image = std::filesystem::path(parser.value(memory).toStdString());
+        image = std::filesystem::path(parser.value(memory).toStdU16String());
         std::error_code ec;
         if (std::filesystem::exists(*image, ec)) {
             try {

@@ -5,6 +5,7 @@
 #include "cli/configuration_output.h"
 
 #include "files/configuration_file.h"
+#include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "model/configuration_diff.h"
@@ -89,7 +90,8 @@ int runHistory(const QStringList& args) {
         throw UsageError{"Unexpected argument '" + words.at(2).toStdString() + "'."};
     const std::string id = words.at(1).toStdString();
     if (words.first() == "path")
-        writeOut(fromHistory([&] { return historyStore().configurationPath(id).string(); }) + "\n");
+        writeOut(fromHistory([&] { return displayPath(historyStore().configurationPath(id)); }) +
+                 "\n");
     else
         writeOut(fieldLines(fromHistory([&] { return historyStore().configuration(id); })));
     return kSuccess;

@@ -2,6 +2,7 @@
 // as the window.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ Run commandNamed(const QString& command) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    prepareStandardStreams();
     const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName("tarvel");

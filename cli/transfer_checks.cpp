@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "files/configuration_file.h"
+#include "files/file_access.h"
 #include "files/save_target.h"
 #include "link/record_fit.h"
 
@@ -11,7 +12,7 @@ namespace tarvel::cli {
 namespace {
 
 std::filesystem::path toPath(const QString& path) {
-    return std::filesystem::path(path.toStdString());
+    return std::filesystem::path(path.toStdU16String());
 }
 
 } // namespace
@@ -57,7 +58,8 @@ void saveReadConfiguration(const Configuration& config, const QString& path) {
         try {
             const auto kept = saveBeside(config, toPath(path));
             throw CommandFailure{std::string(failed.what()) +
-                                     ". The configuration read is kept in " + kept.string() + ".",
+                                     ". The configuration read is kept in " + displayPath(kept) +
+                                     ".",
                                  {}};
         } catch (const FileError& e) {
             throw CommandFailure{std::string(e.what()) + ". The configuration read is lost.", {}};

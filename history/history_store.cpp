@@ -36,21 +36,21 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec)
-        throw FileError("Unable to write to " + folder_.string());
+        throw FileError("Unable to write to " + displayPath(folder_));
 
     // The empty .tvl file reserves the id, also against another program
     // storing in the same second.
     SnapshotId id{info.time.utc, 1};
     for (;; ++id.sequence) {
         if (id.sequence > kMostInOneSecond)
-            throw FileError("Unable to write to " + folder_.string());
+            throw FileError("Unable to write to " + displayPath(folder_));
         info.id = id.text();
         if (fs::exists(file(info.id, ".json"), ec))
             continue; // a damaged entry keeps its name
         if (createNewFile(file(info.id, ".tvl")))
             break;
         if (!fs::exists(file(info.id, ".tvl"), ec))
-            throw FileError("Unable to write to " + folder_.string());
+            throw FileError("Unable to write to " + displayPath(folder_));
     }
 
     const fs::path configurationFile = file(info.id, ".tvl");
@@ -63,7 +63,7 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
     }
     if (!replaceFile(metadataFile, metadataJson(info), std::nullopt)) {
         fs::remove(configurationFile, ec);
-        throw FileError("Unable to write to " + metadataFile.string());
+        throw FileError("Unable to write to " + displayPath(metadataFile));
     }
     return info;
 }
@@ -131,7 +131,7 @@ void HistoryStore::setNote(std::string_view id, const std::string& note) {
     changed.note = note;
     const fs::path metadataFile = file(id, ".json");
     if (!replaceFile(metadataFile, metadataJson(changed), std::nullopt))
-        throw FileError("Unable to write to " + metadataFile.string());
+        throw FileError("Unable to write to " + displayPath(metadataFile));
 }
 
 bool HistoryStore::remove(std::string_view id) {

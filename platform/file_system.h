@@ -9,6 +9,9 @@
 
 namespace tarvel::platform {
 
+// Opens `path` for reading in binary; nothing, with errno set, when it cannot.
+std::FILE* openForReading(const std::filesystem::path& path);
+
 // Creates `path` for writing in binary; nothing when it exists already or
 // cannot be created.
 std::FILE* createNewFile(const std::filesystem::path& path);

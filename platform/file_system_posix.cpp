@@ -5,6 +5,10 @@
 
 namespace tarvel::platform {
 
+std::FILE* openForReading(const std::filesystem::path& path) {
+    return std::fopen(path.c_str(), "rb");
+}
+
 std::FILE* createNewFile(const std::filesystem::path& path) {
     // "x": fails instead of opening a file that already exists.
     return std::fopen(path.c_str(), "wbx");

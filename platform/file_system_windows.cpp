@@ -38,6 +38,10 @@ std::filesystem::path systemPath(const std::filesystem::path& path) {
 
 } // namespace
 
+std::FILE* openForReading(const std::filesystem::path& path) {
+    return ::_wfopen(systemPath(path).c_str(), L"rb");
+}
+
 std::FILE* createNewFile(const std::filesystem::path& path) {
     // _O_EXCL: fails instead of opening a file that already exists.
     const int fd = ::_wopen(systemPath(path).c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,

@@ -135,3 +135,115 @@ windows_build_qt() {
         touch "$TARVEL_QT/.qtserialport-installed"
     fi
 }
+
+# tarvel-programmer.exe and tarvel.exe, with the Qt of the cache.
+windows_build_programs() {
+    local headers
+    headers=$(windows_header_libraries "$TARVEL_WINDOWS_BUILD/headers")
+    if [ ! -f "$TARVEL_WINDOWS_BUILD/programs/build.ninja" ]; then
+        # shellcheck disable=SC2086
+        "$TARVEL_QT/bin/qt-cmake" -S "$TARVEL_ROOT" -B "$TARVEL_WINDOWS_BUILD/programs" -G Ninja \
+            -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TARVEL_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+            -DTARVEL_BUILD_TESTS=OFF $headers
+    fi
+    cmake --build "$TARVEL_WINDOWS_BUILD/programs" --parallel "$TARVEL_JOBS" \
+        --target tarvel-programmer tarvel
+}
+
+# The DLL names Windows itself provides, as far as the programs use them.
+windows_is_system_dll() {
+    case "${1,,}" in
+        kernel32.dll | user32.dll | gdi32.dll | advapi32.dll | shell32.dll | ole32.dll | \
+            oleaut32.dll | comdlg32.dll | winspool.drv | uuid.dll | msvcrt.dll | ws2_32.dll | \
+            imm32.dll | winmm.dll | version.dll | netapi32.dll | userenv.dll | mpr.dll | \
+            dwmapi.dll | uxtheme.dll | setupapi.dll | shlwapi.dll | d3d11.dll | dxgi.dll | \
+            dwrite.dll | d2d1.dll | wtsapi32.dll | authz.dll | secur32.dll | crypt32.dll | \
+            iphlpapi.dll | dnsapi.dll | ntdll.dll | comctl32.dll | cfgmgr32.dll | bcrypt.dll | \
+            d3d9.dll | shcore.dll | \
+            api-ms-win-*) return 0 ;;
+    esac
+    return 1
+}
+
+# Fails when a program or DLL in the folder imports a DLL that is neither
+# there nor Windows' own.
+windows_check_imports() {
+    local folder=$1 file dll missing=0
+    while IFS= read -r -d '' file; do
+        while read -r dll; do
+            windows_is_system_dll "$dll" && continue
+            if [ ! -f "$folder/$dll" ]; then
+                echo "build-windows: ${file#"$folder"/} needs $dll, which is not in the package" >&2
+                missing=1
+            fi
+        done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+    done < <(find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) -print0)
+    return $missing
+}
+
+# The package folder, the portable zip and the setup program in dist/.
+windows_package() {
+    local version stage dist name
+    version=$(sed -n 's/^project(TarvelProgrammer VERSION \([0-9.]*\).*/\1/p' "$TARVEL_ROOT/CMakeLists.txt")
+    dist=$TARVEL_WINDOWS_BUILD/dist
+    name=tarvel-programmer-$version-windows-x64
+    stage=$dist/$name
+    rm -rf "$stage"
+    mkdir -p "$stage"
+
+    local program
+    for program in tarvel-programmer.exe tarvel.exe; do
+        x86_64-w64-mingw32-strip -o "$stage/$program" "$TARVEL_WINDOWS_BUILD/programs/bin/$program"
+    done
+    local from path folder source
+    while read -r from path folder; do
+        case "$from" in
+            '' | '#'*) continue ;;
+            qt) source=$TARVEL_QT/$path ;;
+            gcc) source=$MINGW_GCC_DIR/$path ;;
+            mingw) source=$MINGW_LIB_DIR/$path ;;
+            *) echo "build-windows: unknown source '$from' in dlls.txt" >&2; return 1 ;;
+        esac
+        mkdir -p "$stage/$folder"
+        cp "$source" "$stage/$folder/"
+    done <"$TARVEL_ROOT/packaging/windows/dlls.txt"
+    windows_check_imports "$stage"
+
+    mkdir -p "$stage/licenses"
+    cp "$TARVEL_ROOT/LICENSE" "$stage/licenses/tarvel-programmer-GPL-3.0.txt"
+    tar -xJf "$TARVEL_ROOT/packaging/windows/vendor/qtserialport-6.4.2.tar.xz" -O \
+        qtserialport-6.4.2/LICENSES/LGPL-3.0-only.txt >"$stage/licenses/Qt-LGPL-3.0.txt"
+    cp /usr/share/common-licenses/GPL-3 "$stage/licenses/gcc-runtime-GPL-3.0.txt"
+    cat >"$stage/licenses/README.txt" <<'TEXT'
+Programmer for Tarvel is free software under the GNU General Public License,
+version 3 (tarvel-programmer-GPL-3.0.txt). It uses Qt 6.4.2 (Qt6*.dll and the
+plugins in platforms/ and styles/) under the GNU Lesser General Public License,
+version 3 (Qt-LGPL-3.0.txt), and the runtime libraries of GCC and mingw-w64
+(libstdc++, libgcc_s, libssp: GPL 3 with the GCC Runtime Library Exception;
+libwinpthread: MIT-style licence of the mingw-w64 project).
+TEXT
+
+    echo "==== $name.zip ===="
+    rm -f "$dist/$name.zip"
+    (cd "$dist" && zip -q -r -X "$name.zip" "$name")
+
+    echo "==== $name-setup.exe ===="
+    local files=$dist/install-files.nsh unfiles=$dist/uninstall-files.nsh relative
+    : >"$files"
+    : >"$unfiles"
+    while IFS= read -r -d '' path; do
+        relative=${path#"$stage"/}
+        folder=$(dirname "$relative")
+        [ "$folder" = . ] && folder= || folder=\\${folder//\//\\}
+        printf 'SetOutPath "$INSTDIR%s"\nFile "%s"\n' "$folder" "$path" >>"$files"
+        printf 'Delete "$INSTDIR\\%s"\n' "${relative//\//\\}" >>"$unfiles"
+    done < <(find "$stage" -type f -print0 | sort -z)
+    while IFS= read -r -d '' folder; do
+        relative=${folder#"$stage"/}
+        printf 'RMDir "$INSTDIR\\%s"\n' "${relative//\//\\}" >>"$unfiles"
+    done < <(find "$stage" -mindepth 1 -type d -print0 | sort -rz)
+    makensis -V2 -DVERSION="$version" -DOUTFILE="$dist/$name-setup.exe" \
+        -DFILES="$files" -DUNFILES="$unfiles" -DLICENSEFILE="$TARVEL_ROOT/LICENSE" \
+        "$TARVEL_ROOT/packaging/windows/tarvel-programmer.nsi"
+    ls -l "$dist/$name.zip" "$dist/$name-setup.exe"
+}

@@ -49,6 +49,8 @@ void orderForKeyboard(const FormWidgets& form) {
     for (QWidget* editor : form.fields)
         if (editor)
             stops.insert(editor);
+    for (QGroupBox* box : form.groups)
+        box->setAccessibleName(box->title().simplified());
     for (const PageControl* control : form.pageControls)
         stops.insert(control->tabStrip());
     if (stops.empty())

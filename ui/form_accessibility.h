@@ -1,8 +1,9 @@
 #pragma once
 // The form for keyboard users and assistive technology: every field is named
 // as a person would say it, its label (with its unit) then its group and its
-// pages, e.g. "1. Num., Ph. num. for SMS, 2nd input"; every page by its tab;
-// and Tab walks the groups in reading order.
+// pages, e.g. "1. Num., Ph. num. for SMS, 2nd input"; every group and page by
+// its caption without the padding blanks; and Tab walks the groups in reading
+// order.
 
 #include "model/field_catalogue.h"
 

@@ -1,8 +1,10 @@
 #include "link/qt/settings_store.h"
 
+#include "link/qt/native_port_store.h"
+
 namespace tarvel {
 
-SettingsPortStore::SettingsPortStore() = default;
+SettingsPortStore::SettingsPortStore() : native_(nativePortStore()) {}
 
 SettingsPortStore::SettingsPortStore(QString iniPath) : iniPath_(std::move(iniPath)) {}
 
@@ -11,16 +13,13 @@ SettingsPortStore::~SettingsPortStore() = default;
 std::unique_ptr<QSettings> SettingsPortStore::make() const {
     if (!iniPath_.isEmpty())
         return std::make_unique<QSettings>(iniPath_, QSettings::IniFormat);
-#ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Kelvara"),
-                                       QSettings::NativeFormat);
-#else
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Kelvara"));
-#endif
 }
 
 bool SettingsPortStore::open() {
+    if (native_)
+        return native_->open();
     auto settings = make();
     // Without the right to write (a registry key under HKEY_LOCAL_MACHINE for a
     // plain user, a settings folder that cannot be made) the store is not there.
@@ -31,16 +30,22 @@ bool SettingsPortStore::open() {
 }
 
 bool SettingsPortStore::has(const std::string& value) const {
+    if (native_)
+        return native_->has(value);
     return settings_ && settings_->contains(QString::fromStdString(value));
 }
 
 std::string SettingsPortStore::readString(const std::string& value) const {
+    if (native_)
+        return native_->readString(value);
     if (!settings_)
         return {};
     return settings_->value(QString::fromStdString(value)).toString().toStdString();
 }
 
 std::optional<std::int32_t> SettingsPortStore::readInt(const std::string& value) const {
+    if (native_)
+        return native_->readInt(value);
     if (!settings_)
         return std::nullopt;
     const QVariant stored = settings_->value(QString::fromStdString(value));
@@ -52,6 +57,8 @@ std::optional<std::int32_t> SettingsPortStore::readInt(const std::string& value)
 }
 
 bool SettingsPortStore::writeString(const std::string& value, const std::string& text) {
+    if (native_)
+        return native_->writeString(value, text);
     if (!settings_)
         return false;
     settings_->setValue(QString::fromStdString(value), QString::fromStdString(text));
@@ -59,14 +66,17 @@ bool SettingsPortStore::writeString(const std::string& value, const std::string&
 }
 
 bool SettingsPortStore::writeInt(const std::string& value, std::int32_t number) {
+    if (native_)
+        return native_->writeInt(value, number);
     if (!settings_)
         return false;
-    // An int becomes a REG_DWORD in the registry.
     settings_->setValue(QString::fromStdString(value), static_cast<int>(number));
     return settings_->status() == QSettings::NoError;
 }
 
 bool SettingsPortStore::close() {
+    if (native_)
+        return native_->close();
     if (!settings_)
         return false;
     settings_->sync();

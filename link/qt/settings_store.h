@@ -1,8 +1,8 @@
 #pragma once
-// The remembered port through QSettings: on Windows the registry key
-// HKEY_LOCAL_MACHINE\Software\Kelvara, elsewhere the user's settings file of
-// the organisation "Kelvara" (~/.config/Kelvara.conf on Linux). The values are
-// "COM" and "COMI" in both.
+// The remembered port: on Windows the registry key \Software\Kelvara (see
+// native_port_store.h), elsewhere through QSettings in the user's settings
+// file of the organisation "Kelvara" (~/.config/Kelvara.conf on Linux). The
+// values are "COM" and "COMI" in both.
 
 #include "link/port_selection.h"
 
@@ -32,7 +32,8 @@ public:
 private:
     std::unique_ptr<QSettings> make() const;
 
-    QString iniPath_; // empty for the system's place
+    QString iniPath_;                   // empty for the system's place
+    std::unique_ptr<PortStore> native_; // the system's place where it is not QSettings
     std::unique_ptr<QSettings> settings_;
 };
 

@@ -153,5 +153,38 @@ TEST_F(TarvelPortsTest, CheckOfAPortWhereNoDialerAnswersFailsWithTheReason) {
     EXPECT_EQ(run.out, "");
 }
 
+// Errors say which command failed and why, in the system's words.
+TEST_F(TarvelPortsTest, FileAndOutputErrorsNameTheSystemsReason) {
+    RunResult run = runTarvel({"show", path("missing.tvl")}, 10s);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "tarvel show: Unable to open " + path("missing.tvl").toStdString() +
+                           " (No such file or directory).\n");
+    run = runTarvel({"records", dir.path()}, 10s);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "tarvel records: Unable to open " + dir.path().toStdString() +
+                           " (Is a directory).\n");
+
+    RunSetup full;
+    full.standardOutput = "/dev/full";
+    run = runTarvel({"show", kRich}, 10s, full);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "tarvel show: Can't write to standard output (No space left on device).\n");
+    run = runTarvel({"--version"}, 10s, full);
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_F(TarvelPortsTest, ReadToStandardOutputWritesTheFileThere) {
+    PtyEmulator dialer(link(), {"--baud", "0"});
+    ASSERT_TRUE(dialer.ready()) << dialer.err();
+    const RunResult sent = runTarvel({"send", kRich, "--port", link()});
+    ASSERT_EQ(sent.exitCode, 0) << sent.err;
+    const RunResult read = runTarvel({"read", "--port", link(), "--output", "-"});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_FALSE(QFile::exists("-"));
+    EXPECT_EQ(read.out.rfind("[", 0), 0u) << read.out.substr(0, 80);
+    EXPECT_NE(read.out.find("editPCO_1="), std::string::npos);
+    EXPECT_EQ(read.out.find("saved to"), std::string::npos);
+}
+
 } // namespace
 } // namespace tarvel::testing

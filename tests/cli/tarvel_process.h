@@ -44,7 +44,8 @@ inline void keepHistoryAside() {
 // How a run is set up beyond its arguments.
 struct RunSetup {
     std::vector<std::pair<QString, QString>> environment; // beside the test's own
-    QString folder; // the working folder; empty for the test's own
+    QString folder;         // the working folder; empty for the test's own
+    QString standardOutput; // a file standard output goes to; empty: read by the test
 };
 
 // Runs tarvel to its end, killed after `limit`.
@@ -58,6 +59,8 @@ inline RunResult runTarvel(const QStringList& args, std::chrono::milliseconds li
     process.setProcessEnvironment(environment);
     if (!setup.folder.isEmpty())
         process.setWorkingDirectory(setup.folder);
+    if (!setup.standardOutput.isEmpty())
+        process.setStandardOutputFile(setup.standardOutput);
     QElapsedTimer clock;
     clock.start();
     process.start(tarvelProgram(), args);

@@ -98,6 +98,9 @@ void AccessibilityTest::everyTabIsAPageTabOfItsControl() {
     QAccessibleInterface* list = tabList(pages);
     QVERIFY(list);
     QCOMPARE(tabNames(list), tabs);
+    // Each page is named by its tab, its group by its caption.
+    for (int i = 0; i < pages->count(); ++i)
+        QCOMPARE(accessible(pages->page(i))->text(QAccessible::Name), tabs[i]);
     for (int i = 0; i < list->childCount(); ++i) {
         QAccessibleInterface* tab = list->child(i);
         QCOMPARE(tab->role(), QAccessible::PageTab);

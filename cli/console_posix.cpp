@@ -1,0 +1,7 @@
+#include "cli/console.h"
+
+namespace tarvel::cli {
+
+void prepareStandardStreams() {}
+
+} // namespace tarvel::cli

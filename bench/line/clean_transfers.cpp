@@ -53,6 +53,16 @@ void cleanTransfers(Runner& runner) {
                 runner.keepCleanSend();
             if (verified && m.completed && readElapsed.empty())
                 runner.keepCleanRead(name);
+            // Every later clean read must save what the first one saved.
+            std::string result = m.completed ? "done" : "failed: " + m.reason;
+            if (!send && m.completed && row.program != Program::ReferenceReader) {
+                const int differing = runner.readAftermath(name, m).differing.value_or(-1);
+                if (differing != 0) {
+                    clean.allDone = false;
+                    result = "**done, " + std::to_string(differing) +
+                             " fields differ from the first clean read**";
+                }
+            }
             if (send)
                 sendElapsed.push_back(m.elapsed());
             if (verified)
@@ -79,8 +89,7 @@ void cleanTransfers(Runner& runner) {
                 row.label, r, send ? "-" : std::to_string(m.passes).c_str(), m.bytes, m.bound(),
                 m.elapsed(), ratio, send ? "-" : formatted("%.3f", m.elapsed() / onePass).c_str(),
                 median(m.turnaroundsMs), percentile(m.turnaroundsMs, 0.99),
-                percentile(m.turnaroundsMs, 1.0),
-                m.completed ? "done" : ("failed: " + m.reason).c_str());
+                percentile(m.turnaroundsMs, 1.0), result.c_str());
             std::fflush(stdout);
         }
     }

@@ -3,6 +3,8 @@
 # options (every one that 'tarvel --help' lists), port names and snapshot ids
 # from the program's own listings, and .tvl files.
 set -uo pipefail
+# Nothing here reads the terminal; a test run in the background must not stop on it.
+exec </dev/null
 tarvel=$1
 completion=$2
 source "$(dirname "$0")/help_listing.sh"

@@ -3,6 +3,8 @@
 # command and option that 'tarvel --help' lists, and tarvel-programmer(1)
 # every option of 'tarvel-programmer --help'.
 set -euo pipefail
+# Nothing here reads the terminal; a test run in the background must not stop on it.
+exec </dev/null
 tarvel=$1
 pages=$2
 window=$3

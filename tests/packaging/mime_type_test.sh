@@ -2,6 +2,8 @@
 # The MIME type of configuration files: well-formed XML that the shared MIME
 # database takes without a complaint, giving *.tvl its type, icon and parent.
 set -euo pipefail
+# Nothing here reads the terminal; a test run in the background must not stop on it.
+exec </dev/null
 xml=$1
 source_name=${2:-tarvel-programmer.xml}
 

@@ -4,6 +4,8 @@
 # type, AppStream data, desktop entry, icon, copyright and changelog, and an
 # extended description; lintian, where it is installed, reports no error.
 set -euo pipefail
+# Nothing here reads the terminal; a test run in the background must not stop on it.
+exec </dev/null
 build=$1
 lint=${2:-lint}
 

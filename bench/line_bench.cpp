@@ -99,7 +99,7 @@ Configuration richConfiguration() {
 }
 
 struct Fault {
-    enum Kind { None, Damage, Stray, Silence, Drop };
+    enum Kind { None, Damage, Stray, Lost, Silence, Drop };
     Kind kind = None;
     double rate = 0; // Damage: fraction of answer bytes changed
     int answer = 0;  // Stray, Silence, Drop: the record or frame it happens at
@@ -113,6 +113,8 @@ struct Fault {
             return text;
         case Stray:
             return "one stray byte after answer " + std::to_string(answer);
+        case Lost:
+            return "one byte of answer " + std::to_string(answer) + " lost";
         case Silence:
             return "3 s of silence at " + std::to_string(answer);
         case Drop:
@@ -132,6 +134,8 @@ struct Measured {
     std::size_t programBytes = 0; // of them, written by the program
     std::int64_t start = -1;      // the handshake answer starts on the line
     std::int64_t end = -1;        // the last byte of the exchange has arrived, or the program ended
+    std::int64_t readEnd = -1;    // the last acknowledgement of a read's last pass so far
+    int passes = 0;               // the read's passes the dialer completed
     std::optional<std::int64_t> faultAt;
     std::int64_t exitedAt = 0;
     std::vector<double> turnaroundsMs;
@@ -196,6 +200,9 @@ public:
         case Fault::Stray:
             script.strayBytes.push_back({exchange, fault.answer});
             break;
+        case Fault::Lost:
+            script.lostBytes.push_back({exchange, fault.answer});
+            break;
         case Fault::Drop:
             script.dropLineAt = AnswerPoint{exchange, fault.answer};
             break;
@@ -230,7 +237,7 @@ public:
             sleep(now);
         }
         if (m_.end < 0)
-            m_.end = m_.exitedAt;
+            m_.end = m_.readEnd >= 0 ? m_.readEnd : m_.exitedAt;
         return m_;
     }
 
@@ -315,13 +322,18 @@ private:
     void noteEvent(EmulatorEvent::Kind kind, std::int64_t at) {
         switch (kind) {
         case EmulatorEvent::SendStarted:
-        case EmulatorEvent::ReadStarted:
             // The handshake answer goes on the line as soon as it is free.
             m_.start = std::max(at, lineToProgramFree_);
             break;
+        case EmulatorEvent::ReadStarted:
+            // Each pass wakes the dialer; the read starts with the first.
+            if (m_.start < 0)
+                m_.start = std::max(at, lineToProgramFree_);
+            break;
         case EmulatorEvent::ReadCompleted:
-            // Its last acknowledgement has arrived.
-            m_.end = at;
+            // A pass's last acknowledgement has arrived; the read may go on.
+            m_.readEnd = at;
+            ++m_.passes;
             break;
         default:
             break;
@@ -525,21 +537,44 @@ public:
         sendP99_ = percentile(sendTurn, 0.99);
         readP99_ = percentile(readTurn, 0.99);
 
+        std::printf("### Verified read, clean\n\n");
+        std::printf("The read as `tarvel read` runs it: passes (each woken as at the start) until "
+                    "every answer has come twice alike. \"vs one-pass bound\" divides its elapsed "
+                    "time by the line-rate bound of one pass (%.3f s), \"vs one pass\" by the "
+                    "median one-pass read above.\n\n",
+                    onePassBound_);
+        std::printf("| run | passes | bytes | elapsed | vs one-pass bound | vs one pass | result "
+                    "| file as the one-pass read |\n|---|---|---|---|---|---|---|---|\n");
+        std::vector<double> verifiedElapsed;
+        for (int r = 1; r <= runs_; ++r)
+            verifiedClean(r, verifiedElapsed);
+        std::printf("\n");
+        cleanRead_ = median(verifiedElapsed);
+
         std::printf("### Faults\n\n");
         std::printf("Elapsed runs from the handshake to the last byte, or to the program's "
                     "exit when it fails; \"vs clean\" divides it by the median clean run. "
                     "\"Fault to exit\" is the time from the fault (the silence begins, the line "
                     "drops, the stray byte arrives) to the program's exit.\n\n");
-        std::printf("| transfer | fault | run | result | as expected | resends | elapsed | vs "
-                    "clean | fault to exit | afterwards |\n");
+        std::printf("A read's \"vs clean\" divides by the median clean verified read; its "
+                    "\"passes\" are the passes the dialer completed. Each fault happens once in "
+                    "a run: in a read, in its first pass.\n\n");
+        std::printf("| transfer | fault | run | result | as expected | resends / passes | elapsed "
+                    "| vs clean | fault to exit | afterwards |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
         for (Exchange e : {Exchange::Send, Exchange::Read}) {
-            for (double rate : {0.001, 0.01, 0.05})
-                for (int r = 1; r <= runs_; ++r)
+            for (double rate : {0.001, 0.01, 0.05}) {
+                // Five per cent on a send is held to ten runs out of ten.
+                const int runs = e == Exchange::Send && rate == 0.05 ? std::max(10, runs_) : runs_;
+                for (int r = 1; r <= runs; ++r)
                     faulty(e, {Fault::Damage, rate, 0, r});
+            }
             const int span = e == Exchange::Send ? dialer::kSendRecords : dialer::kReadFrames;
             for (int r = 1; r <= runs_; ++r)
                 faulty(e, {Fault::Stray, 0, 1 + (40 + 97 * r) % span, r});
+            if (e == Exchange::Read)
+                for (int r = 1; r <= runs_; ++r)
+                    faulty(e, {Fault::Lost, 0, 1 + (70 + 101 * r) % span, r});
             for (int r = 1; r <= runs_; ++r)
                 faulty(e, {Fault::Silence, 0, 1 + (20 + 89 * r) % span, r});
             for (int r = 1; r <= runs_; ++r)
@@ -552,7 +587,7 @@ public:
 
 private:
     Measured transfer(Exchange exchange, const Fault& fault, const std::string& name,
-                      bool reference = false) {
+                      bool reference = false, bool single = false) {
         PacedLine line(dialer_, exchange, fault);
         const std::string out = (work_ / (name + ".out")).string();
         const std::string err = (work_ / (name + ".err")).string();
@@ -565,6 +600,8 @@ private:
         else
             argv.insert(argv.end(), {"read", "--port", line.device(), "--output",
                                      (work_ / (name + ".tvl")).string()});
+        if (single)
+            argv.push_back("--single");
         if (!reference)
             argv.insert(argv.end(), {"--wait", "10"});
         if (trace_ && !reference)
@@ -610,11 +647,13 @@ private:
         const bool send = exchange == Exchange::Send;
         const std::string name =
             std::string(send ? "send" : "read") + "-clean-" + std::to_string(run);
-        Measured m = transfer(exchange, {Fault::None, 0, 0, run}, name);
+        Measured m = transfer(exchange, {Fault::None, 0, 0, run}, name, false, !send);
         if (send && m.completed && run == 1)
             reference_ = withoutClock(dialer_.memory());
         if (!send && m.completed && run == 1)
             openConfiguration(readBack_, work_ / (name + ".tvl"));
+        if (!send)
+            onePassBound_ = m.bound();
         elapsed.push_back(m.elapsed());
         (send ? sendRatio_ : readRatio_) =
             std::max(send ? sendRatio_ : readRatio_, m.elapsed() / m.bound());
@@ -623,10 +662,30 @@ private:
         turnarounds.insert(turnarounds.end(), m.turnaroundsMs.begin(), m.turnaroundsMs.end());
         std::printf(
             "| %s | %d | %zu | %.3f s | %.3f s | %.4f | %.2f ms | %.2f ms | %.2f ms | %s |\n",
-            send ? "send" : "read", run, m.bytes, m.bound(), m.elapsed(), m.elapsed() / m.bound(),
-            median(m.turnaroundsMs), percentile(m.turnaroundsMs, 0.99),
+            send ? "send" : "read, one pass (--single)", run, m.bytes, m.bound(), m.elapsed(),
+            m.elapsed() / m.bound(), median(m.turnaroundsMs), percentile(m.turnaroundsMs, 0.99),
             percentile(m.turnaroundsMs, 1.0),
             m.completed ? "done" : ("failed: " + m.reason).c_str());
+        std::fflush(stdout);
+    }
+
+    // The read as it is: passes until every answer has come twice alike.
+    void verifiedClean(int run, std::vector<double>& elapsed) {
+        const std::string name = "read-verified-" + std::to_string(run);
+        Measured m = transfer(Exchange::Read, {Fault::None, 0, 0, run}, name);
+        int differing = -1;
+        if (m.completed) {
+            Configuration got;
+            openConfiguration(got, work_ / (name + ".tvl"));
+            differing = differingFields(got, readBack_);
+        }
+        elapsed.push_back(m.elapsed());
+        verifiedRatio_ = std::max(verifiedRatio_, m.elapsed() / onePassBound_);
+        cleanDone_ = cleanDone_ && m.completed && differing == 0;
+        std::printf("| %d | %d | %zu | %.3f s | %.4f | %.3f | %s | %s |\n", run, m.passes, m.bytes,
+                    m.elapsed(), m.elapsed() / onePassBound_, m.elapsed() / cleanRead_,
+                    m.completed ? "done" : ("failed: " + m.reason).c_str(),
+                    differing == 0 ? "yes" : "**no**");
         std::fflush(stdout);
     }
 
@@ -656,10 +715,9 @@ private:
         }
 
         // What should happen: a send recovers from damage, a stray byte and a
-        // silence with every record stored; a read takes damaged bytes as they
-        // come (nothing in its answers can tell), and either recovers from a
-        // stray byte or fails on it, naming it, and fails on a silence; a dropped line
-        // fails either at once.
+        // silence with every record stored; a read ends with the clean read's
+        // file or fails naming what it could not confirm, recovers from a lost
+        // byte, and fails on a silence; a dropped line fails either at once.
         const bool intact = m.completed && differing == 0;
         const auto failedWith = [&](const char* reason) {
             return !m.completed && m.reason.starts_with(reason);
@@ -668,11 +726,15 @@ private:
         bool asExpected = false;
         switch (fault.kind) {
         case Fault::Damage:
-            asExpected = send ? intact : m.completed;
+            // A read is right, or fails naming the fields it could not confirm.
+            asExpected = intact || (!send && failedWith("After "));
             break;
         case Fault::Stray:
-            asExpected = intact || (!send && (failedWith(stopped) ||
+            asExpected = intact || (!send && (failedWith(stopped) || failedWith("After ") ||
                                               failedWith("The dialer's answers came out of step")));
+            break;
+        case Fault::Lost:
+            asExpected = intact;
             break;
         case Fault::Silence:
             asExpected = send ? intact : failedWith(stopped);
@@ -684,11 +746,12 @@ private:
             break;
         }
         asExpected = asExpected && !m.hung;
-        outcomes_.push_back({send, fault.kind, m.completed, asExpected, m.hung,
+        const double clean = send ? cleanSend_ : cleanRead_;
+        outcomes_.push_back({send, fault.kind, fault.rate, m.completed, asExpected, m.hung,
                              m.faultAt && !m.completed
                                  ? std::optional<double>(seconds(m.exitedAt - *m.faultAt))
-                                 : std::nullopt});
-        const double clean = send ? cleanSend_ : cleanRead_;
+                                 : std::nullopt,
+                             m.elapsed() / clean, !send && m.completed && differing > 0});
         std::string faultToExit = "";
         if (m.faultAt && !m.completed) {
             char text[32];
@@ -698,13 +761,15 @@ private:
         std::printf("| %s | %s | %d | %s | %s | %s | %.3f s | %.2f | %s | %s |\n",
                     send ? "send" : "read", fault.label().c_str(), fault.run,
                     m.completed ? "done" : ("failed: " + m.reason).c_str(),
-                    asExpected ? "yes" : "**no**", send ? std::to_string(m.resends).c_str() : "-",
-                    m.elapsed(), m.elapsed() / clean, faultToExit.c_str(), afterwards.c_str());
+                    asExpected ? "yes" : "**no**",
+                    std::to_string(send ? m.resends : m.passes).c_str(), m.elapsed(),
+                    m.elapsed() / clean, faultToExit.c_str(), afterwards.c_str());
         std::fflush(stdout);
     }
 
     // What the damage rates do to a send of this configuration by chance alone:
-    // a record fails when 11 answers in a row are damaged in a compared byte.
+    // a record fails when 1 + kMaxResends answers in a row are damaged in a
+    // compared byte.
     void damageOdds() const {
         const RecordTable table = fill(richConfiguration(), LocalTime{});
         std::printf("### Damage by chance\n\n");
@@ -734,9 +799,19 @@ private:
 
     void targets() const {
         const auto met = [](bool ok) { return ok ? "met" : "**not met**"; };
-        int damagedSends = 0, damagedDone = 0, hung = 0, expected = 0;
-        double slowest = 0, slowestDrop = 0;
+        int damagedSends = 0, damagedDone = 0, hung = 0, expected = 0, wrongReads = 0;
+        int fivePercentSends = 0, fivePercentDone = 0;
+        double slowest = 0, slowestDrop = 0, onePercentSend = 0, fivePercentSend = 0;
         for (const FaultRun& o : outcomes_) {
+            wrongReads += o.wrongRead;
+            if (o.send && o.kind == Fault::Damage && o.rate == 0.01)
+                onePercentSend = std::max(onePercentSend, o.vsClean);
+            if (o.send && o.kind == Fault::Damage && o.rate == 0.05) {
+                ++fivePercentSends;
+                fivePercentDone += o.completed;
+                if (o.completed)
+                    fivePercentSend = std::max(fivePercentSend, o.vsClean);
+            }
             if (o.send && o.kind == Fault::Damage) {
                 ++damagedSends;
                 damagedDone += o.completed;
@@ -757,6 +832,18 @@ private:
                     sendRatio_, readRatio_, met(sendRatio_ <= 1.02 && readRatio_ <= 1.02));
         std::printf("| turnaround 99th percentile under 2 ms | send %.2f ms, read %.2f ms | %s |\n",
                     sendP99_, readP99_, met(sendP99_ < 2 && readP99_ < 2));
+        std::printf("| clean verified read under 2.03 x the one-pass bound | %.4f (worst run) | "
+                    "%s |\n",
+                    verifiedRatio_, met(verifiedRatio_ < 2.03));
+        std::printf("| no read ends done with a field that differs | %d such runs | %s |\n",
+                    wrongReads, met(wrongReads == 0));
+        std::printf("| send with 1%% damaged at most 1.20 x clean | %.2f (worst run) | %s |\n",
+                    onePercentSend, met(onePercentSend <= 1.20));
+        std::printf("| send with 5%% damaged: 10 of 10 complete, at most 2.4 x clean | %d of %d, "
+                    "%.2f (worst run) | %s |\n",
+                    fivePercentDone, fivePercentSends, fivePercentSend,
+                    met(fivePercentDone == fivePercentSends && fivePercentSends >= 10 &&
+                        fivePercentSend <= 2.4));
         std::printf("| damaged sends complete, every record confirmed | %d of %d | %s |\n",
                     damagedDone, damagedSends, met(damagedDone == damagedSends));
         std::printf("| every fault run ends as it should | %d of %zu | %s |\n", expected,
@@ -789,13 +876,18 @@ private:
     double sendP99_ = 0;
     double readP99_ = 0;
     bool cleanDone_ = true;
+    double onePassBound_ = 1;
+    double verifiedRatio_ = 0;
     struct FaultRun {
         bool send;
         Fault::Kind kind;
+        double rate;
         bool completed;
         bool asExpected;
         bool hung;
         std::optional<double> faultToExit;
+        double vsClean;
+        bool wrongRead; // done with a field that differs from the dialer's memory
     };
     std::vector<FaultRun> outcomes_;
 };

@@ -1,6 +1,7 @@
 #include "cli/port_argument.h"
 
 #include "cli/cli_support.h"
+#include "cli/port_name.h"
 #include "link/port_matching.h"
 #include "link/port_selection.h"
 #include "link/qt/port_list_json.h"
@@ -8,7 +9,6 @@
 #include "link/qt/settings_store.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -41,11 +41,7 @@ std::string portToOpen(const QString& value) {
     const std::string name = value.toStdString();
     const bool listed = std::any_of(ports.begin(), ports.end(),
                                     [&](const PortEntry& port) { return port.name == name; });
-    // A bare name opens below /dev; a path beside the user is meant as that path.
-    if (!listed && !value.startsWith('/') && !value.startsWith(QLatin1String("./")) &&
-        !value.startsWith(QLatin1String("../")) && QFileInfo::exists(value))
-        return "./" + name;
-    return name;
+    return listed ? name : unlistedPortName(value);
 }
 
 } // namespace tarvel::cli

@@ -9,6 +9,8 @@
 #include <thread>
 
 #ifdef Q_OS_WIN
+#include "link/port_names.h"
+
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -35,6 +37,22 @@ OpenRefusal refusalOf(int code) {
     if (code == EBUSY)
         return OpenRefusal::Busy;
     return OpenRefusal::Other;
+}
+#endif
+
+#ifdef Q_OS_WIN
+// The system's own words for an error code, without the closing period.
+std::string systemMessage(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString message = length ? QString::fromWCharArray(text, static_cast<int>(length)) : QString();
+    ::LocalFree(text);
+    message = message.trimmed();
+    if (message.endsWith(QLatin1Char('.')))
+        message.chop(1);
+    return (message.isEmpty() ? QStringLiteral("Error %1").arg(code) : message).toStdString();
 }
 #endif
 
@@ -121,9 +139,23 @@ void QtSerialLine::throwOpenFailure(int systemCode) {
     if (error == QSerialPort::DeviceNotFoundError)
         throw deviceNotFound(name_);
 #ifdef Q_OS_WIN
+    (void)systemCode;
+    // Qt's error code may no longer be the last one: ask the system directly.
+    const std::string path = windowsDevicePath(name_);
+    const HANDLE handle =
+        ::CreateFileW(QString::fromStdString(path).toStdWString().c_str(),
+                      GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(handle);
+        throw cannotOpen(name_, static_cast<int>(error), qtText, OpenRefusal::Other, path);
+    }
+    const DWORD code = ::GetLastError();
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+        throw deviceNotFound(name_);
     // Windows answers "access denied" when another program holds the port.
-    throw cannotOpen(name_, systemCode, qtText,
-                     systemCode == ERROR_ACCESS_DENIED ? OpenRefusal::Busy : OpenRefusal::Other);
+    const bool busy = code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION;
+    throw cannotOpen(name_, static_cast<int>(code), systemMessage(code),
+                     busy ? OpenRefusal::Busy : OpenRefusal::Other, path);
 #else
     (void)systemCode;
     // Qt keeps no error number, and its lock file can refuse before the device

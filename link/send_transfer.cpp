@@ -111,8 +111,11 @@ void SendTransfer::damagedAnswer(TimePoint now, bool complete) {
         finish({Outcome::Failed, failures::recordNotConfirmed(counter_, RecordTable::kLast)});
         return;
     }
+    // A second damaged echo in a row may be one that a stray byte put out of
+    // step, its last byte still to come: that one waits for quiet.
+    const bool atOnce = complete && resends_ == 0;
     ++resends_;
-    if (complete) {
+    if (atOnce) {
         sendRecord(counter_, now);
         return;
     }

@@ -4,8 +4,10 @@
 // to 294 one frame at a time, each until its 16-byte echo answer confirms it.
 //
 // A damaged echo (a compared byte differs) sends the same record again as soon
-// as its 16 bytes are in. Where more bytes are still arriving (more than 16
-// waiting, or an echo not complete 1 s after its frame) the buffer is emptied
+// as its 16 bytes are in. Where more bytes may still be arriving (more than 16
+// waiting, the second damaged echo of a record in a row, which a stray byte
+// may have put out of step, or an echo not complete 1 s after its frame) the
+// buffer is emptied
 // and the record goes again once the line has been quiet for 30 ms (at most
 // 1 s after the damage): the rest of a damaged answer, or a stray byte that put
 // the answers out of step, is dropped rather than taken for the start of the

@@ -81,7 +81,7 @@ private:
 void TfHlavny::createDocument() {
     document_ = new FormDocument(parts_.config, this);
     undo_ = new FormUndo(parts_.config, *document_, this);
-    recent_ = new RecentFiles(parts_.settings);
+    recent_ = std::make_unique<RecentFiles>(parts_.settings);
     marks_ = new CompareMarks(parts_.config, form_, this);
     connect(document_, &FormDocument::changed, this, &TfHlavny::showDocument);
     showDocument();

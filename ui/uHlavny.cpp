@@ -5,7 +5,9 @@
 #include "ui/form_undo.h"
 #include "ui/main_menu.h"
 #include "ui/port_selector.h"
+#include "ui/recent_files.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -53,7 +55,11 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     createDialogs();
 }
 
-TfHlavny::~TfHlavny() = default;
+TfHlavny::~TfHlavny() {
+    // Focus moves while the children go; a burst has nothing left to end then.
+    if (undo_)
+        disconnect(qApp, nullptr, undo_, nullptr);
+}
 
 QWidget* TfHlavny::buildClient() {
     auto* client = new QWidget;

@@ -172,7 +172,7 @@ private:
     FormDocument* document_ = nullptr;
     FormUndo* undo_ = nullptr;
     CompareMarks* marks_ = nullptr;
-    RecentFiles* recent_ = nullptr;
+    std::unique_ptr<RecentFiles> recent_;
     DifferencesWindow* differences_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     std::unique_ptr<FormBinding> binding_;

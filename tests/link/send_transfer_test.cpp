@@ -255,6 +255,24 @@ TEST_F(SendTransferTest, StrayByteBetweenEchoesCostsTwoResends) {
     EXPECT_EQ(rig.listener.view().progress, 3);
 }
 
+TEST_F(SendTransferTest, StrayByteOnALineThatDeliversByteByByteIsOvercome) {
+    start();
+    handshakeAfterFirstTick();
+    answerLast(); // record 1 confirmed, record 2 out
+    rig.line.deliver(bytesOf({0x5A}));
+    // Every echo now comes a byte at a time, as a paced line hands them over.
+    for (int i = 0; i < 10 && rig.listener.view().progress == 2; ++i) {
+        for (std::uint8_t b : echoOf(lastWrite())) {
+            rig.line.deliver(Bytes{b});
+            rig.advanceBy(1ms);
+        }
+        rig.advanceBy(SendTransfer::kResyncQuiet);
+    }
+    EXPECT_EQ(rig.listener.view().progress, 3) << "back in step";
+    EXPECT_LE(framesWritten(), 5);
+    EXPECT_TRUE(rig.session.running());
+}
+
 TEST_F(SendTransferTest, ALineThatNeverGoesQuietResendsWithinOneSecond) {
     start();
     handshakeAfterFirstTick();

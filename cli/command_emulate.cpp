@@ -35,7 +35,9 @@ struct FaultOptions {
     double corrupt = 0.0;
     std::uint32_t randomStart = 1;
 
-    FaultScript scriptFor(Exchange exchange) const {
+    // `exchangesBefore` counts the exchanges begun so far: each draws its damage from
+    // numbers of its own, as noise on a real line never repeats itself.
+    FaultScript scriptFor(Exchange exchange, std::uint32_t exchangesBefore) const {
         FaultScript script;
         if (damageEcho)
             script.damagedEchoes.push_back({*damageEcho, 1});
@@ -48,7 +50,7 @@ struct FaultOptions {
         if (dropAfter)
             script.dropLineAt = AnswerPoint{exchange, *dropAfter + 1};
         script.corruptedFraction = corrupt;
-        script.randomStart = randomStart;
+        script.randomStart = randomStart + exchangesBefore;
         return script;
     }
 };
@@ -60,7 +62,7 @@ public:
         : channel_(channel), dialer_(dialer), faults_(faults), baud_(baud),
           memory_(std::move(memory)) {
         clock_.start();
-        dialer_.setFaults(faults_.scriptFor(Exchange::Send));
+        dialer_.setFaults(faults_.scriptFor(Exchange::Send, 0));
         channel_.onReceived = [this](const Bytes& bytes) { received(bytes); };
         channel_.onConnected = [this](bool connected) {
             // A programmer that opens or closes the port starts afresh.
@@ -89,8 +91,8 @@ private:
             const bool between = state == DialerEmulator::State::Idle ||
                                  state == DialerEmulator::State::SendComplete;
             if (between && (byte == dialer::kSendWakeUp || byte == dialer::kReadWakeUp))
-                dialer_.setFaults(faults_.scriptFor(byte == dialer::kSendWakeUp ? Exchange::Send
-                                                                                : Exchange::Read));
+                dialer_.setFaults(faults_.scriptFor(
+                    byte == dialer::kSendWakeUp ? Exchange::Send : Exchange::Read, exchanges_++));
 
             const std::uint8_t one[] = {byte};
             EmulatorAnswer answer = dialer_.receive(one, now());
@@ -183,6 +185,7 @@ private:
     DialerChannel& channel_;
     DialerEmulator& dialer_;
     FaultOptions faults_;
+    std::uint32_t exchanges_ = 1;
     int baud_;
     std::optional<std::filesystem::path> memory_;
     QElapsedTimer clock_;

@@ -13,6 +13,15 @@
 
 namespace tarvel::cli {
 
+void printCommandHelp(const QCommandLineParser& parser, const QStringList& args) {
+    // Qt names the program file; the usage line names the command.
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(" [options]");
+    if (text.startsWith("Usage: ") && end > 0)
+        text.replace(7, end - 7, args.first());
+    writeOut(text.toStdString());
+}
+
 bool parseCommand(QCommandLineParser& parser, const QStringList& args, int positionals,
                   const char* positionalName, const char* positionalHelp) {
     const QCommandLineOption help({"h", "help"}, "Displays help for this command.");
@@ -22,12 +31,7 @@ bool parseCommand(QCommandLineParser& parser, const QStringList& args, int posit
     if (!parser.parse(args))
         throw UsageError{parser.errorText().toStdString()};
     if (parser.isSet(help)) {
-        // Qt names the program file; the usage line names the command.
-        QString text = parser.helpText();
-        const qsizetype end = text.indexOf(" [options]");
-        if (text.startsWith("Usage: ") && end > 0)
-            text.replace(7, end - 7, args.first());
-        writeOut(text.toStdString());
+        printCommandHelp(parser, args);
         return false;
     }
     const qsizetype given = parser.positionalArguments().size();

@@ -30,6 +30,9 @@ struct CommandFailure {
     int exit = kFailure;
 };
 
+// Prints the command's help, its usage line naming the command (args[0]).
+void printCommandHelp(const QCommandLineParser& parser, const QStringList& args);
+
 // Parses a command's arguments (args[0] is "tarvel <command>"). Returns false
 // when --help was given, after printing the command's help.
 bool parseCommand(QCommandLineParser& parser, const QStringList& args, int positionals,

@@ -70,11 +70,7 @@ int runHistory(const QStringList& args) {
     if (!parser.parse(args))
         throw UsageError{parser.errorText().toStdString()};
     if (parser.isSet(help)) {
-        QString text = parser.helpText();
-        const qsizetype end = text.indexOf(" [options]");
-        if (text.startsWith("Usage: ") && end > 0)
-            text.replace(7, end - 7, args.first());
-        writeOut(text.toStdString());
+        printCommandHelp(parser, args);
         return kSuccess;
     }
     const QStringList words = parser.positionalArguments();

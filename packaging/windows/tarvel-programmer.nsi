@@ -9,7 +9,9 @@
 ;   UNFILES     the matching Delete and RMDir commands
 ;   LICENSEFILE the licence shown before installing
 
-Unicode true
+; The programs are 64-bit: so is the setup program, which then installs into
+; the 64-bit Program Files and writes the 64-bit registry.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Programmer for Tarvel"
@@ -22,6 +24,7 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_INSTALLMODE_INSTDIR "Tarvel Programmer"
+!define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "UninstallString"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"

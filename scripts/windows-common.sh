@@ -104,7 +104,8 @@ windows_build_qt() {
         qtbase=$(find "$src" -maxdepth 1 -type d -name 'qt6-base-6.4.2*' | head -n 1)
         if [ -z "$qtbase" ]; then
             windows_ensure_deb_src
-            (cd "$src" && apt-get source qt6-base=6.4.2\*) || (cd "$src" && apt-get source qt6-base)
+            # Bookworm carries 6.4.2 only; the folder name below checks it.
+            (cd "$src" && apt-get source qt6-base)
             qtbase=$(find "$src" -maxdepth 1 -type d -name 'qt6-base-6.4.2*' | head -n 1)
         fi
         [ -n "$qtbase" ] || { echo "build-windows: no qt6-base 6.4.2 source found in $src" >&2; return 1; }

@@ -2,10 +2,12 @@
 
 #include "model/field_catalogue.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <set>
@@ -136,15 +138,53 @@ std::span<const PageHint> pageHints() {
     return kPageHints;
 }
 
-int fittingStretch(const QFont& font) {
-    constexpr int kNarrowest = 70;
-    for (int stretch = 100; stretch > kNarrowest; stretch -= 1) {
+namespace {
+
+// The widest stretch, 100 at most, at which `fits` holds; `narrowest` when none.
+template <typename Fits>
+int widestStretch(const QFont& font, Fits fits, int narrowest = kNarrowestStretch) {
+    for (int stretch = 100; stretch > narrowest; stretch -= 1) {
         QFont candidate = font;
         candidate.setStretch(stretch);
-        if (captionsFit(candidate))
+        if (fits(candidate))
             return stretch;
     }
-    return kNarrowest;
+    return narrowest;
+}
+
+} // namespace
+
+int fittingStretch(const QFont& font) {
+    return widestStretch(font, captionsFit);
+}
+
+QFont narrowedToFit(const QFont& font, const QString& text, int width, int narrowest) {
+    if (QFontMetrics(font).horizontalAdvance(text) <= width)
+        return font;
+    const int widest = widestStretch(
+        font,
+        [&](const QFont& candidate) {
+            return QFontMetrics(candidate).horizontalAdvance(text) <= width;
+        },
+        narrowest);
+    QFont narrowed = font;
+    narrowed.setStretch(widest);
+    return narrowed;
+}
+
+QString chooseFamily(const QStringList& preferred,
+                     const std::function<FamilyProbe(const QString&)>& probe) {
+    QString standIn;
+    for (const QString& family : preferred) {
+        const FamilyProbe drawn = probe(family);
+        if (!drawn.fitsEditors)
+            continue;
+        if (drawn.scalable && preferred.contains(drawn.drawn, Qt::CaseInsensitive))
+            return drawn.drawn;
+        if (standIn.isEmpty())
+            standIn = drawn.drawn;
+    }
+    return standIn;
 }
 
 namespace {
@@ -163,6 +203,12 @@ bool fitsEditors(const QFont& font) {
     return editor.minimumSizeHint().height() <= kEditorHeight;
 }
 
+FamilyProbe probeFamily(const QString& family) {
+    const QFont font = sansSerif({family});
+    const QString drawn = QFontInfo(font).family();
+    return {drawn, QFontDatabase::isSmoothlyScalable(drawn), fitsEditors(font)};
+}
+
 } // namespace
 
 QFont formFont() {
@@ -170,14 +216,8 @@ QFont formFont() {
         "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
         "Helvetica",     "Nimbus Sans",          "DejaVu Sans"};
     // A family the system lacks resolves to a substitute: judge what is really drawn.
-    QFont font = sansSerif(preferred);
-    for (const QString& family : preferred) {
-        const QFont candidate = sansSerif({family});
-        if (fitsEditors(candidate)) {
-            font = sansSerif({QFontInfo(candidate).family()});
-            break;
-        }
-    }
+    const QString family = chooseFamily(preferred, probeFamily);
+    QFont font = sansSerif(family.isEmpty() ? preferred : QStringList{family});
     const int stretch = fittingStretch(font);
     if (stretch != 100)
         font.setStretch(stretch);

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 namespace tarvel::ui {
@@ -73,6 +74,27 @@ std::span<const PageHint> pageHints();
 QFont formFont();
 // The font's stretch that makes every group and page caption fit, 100 at most.
 int fittingStretch(const QFont& font);
+// The narrowest stretch the form's captions are drawn at.
+inline constexpr int kNarrowestStretch = 70;
+// `font` narrowed until `text` is at most `width` pixels wide, but not below
+// `narrowest`; unchanged when the text fits already.
+QFont narrowedToFit(const QFont& font, const QString& text, int width,
+                    int narrowest = kNarrowestStretch);
+
+// What the system draws when the form asks for a family.
+struct FamilyProbe {
+    QString drawn;         // the family really used
+    bool scalable = false; // outlines, not a bitmap font of fixed sizes
+    bool fitsEditors = false;
+};
+
+// The family the form is drawn in: the first preferred one that the system
+// draws as a preferred family (itself or an alias of another), scalable, whose
+// lines fit the edit boxes. A stand-in the system picks on its own can be any
+// font (Wine's is a mathematical one, which its edit boxes draw blank), so one
+// is taken only when no preferred family qualifies. Empty when none fits.
+QString chooseFamily(const QStringList& preferred,
+                     const std::function<FamilyProbe(const QString&)>& probe);
 
 } // namespace look
 } // namespace tarvel::ui

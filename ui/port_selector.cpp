@@ -1,6 +1,10 @@
 #include "ui/port_selector.h"
 
+#include "ui/form_look.h"
+
 #include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -9,6 +13,9 @@ namespace tarvel::ui {
 namespace {
 
 constexpr int kListLineRole = Qt::UserRole + 1;
+// The box is as narrow as a button: a long name may be drawn narrower than
+// the captions.
+constexpr int kNarrowestName = 60;
 
 // The opened list shows each port with its description.
 class PortListDelegate final : public QStyledItemDelegate {
@@ -127,6 +134,49 @@ std::string PortSelector::portToOpen() const {
         throw LinkError("No port is chosen: several ports could be the dialer's cable.",
                         "Choose the port the cable is plugged into.");
     return {};
+}
+
+QString PortSelector::shownText() const {
+    // With nothing chosen the box shows why ("COM3 (unplugged)").
+    return currentIndex() < 0 ? placeholderText() : currentText();
+}
+
+QRect PortSelector::textField() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // A pixel inside the field on either side, as the styles draw the label.
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+int PortSelector::textRoom() const {
+    return textField().width();
+}
+
+QFont PortSelector::shownFont() const {
+    return look::narrowedToFit(font(), shownText(), textRoom(), kNarrowestName);
+}
+
+// QComboBox's own painting, with the text in the shown font.
+void PortSelector::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const bool placeholder = currentIndex() < 0;
+    const QFont shown = shownFont();
+    // Past the narrowest stretch the end goes, as an ellipsis rather than a cut.
+    const QString text = QFontMetrics(shown).elidedText(shownText(), Qt::ElideRight, textRoom());
+    QPalette colours = option.palette;
+    if (placeholder)
+        colours.setBrush(QPalette::ButtonText, colours.placeholderText());
+    painter.setFont(shown);
+    style()->drawItemText(
+        &painter, textField(),
+        QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter), colours,
+        isEnabled(), text, QPalette::ButtonText);
 }
 
 } // namespace tarvel::ui

@@ -5,7 +5,8 @@
 //
 // It also keeps the port the installer wants, so that a new list (a cable
 // plugged in or pulled) chooses that port wherever it is now, and says so
-// when it is gone.
+// when it is gone. A name too long for the narrow box is drawn narrower
+// rather than cut.
 
 #include "link/port_matching.h"
 #include "link/port_selection.h"
@@ -42,8 +43,19 @@ public:
     // Fills the list without choosing.
     void setPorts(const std::vector<PortEntry>& ports);
 
+    // The font the closed box shows its text in: the box's own, narrowed when
+    // a long name ("Demo dialer", ttyUSB10) would not fit otherwise.
+    QFont shownFont() const;
+    // The width the closed box has for its text.
+    int textRoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void show(const PortChoice& choice);
+    QString shownText() const;
+    QRect textField() const;
 
     bool updating_ = false; // the selector changes its own items or choice
     std::vector<PortEntry> ports_;

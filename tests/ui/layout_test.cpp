@@ -4,6 +4,7 @@
 #include "ui/field_widgets.h"
 #include "ui/number_field.h"
 #include "ui/page_control.h"
+#include "ui/port_selector.h"
 #include "window_harness.h"
 
 #include <QAbstractSpinBox>
@@ -86,6 +87,7 @@ private slots:
     void everyTextFitsItsPlace();
     void noTwoWidgetsOverlap();
     void everyPageFitsItsText();
+    void everyPortNameShowsWhole();
 };
 
 void LayoutTest::everyTextFitsItsPlace() {
@@ -150,6 +152,29 @@ void LayoutTest::everyPageFitsItsText() {
                     faults << control->caption(i) + ": " + describe(w) + ": outside its page";
             }
         }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// The selector is as narrow as a button; the names it shows are not all short.
+void LayoutTest::everyPortNameShowsWhole() {
+    WindowHarness h;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    auto* selector = static_cast<ui::PortSelector*>(h.window->comboPort());
+    const QStringList names{"COM1", "COM256", "ttyUSB10", "ttyACM0", "Demo dialer"};
+    std::vector<PortEntry> ports;
+    for (const QString& name : names)
+        ports.push_back({.name = name.toStdString()});
+    selector->setPorts(ports);
+
+    QStringList faults;
+    for (int i = 0; i < names.size(); ++i) {
+        selector->setCurrentIndex(i);
+        const int wide = QFontMetrics(selector->shownFont()).horizontalAdvance(names[i]);
+        if (wide > selector->textRoom())
+            faults
+                << QString("%1: %2 pixels in %3").arg(names[i]).arg(wide).arg(selector->textRoom());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <memory>
 #include <random>
-#include <system_error>
 
 namespace tarvel {
 namespace {
@@ -102,12 +101,8 @@ bool replaceFile(const fs::path& path, std::string_view bytes,
         if (std::fclose(file.release()) != 0)
             return false;
     }
-    std::error_code ec;
-    if (permissions) {
-        fs::permissions(temporary.path(), *permissions, fs::perm_options::replace, ec);
-        if (ec)
-            return false;
-    }
+    if (permissions && !platform::setPermissions(temporary.path(), *permissions))
+        return false;
     if (!platform::renameOver(temporary.path(), path))
         return false;
     temporary.keep();

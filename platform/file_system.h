@@ -6,8 +6,19 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace tarvel::platform {
+
+// What `path` names and its permission bits, as std::filesystem::status tells
+// them (on Windows: read for all, write unless the file is read-only). A path
+// that names nothing is file_type::not_found; then, and when the system cannot
+// tell, `error` is set.
+std::filesystem::file_status fileStatus(const std::filesystem::path& path, std::error_code& error);
+
+// Gives the file at `path` these permission bits (on Windows: read-only unless
+// the owner may write); false when the system refuses.
+bool setPermissions(const std::filesystem::path& path, std::filesystem::perms permissions);
 
 // Opens `path` for reading in binary; nothing, with errno set, when it cannot.
 // Opening never waits for a writer (a named pipe), and on Windows the open file

@@ -8,6 +8,16 @@
 
 namespace tarvel::platform {
 
+std::filesystem::file_status fileStatus(const std::filesystem::path& path, std::error_code& error) {
+    return std::filesystem::status(path, error);
+}
+
+bool setPermissions(const std::filesystem::path& path, std::filesystem::perms permissions) {
+    std::error_code error;
+    std::filesystem::permissions(path, permissions, std::filesystem::perm_options::replace, error);
+    return !error;
+}
+
 std::FILE* openForReading(const std::filesystem::path& path) {
     // Without O_NONBLOCK, opening a named pipe waits for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

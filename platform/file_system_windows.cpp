@@ -108,6 +108,43 @@ std::filesystem::path systemPath(const std::filesystem::path& path) {
     return plain.size() < kPlainPathLimit ? path : std::filesystem::path(prefixed);
 }
 
+std::filesystem::file_status fileStatus(const std::filesystem::path& path, std::error_code& error) {
+    using std::filesystem::file_type;
+    using std::filesystem::perms;
+    error.clear();
+    WIN32_FILE_ATTRIBUTE_DATA facts{};
+    if (!::GetFileAttributesExW(systemPath(path).c_str(), GetFileExInfoStandard, &facts)) {
+        const DWORD code = ::GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) {
+            error = std::make_error_code(std::errc::no_such_file_or_directory);
+            return std::filesystem::file_status(file_type::not_found);
+        }
+        error = std::error_code(static_cast<int>(code), std::system_category());
+        return std::filesystem::file_status(file_type::none);
+    }
+    // The bits the C runtime gives std::filesystem::status.
+    perms bits = perms::owner_read | perms::group_read | perms::others_read;
+    if ((facts.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0)
+        bits |= perms::owner_write | perms::group_write | perms::others_write;
+    if (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        return std::filesystem::file_status(file_type::directory, bits | perms::owner_exec |
+                                                                      perms::group_exec |
+                                                                      perms::others_exec);
+    return std::filesystem::file_status(file_type::regular, bits);
+}
+
+bool setPermissions(const std::filesystem::path& path, std::filesystem::perms permissions) {
+    const std::filesystem::path system = systemPath(path);
+    const DWORD attributes = ::GetFileAttributesW(system.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    const bool readOnly =
+        (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+    const DWORD changed = readOnly ? attributes | FILE_ATTRIBUTE_READONLY
+                                   : attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    return changed == attributes || ::SetFileAttributesW(system.c_str(), changed);
+}
+
 std::FILE* openForReading(const std::filesystem::path& path) {
     // Shared for deletion too, so that reading never stands in the way of a
     // save, this program's own included.

@@ -1,5 +1,7 @@
 #include "emulator/memory_image.h"
 
+#include "files/file_access.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -97,27 +99,27 @@ MemoryImage MemoryImage::fromText(const std::string& text) {
 void MemoryImage::save(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
-        throw MemoryImageError("Cannot write the memory image " + path.string() + ": " +
+        throw MemoryImageError("Cannot write the memory image " + displayPath(path) + ": " +
                                systemReason());
     const std::string text = toText();
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out)
-        throw MemoryImageError("Cannot write the memory image " + path.string() + ": " +
+        throw MemoryImageError("Cannot write the memory image " + displayPath(path) + ": " +
                                systemReason());
 }
 
 MemoryImage MemoryImage::load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw MemoryImageError("Cannot read the memory image " + path.string() + ": " +
+        throw MemoryImageError("Cannot read the memory image " + displayPath(path) + ": " +
                                systemReason());
     std::ostringstream text;
     text << in.rdbuf();
     try {
         return fromText(text.str());
     } catch (const MemoryImageError& e) {
-        throw MemoryImageError("Memory image " + path.string() + ", " + e.what());
+        throw MemoryImageError("Memory image " + displayPath(path) + ", " + e.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "files/configuration_file.h"
 
 #include "files/file_access.h"
+#include "platform/file_system.h"
 
 #include <algorithm>
 #include <system_error>
@@ -73,7 +74,9 @@ bool holdsConfigurationSection(const ProfileDocument& document) {
 void saveConfiguration(const Configuration& config, const fs::path& path) {
     const fs::path target = saveTarget(path);
     std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
+    // Through the seam, which on Windows also sees past the old length limit:
+    // a file taken for missing there would lose its other content.
+    const fs::file_status status = platform::fileStatus(target, ec);
     std::optional<fs::perms> permissions;
     ProfileDocument document;
     if (fs::exists(status)) {

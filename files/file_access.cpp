@@ -2,12 +2,10 @@
 
 #include "platform/file_system.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
-#include <system_error>
 
 namespace tarvel {
 namespace {
@@ -28,10 +26,8 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
-        if (!path_.empty() && !kept_) {
-            std::error_code ignored;
-            fs::remove(path_, ignored);
-        }
+        if (!path_.empty() && !kept_)
+            platform::removeFile(path_);
     }
 
     // Creates a new file of an unused name in `folder`, open for writing.
@@ -46,8 +42,7 @@ public:
                 path_ = std::move(candidate);
                 return FileHandle(file);
             }
-            std::error_code ec;
-            if (!fs::exists(candidate, ec))
+            if (errno != EEXIST)
                 return nullptr; // the folder itself refuses new files
         }
         return nullptr;
@@ -64,19 +59,29 @@ private:
 } // namespace
 
 std::string displayPath(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return {reinterpret_cast<const char*>(text.data()), text.size()};
+    try {
+        const std::u8string text = path.u8string();
+        return {reinterpret_cast<const char*>(text.data()), text.size()};
+    } catch (const std::exception&) {
+        // A name that is no valid text (Windows allows unpaired UTF-16
+        // halves): its ASCII letters, and a stand-in for the others.
+        std::string text;
+        for (const auto c : path.native())
+            text += c >= 0x20 && c <= 0x7E ? static_cast<char>(c) : '?';
+        return text;
+    }
 }
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    // Checked on the open file, so that what is checked is what is read.
+    FileHandle file(platform::openForReading(path));
+    if (!file || !platform::isRegularFile(file.get()))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string bytes;
+    char block[64 * 1024];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get()))
+        bytes.append(block, count);
+    if (std::ferror(file.get()))
         return std::nullopt;
     return bytes;
 }
@@ -96,12 +101,8 @@ bool replaceFile(const fs::path& path, std::string_view bytes,
         if (std::fclose(file.release()) != 0)
             return false;
     }
-    std::error_code ec;
-    if (permissions) {
-        fs::permissions(temporary.path(), *permissions, fs::perm_options::replace, ec);
-        if (ec)
-            return false;
-    }
+    if (permissions && !platform::setPermissions(temporary.path(), *permissions))
+        return false;
     if (!platform::renameOver(temporary.path(), path))
         return false;
     temporary.keep();
@@ -109,8 +110,7 @@ bool replaceFile(const fs::path& path, std::string_view bytes,
 }
 
 bool createNewFile(const fs::path& path) {
-    // "x": fails instead of opening a file that already exists.
-    FileHandle file(std::fopen(path.string().c_str(), "wbx"));
+    FileHandle file(platform::createNewFile(path));
     return file && std::fclose(file.release()) == 0;
 }
 

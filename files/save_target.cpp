@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "platform/file_system.h"
 
 #include <system_error>
 
@@ -24,12 +25,12 @@ std::optional<std::string> problem(const fs::path& path) {
             return "the link cannot be followed";
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const fs::file_status folderStatus = fs::status(folder, ec);
+    const fs::file_status folderStatus = platform::fileStatus(folder, ec);
     if (!fs::exists(folderStatus))
         return "the folder " + displayPath(folder) + " does not exist";
     if (!fs::is_directory(folderStatus))
         return displayPath(folder) + " is not a folder";
-    const fs::file_status status = fs::status(target, ec);
+    const fs::file_status status = platform::fileStatus(target, ec);
     if (fs::is_directory(status))
         return "it is a folder";
     if (fs::exists(status)) {

@@ -6,6 +6,7 @@
 #include "history/snapshot_metadata.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 namespace tarvel::history {
@@ -18,6 +19,19 @@ constexpr int kMostInOneSecond = 1000;
 
 std::string idText(std::string_view id) {
     return std::string(id);
+}
+
+// The name of a file of the store: its ids are ASCII. Any other name is left
+// unconverted, since a name that is no valid text (Windows allows unpaired
+// UTF-16 halves) would make the conversion throw.
+std::optional<std::string> storeName(const fs::path& name) {
+    std::string text;
+    for (const auto c : name.native()) {
+        if (c < 0x20 || c > 0x7E)
+            return std::nullopt;
+        text += static_cast<char>(c);
+    }
+    return text;
 }
 
 [[noreturn]] void noSnapshot(std::string_view id) {
@@ -76,18 +90,19 @@ HistoryStore::Listing HistoryStore::list() const {
         const fs::path& path = entry->path();
         if (path.extension() != ".json")
             continue; // configurations, and files a crash left half written
-        const auto id = parseSnapshotId(path.stem().string());
+        const auto name = storeName(path.stem());
+        const auto id = name ? parseSnapshotId(*name) : std::nullopt;
         if (!id)
             continue; // not the store's
         try {
-            found.emplace_back(*id, info(path.stem().string()));
+            found.emplace_back(*id, info(*name));
         } catch (const FileError& e) {
             listing.warnings.push_back(std::string(e.what()) + "; it is not listed");
         }
     }
     std::error_code missing;
     if (ec && fs::exists(folder_, missing))
-        listing.warnings.push_back("Unable to read the history folder " + folder_.string());
+        listing.warnings.push_back("Unable to read the history folder " + displayPath(folder_));
     std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [id, snapshot] : found)
         listing.snapshots.push_back(std::move(snapshot));

@@ -15,6 +15,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -41,6 +42,12 @@ OpenRefusal refusalOf(int code) {
 #endif
 
 #ifdef Q_OS_WIN
+std::string withoutClosingPeriod(std::string text) {
+    while (!text.empty() && (text.back() == '.' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
 // The system's own words for an error code, without the closing period.
 std::string systemMessage(DWORD code) {
     wchar_t* text = nullptr;
@@ -146,8 +153,17 @@ void QtSerialLine::throwOpenFailure(int systemCode) {
         ::CreateFileW(QString::fromStdString(path).toStdWString().c_str(),
                       GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle != INVALID_HANDLE_VALUE) {
+        // It opens, so Qt failed to set it up: its settings, the first thing Qt
+        // asks for, give the system's own reason where it is no serial port.
+        DCB settings{};
+        settings.DCBlength = sizeof settings;
+        const DWORD code = ::GetCommState(handle, &settings) ? 0 : ::GetLastError();
         ::CloseHandle(handle);
-        throw cannotOpen(name_, static_cast<int>(error), qtText, OpenRefusal::Other, path);
+        if (code != 0)
+            throw cannotOpen(name_, static_cast<int>(code), systemMessage(code), OpenRefusal::Other,
+                             path);
+        throw cannotOpen(name_, static_cast<int>(error), withoutClosingPeriod(qtText),
+                         OpenRefusal::Other, path);
     }
     const DWORD code = ::GetLastError();
     if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
@@ -168,9 +184,17 @@ void QtSerialLine::throwOpenFailure(int systemCode) {
             throw deviceNotFound(name_);
         throw cannotOpen(name_, code, std::strerror(code), refusalOf(code), path);
     }
-    ::close(fd);
-    if (error == QSerialPort::PermissionError) // the device opens: another program's lock file
+    if (error == QSerialPort::PermissionError) { // the device opens: another program's lock file
+        ::close(fd);
         throw cannotOpen(name_, EBUSY, std::strerror(EBUSY), OpenRefusal::Busy, path);
+    }
+    // Qt failed to set it up: its settings, the first thing Qt asks for, give
+    // the system's own reason where it is no terminal.
+    termios settings{};
+    const int code = ::tcgetattr(fd, &settings) == 0 ? 0 : errno;
+    ::close(fd);
+    if (code != 0)
+        throw cannotOpen(name_, code, std::strerror(code), OpenRefusal::Other, path);
     throw cannotOpen(name_, static_cast<int>(error), qtText, OpenRefusal::Other);
 #endif
 }

@@ -99,14 +99,22 @@ TEST(MemoryImage, MalformedLinesAreRefusedWithTheirLineNumber) {
     }
 }
 
+std::string utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {reinterpret_cast<const char*>(text.data()), text.size()};
+}
+
 TEST(MemoryImage, FileErrorsNameTheFile) {
-    const auto missing = scratchFile("missing.txt");
+    // Named in UTF-8 whatever the system's own encoding of names.
+    auto missing = scratchFile("missing-");
+    missing += std::u8string(u8"pamäť.txt");
     try {
         MemoryImage::load(missing);
         ADD_FAILURE() << "loaded a missing file";
     } catch (const MemoryImageError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot read the memory image " + missing.string() +
-                                             ": No such file or directory");
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot read the memory image " + utf8(missing) + ": No such file or directory");
+        EXPECT_NE(std::string(e.what()).find("missing-pamäť.txt"), std::string::npos);
     }
 
     const auto bad = scratchFile("bad.txt");
@@ -116,7 +124,7 @@ TEST(MemoryImage, FileErrorsNameTheFile) {
         ADD_FAILURE() << "loaded a bad file";
     } catch (const MemoryImageError& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Memory image " + bad.string() +
+                  "Memory image " + utf8(bad) +
                       ", line 2: expected 4 hex digits, a blank and 32 hex digits");
     }
     std::filesystem::remove(bad);

@@ -16,6 +16,9 @@
 #include <sys/resource.h>
 #define TARVEL_HAVE_FILE_SIZE_LIMIT 1
 #endif
+#ifndef _WIN32
+#include <sys/stat.h> // mkfifo
+#endif
 
 namespace tarvel {
 namespace {
@@ -263,6 +266,20 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+#ifndef _WIN32
+// A named pipe that nobody writes to: neither opening nor saving over it waits
+// for a writer, and neither takes it for a file.
+TEST_F(FileStepTest, ANamedPipeIsNeitherOpenedNorSavedOver) {
+    const fs::path pipe = path("pipe.tvl");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Configuration config;
+    EXPECT_EQ(errorOf([&] { openConfiguration(config, pipe); }), "Unable to open " + pipe.string());
+    EXPECT_EQ(errorOf([&] { saveConfiguration(filledConfiguration(), pipe); }),
+              "Unable to write to " + pipe.string());
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+#endif
 
 #ifdef TARVEL_HAVE_FILE_SIZE_LIMIT
 // Lowers the largest file this process may write, as a full disk would, while it lives.

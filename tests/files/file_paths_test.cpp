@@ -82,6 +82,8 @@ TEST_F(FilePaths, PathsPastTheOldLengthLimitSaveAndOpen) {
         folder /= "a-folder-name-of-some-length";
     ASSERT_TRUE(fs::create_directories(folder));
     const fs::path file = folder / "long.tvl";
+    // Another program's section, which every save keeps.
+    ASSERT_TRUE(replaceFile(file, "[Site]\r\nName=Pivnica\r\n", std::nullopt));
 
     saveConfiguration(sample(), file);
     Configuration reopened;
@@ -93,6 +95,9 @@ TEST_F(FilePaths, PathsPastTheOldLengthLimitSaveAndOpen) {
     saveConfiguration(Configuration{}, file);
     openConfiguration(reopened, file);
     EXPECT_EQ(*reopened.text("editTCV1_1"), "");
+    const auto bytes = readFileBytes(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->starts_with("[Site]\r\nName=Pivnica\r\n")) << *bytes;
 }
 
 // Windows refuses to replace a file that another program has open without

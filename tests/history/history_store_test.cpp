@@ -150,6 +150,27 @@ TEST_F(HistoryStoreTest, DamagedEntriesAreSkippedWithAWarningAndTheOthersListed)
         << warnings;
 }
 
+// A history folder under a user name with letters outside ASCII, and files of
+// such names that are not the store's: they are skipped without a warning.
+TEST_F(HistoryStoreTest, FolderAndStrayFilesWithNonAsciiNames) {
+    HistoryStore local{folder.path() / fs::path(u8"Používateľ Čierny") / "history"};
+    const std::string id = local.add(configurationWith("Poplach"), readOn("a", kNoon)).id;
+    EXPECT_EQ(local.configuration(id).text(field("memoSMSV1")), "Poplach");
+    local.setNote(id, "pivnica");
+
+    const fs::path dir = local.folder();
+    writeBytes(dir / fs::path(u8"čaj.json"), "{}");
+    writeBytes(dir / fs::path(u8"čaj.tvl"), "[TCV]\r\n");
+    writeBytes(dir / fs::path(u8"20261220T120131Z-č.json"), "{}");
+
+    const auto listing = local.list();
+    EXPECT_EQ(idsOf(listing), std::vector<std::string>{id});
+    EXPECT_TRUE(listing.warnings.empty());
+    EXPECT_EQ(listing.snapshots.at(0).note, "pivnica");
+    EXPECT_TRUE(local.remove(id));
+    EXPECT_TRUE(local.list().snapshots.empty());
+}
+
 TEST_F(HistoryStoreTest, DeleteRemovesBothFilesAndIdsNeverReachOutsideTheFolder) {
     const std::string id = store.add(configurationWith("one"), readOn("a", kNoon)).id;
     EXPECT_TRUE(store.remove(id));

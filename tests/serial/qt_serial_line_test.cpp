@@ -171,7 +171,7 @@ struct OpenFailureCase {
     const char* name;
     std::function<std::string(const PtyPair&, Holder&)> setUp; // the name to open
     std::function<std::string(const std::string&)> message;
-    std::function<std::string(const Holder&)> hint; // how the hint starts
+    std::function<std::string(const Holder&)> hint; // how the hint starts; empty: no hint
 };
 
 const std::string kBusy = " (Error 16, Device or resource busy)";
@@ -185,6 +185,12 @@ const OpenFailureCase kOpenFailures[] = {
      [](const std::string& n) { return "Specified device not found (" + n + ")."; }, portGone},
     {"EmptyNameIsNotFound", [](const PtyPair&, Holder&) { return std::string(); },
      [](const std::string&) { return std::string("Specified device not found ()."); }, portGone},
+    {"DeviceThatIsNoTerminalSaysWhyInTheSystemsWords",
+     [](const PtyPair&, Holder&) { return std::string("/dev/null"); },
+     [](const std::string& n) {
+         return "Can't open specified device " + n + " (Error 25, Inappropriate ioctl for device)";
+     },
+     [](const Holder&) { return std::string(); }},
     {"SecondOpenerInThisProcessIsRefused",
      [](const PtyPair& pty, Holder& holder) {
          holder.line = std::make_unique<QtSerialLine>(kQuick);
@@ -259,7 +265,10 @@ TEST_P(QtSerialLineOpenFailure, SaysWhyAndWhatToDo) {
     } catch (const LinkError& e) {
         EXPECT_EQ(e.what(), c.message(name));
         const std::string hint = c.hint(holder);
-        EXPECT_EQ(e.hint().substr(0, hint.size()), hint) << e.hint();
+        if (hint.empty())
+            EXPECT_EQ(e.hint(), "");
+        else
+            EXPECT_EQ(e.hint().substr(0, hint.size()), hint) << e.hint();
     }
     EXPECT_FALSE(line.isOpen());
 }

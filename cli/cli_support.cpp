@@ -148,7 +148,7 @@ std::string systemText(int code) {
 std::string whyNotReadable(const QString& text) {
     const fs::path path = pathOf(text);
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
+    const fs::file_status status = platform::fileStatus(path, ec);
     if (!fs::exists(status))
         return systemText(ENOENT);
     if (fs::is_directory(status))

@@ -11,6 +11,13 @@ bool FallbackPortStore::open() {
     if (machine_->open()) {
         machineOpen_ = true;
         reading_ = writing_ = machine_.get();
+        // Nothing machine-wide yet: the choice made in a run without the right
+        // to write there is still the installer's.
+        if (!machine_->has(kName) && user_->openForReading()) {
+            userOpen_ = true;
+            if (user_->has(kName))
+                reading_ = user_.get();
+        }
         return true;
     }
     userOpen_ = user_->open();

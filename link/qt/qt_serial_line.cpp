@@ -136,6 +136,9 @@ void QtSerialLine::open() {
     // Pseudo-terminals have no modem lines; there is nothing to hold off then.
     port_.setDataTerminalReady(false);
     port_.setRequestToSend(false);
+    // The dialer speaks only when spoken to: whatever waits in the input now is
+    // left from before (a transfer cut short) and would lead the answers.
+    port_.clear(QSerialPort::Input);
     port_.clearError();
 }
 

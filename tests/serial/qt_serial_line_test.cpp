@@ -114,6 +114,20 @@ TEST_F(QtSerialLineTest, LineLostOnceWhenTheFarEndGoesAway) {
     EXPECT_EQ(line.write(Bytes{0xAA}), 0u);
 }
 
+TEST_F(QtSerialLineTest, BytesLeftWaitingFromBeforeTheOpenAreDropped) {
+    line.close();
+    pty.send(Bytes{0x06, 0x06, 0x15}); // answers nobody read
+    ::usleep(20000);
+    line.open();
+    pty.send(Bytes{0x54});
+    const Bytes first = collect(1);
+    spinUntil([] { return false; }, 100ms); // room for anything more to come
+    Bytes more(16);
+    more.resize(line.read(more));
+    EXPECT_EQ(first, Bytes{0x54}) << "bytes from before the open came in first";
+    EXPECT_EQ(more, Bytes{});
+}
+
 TEST_F(QtSerialLineTest, ReopensAfterClose) {
     line.close();
     EXPECT_FALSE(line.isOpen());

@@ -245,6 +245,7 @@ TEXT
     done < <(find "$stage" -mindepth 1 -type d -print0 | sort -rz)
     makensis -V2 -DVERSION="$version" -DOUTFILE="$dist/$name-setup.exe" \
         -DFILES="$files" -DUNFILES="$unfiles" -DLICENSEFILE="$TARVEL_ROOT/LICENSE" \
+        -DICONFILE="$TARVEL_WINDOWS_BUILD/programs/packaging/windows/tarvel-programmer.ico" \
         "$TARVEL_ROOT/packaging/windows/tarvel-programmer.nsi"
     ls -l "$dist/$name.zip" "$dist/$name-setup.exe"
 }

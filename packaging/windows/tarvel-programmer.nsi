@@ -8,6 +8,7 @@
 ;   FILES       a list of File commands for the package's files
 ;   UNFILES     the matching Delete and RMDir commands
 ;   LICENSEFILE the licence shown before installing
+;   ICONFILE    the program's icon, for the setup program and its uninstaller
 
 ; The programs are 64-bit: so is the setup program, which then installs into
 ; the 64-bit Program Files and writes the 64-bit registry.
@@ -37,6 +38,8 @@ OutFile "${OUTFILE}"
 BrandingText "${PRODUCT} ${VERSION}"
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${ICONFILE}"
+!define MUI_UNICON "${ICONFILE}"
 !insertmacro MUI_PAGE_LICENSE "${LICENSEFILE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY

@@ -46,4 +46,18 @@ bool RecordFrame::confirmedBy(std::span<const std::uint8_t> answer) const {
            std::equal(expected.begin(), expected.end(), answer.begin());
 }
 
+bool RecordFrame::lateEchoIn(std::span<const std::uint8_t> answer) const {
+    // Fewer bytes than this match by chance too often to tell.
+    constexpr std::size_t kTelling = 4;
+    const auto expected = expectedEcho();
+    for (std::size_t shift = 1; shift <= 3 && shift < answer.size(); ++shift) {
+        const std::size_t compared = std::min(expected.size(), answer.size() - shift);
+        if (compared >= kTelling &&
+            std::equal(expected.begin(), expected.begin() + static_cast<long>(compared),
+                       answer.begin() + static_cast<long>(shift)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace tarvel

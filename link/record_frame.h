@@ -26,6 +26,9 @@ struct RecordFrame {
     }
     // True when the first compareLength bytes of a 16-byte answer repeat the frame.
     bool confirmedBy(std::span<const std::uint8_t> answer) const;
+    // True when a 16-byte answer is this frame's echo behind one to three stray
+    // bytes: the echo's last bytes are still to come.
+    bool lateEchoIn(std::span<const std::uint8_t> answer) const;
 };
 
 RecordFrame frameOf(const TDeviceRecord& record);

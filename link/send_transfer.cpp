@@ -86,7 +86,7 @@ void SendTransfer::bytesReceived(std::span<const std::uint8_t> bytes, TimePoint 
             buffer_.clear();
             sendRecord(counter_, now);
         } else {
-            damagedAnswer(now, true);
+            damagedAnswer(now, !frame_.lateEchoIn(buffer_.bytes()));
         }
     } else if (n > kEchoSize) {
         damagedAnswer(now, false);
@@ -104,16 +104,17 @@ void SendTransfer::echoTimedOut(TimePoint now) {
     damagedAnswer(now, false);
 }
 
-void SendTransfer::damagedAnswer(TimePoint now, bool complete) {
+void SendTransfer::damagedAnswer(TimePoint now, bool whole) {
     buffer_.clear();
     echoDeadline_.reset();
     if (resends_ == kMaxResends) {
         finish({Outcome::Failed, failures::recordNotConfirmed(counter_, RecordTable::kLast)});
         return;
     }
-    // A second damaged echo in a row may be one that a stray byte put out of
-    // step, its last byte still to come: that one waits for quiet.
-    const bool atOnce = complete && resends_ == 0;
+    // An echo a stray byte put out of step waits for quiet, or its last bytes
+    // would lead the next echo out of step too; so does a long run of damaged
+    // echoes, which may be out of step and damaged besides.
+    const bool atOnce = whole && resends_ < kResendsAtOnce;
     ++resends_;
     if (atOnce) {
         sendRecord(counter_, now);

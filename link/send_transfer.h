@@ -33,6 +33,8 @@ public:
     static constexpr std::chrono::milliseconds kResyncQuiet{30};
     static constexpr std::chrono::milliseconds kSilenceLimit{5000};
     static constexpr int kMaxResends = 30;
+    // Damaged echoes in a row resent without waiting for quiet.
+    static constexpr int kResendsAtOnce = 4;
     static constexpr std::uint8_t kWakeUpByte = 0xAA;
     static constexpr std::uint8_t kHandshakeMark = 0x06;
     static constexpr int kProgressMaximum = RecordTable::kLast + 1; // 295
@@ -57,8 +59,9 @@ private:
 
     void wakeUpTick(TimePoint now);
     void sendRecord(int n, TimePoint now); // SendB
-    // A damaged answer; `complete` when its 16 bytes are in and nothing more came.
-    void damagedAnswer(TimePoint now, bool complete);
+    // A damaged answer; `whole` when its 16 bytes are in, nothing more came and
+    // it is no echo out of step.
+    void damagedAnswer(TimePoint now, bool whole);
     void echoTimedOut(TimePoint now);
     void resend(TimePoint now);
     void finish(TransferResult result);

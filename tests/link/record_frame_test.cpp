@@ -126,5 +126,30 @@ TEST(RecordFrame, EchoComparesOnlyTheCompareLength) {
     EXPECT_FALSE(frame.confirmedBy(answer));
 }
 
+// The echo behind stray bytes: its first bytes are the stray ones, its last
+// ones still to come.
+TEST(RecordFrame, LateEchoIsTheEchoBehindOneToThreeStrayBytes) {
+    Configuration config;
+    config.setText("editPZS1_1", "0905123456");
+    const RecordFrame frame = frameOf(fill(config, kMarch7th)[1]);
+    const std::vector<std::uint8_t> echo(frame.bytes.begin() + 2, frame.bytes.end());
+    const auto behind = [&](std::size_t strays) {
+        std::vector<std::uint8_t> answer(strays, 0x5A);
+        answer.insert(answer.end(), echo.begin(), echo.end() - static_cast<long>(strays));
+        return answer;
+    };
+    EXPECT_FALSE(frame.lateEchoIn(echo)) << "in step";
+    for (std::size_t strays : {1u, 2u, 3u})
+        EXPECT_TRUE(frame.lateEchoIn(behind(strays))) << strays << " stray bytes";
+    EXPECT_FALSE(frame.lateEchoIn(behind(4))) << "too far out of step to be told from damage";
+
+    std::vector<std::uint8_t> damaged = echo;
+    damaged[3] ^= 0x40;
+    EXPECT_FALSE(frame.lateEchoIn(damaged)) << "damaged in step";
+    std::vector<std::uint8_t> lateAndDamaged = behind(1);
+    lateAndDamaged[5] ^= 0x40;
+    EXPECT_FALSE(frame.lateEchoIn(lateAndDamaged));
+}
+
 } // namespace
 } // namespace tarvel

@@ -233,26 +233,44 @@ TEST_F(SendTransferTest, BytesBeyondTheEchoResendOnlyOnceTheLineIsQuiet) {
     EXPECT_EQ(rig.listener.view().progress, 2);
 }
 
-TEST_F(SendTransferTest, StrayByteBetweenEchoesCostsTwoResends) {
+TEST_F(SendTransferTest, StrayByteBetweenEchoesCostsOneResend) {
     start();
     handshakeAfterFirstTick();
     answerLast(); // record 1 confirmed, record 2 out
     rig.line.deliver(bytesOf({0x5A}));
     // Record 2's echo now comes one byte out of step: its first 15 bytes fill the
-    // buffer behind the stray byte and do not match, so record 2 goes again at
-    // once; the echo's last byte and the next echo make 17 bytes, which wait
-    // for quiet, and the third frame is confirmed.
+    // buffer behind the stray byte. Resent at once, its last byte would lead
+    // the next echo out of step too: the line must go quiet first.
     const Bytes echo = echoOf(lastWrite());
     rig.line.deliver(Bytes(echo.begin(), echo.begin() + 15));
-    ASSERT_EQ(framesWritten(), 3);
+    EXPECT_EQ(framesWritten(), 2);
     rig.line.deliver(Bytes(echo.begin() + 15, echo.end()));
-    answerLast();
-    EXPECT_EQ(framesWritten(), 3);
     rig.advanceBy(SendTransfer::kResyncQuiet);
-    ASSERT_EQ(framesWritten(), 4);
-    EXPECT_EQ(rig.line.writes[3], rig.line.writes[1]) << "record 2 again";
+    ASSERT_EQ(framesWritten(), 3);
+    EXPECT_EQ(rig.line.writes[2], rig.line.writes[1]) << "record 2 again";
     answerLast();
     EXPECT_EQ(rig.listener.view().progress, 3);
+}
+
+// Damage is far more often a changed byte than a stray one: such echoes are
+// resent at once, and only a long run of them waits for quiet.
+TEST_F(SendTransferTest, DamagedEchoesInARowResendAtOnceUntilALongRunWaitsForQuiet) {
+    start();
+    handshakeAfterFirstTick();
+    for (int damagedSoFar = 0; damagedSoFar < SendTransfer::kResendsAtOnce; ++damagedSoFar) {
+        Bytes damaged = echoOf(lastWrite());
+        damaged[2] ^= 0xFF;
+        rig.line.deliver(damaged);
+        ASSERT_EQ(framesWritten(), damagedSoFar + 2) << "resent at once";
+    }
+    Bytes damaged = echoOf(lastWrite());
+    damaged[2] ^= 0xFF;
+    rig.line.deliver(damaged);
+    EXPECT_EQ(framesWritten(), SendTransfer::kResendsAtOnce + 1);
+    rig.advanceBy(SendTransfer::kResyncQuiet);
+    ASSERT_EQ(framesWritten(), SendTransfer::kResendsAtOnce + 2);
+    answerLast();
+    EXPECT_EQ(rig.listener.view().progress, 2);
 }
 
 TEST_F(SendTransferTest, StrayByteOnALineThatDeliversByteByByteIsOvercome) {

@@ -6,7 +6,6 @@
 #include "history/snapshot_metadata.h"
 
 #include <algorithm>
-#include <optional>
 #include <system_error>
 
 namespace tarvel::history {
@@ -19,19 +18,6 @@ constexpr int kMostInOneSecond = 1000;
 
 std::string idText(std::string_view id) {
     return std::string(id);
-}
-
-// The name of a file of the store: its ids are ASCII. Any other name is left
-// unconverted, since a name that is no valid text (Windows allows unpaired
-// UTF-16 halves) would make the conversion throw.
-std::optional<std::string> storeName(const fs::path& name) {
-    std::string text;
-    for (const auto c : name.native()) {
-        if (c < 0x20 || c > 0x7E)
-            return std::nullopt;
-        text += static_cast<char>(c);
-    }
-    return text;
 }
 
 [[noreturn]] void noSnapshot(std::string_view id) {
@@ -90,12 +76,14 @@ HistoryStore::Listing HistoryStore::list() const {
         const fs::path& path = entry->path();
         if (path.extension() != ".json")
             continue; // configurations, and files a crash left half written
-        const auto name = storeName(path.stem());
-        const auto id = name ? parseSnapshotId(*name) : std::nullopt;
+        // Shown, a name that is no valid text (Windows allows unpaired UTF-16
+        // halves) has stand-ins, so it is no id either.
+        const std::string name = displayPath(path.stem());
+        const auto id = parseSnapshotId(name);
         if (!id)
             continue; // not the store's
         try {
-            found.emplace_back(*id, info(*name));
+            found.emplace_back(*id, info(name));
         } catch (const FileError& e) {
             listing.warnings.push_back(std::string(e.what()) + "; it is not listed");
         }

@@ -22,10 +22,11 @@ class FallbackPortStore final : public PortStore {
 public:
     FallbackPortStore(std::unique_ptr<PortPlace> machine, std::unique_ptr<PortPlace> user);
 
-    // The machine-wide place when it opens for writing. Otherwise the user's
-    // place takes the writes, and reads come from it once it holds a choice,
-    // until then from the machine-wide place where that can be read (an
-    // earlier choice is kept). False when neither place opens.
+    // The machine-wide place when it opens for writing; reads come from the
+    // user's place while the machine-wide one holds no choice yet. Otherwise
+    // the user's place takes the writes, and reads come from it once it holds
+    // a choice, until then from the machine-wide place where that can be read
+    // (an earlier choice is kept). False when neither place opens.
     bool open() override;
     bool has(const std::string& value) const override;
     std::string readString(const std::string& value) const override;

@@ -155,7 +155,11 @@ int PortSelector::textRoom() const {
 }
 
 QFont PortSelector::shownFont() const {
-    return look::narrowedToFit(font(), shownText(), textRoom(), kNarrowestName);
+    return fontFor(textRoom());
+}
+
+QFont PortSelector::fontFor(int room) const {
+    return look::narrowedToFit(font(), shownText(), room, kNarrowestName);
 }
 
 // QComboBox's own painting, with the text in the shown font.
@@ -165,16 +169,16 @@ void PortSelector::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const bool placeholder = currentIndex() < 0;
-    const QFont shown = shownFont();
+    const QRect field = textField();
+    const QFont shown = fontFor(field.width());
     // Past the narrowest stretch the end goes, as an ellipsis rather than a cut.
-    const QString text = QFontMetrics(shown).elidedText(shownText(), Qt::ElideRight, textRoom());
+    const QString text = QFontMetrics(shown).elidedText(shownText(), Qt::ElideRight, field.width());
     QPalette colours = option.palette;
-    if (placeholder)
+    if (currentIndex() < 0)
         colours.setBrush(QPalette::ButtonText, colours.placeholderText());
     painter.setFont(shown);
     style()->drawItemText(
-        &painter, textField(),
+        &painter, field,
         QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter), colours,
         isEnabled(), text, QPalette::ButtonText);
 }

@@ -56,6 +56,7 @@ private:
     void show(const PortChoice& choice);
     QString shownText() const;
     QRect textField() const;
+    QFont fontFor(int room) const; // the box's font, narrowed to fit the text in `room`
 
     bool updating_ = false; // the selector changes its own items or choice
     std::vector<PortEntry> ports_;

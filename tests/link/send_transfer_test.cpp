@@ -257,15 +257,16 @@ TEST_F(SendTransferTest, StrayByteBetweenEchoesCostsOneResend) {
 TEST_F(SendTransferTest, DamagedEchoesInARowResendAtOnceUntilALongRunWaitsForQuiet) {
     start();
     handshakeAfterFirstTick();
-    for (int damagedSoFar = 0; damagedSoFar < SendTransfer::kResendsAtOnce; ++damagedSoFar) {
+    const auto deliverDamagedEcho = [&] {
         Bytes damaged = echoOf(lastWrite());
         damaged[2] ^= 0xFF;
         rig.line.deliver(damaged);
+    };
+    for (int damagedSoFar = 0; damagedSoFar < SendTransfer::kResendsAtOnce; ++damagedSoFar) {
+        deliverDamagedEcho();
         ASSERT_EQ(framesWritten(), damagedSoFar + 2) << "resent at once";
     }
-    Bytes damaged = echoOf(lastWrite());
-    damaged[2] ^= 0xFF;
-    rig.line.deliver(damaged);
+    deliverDamagedEcho();
     EXPECT_EQ(framesWritten(), SendTransfer::kResendsAtOnce + 1);
     rig.advanceBy(SendTransfer::kResyncQuiet);
     ASSERT_EQ(framesWritten(), SendTransfer::kResendsAtOnce + 2);

@@ -1,6 +1,7 @@
 // history and diff: the snapshots of past transfers, and what differs
 // between two configurations.
 #include "cli/cli_support.h"
+#include "cli/code_page_option.h"
 #include "cli/commands.h"
 #include "cli/configuration_output.h"
 
@@ -66,7 +67,7 @@ int runHistory(const QStringList& args) {
     parser.addPositionalArgument("action", "show or path, with the snapshot's ID.",
                                  "[show|path ID]");
     const QCommandLineOption help({"h", "help"}, "Displays help for this command.");
-    parser.addOption(help);
+    parser.addOptions({help, codePageOption()});
     if (!parser.parse(args))
         throw UsageError{parser.errorText().toStdString()};
     if (parser.isSet(help)) {
@@ -89,7 +90,8 @@ int runHistory(const QStringList& args) {
         writeOut(fromHistory([&] { return displayPath(historyStore().configurationPath(id)); }) +
                  "\n");
     else
-        writeOut(fieldLines(fromHistory([&] { return historyStore().configuration(id); })));
+        writeOut(fieldLines(fromHistory([&] { return historyStore().configuration(id); }),
+                            chosenCodePage(parser)));
     return kSuccess;
 }
 
@@ -103,9 +105,10 @@ int runDiff(const QStringList& args) {
         "Exit status: 0 when they are equal, 1 when they differ, 2 on a usage or file error.");
     const QCommandLineOption json("json", "Print the differences as a JSON array of objects "
                                           "with the members key, a and b.");
-    parser.addOption(json);
+    parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 2, "A B", "The two configurations: files or history:ID."))
         return kSuccess;
+    const text::CodePage page = chosenCodePage(parser);
     std::vector<FieldDifference> found;
     try {
         const Configuration a = operand(parser.positionalArguments().at(0));
@@ -120,14 +123,14 @@ int runDiff(const QStringList& args) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const FieldDifference& d : found)
             list.push_back({{"key", catalogue::spec(d.field).name},
-                            {"a", utf8FromLatin1(d.a)},
-                            {"b", utf8FromLatin1(d.b)}});
+                            {"a", text::toUtf8(page, d.a)},
+                            {"b", text::toUtf8(page, d.b)}});
         writeOut(list.dump(2) + "\n");
     } else {
         std::string out;
         for (const FieldDifference& d : found)
-            out += catalogue::spec(d.field).name + "\t" + escapedValue(d.a) + "\t" +
-                   escapedValue(d.b) + "\n";
+            out += catalogue::spec(d.field).name + "\t" + escapedValue(text::toUtf8(page, d.a)) +
+                   "\t" + escapedValue(text::toUtf8(page, d.b)) + "\n";
         writeOut(out);
     }
     return found.empty() ? kSuccess : kFailure;

@@ -1,22 +1,20 @@
 #include "cli/configuration_output.h"
 
-#include <QString>
-
 #include <nlohmann/json.hpp>
 
 namespace tarvel::cli {
 
-std::string fieldLines(const Configuration& config) {
+std::string fieldLines(const Configuration& config, text::CodePage page) {
     std::string out;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        out += catalogue::spec(id).name + "=" + config.text(id) + "\n";
+        out += catalogue::spec(id).name + "=" + text::toUtf8(page, config.text(id)) + "\n";
     return out;
 }
 
-std::string fieldsJson(const Configuration& config) {
+std::string fieldsJson(const Configuration& config, text::CodePage page) {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        fields[catalogue::spec(id).name] = utf8FromLatin1(config.text(id));
+        fields[catalogue::spec(id).name] = text::toUtf8(page, config.text(id));
     return fields.dump(2) + "\n";
 }
 
@@ -42,12 +40,6 @@ std::string escapedValue(std::string_view value) {
         }
     }
     return out;
-}
-
-std::string utf8FromLatin1(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
-        .toUtf8()
-        .toStdString();
 }
 
 } // namespace tarvel::cli

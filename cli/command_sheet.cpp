@@ -1,6 +1,7 @@
 // sheet: the configuration sheet for the site's records, as PDF or HTML.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "cli/sheet_platform.h"
 
 #include "ui/sheet.h"
 
@@ -13,10 +14,9 @@
 namespace tarvel::cli {
 
 std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv) {
-    // Laying out the sheet needs fonts, not a display: it runs on the
-    // offscreen platform, also from a shell without one.
+    // Laying out the sheet needs fonts, not a display.
     if (argc > 1 && std::strcmp(argv[1], "sheet") == 0) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        chooseSheetPlatform();
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);

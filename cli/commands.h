@@ -21,7 +21,7 @@ int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
 
 // A QCoreApplication, or for the commands that lay out pages a QGuiApplication
-// on the offscreen platform.
+// on a platform that needs no display (cli/sheet_platform.h).
 std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv);
 
 } // namespace tarvel::cli

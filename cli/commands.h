@@ -24,7 +24,7 @@ struct Command {
     const char* name;
     const char* summary; // its line in 'tarvel --help'
     int (*run)(const QStringList& args);
-    // Lays out pages: runs with a QGuiApplication on the offscreen platform.
+    // Lays out pages: runs with a QGuiApplication on a platform without a display.
     bool laysOutPages = false;
 };
 

@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/sheet_platform.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,13 +41,13 @@ QString commandNames() {
     return text + ".";
 }
 
-// A QCoreApplication, or for the commands that lay out pages a QGuiApplication.
+// A QCoreApplication, or for the commands that lay out pages a QGuiApplication
+// on a platform that needs no display (cli/sheet_platform.h).
 std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv) {
-    // Laying out pages needs fonts, not a display: such commands run on the
-    // offscreen platform, also from a shell without one.
+    // Laying out pages needs fonts, not a display.
     const Command* command = argc > 1 ? commandNamed(argv[1]) : nullptr;
     if (command != nullptr && command->laysOutPages) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        chooseSheetPlatform();
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);

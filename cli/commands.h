@@ -19,6 +19,7 @@ int runEmulate(const QStringList& args);
 int runHistory(const QStringList& args);
 int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
+int runBatch(const QStringList& args);
 
 // A QCoreApplication, or for the commands that lay out pages a QGuiApplication
 // on the offscreen platform.

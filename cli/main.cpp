@@ -25,6 +25,7 @@ const char* const kCommands = "Commands:\n"
                               "  history    List the snapshots of past reads and sends.\n"
                               "  diff       Print the fields in which two configurations differ.\n"
                               "  sheet      Write a configuration's sheet for the site.\n"
+                              "  batch      Check a plan of many dialers, or program them.\n"
                               "\n"
                               "Run 'tarvel <command> --help' for the command's options.\n";
 
@@ -34,7 +35,7 @@ Run commandNamed(const QString& command) {
     static const std::map<QString, Run> kRun = {
         {"ports", runPorts}, {"show", runShow},   {"records", runRecords}, {"send", runSend},
         {"read", runRead},   {"check", runCheck}, {"emulate", runEmulate}, {"history", runHistory},
-        {"diff", runDiff},   {"sheet", runSheet},
+        {"diff", runDiff},   {"sheet", runSheet}, {"batch", runBatch},
     };
     const auto found = kRun.find(command);
     if (found == kRun.end())
@@ -57,7 +58,8 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
-        "command", "ports, show, records, send, read, check, emulate, history, diff or sheet.");
+        "command",
+        "ports, show, records, send, read, check, emulate, history, diff, sheet or batch.");
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     std::string command = "tarvel";

@@ -112,9 +112,10 @@ TEST_F(CodePageCliTest, DiffAndHistoryShowReadTheCodePageToo) {
     EXPECT_EQ(list[0].toObject()["a"].toString(), QString::fromStdString(kCentralUtf8));
 
     // A send keeps a snapshot; history show prints it as show does.
-    PtyEmulator dialer(dir.filePath("dialer"), {"--baud", "0"});
+    const QString link = dir.filePath(portLinkName());
+    PtyEmulator dialer(link, {"--baud", "0"});
     ASSERT_TRUE(dialer.ready()) << dialer.err();
-    const RunResult sent = run({"send", path("central.tvl"), "--port", dir.filePath("dialer")});
+    const RunResult sent = run({"send", path("central.tvl"), "--port", link});
     ASSERT_EQ(sent.exitCode, 0) << sent.err;
     const RunResult listed = run({"history"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;

@@ -127,14 +127,14 @@ TEST_F(CodePageCliTest, DiffAndHistoryShowReadTheCodePageToo) {
 }
 
 TEST_F(CodePageCliTest, TheLettersReachTheDialerAndComeBackAsTheSameBytes) {
-    PtyEmulator dialer(dir.filePath("dialer"), {"--baud", "0"});
+    const QString link = dir.filePath(portLinkName());
+    PtyEmulator dialer(link, {"--baud", "0"});
     ASSERT_TRUE(dialer.ready()) << dialer.err();
     // Whatever code page the command line reads, the bytes travel as they are.
-    const RunResult sent = run({"send", path("central.tvl"), "--port", dir.filePath("dialer")},
-                               {{"TARVEL_CODEPAGE", "windows-1251"}});
+    const RunResult sent =
+        run({"send", path("central.tvl"), "--port", link}, {{"TARVEL_CODEPAGE", "windows-1251"}});
     ASSERT_EQ(sent.exitCode, 0) << sent.err;
-    const RunResult got =
-        run({"read", "--port", dir.filePath("dialer"), "--output", path("back.tvl")});
+    const RunResult got = run({"read", "--port", link, "--output", path("back.tvl")});
     ASSERT_EQ(got.exitCode, 0) << got.err;
     EXPECT_TRUE(read(path("back.tvl")).contains("\r\nmemoSMSV1=" + kCentral + "\r\n"));
     const RunResult shown = run({"show", "--codepage", "windows-1250", path("back.tvl")});

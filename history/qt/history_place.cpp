@@ -11,6 +11,10 @@ std::filesystem::path historyFolder() {
     const QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
     if (!chosen.isEmpty())
         return std::filesystem::path(QDir::cleanPath(chosen).toStdU16String());
+    return dataFolder() / "history";
+}
+
+std::filesystem::path dataFolder() {
     // AppDataLocation follows the asking program's names; both programs use
     // the window's.
     const QString name = QCoreApplication::applicationName();
@@ -20,7 +24,7 @@ std::filesystem::path historyFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setOrganizationName(organization);
-    return std::filesystem::path((data + QStringLiteral("/history")).toStdU16String());
+    return std::filesystem::path(data.toStdU16String());
 }
 
 Moment currentMoment() {

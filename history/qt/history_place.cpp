@@ -10,7 +10,8 @@ namespace tarvel::history {
 std::filesystem::path historyFolder() {
     const QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
     if (!chosen.isEmpty())
-        return std::filesystem::path(QDir::cleanPath(chosen).toStdU16String());
+        return std::filesystem::path(
+            QDir::toNativeSeparators(QDir::cleanPath(chosen)).toStdU16String());
     return dataFolder() / "history";
 }
 
@@ -24,7 +25,8 @@ std::filesystem::path dataFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setOrganizationName(organization);
-    return std::filesystem::path(data.toStdU16String());
+    // Native separators: the paths made from it are shown to the installer.
+    return std::filesystem::path(QDir::toNativeSeparators(data).toStdU16String());
 }
 
 Moment currentMoment() {

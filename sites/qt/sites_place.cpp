@@ -9,7 +9,8 @@ namespace tarvel::sites {
 std::filesystem::path sitesFolder() {
     const QString chosen = qEnvironmentVariable(kSitesFolderVariable);
     if (!chosen.isEmpty())
-        return std::filesystem::path(QDir::cleanPath(chosen).toStdU16String());
+        return std::filesystem::path(
+            QDir::toNativeSeparators(QDir::cleanPath(chosen)).toStdU16String());
     return history::dataFolder() / "sites";
 }
 

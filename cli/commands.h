@@ -21,6 +21,7 @@ int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
 int runSites(const QStringList& args);
 int runApply(const QStringList& args);
+int runBatch(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -45,6 +46,7 @@ inline constexpr Command kCommands[] = {
     {"sheet", "Write a configuration's sheet for the site.", runSheet, true},
     {"sites", "List the site library.", runSites},
     {"apply", "Apply a template to a configuration file.", runApply},
+    {"batch", "Check a plan of many dialers, or program them.", runBatch, true},
 };
 
 // The command of that name, or nullptr.

@@ -7,7 +7,8 @@ namespace tarvel::cli {
 std::string fieldLines(const Configuration& config, text::CodePage page) {
     std::string out;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        out += catalogue::spec(id).name + "=" + text::toUtf8(page, config.text(id)) + "\n";
+        out += catalogue::spec(id).name + "=" + text::toUtf8(page, escapedValue(config.text(id))) +
+               "\n";
     return out;
 }
 
@@ -16,6 +17,23 @@ std::string fieldsJson(const Configuration& config, text::CodePage page) {
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
         fields[catalogue::spec(id).name] = text::toUtf8(page, config.text(id));
     return fields.dump(2) + "\n";
+}
+
+std::string differenceLines(const std::vector<FieldDifference>& found, text::CodePage page) {
+    std::string out;
+    for (const FieldDifference& d : found)
+        out += catalogue::spec(d.field).name + "\t" + text::toUtf8(page, escapedValue(d.a)) + "\t" +
+               text::toUtf8(page, escapedValue(d.b)) + "\n";
+    return out;
+}
+
+std::string differencesJson(const std::vector<FieldDifference>& found, text::CodePage page) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const FieldDifference& d : found)
+        list.push_back({{"key", catalogue::spec(d.field).name},
+                        {"a", text::toUtf8(page, d.a)},
+                        {"b", text::toUtf8(page, d.b)}});
+    return list.dump(2) + "\n";
 }
 
 std::string escapedValue(std::string_view value) {
@@ -36,7 +54,14 @@ std::string escapedValue(std::string_view value) {
             out += "\\\\";
             break;
         default:
-            out += c;
+            if (const auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7F) {
+                static constexpr char kDigits[] = "0123456789ABCDEF";
+                out += "\\x";
+                out += kDigits[byte >> 4];
+                out += kDigits[byte & 0x0F];
+            } else {
+                out += c;
+            }
         }
     }
     return out;

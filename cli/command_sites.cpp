@@ -63,9 +63,11 @@ int runSites(const QStringList& args) {
         "json", "Print a JSON array of objects: name, customer, address, file, template, "
                 "templateCurrent (true, false or null) and lastTransfer (id, direction, time, "
                 "verified; or null).");
-    parser.addOption(json);
+    parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
+    const text::CodePage page = chosenCodePage(parser);
+    const auto texts = [page](const std::string& bytes) { return text::toUtf8(page, bytes); };
 
     const sites::SiteLibrary library(sites::sitesFolder());
     std::vector<std::string> warnings;
@@ -87,13 +89,13 @@ int runSites(const QStringList& args) {
         const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
         if (parser.isSet(json)) {
             nlohmann::ordered_json entry;
-            entry["name"] = utf8FromLatin1(info.name);
-            entry["customer"] = utf8FromLatin1(info.customer);
-            entry["address"] = utf8FromLatin1(info.address);
+            entry["name"] = texts(info.name);
+            entry["customer"] = texts(info.customer);
+            entry["address"] = texts(info.address);
             entry["file"] = file;
             entry["template"] = info.templateName.empty()
                                     ? nlohmann::ordered_json()
-                                    : nlohmann::ordered_json(utf8FromLatin1(info.templateName));
+                                    : nlohmann::ordered_json(texts(info.templateName));
             entry["templateCurrent"] =
                 current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
             entry["lastTransfer"] =
@@ -105,9 +107,9 @@ int runSites(const QStringList& args) {
                         : nlohmann::ordered_json();
             list.push_back(std::move(entry));
         } else {
-            out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
-                   escapedValue(info.address) + "\t" + escapedValue(file) + "\t" +
-                   escapedValue(info.templateName) + "\t" +
+            out += texts(escapedValue(info.name)) + "\t" + texts(escapedValue(info.customer)) +
+                   "\t" + texts(escapedValue(info.address)) + "\t" + escapedValue(file) + "\t" +
+                   texts(escapedValue(info.templateName)) + "\t" +
                    (current ? (*current ? "true" : "false") : "") + "\t" +
                    (lastOne ? lastOne->id : "") + "\n";
         }

@@ -107,9 +107,9 @@ int runSites(const QStringList& args) {
                         : nlohmann::ordered_json();
             list.push_back(std::move(entry));
         } else {
-            out += texts(escapedValue(info.name)) + "\t" + texts(escapedValue(info.customer)) +
-                   "\t" + texts(escapedValue(info.address)) + "\t" + escapedValue(file) + "\t" +
-                   texts(escapedValue(info.templateName)) + "\t" +
+            out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
+                   escapedValue(info.address) + "\t" + escapedValue(file) + "\t" +
+                   escapedValue(info.templateName) + "\t" +
                    (current ? (*current ? "true" : "false") : "") + "\t" +
                    (lastOne ? lastOne->id : "") + "\n";
         }

@@ -1,26 +1,13 @@
 // sheet: the configuration sheet for the site's records, as PDF or HTML.
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "cli/sheet_platform.h"
 
 #include "ui/sheet.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGuiApplication>
-
-#include <cstring>
 
 namespace tarvel::cli {
-
-std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv) {
-    // Laying out the sheet needs fonts, not a display.
-    if (argc > 1 && std::strcmp(argv[1], "sheet") == 0) {
-        chooseSheetPlatform();
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 int runSheet(const QStringList& args) {
     QCommandLineParser parser;

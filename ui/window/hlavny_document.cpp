@@ -197,9 +197,10 @@ void TfHlavny::fillRecentMenu() {
 }
 
 void TfHlavny::closeEvent(QCloseEvent* event) {
-    if (maySetFormAside())
+    if (maySetFormAside()) {
+        rememberPlace();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -7,6 +7,7 @@
 #include "link/transfer.h"
 #include "model/configuration.h"
 #include "ui/form/form_builder.h"
+#include "ui/window/window_placement.h"
 
 #include <QWidget>
 
@@ -67,6 +68,8 @@ public:
         std::function<std::vector<PortEntry>()> listPorts = {};
         // listPorts is safe on another thread and runs there, off the event loop.
         bool listPortsInBackground = false;
+        // The screens the window may open on; none: the desktop's.
+        ScreenList screens = {};
     };
 
     explicit TfHlavny(Parts parts, QWidget* parent = nullptr);
@@ -149,6 +152,10 @@ private:
     // belongs to that file afterwards.
     void openInto(const QString& path, const QString& step, bool keepsFile);
     void placeMenuAndForm();
+    std::vector<ScreenArea> screens() const;
+    void placeOnScreen();
+    // Keeps the window's place on its screen for the next start.
+    void rememberPlace();
     // Runs a command; an error it does not handle goes to the error box.
     void guarded(const std::function<void()>& command);
     // Starts a transfer and shows its dialog until the transfer ends or is
@@ -175,6 +182,7 @@ private:
     std::unique_ptr<RecentFiles> recent_;
     DifferencesWindow* differences_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    std::unique_ptr<CommandPanel> commands_; // the buttons, kept in sight
     std::unique_ptr<FormBinding> binding_;
     QComboBox* comboPort_ = nullptr;
     std::vector<QPushButton*> buttons_;

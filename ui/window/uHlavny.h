@@ -36,6 +36,7 @@ class MainMenu;
 class PortCommands;
 class ReadBackOption;
 class RecentFiles;
+class SettingsCommands;
 class SheetCommands;
 class TfNacitat;
 class TfOdoslat;
@@ -119,6 +120,7 @@ private:
     PortCommands* ports_ = nullptr;
     TransferCommands* transfers_ = nullptr;
     SheetCommands* sheet_ = nullptr;
+    SettingsCommands* settings_ = nullptr;
     HistoryCommands* history_ = nullptr;
 };
 

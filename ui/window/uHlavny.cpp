@@ -3,6 +3,7 @@
 #include "ui/form/form_binding.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_undo.h"
+#include "ui/window/batch_command.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/port_selector.h"
 #include "ui/window/recent_files.h"
@@ -29,6 +30,10 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
 
     // The form keeps its size; a smaller window scrolls, a larger one shows more background.
     createMenu();
+    batch_ = new BatchCommand(
+        this, menu_->fileMenu(), menu_->quit,
+        [this] { return parts_.listPorts ? parts_.listPorts() : parts_.ports; },
+        [this] { return log_; });
     auto* scroll = new QScrollArea(this);
     scroll_ = scroll;
     scroll->setFrameShape(QFrame::NoFrame);

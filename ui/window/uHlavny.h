@@ -37,6 +37,7 @@ class DifferencesWindow;
 class FormBinding;
 class FormDocument;
 class FormUndo;
+class BatchCommand;
 class HistoryWindow;
 class MainMenu;
 class MessageBoxes;
@@ -186,6 +187,7 @@ private:
     std::optional<TransferResult> ended_;
     history::TransferLog* log_ = nullptr;
     HistoryWindow* history_ = nullptr;
+    BatchCommand* batch_ = nullptr;
     ReadBackOption* readBackOption_ = nullptr;
     VerifyReport* verifyReport_ = nullptr;
     Configuration readBack_; // what the read-back after a send decodes into

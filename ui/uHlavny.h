@@ -3,9 +3,9 @@
 // commands. It wires the pieces together; the form mirrors the configuration,
 // the files, the link and the dialogs do the work.
 
-#include "link/port_selection.h"
 #include "link/transfer.h"
 #include "model/configuration.h"
+#include "ports/port_selection.h"
 #include "ui/form_builder.h"
 
 #include <QWidget>

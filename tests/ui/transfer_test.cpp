@@ -5,7 +5,7 @@
 // cancelled and the test fails.
 
 #include "app/demo_dialer.h"
-#include "link/qt/qt_serial_line.h"
+#include "ports/qt/qt_serial_line.h"
 #include "ui/field_widgets.h"
 #include "ui/main_menu.h"
 #include "ui/number_field.h"
@@ -15,7 +15,7 @@
 #include "ui/verify_report.h"
 #include "window_harness.h"
 
-#include "../serial/pty_pair.h"
+#include "tests/support/pty_pair.h"
 
 #include <QAction>
 #include <QComboBox>

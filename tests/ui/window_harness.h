@@ -3,9 +3,9 @@
 // memory, a path provider that answers what the test says, and message boxes
 // that are recorded instead of shown.
 
-#include "link/port_selection.h"
 #include "link/serial_line.h"
 #include "model/configuration.h"
+#include "ports/port_selection.h"
 #include "ui/error_box.h"
 #include "ui/file_dialogs.h"
 #include "ui/uHlavny.h"

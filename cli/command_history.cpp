@@ -10,6 +10,8 @@
 #include "history/qt/history_place.h"
 #include "model/configuration_diff.h"
 
+#include <QDir>
+
 #include <nlohmann/json.hpp>
 
 namespace tarvel::cli {
@@ -39,6 +41,11 @@ Configuration operand(const QString& name) {
     return openFile(name);
 }
 
+// A path kept in a snapshot, with the system's separators.
+std::string nativePath(const std::string& utf8) {
+    return QDir::toNativeSeparators(QString::fromStdString(utf8)).toStdString();
+}
+
 std::string listing() {
     const auto listed = historyStore().list();
     for (const std::string& warning : listed.warnings)
@@ -47,7 +54,7 @@ std::string listing() {
     for (const history::SnapshotInfo& info : listed.snapshots)
         out += info.id + "\t" + escapedValue(info.time.local) + "\t" +
                std::string(directionName(info.direction)) + "\t" + escapedValue(info.port) + "\t" +
-               escapedValue(info.sourceFile) + "\n";
+               escapedValue(nativePath(info.sourceFile)) + "\n";
     return out;
 }
 

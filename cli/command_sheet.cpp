@@ -6,21 +6,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGuiApplication>
-
-#include <cstring>
 
 namespace tarvel::cli {
-
-std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv) {
-    // Laying out the sheet needs fonts, not a display: it runs on the
-    // offscreen platform, also from a shell without one.
-    if (argc > 1 && std::strcmp(argv[1], "sheet") == 0) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }
-    return std::make_unique<QCoreApplication>(argc, argv);
-}
 
 int runSheet(const QStringList& args) {
     QCommandLineParser parser;

@@ -11,6 +11,7 @@
 #include "link/check_transfer.h"
 #include "link/qt/transfer_driver.h"
 #include "link/read_back.h"
+#include "link/transfer_end.h"
 #include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
 
@@ -139,21 +140,16 @@ TransferResult runTransfer(Link& link, const std::function<void()>& start) {
     }
     QObject::disconnect(&driver, nullptr, &loop, nullptr);
 
-    // A send that ended after its first record left the dialer half written.
-    const std::string partly =
-        result && result->partlySent ? std::string(" ") + texts::kPartlySent : std::string();
     if (notWritten)
         throw CommandFailure{texts::kWritingNotCompleted, hints::kCableAndPort};
+    // A send that ended after its first record left the dialer half written.
+    const bool partlySent = result && result->partlySent;
     if (interrupted)
-        throw CommandFailure{"Cancelled." + partly, {}, {}, SignalWatcher::exitStatus(interrupted)};
-    if (result && result->outcome == Outcome::Failed) {
-        std::string keys;
-        for (FieldId id : result->failure.fields)
-            keys += catalogue::spec(id).name + "\n";
-        throw CommandFailure{result->failure.message + partly, result->failure.hint, keys};
-    }
-    if (!result || result->outcome != Outcome::Done)
-        throw CommandFailure{"Cancelled." + partly, {}};
+        throw CommandFailure{
+            cancelledEnd(partlySent).text(" "), {}, {}, SignalWatcher::exitStatus(interrupted)};
+    const std::optional<TransferEnd> end = result ? transferEnd(*result) : cancelledEnd(false);
+    if (end)
+        throw CommandFailure{end->text(" "), end->hint, end->fieldKeys()};
     return *result;
 }
 

@@ -2,10 +2,10 @@
 // The tool's commands. Each takes its arguments with args[0] = "tarvel <command>",
 // returns the exit code, and throws UsageError or CommandFailure.
 
-#include <QCoreApplication>
 #include <QStringList>
 
-#include <memory>
+#include <span>
+#include <string_view>
 
 namespace tarvel::cli {
 
@@ -20,8 +20,35 @@ int runHistory(const QStringList& args);
 int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
 
-// A QCoreApplication, or for the commands that lay out pages a QGuiApplication
-// on the offscreen platform.
-std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv);
+struct Command {
+    const char* name;
+    const char* summary; // its line in 'tarvel --help'
+    int (*run)(const QStringList& args);
+    // Lays out pages: runs with a QGuiApplication on a platform without a display.
+    bool laysOutPages = false;
+};
+
+// Every command, in the order 'tarvel --help' lists them: the help, the
+// dispatch and the completion's list (held to it by a test) all read this.
+inline constexpr Command kCommands[] = {
+    {"ports", "List the serial ports.", runPorts},
+    {"show", "Print the fields of a configuration file.", runShow},
+    {"records", "Print the record frames a send would write.", runRecords},
+    {"send", "Send a configuration file to the dialer.", runSend},
+    {"read", "Read the dialer's configuration into a file.", runRead},
+    {"check", "Test the connection to the dialer.", runCheck},
+    {"emulate", "Stand in for a dialer on a pseudo-terminal or port.", runEmulate},
+    {"history", "List the snapshots of past reads and sends.", runHistory},
+    {"diff", "Print the fields in which two configurations differ.", runDiff},
+    {"sheet", "Write a configuration's sheet for the site.", runSheet, true},
+};
+
+// The command of that name, or nullptr.
+inline const Command* commandNamed(std::string_view name) {
+    for (const Command& command : kCommands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
 
 } // namespace tarvel::cli

@@ -3,43 +3,54 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/sheet_platform.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
+#include <cstring>
 #include <exception>
-#include <map>
+#include <iterator>
+#include <memory>
 
 using namespace tarvel::cli;
 
 namespace {
 
-const char* const kCommands = "Commands:\n"
-                              "  ports      List the serial ports.\n"
-                              "  show       Print the fields of a configuration file.\n"
-                              "  records    Print the record frames a send would write.\n"
-                              "  send       Send a configuration file to the dialer.\n"
-                              "  read       Read the dialer's configuration into a file.\n"
-                              "  check      Test the connection to the dialer.\n"
-                              "  emulate    Stand in for a dialer on a pseudo-terminal or port.\n"
-                              "  history    List the snapshots of past reads and sends.\n"
-                              "  diff       Print the fields in which two configurations differ.\n"
-                              "  sheet      Write a configuration's sheet for the site.\n"
-                              "\n"
-                              "Run 'tarvel <command> --help' for the command's options.\n";
+// The listing under "Commands:" in 'tarvel --help'.
+QString commandListing() {
+    std::size_t width = 0;
+    for (const Command& command : kCommands)
+        width = std::max(width, std::strlen(command.name));
+    QString text = "Commands:\n";
+    for (const Command& command : kCommands)
+        text += QString("  %1    %2\n")
+                    .arg(QString(command.name).leftJustified(static_cast<qsizetype>(width)),
+                         command.summary);
+    return text + "\nRun 'tarvel <command> --help' for the command's options.";
+}
 
-using Run = int (*)(const QStringList&);
+// "ports, show, ... or sheet."
+QString commandNames() {
+    QString text;
+    const std::size_t count = std::size(kCommands);
+    for (std::size_t i = 0; i < count; ++i)
+        text += QString(i == 0 ? "" : i + 1 == count ? " or " : ", ") + kCommands[i].name;
+    return text + ".";
+}
 
-Run commandNamed(const QString& command) {
-    static const std::map<QString, Run> kRun = {
-        {"ports", runPorts}, {"show", runShow},   {"records", runRecords}, {"send", runSend},
-        {"read", runRead},   {"check", runCheck}, {"emulate", runEmulate}, {"history", runHistory},
-        {"diff", runDiff},   {"sheet", runSheet},
-    };
-    const auto found = kRun.find(command);
-    if (found == kRun.end())
-        throw UsageError{"Unknown command '" + command.toStdString() + "'."};
-    return found->second;
+// A QCoreApplication, or for the commands that lay out pages a QGuiApplication
+// on a platform that needs no display (cli/sheet_platform.h).
+std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv) {
+    // Laying out pages needs fonts, not a display.
+    const Command* command = argc > 1 ? commandNamed(argv[1]) : nullptr;
+    if (command != nullptr && command->laysOutPages) {
+        chooseSheetPlatform();
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 } // namespace
@@ -52,12 +63,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(TARVEL_VERSION);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Programs a Tarvel GSM alarm dialer.\n\n" +
-                                     QString(kCommands).trimmed());
+    parser.setApplicationDescription("Programs a Tarvel GSM alarm dialer.\n\n" + commandListing());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(
-        "command", "ports, show, records, send, read, check, emulate, history, diff or sheet.");
+    parser.addPositionalArgument("command", commandNames());
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
 
     std::string command = "tarvel";
@@ -78,10 +87,12 @@ int main(int argc, char* argv[]) {
             writeOut(parser.helpText().toStdString());
             return kSuccess;
         }
-        const Run run = commandNamed(positional.first());
+        const Command* named = commandNamed(positional.first().toStdString());
+        if (named == nullptr)
+            throw UsageError{"Unknown command '" + positional.first().toStdString() + "'."};
         command += " " + positional.first().toStdString();
         setCommandName(command);
-        return run(QStringList{QString::fromStdString(command)} + positional.mid(1));
+        return named->run(QStringList{QString::fromStdString(command)} + positional.mid(1));
     } catch (const UsageError& e) {
         writeErr(command + ": " + e.message + "\nRun '" + command + " --help' for usage.\n");
         return kUsage;

@@ -11,7 +11,7 @@ tarvel_packages=(
     libgtest-dev libgmock-dev
     nlohmann-json3-dev
     clang libclang-rt-14-dev
-    fonts-dejavu-core
+    fonts-dejavu-core poppler-utils
     dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info
     bash-completion man-db
 )

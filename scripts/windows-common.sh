@@ -218,7 +218,7 @@ windows_package() {
     cat >"$stage/licenses/README.txt" <<'TEXT'
 Programmer for Tarvel is free software under the GNU General Public License,
 version 3 (tarvel-programmer-GPL-3.0.txt). It uses Qt 6.4.2 (Qt6*.dll and the
-plugins in platforms/ and styles/) under the GNU Lesser General Public License,
+plugins in platforms/) under the GNU Lesser General Public License,
 version 3 (Qt-LGPL-3.0.txt), and the runtime libraries of GCC and mingw-w64
 (libstdc++, libgcc_s, libssp: GPL 3 with the GCC Runtime Library Exception;
 libwinpthread: MIT-style licence of the mingw-w64 project).

@@ -8,6 +8,7 @@
 #include "link/qt/transfer_driver.h"
 #include "link/record_fit.h"
 #include "link/record_table.h"
+#include "link/transfer_end.h"
 #include "ui/error_box.h"
 #include "ui/field_caption.h"
 #include "ui/form_document.h"
@@ -69,18 +70,14 @@ void TfHlavny::runTransfer(ProgressDialog* dialog, const std::function<void()>& 
         const std::optional<TransferResult> result = ended_ ? ended_ : driver_->lastResult();
         if (!result)
             return;
-        const QString partly =
-            result->partlySent ? QStringLiteral("\n\n") + QString::fromLatin1(texts::kPartlySent)
-                               : QString();
-        if (result->outcome == Outcome::Failed) {
-            QString message = QString::fromStdString(result->failure.message);
+        const std::optional<TransferEnd> end = transferEnd(*result);
+        // A cancel says nothing unless it left the dialer half written.
+        if (end && (end->failed || end->partlySent)) {
             // An unconfirmed read names the fields left in doubt.
-            if (!result->failure.fields.empty())
-                message += QStringLiteral("\n\n") + fieldCaptionList(result->failure.fields);
-            showCommandError(parts_.boxes, this, message + partly,
-                             QString::fromStdString(result->failure.hint));
-        } else if (result->outcome == Outcome::Cancelled && result->partlySent) {
-            showCommandError(parts_.boxes, this, QStringLiteral("Cancelled.") + partly);
+            const std::string fields =
+                end->fields.empty() ? std::string() : fieldCaptionList(end->fields).toStdString();
+            showCommandError(parts_.boxes, this, QString::fromStdString(end->text("\n\n", fields)),
+                             QString::fromStdString(end->hint));
         }
         if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
             reportReadNotes(parts_.boxes, this, ended_->notes);

@@ -10,7 +10,8 @@ namespace tarvel::history {
 std::filesystem::path historyFolder() {
     const QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
     if (!chosen.isEmpty())
-        return std::filesystem::path(QDir::cleanPath(chosen).toStdU16String());
+        return std::filesystem::path(
+            QDir::toNativeSeparators(QDir::cleanPath(chosen)).toStdU16String());
     // AppDataLocation follows the asking program's names; both programs use
     // the window's.
     const QString name = QCoreApplication::applicationName();
@@ -20,7 +21,9 @@ std::filesystem::path historyFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setOrganizationName(organization);
-    return std::filesystem::path((data + QStringLiteral("/history")).toStdU16String());
+    // Native separators: the paths made from it are shown to the installer.
+    return std::filesystem::path(
+        QDir::toNativeSeparators(data + QStringLiteral("/history")).toStdU16String());
 }
 
 Moment currentMoment() {

@@ -11,8 +11,9 @@ namespace tarvel::history {
 inline constexpr const char* kHistoryFolderVariable = "TARVEL_HISTORY_DIR";
 
 // TARVEL_HISTORY_DIR when set, else the window program's data folder
-// (QStandardPaths' AppDataLocation of "tarvel-programmer") + "/history". The
-// command line asks for the same folder, so both keep one history.
+// (QStandardPaths' AppDataLocation of "tarvel-programmer") + "/history", with
+// the system's separators. The command line asks for the same folder, so both
+// keep one history.
 std::filesystem::path historyFolder();
 
 // Now, in UTC and as the local clock shows it.

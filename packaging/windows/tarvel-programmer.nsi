@@ -1,6 +1,10 @@
 ; The setup program of Programmer for Tarvel: installs for the current user or,
 ; with administrator rights, for all users; a Start menu entry, .tvl files opened
-; by the program, and an uninstaller that removes exactly what was installed.
+; by the program, on request tarvel.exe on the PATH, and an uninstaller that
+; removes exactly what was installed.
+;
+; Silent installs take /S with /CurrentUser or /AllUsers, and /AddToPath for
+; the PATH.
 ;
 ; scripts/build-windows runs makensis with
 ;   VERSION     the program's version
@@ -32,6 +36,10 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
+!include WinMessages.nsh
+!include WordFunc.nsh
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -42,6 +50,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_UNICON "${ICONFILE}"
 !insertmacro MUI_PAGE_LICENSE "${LICENSEFILE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
@@ -50,15 +59,47 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Function .onInit
-    !insertmacro MULTIUSER_INIT
-FunctionEnd
+; The PATH of the installing user, or with an install for all users the
+; machine's, into $0, its registry key into $1. A PATH longer than NSIS can
+; hold whole with the folder added is left alone rather than written back cut
+; short: $0 is then "too long".
+!macro PATH_READ
+    ${If} $MultiUser.InstallMode == "AllUsers"
+        StrCpy $1 "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
+    ${Else}
+        StrCpy $1 "Environment"
+    ${EndIf}
+    ClearErrors
+    ReadRegStr $0 SHCTX $1 "Path"
+    ${If} ${Errors}
+        ; None at all, or one too long to read.
+        StrCpy $0 ""
+        StrCpy $2 0
+        ${Do}
+            ClearErrors
+            EnumRegValue $3 SHCTX $1 $2
+            ${IfThen} ${Errors} ${|} ${Break} ${|}
+            ${IfThen} $3 == "" ${|} ${Break} ${|}
+            ${IfThen} $3 == "Path" ${|} StrCpy $0 "too long" ${|}
+            IntOp $2 $2 + 1
+        ${Loop}
+    ${Else}
+        StrLen $2 "$0;$INSTDIR"
+        ${IfThen} $2 >= ${NSIS_MAX_STRLEN} ${|} StrCpy $0 "too long" ${|}
+    ${EndIf}
+!macroend
+
+!macro PATH_CHANGED
+    SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000
+!macroend
+
 
 Function un.onInit
     !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
-Section "Install"
+Section "Programmer for Tarvel" SectionProgram
+    SectionIn RO
     !include "${FILES}"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -83,7 +124,57 @@ Section "Install"
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; Off unless chosen: the PATH is the user's own.
+Section /o "tarvel.exe on the PATH, for the command line" SectionPath
+    !insertmacro PATH_READ
+    ${If} $0 == "too long"
+        DetailPrint "The PATH is too long to change safely; add $INSTDIR to it by hand."
+        ${IfNot} ${Silent}
+            MessageBox MB_ICONEXCLAMATION|MB_OK "The PATH is too long to change safely.$\r$\nAdd $INSTDIR to it by hand to run tarvel.exe by its name."
+        ${EndIf}
+    ${Else}
+        ${WordAdd} $0 ";" "+$INSTDIR" $0
+        WriteRegExpandStr SHCTX $1 "Path" $0
+        WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "AddedToPath" 1
+        !insertmacro PATH_CHANGED
+    ${EndIf}
+SectionEnd
+
+; After the sections, whose numbers it uses.
+Function .onInit
+    !insertmacro MULTIUSER_INIT
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/AddToPath" $R1
+    ${IfNot} ${Errors}
+        SectionSetFlags ${SectionPath} ${SF_SELECTED}
+    ${EndIf}
+FunctionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+    !insertmacro MUI_DESCRIPTION_TEXT ${SectionProgram} "The window, tarvel.exe, the Start menu entry and .tvl files opened by the window."
+    !insertmacro MUI_DESCRIPTION_TEXT ${SectionPath} "Adds the program's folder to the PATH (yours, or with an install for all users the computer's), so that a command prompt runs tarvel by its name."
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
 Section "Uninstall"
+    ; The program's folder leaves the PATH only if the setup program put it there.
+    ReadRegDWORD $5 SHCTX "${UNINSTALL_KEY}" "AddedToPath"
+    ${If} $5 == 1
+        !insertmacro PATH_READ
+        ${If} $0 != "too long"
+            ${un.WordAdd} $0 ";" "-$INSTDIR" $6
+            ${If} $6 != $0
+                ${If} $6 == ""
+                ${AndIf} $MultiUser.InstallMode != "AllUsers"
+                    DeleteRegValue SHCTX $1 "Path" ; the user had none before
+                ${Else}
+                    WriteRegExpandStr SHCTX $1 "Path" $6
+                ${EndIf}
+                !insertmacro PATH_CHANGED
+            ${EndIf}
+        ${EndIf}
+    ${EndIf}
+
     !include "${UNFILES}"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"

@@ -61,6 +61,34 @@ std::vector<std::pair<std::string, std::string>> entries(const QString& path) {
     return found;
 }
 
+// Every piece of text of an HTML page, its entities read, blanks left out.
+QStringList htmlTexts(const QString& html) {
+    QStringList texts;
+    const QString body = html.mid(html.indexOf("<body>"));
+    static const QRegularExpression between(">([^<>]+)<");
+    for (auto match = between.globalMatch(body); match.hasNext();) {
+        QString text = match.next().captured(1).simplified();
+        text.remove(' ');
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+        text.replace("&#39;", "'").replace("&amp;", "&");
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
+// The text a PDF reader finds in the file (pdftotext), blanks left out.
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-enc", "UTF-8", path, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return "pdftotext failed: " + QString::fromUtf8(process.readAllStandardError());
+    QString text = QString::fromUtf8(process.readAllStandardOutput())
+                       .normalized(QString::NormalizationForm_KC); // ligatures as letters
+    text.remove(QRegularExpression("\\s"));
+    return text;
+}
+
 // Each test's own history folder, set for the tarvel it runs.
 class WorkflowTest : public ::testing::Test {
 protected:
@@ -273,7 +301,18 @@ TEST_F(WorkflowTest, SheetIsWrittenAsPdfOrHtmlWithoutADisplay) {
     EXPECT_GE(pages, 1);
     EXPECT_LE(pages, 2);
 
+    // A reader finds every caption and value of the sheet in the PDF: its
+    // fonts are embedded, no text was drawn as shapes or left out.
+    const QString pdfTexts = pdfText(path("rich.pdf"));
     ASSERT_EQ(sheet(path("rich.html")).first, 0);
+    const QStringList htmlPieces = htmlTexts(QString::fromUtf8(readFile(path("rich.html"))));
+    EXPECT_GT(htmlPieces.size(), 200);
+    for (const QString& piece : htmlPieces) {
+        // The minute the sheet was written may have passed between the two.
+        const QString text = piece.startsWith("Date:") ? QString("Date:") : piece;
+        EXPECT_TRUE(pdfTexts.contains(text)) << text.toStdString();
+    }
+
     const QString html = QString::fromUtf8(readFile(path("rich.html")));
     const auto [code, printed] = sheet("-");
     EXPECT_EQ(code, 0);

@@ -80,6 +80,8 @@ expect "tarvel diff a.tvl history:" "20261220T101502Z 20261220T101502Z-2"
 expect "tarvel diff his" "history:"
 expect "tarvel emulate --memory " "a.tvl b.txt sheet.html sheet.pdf sites"
 
+# The completion offers exactly the commands tarvel lists, no more.
+expect "tarvel " "$(tarvel_commands "$tarvel" | sort | tr '\n' ' ' | sed 's/ $//')"
 for command in $(tarvel_commands "$tarvel"); do
     expect_among "tarvel " "$command"
     for option in $(tarvel_options "$tarvel" "$command"); do

@@ -1,8 +1,8 @@
 // Renders the History window over a few snapshots to a PNG, offscreen:
 //   tarvel-history-screenshot OUT.png
 #include "history/history_store.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/history_window.h"
 
 #include <QApplication>

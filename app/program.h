@@ -12,9 +12,9 @@
 #include "model/configuration.h"
 #include "ports/qt/qt_serial_line.h"
 #include "ports/qt/settings_store.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/uHlavny.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/window/uHlavny.h"
 
 #include <QSettings>
 

@@ -2,9 +2,9 @@
 //   tarvel-screenshot OUT.png
 #include "link/serial_line.h"
 #include "model/configuration.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/uHlavny.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/window/uHlavny.h"
 
 #include <QApplication>
 #include <QPixmap>

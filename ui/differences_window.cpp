@@ -1,7 +1,7 @@
 #include "ui/differences_window.h"
 
-#include "ui/compare_marks.h"
-#include "ui/field_caption.h"
+#include "ui/form/compare_marks.h"
+#include "ui/form/field_caption.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "ui/history_window.h"
 
 #include "files/configuration_file.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/local_path.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/local_path.h"
 
 #include <QDateTime>
 #include <QFileInfo>

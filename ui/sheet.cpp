@@ -1,8 +1,8 @@
 #include "ui/sheet.h"
 
 #include "model/field_catalogue.h"
-#include "ui/form_look.h"
-#include "ui/latin1.h"
+#include "ui/form/form_look.h"
+#include "ui/form/latin1.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,77 +1,15 @@
 #include "ports/qt/qt_serial_line.h"
 
 #include "ports/qt/open_errors.h"
+#include "ports/qt/qt_serial_line_system.h"
 
 #include <QDeadlineTimer>
 
-#include <cerrno>
-#include <cstring>
 #include <thread>
-
-#ifdef Q_OS_WIN
-#include "ports/port_names.h"
-
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <termios.h>
-#include <unistd.h>
-#endif
 
 namespace tarvel {
 
-namespace {
-
-#ifndef Q_OS_WIN
-// The device path Qt opens for a port name: paths stay as they are, bare names
-// live in /dev.
-std::string systemLocation(const std::string& name) {
-    if (name.starts_with('/') || name.starts_with("./") || name.starts_with("../"))
-        return name;
-    return "/dev/" + name;
-}
-
-OpenRefusal refusalOf(int code) {
-    if (code == EACCES || code == EPERM)
-        return OpenRefusal::PermissionDenied;
-    if (code == EBUSY)
-        return OpenRefusal::Busy;
-    return OpenRefusal::Other;
-}
-#endif
-
-#ifdef Q_OS_WIN
-std::string withoutClosingPeriod(std::string text) {
-    while (!text.empty() && (text.back() == '.' || text.back() == ' '))
-        text.pop_back();
-    return text;
-}
-
-// The system's own words for an error code, without the closing period.
-std::string systemMessage(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message = length ? QString::fromWCharArray(text, static_cast<int>(length)) : QString();
-    ::LocalFree(text);
-    message = message.trimmed();
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    return (message.isEmpty() ? QStringLiteral("Error %1").arg(code) : message).toStdString();
-}
-#endif
-
-int lastSystemError() {
-#ifdef Q_OS_WIN
-    return static_cast<int>(::GetLastError());
-#else
-    return errno;
-#endif
-}
-
-} // namespace
+using serial_system::lastSystemError;
 
 QtSerialLine::QtSerialLine(QObject* parent) : QtSerialLine(Timing{}, parent) {}
 
@@ -121,17 +59,9 @@ void QtSerialLine::open() {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     port_.setReadBufferSize(kInputQueue);
     if (!port_.open(QIODevice::ReadWrite))
-        throwOpenFailure(lastSystemError());
+        throwOpenFailure();
 
-#ifndef Q_OS_WIN
-    // TIOCEXCL, which Qt sets, does not stop root, and Qt's lock file is keyed
-    // by name, not by device: a lock on the device itself stops both.
-    if (::flock(static_cast<int>(port_.handle()), LOCK_EX | LOCK_NB) != 0) {
-        port_.close();
-        throw cannotOpen(name_, EBUSY, std::strerror(EBUSY), OpenRefusal::Busy,
-                         systemLocation(name_));
-    }
-#endif
+    serial_system::lockDevice(port_, name_);
 
     // Pseudo-terminals have no modem lines; there is nothing to hold off then.
     port_.setDataTerminalReady(false);
@@ -142,64 +72,13 @@ void QtSerialLine::open() {
     port_.clearError();
 }
 
-void QtSerialLine::throwOpenFailure(int systemCode) {
+void QtSerialLine::throwOpenFailure() {
     const QSerialPort::SerialPortError error = port_.error();
     const std::string qtText = port_.errorString().toStdString();
     port_.clearError();
     if (error == QSerialPort::DeviceNotFoundError)
         throw deviceNotFound(name_);
-#ifdef Q_OS_WIN
-    (void)systemCode;
-    // Qt's error code may no longer be the last one: ask the system directly.
-    const std::string path = windowsDevicePath(name_);
-    const HANDLE handle =
-        ::CreateFileW(QString::fromStdString(path).toStdWString().c_str(),
-                      GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) {
-        // It opens, so Qt failed to set it up: its settings, the first thing Qt
-        // asks for, give the system's own reason where it is no serial port.
-        DCB settings{};
-        settings.DCBlength = sizeof settings;
-        const DWORD code = ::GetCommState(handle, &settings) ? 0 : ::GetLastError();
-        ::CloseHandle(handle);
-        if (code != 0)
-            throw cannotOpen(name_, static_cast<int>(code), systemMessage(code), OpenRefusal::Other,
-                             path);
-        throw cannotOpen(name_, static_cast<int>(error), withoutClosingPeriod(qtText),
-                         OpenRefusal::Other, path);
-    }
-    const DWORD code = ::GetLastError();
-    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
-        throw deviceNotFound(name_);
-    // Windows answers "access denied" when another program holds the port.
-    const bool busy = code == ERROR_ACCESS_DENIED || code == ERROR_SHARING_VIOLATION;
-    throw cannotOpen(name_, static_cast<int>(code), systemMessage(code),
-                     busy ? OpenRefusal::Busy : OpenRefusal::Other, path);
-#else
-    (void)systemCode;
-    // Qt keeps no error number, and its lock file can refuse before the device
-    // is tried: ask the system directly.
-    const std::string path = systemLocation(name_);
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int code = errno;
-        if (code == ENOENT || code == ENODEV)
-            throw deviceNotFound(name_);
-        throw cannotOpen(name_, code, std::strerror(code), refusalOf(code), path);
-    }
-    if (error == QSerialPort::PermissionError) { // the device opens: another program's lock file
-        ::close(fd);
-        throw cannotOpen(name_, EBUSY, std::strerror(EBUSY), OpenRefusal::Busy, path);
-    }
-    // Qt failed to set it up: its settings, the first thing Qt asks for, give
-    // the system's own reason where it is no terminal.
-    termios settings{};
-    const int code = ::tcgetattr(fd, &settings) == 0 ? 0 : errno;
-    ::close(fd);
-    if (code != 0)
-        throw cannotOpen(name_, code, std::strerror(code), OpenRefusal::Other, path);
-    throw cannotOpen(name_, static_cast<int>(error), qtText, OpenRefusal::Other);
-#endif
+    serial_system::throwOpenFailure(name_, error, qtText);
 }
 
 void QtSerialLine::throwWriteFailure(int systemCode) {

@@ -48,7 +48,7 @@ private:
     void deliver();
     void portError(QSerialPort::SerialPortError error);
     void lose();
-    [[noreturn]] void throwOpenFailure(int systemCode);
+    [[noreturn]] void throwOpenFailure();
     [[noreturn]] void throwWriteFailure(int systemCode);
 
     QSerialPort port_;

@@ -6,9 +6,9 @@
 #include "app/program.h"
 #include "app/start_options.h"
 #include "files/configuration_file.h"
-#include "ui/form_document.h"
-#include "ui/local_path.h"
-#include "ui/recent_files.h"
+#include "ui/dialogs/local_path.h"
+#include "ui/form/form_document.h"
+#include "ui/window/recent_files.h"
 
 #include <QApplication>
 #include <QComboBox>

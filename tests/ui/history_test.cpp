@@ -4,10 +4,10 @@
 #include "app/demo_dialer.h"
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
+#include "ui/dialogs/uNacitat.h"
+#include "ui/dialogs/uOdoslat.h"
 #include "ui/history_window.h"
-#include "ui/main_menu.h"
-#include "ui/uNacitat.h"
-#include "ui/uOdoslat.h"
+#include "ui/window/main_menu.h"
 #include "window_harness.h"
 
 #include <QAction>

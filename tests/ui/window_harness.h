@@ -6,9 +6,9 @@
 #include "link/serial_line.h"
 #include "model/configuration.h"
 #include "ports/port_selection.h"
-#include "ui/error_box.h"
-#include "ui/file_dialogs.h"
-#include "ui/uHlavny.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/window/uHlavny.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,0 +1,84 @@
+#include "ui/dialogs/progress_dialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace tarvel::ui {
+namespace {
+constexpr QRgb kNavy = 0x000080;
+constexpr int kMargin = 8;
+constexpr int kBarWidth = 225;
+constexpr int kBarHeight = 20;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 22;
+} // namespace
+
+ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      shape_(shape) {
+    setObjectName(shape.objectName);
+    setWindowTitle(shape.caption);
+    setModal(true);
+    setFixedSize(shape.clientSize);
+
+    Label1 = new QLabel(shape.label, this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(kMargin, 4, shape.clientSize.width() - 2 * kMargin,
+                        fontMetrics().height() + 2);
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName("Gauge1");
+    Gauge1->setRange(0, shape.maximum);
+    Gauge1->setValue(0);
+    Gauge1->setTextVisible(true);
+    Gauge1->setGeometry((shape.clientSize.width() - kBarWidth) / 2, Label1->geometry().bottom() + 3,
+                        kBarWidth, kBarHeight);
+    QPalette palette = Gauge1->palette();
+    palette.setColor(QPalette::Highlight, QColor(kNavy));
+    Gauge1->setPalette(palette);
+
+    btnStorno = new QPushButton(QStringLiteral("Cancel"), this);
+    btnStorno->setObjectName("btnStorno");
+    btnStorno->setAutoDefault(false);
+    btnStorno->setGeometry((shape.clientSize.width() - kButtonWidth) / 2,
+                           shape.clientSize.height() - kButtonHeight - 4, kButtonWidth,
+                           kButtonHeight);
+    connect(btnStorno, &QPushButton::clicked, this, &ProgressDialog::reject);
+}
+
+void ProgressDialog::showView(const TransferView& view) {
+    setStatus(QString::fromStdString(view.status));
+    setProgress(view.progress, view.maximum);
+    setCancelVisible(view.cancelVisible);
+}
+
+void ProgressDialog::setStatus(const QString& text) {
+    Label1->setText(text);
+}
+
+void ProgressDialog::setProgress(int value, int maximum) {
+    if (maximum > 0)
+        Gauge1->setMaximum(maximum);
+    Gauge1->setValue(value);
+}
+
+void ProgressDialog::setCancelVisible(bool visible) {
+    btnStorno->setVisible(visible);
+}
+
+void ProgressDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QWidget* owner = parentWidget()) {
+        const QRect frame = owner->frameGeometry();
+        move(frame.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void ProgressDialog::reject() {
+    emit cancelRequested();
+    QDialog::reject();
+}
+
+} // namespace tarvel::ui

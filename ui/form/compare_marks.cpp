@@ -1,0 +1,123 @@
+#include "ui/form/compare_marks.h"
+
+#include "ui/form/latin1.h"
+#include "ui/form/page_control.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace tarvel::ui {
+namespace {
+
+constexpr int kFrameWidth = 3;
+constexpr int kBadgeSize = 11;
+const QColor kMarkColour(0xC0, 0x00, 0x60);
+
+// Drawn over an editor, with a margin around it; mouse and keys pass through.
+class MarkFrame final : public QWidget {
+public:
+    explicit MarkFrame(QWidget* editor) : QWidget(editor->parentWidget()) {
+        setObjectName(QStringLiteral("mark_") + editor->objectName());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(editor->geometry().adjusted(-2, -2, 2, 2));
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QPen pen(kMarkColour, kFrameWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        // The badge: a filled square with "≠" in the top right corner.
+        const QRect badge(width() - kBadgeSize, 0, kBadgeSize, kBadgeSize);
+        painter.fillRect(badge, kMarkColour);
+        painter.setPen(Qt::white);
+        QFont font = this->font();
+        font.setPixelSize(kBadgeSize - 1);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(badge, Qt::AlignCenter, QStringLiteral("\u2260"));
+    }
+};
+
+} // namespace
+
+QString shownValue(FieldId field, const std::string& value) {
+    if (catalogue::spec(field).kind == FieldKind::RadioMember)
+        return value == "1" ? QObject::tr("chosen") : QObject::tr("not chosen");
+    if (value.empty())
+        return QObject::tr("(empty)");
+    return fromBytes(value);
+}
+
+CompareMarks::CompareMarks(Configuration& config, const FormWidgets& form, QObject* parent)
+    : QObject(parent), config_(config), form_(form) {
+    observer_ = config_.addObserver([this](FieldId id, Configuration::Change change) {
+        if (change == Configuration::Change::Value && isMarked(id)) {
+            unmark(id);
+            emit changed();
+        }
+    });
+}
+
+CompareMarks::~CompareMarks() {
+    config_.removeObserver(observer_);
+}
+
+void CompareMarks::show(const std::vector<FieldDifference>& differences, const QString& otherName) {
+    for (auto& [field, mark] : marks_)
+        delete mark.frame;
+    marks_.clear();
+    for (const FieldDifference& d : differences) {
+        QWidget* editor = form_.fields[d.field];
+        Mark mark{nullptr, editor->toolTip(), editor->accessibleDescription()};
+        const QString note =
+            tr("Differs from %1, which holds: %2").arg(otherName, shownValue(d.field, d.b));
+        if (!catalogue::spec(d.field).hidden)
+            mark.frame = new MarkFrame(editor);
+        editor->setToolTip(mark.toolTip.isEmpty() ? note : mark.toolTip + QLatin1Char('\n') + note);
+        editor->setAccessibleDescription(note);
+        marks_.emplace(d.field, mark);
+    }
+    emit changed();
+}
+
+void CompareMarks::clear() {
+    if (marks_.empty())
+        return;
+    while (!marks_.empty())
+        unmark(marks_.begin()->first);
+    emit changed();
+}
+
+QWidget* CompareMarks::frame(FieldId field) const {
+    const auto found = marks_.find(field);
+    return found == marks_.end() ? nullptr : found->second.frame;
+}
+
+void CompareMarks::showField(FieldId field) const {
+    QWidget* editor = form_.fields[field];
+    for (PageControl* control : form_.pageControls)
+        for (int i = 0; i < control->count(); ++i)
+            if (control->page(i)->isAncestorOf(editor))
+                control->setCurrentIndex(i);
+    if (editor->isVisibleTo(editor->window()))
+        editor->setFocus(Qt::OtherFocusReason);
+}
+
+void CompareMarks::unmark(FieldId field) {
+    const auto found = marks_.find(field);
+    if (found == marks_.end())
+        return;
+    QWidget* editor = form_.fields[field];
+    editor->setToolTip(found->second.toolTip);
+    editor->setAccessibleDescription(found->second.description);
+    delete found->second.frame;
+    marks_.erase(found);
+}
+
+} // namespace tarvel::ui

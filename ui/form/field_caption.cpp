@@ -1,0 +1,32 @@
+#include "ui/form/field_caption.h"
+
+#include "ui/form/form_look.h"
+
+namespace tarvel::ui {
+
+QString fieldCaption(FieldId id) {
+    const FieldSpec& f = catalogue::spec(id);
+    QStringList parts;
+    if (const GroupLook* group = look::group(f.group.c_str()))
+        parts << QString::fromUtf8(group->caption).trimmed();
+    for (const std::string* part : {&f.page, &f.innerPage})
+        if (!part->empty())
+            parts << QString::fromUtf8(*part);
+    QString label = QString::fromUtf8(f.label).trimmed();
+    if (!f.label2.empty())
+        label += QLatin1Char(' ') + QString::fromUtf8(f.label2).trimmed();
+    if (!label.isEmpty())
+        parts << label;
+    if (parts.isEmpty())
+        parts << QString::fromStdString(f.name);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString fieldCaptionList(const std::vector<FieldId>& fields) {
+    QStringList lines;
+    for (FieldId id : fields)
+        lines << fieldCaption(id);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace tarvel::ui

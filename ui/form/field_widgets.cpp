@@ -1,0 +1,232 @@
+#include "ui/form/field_widgets.h"
+
+#include "ui/form/latin1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace tarvel::ui {
+namespace {
+
+// What becomes of a typed character: dropped, or the character to insert.
+std::optional<QChar> filtered(KeyFilter filter, char32_t typed) {
+    if (typed > 0xFF)
+        return std::nullopt; // no byte stands for it
+    const auto result = filter(static_cast<unsigned char>(typed));
+    if (!result)
+        return std::nullopt;
+    return QChar(static_cast<char16_t>(*result));
+}
+
+bool isPrintable(QChar c) {
+    return c.unicode() >= 32;
+}
+
+// Copy, cut, paste, select all, undo and redo: keys that edit, not characters.
+bool isClipboardKey(const QKeyEvent& event) {
+    for (QKeySequence::StandardKey key :
+         {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::SelectAll,
+          QKeySequence::Undo, QKeySequence::Redo})
+        if (event.matches(key))
+            return true;
+    return false;
+}
+
+QKeyEvent withText(const QKeyEvent& event, QChar c) {
+    return QKeyEvent(event.type(), event.key(), event.modifiers(), QString(c), event.isAutoRepeat(),
+                     static_cast<quint16>(event.count()));
+}
+
+} // namespace
+
+QString admitted(const QString& inserted, KeyFilter filter, bool lineBreaksAsBlanks, int room) {
+    std::string bytes;
+    for (QChar c : inserted)
+        if (c.unicode() <= 0xFF)
+            bytes.push_back(static_cast<char>(c.unicode()));
+    std::string kept = rules::admitInserted(filter, bytes, lineBreaksAsBlanks);
+    kept.resize(std::min(kept.size(), static_cast<std::size_t>(std::max(room, 0))));
+    return fromBytes(kept);
+}
+
+QMenu* menuPastingThrough(QLineEdit* editor, const std::function<void()>& paste) {
+    QMenu* menu = editor->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        // Qt names the action in newer versions; older ones give only its text.
+        if (action->objectName() != QLatin1String("edit-paste") &&
+            !action->text().startsWith(QLineEdit::tr("&Paste")))
+            continue;
+        auto* admitting = new QAction(action->icon(), action->text(), menu);
+        admitting->setEnabled(action->isEnabled());
+        QObject::connect(admitting, &QAction::triggered, editor, paste);
+        menu->insertAction(action, admitting);
+        menu->removeAction(action);
+    }
+    return menu;
+}
+
+std::optional<char32_t> typedCharacter(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Delete)
+        return std::nullopt;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto codes = text.toUcs4();
+    return codes.isEmpty() ? std::nullopt : std::optional<char32_t>(codes.front());
+}
+
+TextField::TextField(KeyFilter filter, int limit, QWidget* parent)
+    : QLineEdit(parent), filter_(filter), limit_(limit) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TextField::showText(const QString& text) {
+    if (this->text() != text)
+        setText(text);
+}
+
+void TextField::insertAdmitted(const QString& text) {
+    const int room = limit_ - static_cast<int>(this->text().size() - selectedText().size());
+    const QString kept = admitted(text, filter_, false, room);
+    if (!kept.isEmpty())
+        insert(kept); // replaces the selection; an edit like typing
+}
+
+void TextField::pasteAdmitted() {
+    insertAdmitted(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = menuPastingThrough(this, [this] { pasteAdmitted(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        insertAdmitted(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return event->accept();
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextField::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasText())
+        return event->ignore();
+    const bool movedWithin = event->source() == this && event->dropAction() == Qt::MoveAction;
+    const int room = limit_ - static_cast<int>(text().size()) +
+                     (movedWithin ? static_cast<int>(selectedText().size()) : 0);
+    QMimeData kept;
+    kept.setText(admitted(event->mimeData()->text(), filter_, false, room));
+    QDropEvent filtered(event->position(), event->possibleActions(), &kept, event->buttons(),
+                        event->modifiers(), event->type());
+    filtered.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&filtered);
+    event->setDropAction(filtered.dropAction());
+    event->setAccepted(filtered.isAccepted());
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteAdmitted();
+        return event->accept();
+    }
+    if (isClipboardKey(*event))
+        return QLineEdit::keyPressEvent(event);
+    const auto typed = typedCharacter(*event);
+    if (!typed)
+        return QLineEdit::keyPressEvent(event);
+    const auto c = filtered(filter_, *typed);
+    if (!c)
+        return event->accept();
+    if (isPrintable(*c) && text().size() - selectedText().size() >= limit_)
+        return event->accept();
+    if (c->unicode() == *typed)
+        return QLineEdit::keyPressEvent(event);
+    QKeyEvent replaced = withText(*event, *c);
+    QLineEdit::keyPressEvent(&replaced);
+}
+
+SmsMemo::SmsMemo(KeyFilter filter, int limit, QWidget* parent)
+    : QPlainTextEdit(parent), filter_(filter), limit_(limit) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!showing_)
+            emit edited(text());
+    });
+}
+
+QString SmsMemo::text() const {
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return raw;
+}
+
+void SmsMemo::showText(const QString& text) {
+    if (this->text() == text)
+        return;
+    showing_ = true;
+    setPlainText(text);
+    showing_ = false;
+}
+
+void SmsMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    const int room = limit_ - static_cast<int>(text().size() - cursor.selectedText().size());
+    const QString kept = admitted(source->text(), filter_, true, room);
+    if (kept.isEmpty())
+        return;
+    cursor.insertText(kept);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void SmsMemo::keyPressEvent(QKeyEvent* event) {
+    if (isClipboardKey(*event))
+        return QPlainTextEdit::keyPressEvent(event);
+    // Enter starts no new line, whatever modifier comes with it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return event->accept();
+    const auto typed = typedCharacter(*event);
+    if (!typed)
+        return QPlainTextEdit::keyPressEvent(event);
+    const auto c = filtered(filter_, *typed);
+    if (!c)
+        return event->accept();
+    if (isPrintable(*c) && text().size() - textCursor().selectedText().size() >= limit_)
+        return event->accept();
+    if (c->unicode() == *typed)
+        return QPlainTextEdit::keyPressEvent(event);
+    QKeyEvent replaced = withText(*event, *c);
+    QPlainTextEdit::keyPressEvent(&replaced);
+}
+
+PairRadio::PairRadio(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+    setAutoExclusive(false);
+}
+
+void PairRadio::nextCheckState() {
+    if (!isChecked())
+        emit chosen();
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,187 @@
+#include "ui/form/form_undo.h"
+
+#include "ui/form/field_caption.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <optional>
+
+namespace tarvel::ui {
+
+void writeValues(Configuration& config, const Configuration& target) {
+    const auto fields = catalogue::fields();
+    // Radio members first set false, then true, so that the partner rule
+    // leaves each pair as the target holds it.
+    for (FieldId id = 0; id < fields.size(); ++id)
+        if (fields[id].kind == FieldKind::RadioMember && !target.isChecked(id))
+            config.setChecked(id, false);
+    for (FieldId id = 0; id < fields.size(); ++id) {
+        if (fields[id].kind == FieldKind::RadioMember) {
+            if (target.isChecked(id))
+                config.setChecked(id, true);
+        } else {
+            config.setText(id, target.text(id));
+        }
+    }
+}
+
+namespace {
+
+constexpr int kFieldEditId = 1;
+
+// A step that is already done when it is pushed: the first redo does nothing.
+class FormStep : public QUndoCommand {
+public:
+    FormStep(Configuration& config, FormDocument& document, const QString& name,
+             Configuration before, std::optional<FormDocument::State> documentBefore)
+        : QUndoCommand(name), config_(config), document_(document), before_(std::move(before)),
+          after_(config), documentBefore_(std::move(documentBefore)) {
+        if (documentBefore_)
+            documentAfter_ = document.state();
+    }
+
+    void undo() override { put(before_, documentBefore_); }
+    void redo() override {
+        if (done_) {
+            done_ = false;
+            return;
+        }
+        put(after_, documentAfter_);
+    }
+
+    bool changesNothing() const {
+        return before_ == after_ &&
+               (!documentBefore_ || documentBefore_->path == documentAfter_->path);
+    }
+
+protected:
+    Configuration& config_;
+    FormDocument& document_;
+    Configuration before_;
+    Configuration after_;
+
+private:
+    void put(const Configuration& values, const std::optional<FormDocument::State>& document) {
+        writeValues(config_, values);
+        if (document)
+            document_.restore(*document);
+    }
+
+    std::optional<FormDocument::State> documentBefore_;
+    std::optional<FormDocument::State> documentAfter_;
+    bool done_ = true;
+};
+
+class FieldEdit final : public FormStep {
+public:
+    FieldEdit(Configuration& config, FormDocument& document, FieldId field, Configuration before,
+              bool continuesBurst)
+        : FormStep(config, document, editName(field), std::move(before), std::nullopt),
+          field_(field), continuesBurst_(continuesBurst) {}
+
+    int id() const override { return kFieldEditId; }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = static_cast<const FieldEdit*>(other);
+        if (next->field_ != field_ || !next->continuesBurst_)
+            return false;
+        after_ = next->after_;
+        // Typed back to what it was: the burst leaves no step.
+        setObsolete(before_ == after_);
+        return true;
+    }
+
+private:
+    // "Edit Ph. num. for SMS, 1st input, 2. Num.": the field as the form captions it.
+    static QString editName(FieldId field) {
+        return QObject::tr("Edit %1").arg(fieldCaption(field));
+    }
+
+    FieldId field_;
+    bool continuesBurst_;
+};
+
+bool isUndoKey(const QKeyEvent& event) {
+    const QKeyCombination key = event.keyCombination();
+    return key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+           key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo);
+}
+
+// Leaves the shortcut unclaimed, so that the window's action takes it, and
+// drops the key press should it arrive all the same.
+class UndoKeysFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        return isUndoKey(*static_cast<QKeyEvent*>(event));
+    }
+};
+
+} // namespace
+
+void leaveUndoKeysToTheWindow(QWidget* editor) {
+    auto* filter = new UndoKeysFilter(editor);
+    editor->installEventFilter(filter);
+    for (auto* inner : editor->findChildren<QLineEdit*>())
+        inner->installEventFilter(filter);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(editor))
+        memo->setUndoRedoEnabled(false);
+}
+
+FormUndo::FormUndo(Configuration& config, FormDocument& document, QObject* parent)
+    : QObject(parent), config_(config), document_(document), stack_(new QUndoStack(this)) {
+    stack_->setUndoLimit(1000);
+}
+
+FormUndo::~FormUndo() = default;
+
+void FormUndo::record(const QString& name, const std::function<void()>& change) {
+    endBurst();
+    const Configuration before = config_;
+    const FormDocument::State documentBefore = document_.state();
+    auto keep = [&] {
+        auto step = std::make_unique<FormStep>(config_, document_, name, before, documentBefore);
+        if (!step->changesNothing())
+            stack_->push(step.release());
+    };
+    try {
+        change();
+    } catch (...) {
+        keep(); // what was written before the error can be undone too
+        throw;
+    }
+    keep();
+}
+
+void FormUndo::recordEdit(FieldId field, const std::function<void()>& write) {
+    const Configuration before = config_;
+    write();
+    if (before == config_)
+        return;
+    stack_->push(new FieldEdit(config_, document_, field, before, burstOpen_));
+    burstOpen_ = true;
+}
+
+void FormUndo::undo() {
+    endBurst();
+    stack_->undo();
+}
+
+void FormUndo::redo() {
+    endBurst();
+    stack_->redo();
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,44 @@
+#include "ui/window/recent_files.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tarvel::ui {
+namespace {
+
+const QString kFilesKey = QStringLiteral("window/recentFiles");
+const QString kFolderKey = QStringLiteral("window/lastFolder");
+
+} // namespace
+
+RecentFiles::RecentFiles(QSettings* settings) : settings_(settings) {
+    if (!settings_)
+        return;
+    files_ = settings_->value(kFilesKey).toStringList().mid(0, kLength);
+    folder_ = settings_->value(kFolderKey).toString();
+}
+
+void RecentFiles::add(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    files_.removeAll(absolute);
+    files_.prepend(absolute);
+    while (files_.size() > kLength)
+        files_.removeLast();
+    folder_ = QFileInfo(absolute).absolutePath();
+    store();
+}
+
+void RecentFiles::remove(const QString& path) {
+    if (files_.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+        store();
+}
+
+void RecentFiles::store() {
+    if (!settings_)
+        return;
+    settings_->setValue(kFilesKey, files_);
+    settings_->setValue(kFolderKey, folder_);
+    settings_->sync();
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,139 @@
+#include "ui/window/uHlavny.h"
+
+#include "ui/form/form_binding.h"
+#include "ui/form/form_look.h"
+#include "ui/form/form_undo.h"
+#include "ui/window/main_menu.h"
+#include "ui/window/port_selector.h"
+#include "ui/window/recent_files.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <cstring>
+
+namespace tarvel::ui {
+
+TfHlavny::TfHlavny(Parts parts, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      parts_(std::move(parts)) {
+    setObjectName("fHlavny");
+    setWindowTitle(look::kCaption);
+    setFont(look::formFont());
+
+    // The form keeps its size; a smaller window scrolls, a larger one shows more background.
+    createMenu();
+    auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from field to field; the scroll area follows the focus by itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(buildClient());
+    QPalette palette = scroll->palette();
+    palette.setColor(QPalette::Window, QColor(look::kWindowColour));
+    scroll->setPalette(palette);
+    scroll->viewport()->setPalette(palette);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // The menu bar sits above the form; the window is taller by its height.
+    resize(look::kClientSize + QSize(0, menu_->bar()->sizeHint().height()));
+    placeMenuAndForm();
+    move(look::kPosition);
+
+    createDocument();
+    binding_ = std::make_unique<FormBinding>(
+        parts_.config, form_,
+        [this](FieldId id, const std::function<void()>& write) { undo_->recordEdit(id, write); });
+    connectMenu();
+    FormCreate();
+    createDialogs();
+}
+
+TfHlavny::~TfHlavny() {
+    // Focus moves while the children go; a burst has nothing left to end then.
+    if (undo_)
+        disconnect(qApp, nullptr, undo_, nullptr);
+}
+
+QWidget* TfHlavny::buildClient() {
+    auto* client = new QWidget;
+    client->setObjectName("client");
+    client->setFixedSize(look::kClientSize);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor(look::kWindowColour));
+    client->setPalette(palette);
+
+    form_ = buildForm(client);
+
+    auto* portLabel = new QLabel(QStringLiteral("Port:"), client);
+    portLabel->setObjectName("LabelPort");
+    portLabel->move(look::kPortLabel);
+    portLabel->adjustSize();
+
+    const auto looks = look::buttons();
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        if (i == 1) {
+            // The port selector stands between Save and Open in the tab order.
+            comboPort_ = new PortSelector(client);
+            comboPort_->setObjectName("comboPort");
+            comboPort_->setGeometry(look::kPortSelector);
+            comboPort_->setToolTip(look::kPortHint);
+            portLabel->setBuddy(comboPort_);
+        }
+        const ButtonLook& b = looks[i];
+        auto* button = new QPushButton(QString::fromUtf8(b.caption), client);
+        button->setObjectName(b.name);
+        button->setGeometry(b.rect);
+        button->setToolTip(QString::fromUtf8(b.hint));
+        QFont font = this->font();
+        font.setPixelSize(b.fontPixels);
+        font.setBold(true);
+        button->setFont(font);
+        QPalette buttonPalette = button->palette();
+        buttonPalette.setColor(QPalette::ButtonText, QColor(b.colour));
+        button->setPalette(buttonPalette);
+        button->setAutoDefault(false);
+        buttons_.push_back(button);
+    }
+    connect(button("btnOdoslat"), &QPushButton::clicked, this, &TfHlavny::btnOdoslatClick);
+    connect(button("btnNacitat"), &QPushButton::clicked, this, &TfHlavny::btnNacitatClick);
+    connect(button("btnUlozit"), &QPushButton::clicked, this, &TfHlavny::btnUlozitClick);
+    connect(button("btnOtvorit"), &QPushButton::clicked, this, &TfHlavny::btnOtvoritClick);
+    connect(button("btnVycistit"), &QPushButton::clicked, this, &TfHlavny::btnVycistitClick);
+    connect(comboPort_, &QComboBox::activated, this, &TfHlavny::comboPortChange);
+    return client;
+}
+
+QPushButton* TfHlavny::button(const char* name) const {
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+void TfHlavny::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeMenuAndForm();
+}
+
+void TfHlavny::placeMenuAndForm() {
+    const int barHeight = menu_->bar()->sizeHint().height();
+    menu_->bar()->setGeometry(0, 0, width(), barHeight);
+    scroll_->setGeometry(0, barHeight, width(), height() - barHeight);
+}
+
+// Fills the port list and restores the remembered port; no port is opened.
+void TfHlavny::FormCreate() {
+    auto* selector = static_cast<PortSelector*>(comboPort_);
+    selector->restore(parts_.ports, readRememberedPort(parts_.portStore));
+    watchPorts();
+}
+
+} // namespace tarvel::ui

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <deque>
@@ -58,9 +60,9 @@ struct FaultOptions {
 class DialerServer final : public QObject {
 public:
     DialerServer(DialerChannel& channel, DialerEmulator& dialer, FaultOptions faults, int baud,
-                 std::optional<std::filesystem::path> memory)
+                 std::optional<std::filesystem::path> memory, QString cable)
         : channel_(channel), dialer_(dialer), faults_(faults), baud_(baud),
-          memory_(std::move(memory)) {
+          memory_(std::move(memory)), cable_(std::move(cable)), onCable_(cable_.isEmpty()) {
         clock_.start();
         dialer_.setFaults(faults_.scriptFor(Exchange::Send, 0));
         channel_.onReceived = [this](const Bytes& bytes) { received(bytes); };
@@ -77,6 +79,7 @@ public:
         connect(&housekeeping_, &QTimer::timeout, this, [this] {
             dialer_.advanceTo(now());
             tellReports();
+            watchCable();
         });
         housekeeping_.start();
     }
@@ -84,7 +87,40 @@ public:
 private:
     std::chrono::milliseconds now() const { return std::chrono::milliseconds(clock_.elapsed()); }
 
+    // With --cable, a dialer is on the cable while the file exists: each one
+    // that appears is a new dialer, with the memory image the file names.
+    void watchCable() {
+        if (cable_.isEmpty() || QFileInfo::exists(cable_) == onCable_)
+            return;
+        onCable_ = !onCable_;
+        outgoing_.clear();
+        dialer_.reset();
+        if (!onCable_) {
+            say("dialer unplugged");
+            return;
+        }
+        QFile file(cable_);
+        const QString named = file.open(QIODevice::ReadOnly)
+                                  ? QString::fromUtf8(file.readLine()).trimmed()
+                                  : QString();
+        memory_.reset();
+        dialer_.memory().clear();
+        if (!named.isEmpty()) {
+            memory_ = std::filesystem::path(named.toStdU16String());
+            try {
+                std::error_code ec;
+                if (std::filesystem::exists(*memory_, ec))
+                    dialer_.memory() = MemoryImage::load(*memory_);
+            } catch (const MemoryImageError& e) {
+                say(e.what());
+            }
+        }
+        say("dialer plugged in");
+    }
+
     void received(const Bytes& bytes) {
+        if (!onCable_)
+            return; // nobody at the far end of the cable
         for (std::uint8_t byte : bytes) {
             // Each exchange gets the faults afresh, counted from its own handshake.
             const auto state = dialer_.state();
@@ -188,6 +224,8 @@ private:
     std::uint32_t exchanges_ = 1;
     int baud_;
     std::optional<std::filesystem::path> memory_;
+    QString cable_;
+    bool onCable_;
     QElapsedTimer clock_;
     std::deque<std::uint8_t> outgoing_;
     QTimer pacer_;
@@ -231,10 +269,15 @@ int runEmulate(const QStringList& args) {
     const QCommandLineOption dropAfter("drop-after", "Drop the line after answer K.", "K");
     const QCommandLineOption corrupt("corrupt", "Damage this fraction (0 to 1) of answer bytes.",
                                      "RATE");
+    const QCommandLineOption cable(
+        "cable",
+        "Put a dialer on the cable only while FILE exists. Each time it appears a new dialer "
+        "is there, with the memory image FILE's first line names (empty when none).",
+        "FILE");
     // The option's name is fixed by the command's interface.
     const QCommandLineOption randomStart("seed", "Start of the random numbers for --corrupt.", "N");
     parser.addOptions({pty, port, memory, baud, damageEcho, strayByte, loseByte, silentAfter,
-                       dropAfter, corrupt, randomStart});
+                       dropAfter, corrupt, randomStart, cable});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
 
@@ -283,7 +326,9 @@ int runEmulate(const QStringList& args) {
         };
         channel = std::move(serial);
     }
-    DialerServer server(*channel, dialer, faults, rate, image);
+    if (parser.isSet(cable) && parser.isSet(memory))
+        throw UsageError{"Give either --memory FILE or --cable FILE."};
+    DialerServer server(*channel, dialer, faults, rate, image, parser.value(cable));
     // Stopping the stand-in is how it is meant to end.
     QObject::connect(&watcher, &SignalWatcher::interrupted,
                      [] { QCoreApplication::exit(kSuccess); });

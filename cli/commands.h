@@ -19,6 +19,7 @@ int runEmulate(const QStringList& args);
 int runHistory(const QStringList& args);
 int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
+int runBatch(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -41,6 +42,7 @@ inline constexpr Command kCommands[] = {
     {"history", "List the snapshots of past reads and sends.", runHistory},
     {"diff", "Print the fields in which two configurations differ.", runDiff},
     {"sheet", "Write a configuration's sheet for the site.", runSheet, true},
+    {"batch", "Check a plan of many dialers, or program them.", runBatch, true},
 };
 
 // The command of that name, or nullptr.

@@ -50,7 +50,7 @@ int count(const std::string& text, const std::string& what) {
 class TarvelTest : public ::testing::Test {
 protected:
     QString path(const char* name) const { return dir.filePath(name); }
-    QString link() const { return path("dialer"); }
+    QString link() const { return dir.filePath(portLinkName()); }
 
     QTemporaryDir dir;
 };

@@ -37,7 +37,7 @@ QJsonObject usbPort(const QString& name, const char* vid, const char* pid, const
 class TarvelPortsTest : public ::testing::Test {
 protected:
     QString path(const char* name) const { return dir.filePath(name); }
-    QString link() const { return path("dialer"); }
+    QString link() const { return dir.filePath(portLinkName()); }
 
     // Runs tarvel with `ports` as the system's port list and nothing remembered.
     RunResult runWith(const QJsonArray& ports, const QStringList& args) {
@@ -123,7 +123,9 @@ TEST_F(TarvelPortsTest, AutoWithOneAdapterTestsThenSendsThroughIt) {
 
     const RunResult check = runWith(ports, {"check", "--port", "auto"});
     ASSERT_EQ(check.exitCode, 0) << check.err;
-    EXPECT_TRUE(QRegularExpression("^The dialer answered on .*/dialer in \\d+ ms\\.\\n$")
+    EXPECT_TRUE(QRegularExpression("^The dialer answered on .*/" +
+                                   QRegularExpression::escape(portLinkName()) +
+                                   " in \\d+ ms\\.\\n$")
                     .match(QString::fromStdString(check.out))
                     .hasMatch())
         << check.out;
@@ -137,9 +139,11 @@ TEST_F(TarvelPortsTest, PortGivenAsAPathBesideTheUserIsThatPath) {
     ASSERT_TRUE(dialer.ready()) << dialer.err();
     RunSetup setup;
     setup.folder = dir.path();
-    const RunResult check = runTarvel({"check", "--port", "dialer"}, 20s, setup);
+    const RunResult check = runTarvel({"check", "--port", portLinkName()}, 20s, setup);
     EXPECT_EQ(check.exitCode, 0) << check.err;
-    EXPECT_EQ(check.out.rfind("The dialer answered on ./dialer in ", 0), 0u) << check.out;
+    EXPECT_EQ(
+        check.out.rfind("The dialer answered on ./" + portLinkName().toStdString() + " in ", 0), 0u)
+        << check.out;
 }
 
 TEST_F(TarvelPortsTest, CheckOfAPortWhereNoDialerAnswersFailsWithTheReason) {

@@ -17,6 +17,9 @@
 
 #include <csignal>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 namespace tarvel::testing {
 
 using namespace std::chrono_literals;
@@ -31,6 +34,18 @@ struct RunResult {
 
 inline QString tarvelProgram() {
     return QStringLiteral(TARVEL_PROGRAM);
+}
+
+// A base name for a test's port link that no other test uses, not even the
+// same test in another build running at once: Qt SerialPort names its lock
+// file (LCK..name in /var/lock) after the port's name as given, so two tests
+// opening "./dialer" each in their own folder would refuse each other.
+inline QString portLinkName() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = QStringLiteral("dialer-%1-%2")
+                       .arg(QString::fromUtf8(test ? test->name() : "test"))
+                       .arg(::getpid());
+    return name.replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
 // Sends and reads keep snapshots: unless a test names a history folder of its

@@ -203,19 +203,17 @@ TEST_F(WorkflowTest, ShowJsonGivesLatin1TextAsUnicode) {
 }
 
 TEST_F(WorkflowTest, EveryCompletedSendAndReadIsKeptAndReachableByItsId) {
-    PtyEmulator dialer(dir.filePath("dialer"), {"--baud", "0"});
+    const QString link = dir.filePath(portLinkName());
+    PtyEmulator dialer(link, {"--baud", "0"});
     ASSERT_TRUE(dialer.ready()) << dialer.err();
-    const RunResult send = runTarvel({"send", kRich, "--port", dir.filePath("dialer"), "--verify"});
+    const RunResult send = runTarvel({"send", kRich, "--port", link, "--verify"});
     ASSERT_EQ(send.exitCode, 0) << send.err;
-    const RunResult read =
-        runTarvel({"read", "--port", dir.filePath("dialer"), "--output", path("copy.tvl")});
+    const RunResult read = runTarvel({"read", "--port", link, "--output", path("copy.tvl")});
     ASSERT_EQ(read.exitCode, 0) << read.err;
     // A read that fails keeps nothing.
     dialer.stop();
-    ASSERT_NE(runTarvel({"read", "--port", dir.filePath("dialer"), "--output", path("no.tvl"),
-                         "--wait", "1"})
-                  .exitCode,
-              0);
+    ASSERT_NE(
+        runTarvel({"read", "--port", link, "--output", path("no.tvl"), "--wait", "1"}).exitCode, 0);
 
     const RunResult listed = runTarvel({"history"});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
@@ -231,7 +229,7 @@ TEST_F(WorkflowTest, EveryCompletedSendAndReadIsKeptAndReachableByItsId) {
     EXPECT_TRUE(id.match(QString::fromStdString(newest[0])).hasMatch()) << newest[0];
     EXPECT_TRUE(local.match(QString::fromStdString(newest[1])).hasMatch()) << newest[1];
     EXPECT_EQ(newest[2], "read");
-    EXPECT_EQ(newest[3], dir.filePath("dialer").toStdString());
+    EXPECT_EQ(newest[3], link.toStdString());
     EXPECT_EQ(newest[4], path("copy.tvl").toStdString());
     EXPECT_EQ(oldest[2], "sent");
     EXPECT_EQ(oldest[4], kRich.toStdString());

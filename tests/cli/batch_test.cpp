@@ -1,0 +1,362 @@
+// tarvel batch from outside: emulated dialers that an installer plugs in and
+// pulls out on two pseudo-terminals, driven by what the run prints. Every
+// wait is event-driven and bounded generously.
+#include "tests/cli/tarvel_process.h"
+
+#include <QFile>
+
+#include <QRegularExpression>
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace tarvel::testing {
+namespace {
+
+const QString kRich = QStringLiteral(TARVEL_TEST_DATA "/data/rich.tvl");
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The memory image without the clock record, which holds the minute of the send.
+QByteArray withoutClock(const QByteArray& image) {
+    QByteArray kept;
+    for (const QByteArray& line : image.split('\n'))
+        if (!line.startsWith("8000 "))
+            kept += line + "\n";
+    return kept;
+}
+
+std::vector<std::vector<std::string>> csvRows(const QByteArray& text) {
+    std::vector<std::vector<std::string>> rows;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        std::vector<std::string> cells;
+        for (const QByteArray& cell : line.split(','))
+            cells.push_back(cell.toStdString());
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// One test's folder: the site, the plan, an emulator per port with its cable.
+class BatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = qgetenv("TARVEL_HISTORY_DIR");
+        qputenv("TARVEL_HISTORY_DIR", dir.filePath("history").toLocal8Bit());
+        QFile::copy(kRich, dir.filePath("site.tvl"));
+    }
+    void TearDown() override { qputenv("TARVEL_HISTORY_DIR", previous_); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // A plan of `count` rows over site.tvl, each with its own number and text.
+    QString plan(int count) {
+        QByteArray text = "site,editTCV1_1,memoSMSV1\r\n";
+        for (int n = 1; n <= count; ++n)
+            text += "site.tvl,09050000" + QByteArray::number(10 + n) + ",\"Row " +
+                    QByteArray::number(n) + ", gate\"\r\n";
+        writeFile(path("plan.csv"), text);
+        return path("plan.csv");
+    }
+
+    // What a dialer holds after a plain send of row n's configuration.
+    QByteArray expectedMemory(int n) {
+        QString text = QString::fromLatin1(readFile(kRich));
+        text.replace(QRegularExpression("editTCV1_1=[^\r\n]*"),
+                     QString("editTCV1_1=09050000%1").arg(10 + n));
+        text.replace(QRegularExpression("memoSMSV1=[^\r\n]*"),
+                     QString("memoSMSV1=Row %1, gate").arg(n));
+        const QString expected = path(QString("expected-%1.tvl").arg(n));
+        writeFile(expected, text.toLatin1());
+        const QString memory = path(QString("expected-%1.mem").arg(n));
+        PtyEmulator reference(path(QString("reference-%1").arg(n)),
+                              {"--baud", "0", "--memory", memory});
+        EXPECT_TRUE(reference.ready());
+        const RunResult send =
+            runTarvel({"send", expected, "--port", path(QString("reference-%1").arg(n))});
+        EXPECT_EQ(send.exitCode, 0) << send.err;
+        return withoutClock(readFile(memory));
+    }
+
+    QTemporaryDir dir;
+
+private:
+    QByteArray previous_;
+};
+
+// Plays the installer: on "P: Waiting for a dialer." a new dialer goes on P's
+// cable; when the lane says its row ended, it comes off again.
+class Installer {
+public:
+    Installer(BatchTest* test, QTemporaryDir& dir) : dir_(dir) { (void)test; }
+
+    void addPort(const QString& name, QStringList faults = {}) {
+        ports_[name.toStdString()] = std::make_unique<PtyEmulator>(
+            dir_.filePath(name), QStringList{"--baud", "0", "--cable", cable(name)} + faults);
+    }
+    bool ready() const {
+        for (const auto& [name, emulator] : ports_)
+            if (!emulator->ready())
+                return false;
+        return true;
+    }
+    QString port(const QString& name) const { return dir_.filePath(name); }
+    QString cable(const QString& name) const { return dir_.filePath(name + ".cable"); }
+
+    // Starts tarvel with `args`, and serves it until it ends or `stopWhen`
+    // holds for a line it printed (then it gets `signal`).
+    RunResult serve(const QStringList& args,
+                    const std::function<bool(const std::string&)>& stopWhen = {},
+                    int signal = SIGKILL, std::chrono::milliseconds limit = 240s) {
+        keepHistoryAside();
+        QProcess process;
+        process.start(tarvelProgram(), args);
+        process.waitForStarted(5000);
+        QElapsedTimer clock;
+        clock.start();
+        RunResult run;
+        std::string pending;
+        bool killed = false;
+        while (process.state() != QProcess::NotRunning && clock.elapsed() < limit.count()) {
+            process.waitForReadyRead(50);
+            const std::string got = process.readAllStandardOutput().toStdString();
+            run.out += got;
+            pending += got;
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                heard(line);
+                if (!killed && stopWhen && stopWhen(line)) {
+                    ::kill(static_cast<pid_t>(process.processId()), signal);
+                    killed = true;
+                }
+            }
+        }
+        run.finished = process.waitForFinished(killed ? 30000 : 1000);
+        if (!run.finished || process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(2000);
+        }
+        run.out += process.readAllStandardOutput().toStdString();
+        run.err = process.readAllStandardError().toStdString();
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return run;
+    }
+
+    PtyEmulator& emulator(const QString& name) { return *ports_.at(name.toStdString()); }
+
+    // The dialers that were plugged in, each with its memory image, by port.
+    std::map<std::string, std::vector<QString>> plugged;
+
+private:
+    void heard(const std::string& line) {
+        for (const auto& [name, emulator] : ports_) {
+            const std::string prefix = port(QString::fromStdString(name)).toStdString() + ": ";
+            if (!line.starts_with(prefix))
+                continue;
+            const std::string status = line.substr(prefix.size());
+            const QString cableFile = cable(QString::fromStdString(name));
+            if (status == "Waiting for a dialer.") {
+                auto& dialers = plugged[name];
+                const QString memory = dir_.filePath(QString("%1-dialer-%2.mem")
+                                                         .arg(QString::fromStdString(name))
+                                                         .arg(dialers.size() + 1));
+                dialers.push_back(memory);
+                QFile file(cableFile);
+                file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                file.write(memory.toUtf8() + "\n");
+            } else if (status.starts_with("Row ") &&
+                       (status.find(" done;") != std::string::npos ||
+                        status.find(" not done:") != std::string::npos)) {
+                QFile::remove(cableFile);
+            }
+        }
+    }
+
+    QTemporaryDir& dir_;
+    std::map<std::string, std::unique_ptr<PtyEmulator>> ports_;
+};
+
+TEST_F(BatchTest, DialersOnTwoPortsEachGetTheirRowExactlyAndTheReportSaysSo) {
+    const QString planFile = plan(4);
+    Installer installer(this, dir);
+    installer.addPort("portA");
+    installer.addPort("portB");
+    ASSERT_TRUE(installer.ready());
+    const RunResult run = installer.serve(
+        {"batch", "run", planFile, "--port", installer.port("portA"), "--port",
+         installer.port("portB"), "--report", path("report.csv"), "--sheets", path("sheets")});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("4 of 4 rows done and confirmed."), std::string::npos) << run.out;
+
+    const auto report = csvRows(readFile(path("report.csv")));
+    ASSERT_EQ(report.size(), 5u);
+    EXPECT_EQ(report[0], (std::vector<std::string>{"row", "site", "port", "usb serial", "start",
+                                                   "end", "result", "verify", "history id"}));
+    // Which dialer each row went to: the n-th row sent on a port went to its n-th dialer.
+    std::map<std::string, int> sentOnPort;
+    std::set<QString> dialersUsed;
+    for (std::size_t n = 1; n < report.size(); ++n) {
+        const auto& r = report[n];
+        ASSERT_EQ(r.size(), 9u);
+        EXPECT_EQ(r[0], std::to_string(n));
+        EXPECT_EQ(r[1], "site.tvl");
+        EXPECT_EQ(r[6], "sent");
+        EXPECT_EQ(r[7], "confirmed");
+        EXPECT_FALSE(r[8].empty());
+        EXPECT_TRUE(QFile::exists(path("sheets/row-%1.pdf").arg(n)));
+    }
+    // Every dialer that got a row holds that row's configuration exactly.
+    std::map<QString, int> rowOfDialer;
+    for (const auto& [port, dialers] : installer.plugged) {
+        int onPort = 0;
+        for (std::size_t n = 1; n < report.size(); ++n)
+            if (report[n][2] == installer.port(QString::fromStdString(port)).toStdString())
+                rowOfDialer[dialers.at(static_cast<std::size_t>(onPort++))] = static_cast<int>(n);
+    }
+    ASSERT_EQ(rowOfDialer.size(), 4u);
+    for (const auto& [memory, row] : rowOfDialer)
+        EXPECT_EQ(withoutClock(readFile(memory)), expectedMemory(row))
+            << memory.toStdString() << " does not hold row " << row;
+
+    const QByteArray progress = readFile(planFile + ".progress");
+    EXPECT_EQ(progress.count(",sent,confirmed,"), 4) << progress.toStdString();
+    // Run again: nothing is left to send, and no port is needed for that.
+    const RunResult again =
+        installer.serve({"batch", "run", planFile, "--port", installer.port("portA")});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out.find("Sending"), std::string::npos) << again.out;
+}
+
+TEST_F(BatchTest, AFailingDialerLeavesItsRowPendingAndTheOthersGoOn) {
+    const QString planFile = plan(3);
+    Installer installer(this, dir);
+    installer.addPort("good");
+    installer.addPort("bad", {"--silent-after", "120"});
+    ASSERT_TRUE(installer.ready());
+    const RunResult run =
+        installer.serve({"batch", "run", planFile, "--port", installer.port("good"), "--port",
+                         installer.port("bad"), "--report", path("report.csv")});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+
+    const auto report = csvRows(readFile(path("report.csv")));
+    ASSERT_EQ(report.size(), 4u);
+    int failed = 0;
+    for (std::size_t n = 1; n < report.size(); ++n) {
+        const auto& r = report[n];
+        if (r[2] == installer.port("bad").toStdString()) {
+            ++failed;
+            EXPECT_EQ(r[6], "failed") << n;
+            EXPECT_NE(run.err.find("row " + std::to_string(n) + " (site.tvl) on "),
+                      std::string::npos)
+                << run.err;
+        } else {
+            EXPECT_EQ(r[6], "sent") << n;
+            EXPECT_EQ(r[7], "confirmed") << n;
+        }
+    }
+    EXPECT_GE(failed, 1) << run.out;
+    EXPECT_NE(run.err.find("part of the old and part of the new configuration"), std::string::npos)
+        << run.err;
+}
+
+TEST_F(BatchTest, AResumeAfterAKillSendsNoFinishedRowAgain) {
+    const QString planFile = plan(3);
+    Installer installer(this, dir);
+    installer.addPort("portA");
+    ASSERT_TRUE(installer.ready());
+    const QString port = installer.port("portA");
+    // Killed while row 2 is being sent: row 1 is done, row 2 under way.
+    const RunResult first =
+        installer.serve({"batch", "run", planFile, "--port", port}, [&](const std::string& line) {
+            return line == port.toStdString() + ": Sending row 2.";
+        });
+    EXPECT_EQ(first.exitCode, -1) << first.out << first.err;
+    EXPECT_NE(first.out.find("Row 1 done"), std::string::npos) << first.out;
+
+    const RunResult second =
+        installer.serve({"batch", "run", planFile, "--port", port, "--report", path("r.csv")});
+    ASSERT_EQ(second.exitCode, 0) << second.out << second.err;
+    EXPECT_EQ(second.out.find("Sending row 1."), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("Sending row 2."), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("Sending row 3."), std::string::npos) << second.out;
+    EXPECT_NE(second.err.find("Row 2 was under way when the last run stopped"), std::string::npos)
+        << second.err;
+    const auto report = csvRows(readFile(path("r.csv")));
+    ASSERT_EQ(report.size(), 4u);
+    for (std::size_t n = 1; n < report.size(); ++n)
+        EXPECT_EQ(report[n][7], "confirmed") << n;
+    // Row 1's dialer was the first and only one of the first run to be programmed.
+    EXPECT_EQ(withoutClock(readFile(installer.plugged["portA"].at(0))), expectedMemory(1));
+}
+
+TEST_F(BatchTest, CtrlCEndsTheLanesAndNamesTheHalfProgrammedDialer) {
+    const QString planFile = plan(2);
+    Installer installer(this, dir);
+    installer.addPort("portA", {"--silent-after", "60"});
+    ASSERT_TRUE(installer.ready());
+    const QString port = installer.port("portA");
+    const RunResult run = installer.serve(
+        {"batch", "run", planFile, "--port", port, "--report", path("r.csv")},
+        [&](const std::string& line) {
+            return line == port.toStdString() + ": Sending row 1." &&
+                   installer.emulator("portA").waitForErr("went silent", 60s);
+        },
+        SIGINT);
+    EXPECT_EQ(run.exitCode, 130) << run.out << run.err;
+    EXPECT_NE(run.err.find("Cancelled."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("row 1 (site.tvl) on " + port.toStdString() + ": "), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("part of the old and part of the new configuration"), std::string::npos)
+        << run.err;
+    const auto report = csvRows(readFile(path("r.csv")));
+    ASSERT_EQ(report.size(), 3u);
+    EXPECT_EQ(report[1][6], "failed");
+    EXPECT_EQ(report[2][6], "pending");
+}
+
+TEST_F(BatchTest, CheckNamesEveryProblemByRowAndKeyWithoutAPort) {
+    writeFile(path("plan.csv"), "site,editTCV1_1,editBogus\r\n"
+                                "site.tvl,0905,\r\n"
+                                "none.tvl,012345678901234567,\r\n");
+    const RunResult bad = runTarvel({"batch", "check", path("plan.csv")});
+    EXPECT_EQ(bad.exitCode, 1) << bad.err;
+    EXPECT_EQ(bad.out, "header, editBogus: no field has this key\n"
+                       "row 2, site: no site or file none.tvl\n"
+                       "row 2, editTCV1_1: 18 characters; the dialer takes 14\n");
+    const RunResult run = runTarvel({"batch", "run", path("plan.csv"), "--port", path("none")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("nothing was sent"), std::string::npos) << run.err;
+
+    plan(2);
+    const RunResult good = runTarvel({"batch", "check", path("plan.csv")});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    const QStringList usage[] = {{"batch"},
+                                 {"batch", "send"},
+                                 {"batch", "check"},
+                                 {"batch", "run", path("plan.csv")},
+                                 {"batch", "run", path("plan.csv"), "--port", "a", "--port", "a"}};
+    for (const QStringList& args : usage)
+        EXPECT_EQ(runTarvel(args).exitCode, 2) << args.join(' ').toStdString();
+}
+
+} // namespace
+} // namespace tarvel::testing

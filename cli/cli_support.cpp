@@ -13,13 +13,17 @@
 
 namespace tarvel::cli {
 
-void printCommandHelp(const QCommandLineParser& parser, const QStringList& args) {
-    // Qt names the program file; the usage line names the command.
+QString helpNaming(const QCommandLineParser& parser, const QString& name) {
+    // Qt names the program file as it was started.
     QString text = parser.helpText();
     const qsizetype end = text.indexOf(" [options]");
     if (text.startsWith("Usage: ") && end > 0)
-        text.replace(7, end - 7, args.first());
-    writeOut(text.toStdString());
+        text.replace(7, end - 7, name);
+    return text;
+}
+
+void printCommandHelp(const QCommandLineParser& parser, const QStringList& args) {
+    writeOut(helpNaming(parser, args.first()).toStdString());
 }
 
 bool parseCommand(QCommandLineParser& parser, const QStringList& args, int positionals,

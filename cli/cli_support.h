@@ -30,6 +30,10 @@ struct CommandFailure {
     int exit = kFailure;
 };
 
+// The parser's help with its usage line naming `name` instead of the
+// program file's full path.
+QString helpNaming(const QCommandLineParser& parser, const QString& name);
+
 // Prints the command's help, its usage line naming the command (args[0]).
 void printCommandHelp(const QCommandLineParser& parser, const QStringList& args);
 

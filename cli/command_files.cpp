@@ -32,7 +32,10 @@ LocalTime parseClock(const QString& text) {
 
 int runShow(const QStringList& args) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Prints the 140 fields of a configuration file as key=value.");
+    parser.setApplicationDescription(
+        "Prints the 140 fields of a configuration file as key=value; a tab, line break or\n"
+        "backslash inside a value is written \\t, \\n, \\r or \\\\, any other control byte as "
+        "\\xHH.");
     const QCommandLineOption json("json", "Print the fields as one JSON object in file order, "
                                           "every value a string (radio members \"1\" or \"0\").");
     parser.addOption(json);

@@ -105,9 +105,11 @@ int runDiff(const QStringList& args) {
     parser.setApplicationDescription(
         "Prints the fields that differ between two configurations, one per line in catalogue\n"
         "order: key, value in A, value in B, separated by tabs; a tab, line break or backslash\n"
-        "inside a value is written \\t, \\n, \\r or \\\\. Event and object codes compare as\n"
-        "hexadecimal numbers. A and B are files, or history:ID for a snapshot.\n"
-        "Exit status: 0 when they are equal, 1 when they differ, 2 on a usage or file error.");
+        "inside a value is written \\t, \\n, \\r or \\\\, any other control byte as \\xHH.\n"
+        "Event and object codes compare as hexadecimal numbers. A and B are files, or\n"
+        "history:ID for a snapshot.\n"
+        "Exit status: 0 when they are equal, 1 when they differ, 2 on a usage or file error\n"
+        "or when the output cannot be written.");
     const QCommandLineOption json("json", "Print the differences as a JSON array of objects "
                                           "with the members key, a and b.");
     parser.addOption(json);
@@ -118,24 +120,11 @@ int runDiff(const QStringList& args) {
         const Configuration a = operand(parser.positionalArguments().at(0));
         const Configuration b = operand(parser.positionalArguments().at(1));
         found = differences(a, b);
+        // Exit 1 means "they differ": an output that fails is no answer at all.
+        writeOut(parser.isSet(json) ? differencesJson(found) : differenceLines(found));
     } catch (const CommandFailure& e) {
         report(e.message, e.hint); // a file that cannot be compared is diff's trouble
         return kUsage;
-    }
-
-    if (parser.isSet(json)) {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const FieldDifference& d : found)
-            list.push_back({{"key", catalogue::spec(d.field).name},
-                            {"a", utf8FromLatin1(d.a)},
-                            {"b", utf8FromLatin1(d.b)}});
-        writeOut(list.dump(2) + "\n");
-    } else {
-        std::string out;
-        for (const FieldDifference& d : found)
-            out += catalogue::spec(d.field).name + "\t" + escapedValue(d.a) + "\t" +
-                   escapedValue(d.b) + "\n";
-        writeOut(out);
     }
     return found.empty() ? kSuccess : kFailure;
 }

@@ -28,7 +28,7 @@ int runPorts(const QStringList& args) {
         std::string details = port.description;
         if (const std::string usb = usbIdentityText(port); !usb.empty())
             details += (details.empty() ? "" : "; ") + usb;
-        out += port.name + (details.empty() ? "" : "\t" + details) + "\n";
+        out += port.name + "\t" + details + "\n";
     }
     writeOut(out);
     return kSuccess;

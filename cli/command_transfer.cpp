@@ -244,13 +244,20 @@ int runRead(const QStringList& args) {
     const TransferResult result = runTransfer(
         link, [&] { link.driver().startRead(portName, config, {wakeUpLimit}, std::move(read)); });
     reportReadNotes(result.notes);
+    // The read is complete: it is kept in the history before its output,
+    // which may still fail.
     if (toStandardOutput) {
+        keepRead(config, portName, {}, !parser.isSet(single));
         ProfileDocument document;
         writeConfiguration(config, document);
         writeOut(document.bytes());
-        keepRead(config, portName, {}, !parser.isSet(single));
     } else {
-        saveReadConfiguration(config, path);
+        try {
+            saveReadConfiguration(config, path);
+        } catch (const CommandFailure&) {
+            keepRead(config, portName, {}, !parser.isSet(single));
+            throw;
+        }
         keepRead(config, portName, path, !parser.isSet(single));
         writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
     }

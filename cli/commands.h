@@ -19,6 +19,8 @@ int runEmulate(const QStringList& args);
 int runHistory(const QStringList& args);
 int runDiff(const QStringList& args);
 int runSheet(const QStringList& args);
+int runSites(const QStringList& args);
+int runApply(const QStringList& args);
 int runBatch(const QStringList& args);
 
 struct Command {
@@ -42,6 +44,8 @@ inline constexpr Command kCommands[] = {
     {"history", "List the snapshots of past reads and sends.", runHistory},
     {"diff", "Print the fields in which two configurations differ.", runDiff},
     {"sheet", "Write a configuration's sheet for the site.", runSheet, true},
+    {"sites", "List the site library.", runSites},
+    {"apply", "Apply a template to a configuration file.", runApply},
     {"batch", "Check a plan of many dialers, or program them.", runBatch, true},
 };
 

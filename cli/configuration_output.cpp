@@ -9,7 +9,7 @@ namespace tarvel::cli {
 std::string fieldLines(const Configuration& config) {
     std::string out;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        out += catalogue::spec(id).name + "=" + config.text(id) + "\n";
+        out += catalogue::spec(id).name + "=" + escapedValue(config.text(id)) + "\n";
     return out;
 }
 
@@ -18,6 +18,23 @@ std::string fieldsJson(const Configuration& config) {
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
         fields[catalogue::spec(id).name] = utf8FromLatin1(config.text(id));
     return fields.dump(2) + "\n";
+}
+
+std::string differenceLines(const std::vector<FieldDifference>& found) {
+    std::string out;
+    for (const FieldDifference& d : found)
+        out += catalogue::spec(d.field).name + "\t" + escapedValue(d.a) + "\t" + escapedValue(d.b) +
+               "\n";
+    return out;
+}
+
+std::string differencesJson(const std::vector<FieldDifference>& found) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const FieldDifference& d : found)
+        list.push_back({{"key", catalogue::spec(d.field).name},
+                        {"a", utf8FromLatin1(d.a)},
+                        {"b", utf8FromLatin1(d.b)}});
+    return list.dump(2) + "\n";
 }
 
 std::string escapedValue(std::string_view value) {
@@ -38,7 +55,14 @@ std::string escapedValue(std::string_view value) {
             out += "\\\\";
             break;
         default:
-            out += c;
+            if (const auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7F) {
+                static constexpr char kDigits[] = "0123456789ABCDEF";
+                out += "\\x";
+                out += kDigits[byte >> 4];
+                out += kDigits[byte & 0x0F];
+            } else {
+                out += c;
+            }
         }
     }
     return out;

@@ -80,11 +80,12 @@ int main(int argc, char* argv[]) {
         }
         const QStringList positional = parser.positionalArguments();
         if (parser.isSet("help") || positional.isEmpty()) {
+            const std::string help = helpNaming(parser, "tarvel").toStdString();
             if (positional.isEmpty() && !parser.isSet("help")) {
-                writeErr(parser.helpText().toStdString());
+                writeErr(help);
                 return kUsage;
             }
-            writeOut(parser.helpText().toStdString());
+            writeOut(help);
             return kSuccess;
         }
         const Command* named = commandNamed(positional.first().toStdString());

@@ -72,6 +72,14 @@ bool holdsConfigurationSection(const ProfileDocument& document) {
 }
 
 void saveConfiguration(const Configuration& config, const fs::path& path) {
+    rewriteProfileFile(path, [&](ProfileDocument& document, const std::optional<std::string>&) {
+        writeConfiguration(config, document);
+    });
+}
+
+void rewriteProfileFile(
+    const fs::path& path,
+    const std::function<void(ProfileDocument&, const std::optional<std::string>&)>& edit) {
     const fs::path target = saveTarget(path);
     std::error_code ec;
     // Through the seam, which on Windows also sees past the old length limit:
@@ -79,6 +87,7 @@ void saveConfiguration(const Configuration& config, const fs::path& path) {
     const fs::file_status status = platform::fileStatus(target, ec);
     std::optional<fs::perms> permissions;
     ProfileDocument document;
+    std::optional<std::string> before;
     if (fs::exists(status)) {
         // A file without any write bit is read-only, whoever runs the program.
         if (!fs::is_regular_file(status) || (status.permissions() & kAnyWrite) == fs::perms::none)
@@ -87,9 +96,10 @@ void saveConfiguration(const Configuration& config, const fs::path& path) {
         if (!bytes)
             unableToWrite(path); // its other content would be lost
         document = ProfileDocument::parse(*bytes);
+        before = std::move(*bytes);
         permissions = status.permissions();
     }
-    writeConfiguration(config, document);
+    edit(document, before);
     if (!replaceFile(target, document.bytes(), permissions))
         unableToWrite(path);
 }

@@ -6,7 +6,10 @@
 #include "model/configuration.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace tarvel {
 
@@ -20,6 +23,16 @@ public:
 // keeps every other byte of an existing file. The file is replaced whole or
 // not at all. Throws FileError "Unable to write to <path>".
 void saveConfiguration(const Configuration& config, const std::filesystem::path& path);
+
+// The step under saveConfiguration, for a save that writes more than the
+// fields: `edit` changes the document the file holds (empty for a new file;
+// `before` is the file's bytes, nothing when it is new), and the file is
+// replaced whole by the result or not at all. Through a link, the file it
+// points to is replaced. What `edit` throws leaves the file as it was. Throws
+// FileError "Unable to write to <path>".
+void rewriteProfileFile(const std::filesystem::path& path,
+                        const std::function<void(ProfileDocument& document,
+                                                 const std::optional<std::string>& before)>& edit);
 
 // Reads the 140 entries of the file at `path` into `config`, each through its
 // write operation, in catalogue order. Throws FileError "Unable to open <path>"

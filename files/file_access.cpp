@@ -114,6 +114,20 @@ bool createNewFile(const fs::path& path) {
     return file && std::fclose(file.release()) == 0;
 }
 
+NewFile writeNewFile(const fs::path& path, std::string_view bytes) {
+    errno = 0;
+    FileHandle file(platform::createNewFile(path));
+    if (!file)
+        return errno == EEXIST ? NewFile::NameTaken : NewFile::Failed;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                         platform::flushToDisk(file.get());
+    if (std::fclose(file.release()) != 0 || !written) {
+        platform::removeFile(path);
+        return NewFile::Failed;
+    }
+    return NewFile::Written;
+}
+
 bool folderTakesNewFiles(const fs::path& folder) {
     TemporaryFile probe;
     return probe.create(folder.empty() ? fs::path(".") : folder, "probe") != nullptr;

@@ -27,6 +27,12 @@ bool replaceFile(const std::filesystem::path& path, std::string_view bytes,
 // reserves a name.
 bool createNewFile(const std::filesystem::path& path);
 
+// Creates `path` as a new file holding exactly `bytes`, flushed to the disk.
+// The name is taken only when nothing of that name exists, a link included, so
+// a link planted there can neither redirect the bytes nor be written through.
+enum class NewFile { Written, NameTaken, Failed };
+NewFile writeNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Whether a new file can be created in `folder`: one is made there and removed.
 bool folderTakesNewFiles(const std::filesystem::path& folder);
 

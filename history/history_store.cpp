@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/profile_document.h"
 #include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
 
@@ -38,31 +39,32 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
     if (ec)
         throw FileError("Unable to write to " + displayPath(folder_));
 
-    // The empty .tvl file reserves the id, also against another program
-    // storing in the same second.
+    ProfileDocument document;
+    writeConfiguration(config, document);
+    const std::string bytes = document.bytes();
+
+    // The .tvl file is created new and written whole under its name, which
+    // reserves the id, also against another program storing in the same
+    // second. Anything already there, a planted link included, keeps its name.
     SnapshotId id{info.time.utc, 1};
     for (;; ++id.sequence) {
         if (id.sequence > kMostInOneSecond)
             throw FileError("Unable to write to " + displayPath(folder_));
         info.id = id.text();
-        if (fs::exists(file(info.id, ".json"), ec))
+        if (fs::exists(fs::symlink_status(file(info.id, ".json"), ec)))
             continue; // a damaged entry keeps its name
-        if (createNewFile(file(info.id, ".tvl")))
+        const NewFile made = writeNewFile(file(info.id, ".tvl"), bytes);
+        if (made == NewFile::Written)
             break;
-        if (!fs::exists(file(info.id, ".tvl"), ec))
-            throw FileError("Unable to write to " + displayPath(folder_));
+        if (made == NewFile::Failed)
+            throw FileError("Unable to write to " + displayPath(file(info.id, ".tvl")));
     }
 
-    const fs::path configurationFile = file(info.id, ".tvl");
+    // The metadata goes in by rename, which replaces a name and never writes
+    // through a link that may have been put there meanwhile.
     const fs::path metadataFile = file(info.id, ".json");
-    try {
-        saveConfiguration(config, configurationFile);
-    } catch (const FileError&) {
-        fs::remove(configurationFile, ec);
-        throw;
-    }
     if (!replaceFile(metadataFile, metadataJson(info), std::nullopt)) {
-        fs::remove(configurationFile, ec);
+        fs::remove(file(info.id, ".tvl"), ec);
         throw FileError("Unable to write to " + displayPath(metadataFile));
     }
     return info;
@@ -100,10 +102,14 @@ HistoryStore::Listing HistoryStore::list() const {
 SnapshotInfo HistoryStore::info(std::string_view id) const {
     if (!parseSnapshotId(id))
         noSnapshot(id);
+    const std::string damaged = "History entry " + idText(id) + " is damaged: ";
+    // Both files are the store's own: a link leads elsewhere, whatever it names.
+    std::error_code linkError;
+    if (fs::is_symlink(file(id, ".json"), linkError))
+        throw FileError(damaged + "its record is a link");
     const auto bytes = readFileBytes(file(id, ".json"));
     if (!bytes)
         noSnapshot(id);
-    const std::string damaged = "History entry " + idText(id) + " is damaged: ";
     SnapshotInfo info;
     try {
         info = parseMetadata(*bytes);
@@ -113,8 +119,16 @@ SnapshotInfo HistoryStore::info(std::string_view id) const {
     if (info.id != id)
         throw FileError(damaged + "it names another id");
     std::error_code ec;
-    if (!fs::is_regular_file(file(id, ".tvl"), ec))
+    const fs::file_status status = fs::symlink_status(file(id, ".tvl"), ec);
+    if (!fs::exists(status))
         throw FileError(damaged + "its configuration file is missing");
+    if (fs::is_symlink(status))
+        throw FileError(damaged + "its configuration file is a link");
+    const auto configuration = readFileBytes(file(id, ".tvl"));
+    if (!configuration)
+        throw FileError(damaged + "its configuration file cannot be read");
+    if (!holdsConfigurationSection(ProfileDocument::parse(*configuration)))
+        throw FileError(damaged + "its configuration file is not a configuration file");
     return info;
 }
 

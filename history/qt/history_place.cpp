@@ -12,6 +12,10 @@ std::filesystem::path historyFolder() {
     if (!chosen.isEmpty())
         return std::filesystem::path(
             QDir::toNativeSeparators(QDir::cleanPath(chosen)).toStdU16String());
+    return dataFolder() / "history";
+}
+
+std::filesystem::path dataFolder() {
     // AppDataLocation follows the asking program's names; both programs use
     // the window's.
     const QString name = QCoreApplication::applicationName();
@@ -22,8 +26,7 @@ std::filesystem::path historyFolder() {
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setOrganizationName(organization);
     // Native separators: the paths made from it are shown to the installer.
-    return std::filesystem::path(
-        QDir::toNativeSeparators(data + QStringLiteral("/history")).toStdU16String());
+    return std::filesystem::path(QDir::toNativeSeparators(data).toStdU16String());
 }
 
 Moment currentMoment() {

@@ -10,6 +10,10 @@ namespace tarvel::history {
 // The environment variable that puts the history in another folder.
 inline constexpr const char* kHistoryFolderVariable = "TARVEL_HISTORY_DIR";
 
+// The window program's data folder (QStandardPaths' AppDataLocation of
+// "tarvel-programmer"), which both programs share.
+std::filesystem::path dataFolder();
+
 // TARVEL_HISTORY_DIR when set, else the window program's data folder
 // (QStandardPaths' AppDataLocation of "tarvel-programmer") + "/history", with
 // the system's separators. The command line asks for the same folder, so both

@@ -114,10 +114,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitCodeTest, ::testing::ValuesIn(kUsageCases),
 TEST(TarvelPorts, PrintsOneNamePerLineWithTheDescriptionAfterATab) {
     const RunResult run = runTarvel({"ports"}, 10s);
     ASSERT_EQ(run.exitCode, 0);
-    const QRegularExpression shape("^[^\\t\\n]+(\\t[^\\t\\n]+)?$");
+    const QRegularExpression shape("^[^\\t\\n]+\\t[^\\t\\n]*$");
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(shape.match(QString::fromStdString(line)).hasMatch()) << line;
+}
+
+// Help names the program as the installer types it, not the path it was started by.
+TEST(TarvelHelp, UsageLineNamesTheProgram) {
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{}}) {
+        const RunResult run = runTarvel(args, 10s);
+        const std::string help = run.out + run.err;
+        EXPECT_EQ(help.rfind("Usage: tarvel [options] command", 0), 0u) << help;
+        EXPECT_EQ(help.find(TARVEL_PROGRAM), std::string::npos) << help;
+    }
 }
 
 TEST(TarvelShow, PrintsTheFieldsInFileOrderWithRadioMembersAsDigits) {

@@ -92,11 +92,14 @@ TEST_F(TarvelPortsTest, JsonCarriesTheIdentityOfEveryPort) {
 }
 
 TEST_F(TarvelPortsTest, PlainListKeepsNameTabDescriptionWithTheIdentityAfterIt) {
+    QJsonObject bare = builtInPort("ttyS5");
+    bare["description"] = "";
     const RunResult run =
-        runWith({builtInPort("ttyS0"), usbPort("ttyUSB0", "1a86", "7523", "")}, {"ports"});
+        runWith({builtInPort("ttyS0"), usbPort("ttyUSB0", "1a86", "7523", ""), bare}, {"ports"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "ttyS0\tCommunications port\n"
-                       "ttyUSB0\tUSB serial; USB 1a86:7523 (WCH CH340), Maker\n");
+                       "ttyUSB0\tUSB serial; USB 1a86:7523 (WCH CH340), Maker\n"
+                       "ttyS5\t\n");
 }
 
 TEST_F(TarvelPortsTest, AutoWithoutAnAdapterNamesNone) {

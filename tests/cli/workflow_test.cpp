@@ -280,6 +280,61 @@ TEST_F(WorkflowTest, EveryCompletedSendAndReadIsKeptAndReachableByItsId) {
 }
 
 // The sheet from a shell without a display.
+// A read whose output cannot be written is still a completed read: it is in
+// the history, and the command fails with the output's reason.
+TEST_F(WorkflowTest, CompletedReadIsKeptEvenWhenItsOutputCannotBeWritten) {
+    PtyEmulator dialer(dir.filePath("dialer"), {"--baud", "0"});
+    ASSERT_TRUE(dialer.ready()) << dialer.err();
+    ASSERT_EQ(runTarvel({"send", kRich, "--port", dir.filePath("dialer")}).exitCode, 0);
+    RunSetup full;
+    full.standardOutput = "/dev/full";
+    const RunResult read =
+        runTarvel({"read", "--port", dir.filePath("dialer"), "--output", "-"}, 30s, full);
+    EXPECT_EQ(read.exitCode, 1) << read.err;
+    EXPECT_NE(read.err.find("Can't write to standard output"), std::string::npos) << read.err;
+
+    const auto rows = lines(runTarvel({"history"}).out);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto newest = split(rows[0], '\t');
+    ASSERT_EQ(newest.size(), 5u) << rows[0];
+    EXPECT_EQ(newest[2], "read");
+    const RunResult kept = runTarvel({"history", "show", QString::fromStdString(newest[0])});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(kept.out.rfind("editTCV1_1=0905119377851\n", 0), 0u) << kept.out;
+}
+
+// Control bytes in a value never reach the terminal raw: show, diff and the
+// history's show write them as diff writes a tab (\x00 for NUL).
+TEST_F(WorkflowTest, TextOutputCarriesNoRawControlBytes) {
+    static const char kBytes[] = "[SMSV]\r\nmemoSMSV1=Fire\0\x1B[2J\x7F\tgate\\1\r\n";
+    writeFile(path("a.tvl"), QByteArray(kBytes, sizeof kBytes - 1));
+    writeFile(path("b.tvl"), "[SMSV]\r\nmemoSMSV1=Fire\r\n");
+    const std::string escaped = "Fire\\x00\\x1B[2J\\x7F\\tgate\\\\1";
+
+    const RunResult shown = runTarvel({"show", path("a.tvl")});
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\nmemoSMSV1=" + escaped + "\n"), std::string::npos) << shown.out;
+    const RunResult differ = runTarvel({"diff", path("a.tvl"), path("b.tvl")});
+    EXPECT_EQ(differ.exitCode, 1) << differ.err;
+    EXPECT_EQ(differ.out, "memoSMSV1\t" + escaped + "\tFire\n");
+    for (const std::string& out : {shown.out, differ.out})
+        for (const unsigned char c : out)
+            EXPECT_TRUE((c >= 0x20 && c != 0x7F) || c == '\n' || c == '\t') << int(c);
+}
+
+TEST_F(WorkflowTest, DiffWhoseOutputCannotBeWrittenExitsTwo) {
+    writeFile(path("a.tvl"), kFileA);
+    writeFile(path("b.tvl"), kFileB);
+    RunSetup full;
+    full.standardOutput = "/dev/full";
+    for (const QStringList& args : {QStringList{"diff", path("a.tvl"), path("b.tvl")},
+                                    QStringList{"diff", "--json", path("a.tvl"), path("a.tvl")}}) {
+        const RunResult run = runTarvel(args, 30s, full);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString() << "\n" << run.err;
+        EXPECT_NE(run.err.find("Can't write to standard output"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(WorkflowTest, SheetIsWrittenAsPdfOrHtmlWithoutADisplay) {
     QProcessEnvironment clean = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

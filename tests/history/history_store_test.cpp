@@ -150,6 +150,83 @@ TEST_F(HistoryStoreTest, DamagedEntriesAreSkippedWithAWarningAndTheOthersListed)
         << warnings;
 }
 
+// Entries whose files are not what their names claim: a configuration of
+// random bytes, and links (to a system file, to a record elsewhere). Each is a
+// warning, and only whole snapshots are listed.
+TEST_F(HistoryStoreTest, EntriesThatAreNotWhatTheyClaimAreWarnedAbout) {
+    const std::string good = store.add(configurationWith("one"), readOn("a", kNoon)).id;
+    const fs::path dir = store.folder();
+    const std::string randomBytes = store.add(configurationWith("r"), readOn("a", kNoon + 1s)).id;
+    std::mt19937 random(21);
+    std::string noise(3000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    writeBytes(dir / (randomBytes + ".tvl"), noise);
+
+    const std::string systemLink = store.add(configurationWith("s"), readOn("a", kNoon + 2s)).id;
+    const std::string recordLink = store.add(configurationWith("j"), readOn("a", kNoon + 3s)).id;
+    const fs::path elsewhere = folder.path() / "elsewhere.json";
+    fs::rename(dir / (recordLink + ".json"), elsewhere);
+    std::error_code noLinks;
+    fs::remove(dir / (systemLink + ".tvl"));
+    fs::create_symlink(folder.path() / "system-file.tvl", dir / (systemLink + ".tvl"), noLinks);
+    if (noLinks)
+        GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
+    // The link's target holds a configuration section, as a system file may.
+    writeBytes(folder.path() / "system-file.tvl", "[TCV]\nroot:x:0:0\n");
+    fs::create_symlink(elsewhere, dir / (recordLink + ".json"));
+
+    const auto listing = store.list();
+    EXPECT_EQ(idsOf(listing), std::vector<std::string>{good});
+    std::string warnings;
+    for (const std::string& w : listing.warnings)
+        warnings += w + "\n";
+    EXPECT_EQ(listing.warnings.size(), 3u) << warnings;
+    for (const std::string& expected :
+         {randomBytes + " is damaged: its configuration file is not a configuration file",
+          systemLink + " is damaged: its configuration file is a link",
+          recordLink + " is damaged: its record is a link"})
+        EXPECT_NE(warnings.find(expected), std::string::npos) << expected << "\n" << warnings;
+    EXPECT_THROW(store.configuration(systemLink), FileError);
+}
+
+// Something planted at the name the next snapshot would take, a link most of
+// all: the snapshot is neither written through it nor lost for it; it takes
+// the next id, and what was planted stays as it was.
+TEST_F(HistoryStoreTest, PlantedLinksNeitherRedirectNorDefeatASnapshot) {
+    const fs::path dir = store.folder();
+    fs::create_directories(dir);
+    const fs::path existing = folder.path() / "victim.tvl";
+    writeBytes(existing, "kept\n");
+    const struct {
+        const char* name;
+        fs::path target;
+    } plants[] = {
+        {"20261220T120130Z.tvl", folder.path() / "dangling.tvl"},
+        {"20261220T120130Z-2.tvl", existing},
+        {"20261220T120130Z-3.json", folder.path() / "dangling.json"},
+    };
+    std::error_code noLinks;
+    for (const auto& plant : plants) {
+        fs::create_symlink(plant.target, dir / plant.name, noLinks);
+        if (noLinks)
+            GTEST_SKIP() << "no symbolic links here: " << noLinks.message();
+    }
+
+    const SnapshotInfo stored =
+        store.add(configurationWith("after the plants"), readOn("a", kNoon));
+
+    EXPECT_EQ(stored.id, "20261220T120130Z-4");
+    EXPECT_EQ(store.configuration(stored.id).text(field("memoSMSV1")), "after the plants");
+    EXPECT_FALSE(fs::exists(folder.path() / "dangling.tvl"));
+    EXPECT_FALSE(fs::exists(folder.path() / "dangling.json"));
+    std::ifstream victim(existing, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "kept\n");
+    for (const auto& plant : plants)
+        EXPECT_TRUE(fs::is_symlink(dir / plant.name)) << plant.name;
+    EXPECT_EQ(idsOf(store.list()), std::vector<std::string>{stored.id});
+}
+
 // A history folder under a user name with letters outside ASCII, and files of
 // such names that are not the store's: they are skipped without a warning.
 TEST_F(HistoryStoreTest, FolderAndStrayFilesWithNonAsciiNames) {

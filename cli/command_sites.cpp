@@ -1,0 +1,161 @@
+// sites and apply: the site library, and a template applied to a file.
+#include "cli/cli_support.h"
+#include "cli/commands.h"
+#include "cli/configuration_output.h"
+
+#include "files/configuration_file.h"
+#include "files/file_access.h"
+#include "history/history_store.h"
+#include "history/qt/history_place.h"
+#include "sites/qt/sites_place.h"
+#include "sites/site_library.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace tarvel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One spelling of a path for matching a snapshot's file with a site.
+QString comparable(const QString& path) {
+    return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+}
+
+QString qtPath(const fs::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+// The newest snapshot of each file the history names.
+std::map<QString, history::SnapshotInfo> lastTransfers() {
+    const auto listed = history::HistoryStore(history::historyFolder()).list();
+    for (const std::string& warning : listed.warnings)
+        report("Warning: " + warning + ".", {});
+    std::map<QString, history::SnapshotInfo> last;
+    for (const history::SnapshotInfo& info : listed.snapshots) // newest first
+        if (!info.sourceFile.empty())
+            last.try_emplace(comparable(QString::fromStdString(info.sourceFile)), info);
+    return last;
+}
+
+bool passedCheck(const history::SnapshotInfo& info) {
+    return info.verified && info.verifyResult == "passed";
+}
+
+} // namespace
+
+int runSites(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Lists the site library, one site per line sorted by name: name, customer, address,\n"
+        "file, template, whether the template is unchanged since it was applied (true, false,\n"
+        "or empty without a template) and the id of the site's last transfer in the history\n"
+        "(empty when none), separated by tabs; values are escaped as 'tarvel diff' escapes them.\n"
+        "The library lives in the window program's data folder; the environment variable\n"
+        "TARVEL_SITES_DIR names another folder.");
+    const QCommandLineOption json(
+        "json", "Print a JSON array of objects: name, customer, address, file, template, "
+                "templateCurrent (true, false or null) and lastTransfer (id, direction, time, "
+                "verified; or null).");
+    parser.addOption(json);
+    if (!parseCommand(parser, args, 0, "", ""))
+        return kSuccess;
+
+    const sites::SiteLibrary library(sites::sitesFolder());
+    std::vector<std::string> warnings;
+    const auto templates = library.templates(&warnings);
+    const auto listing = library.list();
+    warnings.insert(warnings.end(), listing.warnings.begin(), listing.warnings.end());
+    for (const std::string& warning : warnings)
+        report("Warning: " + warning + ".", {});
+    const auto last = lastTransfers();
+
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::string out;
+    for (const sites::SiteEntry& site : listing.sites) {
+        const sites::SiteInfo& info = site.info;
+        const std::string file =
+            QDir::toNativeSeparators(QFileInfo(qtPath(site.file)).absoluteFilePath()).toStdString();
+        const std::optional<bool> current = library.templateCurrent(info, templates);
+        const auto transfer = last.find(comparable(qtPath(site.file)));
+        const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
+        if (parser.isSet(json)) {
+            nlohmann::ordered_json entry;
+            entry["name"] = utf8FromLatin1(info.name);
+            entry["customer"] = utf8FromLatin1(info.customer);
+            entry["address"] = utf8FromLatin1(info.address);
+            entry["file"] = file;
+            entry["template"] = info.templateName.empty()
+                                    ? nlohmann::ordered_json()
+                                    : nlohmann::ordered_json(utf8FromLatin1(info.templateName));
+            entry["templateCurrent"] =
+                current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
+            entry["lastTransfer"] =
+                lastOne ? nlohmann::ordered_json{{"id", lastOne->id},
+                                                 {"direction",
+                                                  std::string(directionName(lastOne->direction))},
+                                                 {"time", history::utcText(lastOne->time.utc)},
+                                                 {"verified", passedCheck(*lastOne)}}
+                        : nlohmann::ordered_json();
+            list.push_back(std::move(entry));
+        } else {
+            out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
+                   escapedValue(info.address) + "\t" + escapedValue(file) + "\t" +
+                   escapedValue(info.templateName) + "\t" +
+                   (current ? (*current ? "true" : "false") : "") + "\t" +
+                   (lastOne ? lastOne->id : "") + "\n";
+        }
+    }
+    // Bytes that are no UTF-8 (a file name in another encoding) become U+FFFD.
+    writeOut(parser.isSet(json)
+                 ? list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n"
+                 : out);
+    return kSuccess;
+}
+
+int runApply(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Applies a template to a configuration file: writes FILE (or OUT) with the fields the\n"
+        "template sets, keeps every other field, section and line, and prints the fields it\n"
+        "changed as 'tarvel diff' prints them (key, value in FILE, value in the template). A\n"
+        "site file records the template's name and digest in its [Site] section. TEMPLATE is\n"
+        "a template file or the name of one in the site library's templates folder.\n"
+        "Exit status: 0 when applied (also when nothing changed), 1 on a file error or a\n"
+        "template that sets a key that is no field, 2 on wrong usage.");
+    const QCommandLineOption output("output", "Write the result to OUT, leaving FILE as it is.",
+                                    "OUT");
+    const QCommandLineOption dryRun("dry-run", "Print the changes and write nothing.");
+    parser.addOptions({output, dryRun});
+    if (!parseCommand(parser, args, 2, "TEMPLATE FILE",
+                      "The template (a file or a name in the library), and the configuration "
+                      "file."))
+        return kSuccess;
+    const QString templateName = parser.positionalArguments().at(0);
+    const QString file = parser.positionalArguments().at(1);
+    const QString out = parser.isSet(output) ? parser.value(output) : file;
+    if (out.isEmpty())
+        throw UsageError{"--output takes a file name."};
+
+    std::vector<FieldDifference> changes;
+    try {
+        const sites::SiteLibrary library(sites::sitesFolder());
+        const sites::Template applied = library.findTemplate(templateName.toUtf8().toStdString());
+        const std::string reason = whyNotReadable(file);
+        if (!reason.empty())
+            throw FileError(withReason("Unable to open " + file.toStdString(), reason));
+        changes = sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
+                                             fs::path(out.toStdU16String()), parser.isSet(dryRun));
+    } catch (const FileError& e) {
+        throw CommandFailure{e.what(), {}};
+    }
+    writeOut(differenceLines(changes));
+    return kSuccess;
+}
+
+} // namespace tarvel::cli

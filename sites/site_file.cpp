@@ -1,0 +1,64 @@
+#include "sites/site_file.h"
+
+#include "files/file_access.h"
+
+namespace tarvel::sites {
+
+namespace fs = std::filesystem;
+
+SiteFile SiteFile::open(const fs::path& path) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes)
+        throw FileError("Unable to open " + displayPath(path));
+    const ProfileDocument document = ProfileDocument::parse(*bytes);
+    if (!holdsConfigurationSection(document) && !holdsSiteSection(document))
+        throw FileError(displayPath(path) + " is not a configuration file");
+    SiteFile site;
+    site.path_ = path;
+    readConfiguration(document, site.config_);
+    site.info_ = readSiteInfo(document);
+    site.bytes_ = *bytes;
+    return site;
+}
+
+bool SiteFile::changedOnDisk() const {
+    return readFileBytes(path_) != bytes_;
+}
+
+void SiteFile::save(const Configuration& config, const SiteInfo& info, bool overwrite) {
+    std::string written;
+    // The check reads the very bytes the save then replaces.
+    rewriteProfileFile(
+        path_, [&](ProfileDocument& document, const std::optional<std::string>& before) {
+            if (!overwrite && before != bytes_)
+                throw SiteChanged(displayPath(path_) + " was changed by another program since it "
+                                                       "was opened");
+            writeConfiguration(config, document);
+            writeSiteInfo(info, document);
+            written = document.bytes();
+        });
+    config_ = config;
+    info_ = info;
+    bytes_ = std::move(written);
+}
+
+bool createSiteFile(const fs::path& path, const Configuration& config, const SiteInfo& info) {
+    // The empty file reserves the name; the content then takes its place in one rename.
+    if (!createNewFile(path)) {
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(path, ec)))
+            return false;
+        throw FileError("Unable to write to " + displayPath(path));
+    }
+    ProfileDocument document;
+    writeConfiguration(config, document);
+    writeSiteInfo(info, document);
+    if (!replaceFile(path, document.bytes(), std::nullopt)) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        throw FileError("Unable to write to " + displayPath(path));
+    }
+    return true;
+}
+
+} // namespace tarvel::sites

@@ -1,0 +1,54 @@
+#pragma once
+// One site file, opened and saved so that a change another program made
+// since it was opened is never overwritten unasked.
+
+#include "files/configuration_file.h"
+#include "model/configuration.h"
+#include "sites/site_info.h"
+
+#include <filesystem>
+#include <string>
+
+namespace tarvel::sites {
+
+// The save found the file changed since it was opened (or since the last save).
+class SiteChanged : public FileError {
+public:
+    using FileError::FileError;
+};
+
+class SiteFile {
+public:
+    // Opens the site at `path`. Throws FileError "Unable to open <path>" or
+    // "<path> is not a configuration file" (neither fields nor [Site]).
+    static SiteFile open(const std::filesystem::path& path);
+
+    const std::filesystem::path& path() const { return path_; }
+    const Configuration& configuration() const { return config_; }
+    const SiteInfo& info() const { return info_; }
+
+    // Whether the file on disk holds other bytes than were opened or last saved.
+    bool changedOnDisk() const;
+
+    // Saves the fields and the [Site] section; every other byte of the file is
+    // kept. The file is replaced whole or not at all. Throws SiteChanged when
+    // the file changed since it was opened, unless `overwrite`; FileError when
+    // it cannot be written.
+    void save(const Configuration& config, const SiteInfo& info, bool overwrite = false);
+
+private:
+    SiteFile() = default;
+
+    std::filesystem::path path_;
+    Configuration config_;
+    SiteInfo info_;
+    std::string bytes_; // the file as opened or last saved
+};
+
+// Writes a new site file at `path` with these fields and this [Site] section;
+// false when something of that name exists already. A crash leaves no file or
+// an empty one, never a half site. Throws FileError when it cannot be written.
+bool createSiteFile(const std::filesystem::path& path, const Configuration& config,
+                    const SiteInfo& info);
+
+} // namespace tarvel::sites

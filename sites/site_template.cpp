@@ -1,0 +1,187 @@
+#include "sites/site_template.h"
+
+#include "files/configuration_file.h"
+#include "files/file_access.h"
+#include "sites/sha256.h"
+
+#include <algorithm>
+
+namespace tarvel::sites {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::ranges::transform(out, out.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    });
+    return out;
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// Keys as the file reader finds them: letter case ignored.
+std::optional<FieldId> fieldKeyed(std::string_view key) {
+    if (const auto exact = catalogue::find(key))
+        return exact;
+    const std::string wanted = lowered(key);
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
+        if (lowered(catalogue::spec(id).name) == wanted)
+            return id;
+    return std::nullopt;
+}
+
+void writeField(ProfileDocument& document, FieldId id, const std::string& value) {
+    const FieldSpec& field = catalogue::spec(id);
+    if (field.kind == FieldKind::RadioMember)
+        document.writeBoolean(field.section, field.name, value == "1");
+    else
+        document.write(field.section, field.name, exactValue(value));
+}
+
+} // namespace
+
+std::string Template::digest() const {
+    std::string bytes;
+    for (const FieldId id : sets)
+        bytes += catalogue::spec(id).name + "=" + values.text(id) + "\n";
+    return sha256Hex(bytes);
+}
+
+Template templateFrom(const ProfileDocument& document, const fs::path& path) {
+    if (!document.hasSection(kTemplateSection))
+        throw FileError(displayPath(path) + " is not a template");
+    Template made;
+    made.name = document.readText(kTemplateSection, "Name", "");
+    const std::string list = document.readText(kTemplateSection, "Sets", "");
+    std::vector<bool> chosen(catalogue::kFieldCount, false);
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string key = trimmed(std::string_view(list).substr(start, comma - start));
+        start = comma + 1;
+        if (key.empty())
+            continue;
+        const auto id = fieldKeyed(key);
+        if (!id)
+            throw FileError(displayPath(path) + ": the template sets '" + key +
+                            "', which is no field");
+        chosen[*id] = true;
+    }
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
+        if (chosen[id])
+            made.sets.push_back(id);
+    readConfiguration(document, made.values);
+    return made;
+}
+
+Template loadTemplate(const fs::path& path) {
+    const auto bytes = readFileBytes(path);
+    if (!bytes)
+        throw FileError("Unable to open " + displayPath(path));
+    return templateFrom(ProfileDocument::parse(*bytes), path);
+}
+
+Template makeTemplate(std::string name, const Configuration& config, std::vector<FieldId> sets) {
+    std::ranges::sort(sets);
+    const auto [first, last] = std::ranges::unique(sets);
+    sets.erase(first, last);
+    return {std::move(name), std::move(sets), config};
+}
+
+void saveTemplate(const Template& made, const fs::path& path) {
+    ProfileDocument document;
+    std::string list;
+    for (const FieldId id : made.sets) {
+        list += (list.empty() ? "" : ",") + catalogue::spec(id).name;
+        writeField(document, id, made.values.text(id));
+    }
+    document.write(kTemplateSection, "Name", exactValue(made.name));
+    document.write(kTemplateSection, "Sets", list);
+    if (!replaceFile(path, document.bytes(), std::nullopt))
+        throw FileError("Unable to write to " + displayPath(path));
+}
+
+std::vector<FieldDifference> templateChanges(const Template& applied, const Configuration& site) {
+    std::vector<bool> set(catalogue::kFieldCount, false);
+    for (const FieldId id : applied.sets) {
+        set[id] = true;
+        if (const auto partner = catalogue::spec(id).partner)
+            set[*partner] = true;
+    }
+    std::vector<FieldDifference> rows;
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
+        if (set[id] && !sameValue(id, site.text(id), applied.values.text(id)))
+            rows.push_back({id, site.text(id), applied.values.text(id)});
+    return rows;
+}
+
+void applyChanges(const std::vector<FieldDifference>& rows, Configuration& site) {
+    for (const FieldDifference& row : rows) {
+        if (catalogue::spec(row.field).kind == FieldKind::RadioMember) {
+            // Setting one member clears its partner; a cleared member is its
+            // partner set.
+            const auto partner = catalogue::spec(row.field).partner;
+            if (row.b == "1")
+                site.setChecked(row.field, true);
+            else if (partner)
+                site.setChecked(*partner, true);
+        } else {
+            site.setText(row.field, row.b);
+        }
+    }
+}
+
+void recordTemplate(const Template& applied, SiteInfo& info) {
+    info.templateName = applied.name;
+    info.templateDigest = applied.digest();
+}
+
+std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const fs::path& file,
+                                                 const fs::path& output, bool dryRun) {
+    const auto bytes = readFileBytes(file);
+    if (!bytes)
+        throw FileError("Unable to open " + displayPath(file));
+    ProfileDocument document = ProfileDocument::parse(*bytes);
+    if (!holdsConfigurationSection(document) && !holdsSiteSection(document))
+        throw FileError(displayPath(file) + " is not a configuration file");
+    Configuration site;
+    readConfiguration(document, site);
+    const std::vector<FieldDifference> rows = templateChanges(applied, site);
+    if (dryRun)
+        return rows;
+
+    const bool isSite = holdsSiteSection(document);
+    const auto edit = [&](ProfileDocument& target) {
+        for (const FieldDifference& row : rows)
+            writeField(target, row.field, row.b);
+        if (isSite) {
+            SiteInfo info = readSiteInfo(target);
+            recordTemplate(applied, info);
+            target.write(kSiteSection, "Template", exactValue(info.templateName));
+            target.write(kSiteSection, "TemplateDigest", info.templateDigest);
+        }
+    };
+    std::error_code ec;
+    if (fs::equivalent(file, output, ec)) {
+        // The file as it is now: another program's change meanwhile is kept.
+        rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>&) {
+            edit(target);
+        });
+    } else {
+        ProfileDocument copy = document;
+        edit(copy);
+        rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>&) {
+            target = copy;
+        });
+    }
+    return rows;
+}
+
+} // namespace tarvel::sites

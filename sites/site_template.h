@@ -1,0 +1,69 @@
+#pragma once
+// Templates: a configuration file with a [Template] section (Name, and Sets,
+// the comma-separated keys of the fields it sets). Applying one sets those
+// fields and leaves every other field to the site.
+//
+// The digest a site records of the template applied to it is SHA-256, as 64
+// lower-case hexadecimal digits, of these bytes: for each field the template
+// sets, in catalogue order (the order of the configuration file), the field's
+// key, "=", its value in the template as a file read gives it (radio members
+// "1" or "0"), and one line feed (0x0A). Names of the Sets list that repeat a
+// key, its letter case or its order do not change it; any change of a set
+// value or of which fields are set does.
+
+#include "files/profile_document.h"
+#include "model/configuration.h"
+#include "model/configuration_diff.h"
+#include "sites/site_info.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvel::sites {
+
+inline constexpr const char* kTemplateSection = "Template";
+
+struct Template {
+    std::string name;
+    std::vector<FieldId> sets; // catalogue order, each once
+    Configuration values;      // the set fields' values; the others are ignored
+
+    // The digest described above.
+    std::string digest() const;
+};
+
+// Reads a template. Throws FileError: "Unable to open <path>", "<path> is not
+// a template" (no [Template] section), "<path>: the template sets 'key',
+// which is no field".
+Template loadTemplate(const std::filesystem::path& path);
+// The same from a document; `path` names it in messages.
+Template templateFrom(const ProfileDocument& document, const std::filesystem::path& path);
+
+// A template of `name` setting `sets` to their values in `config`.
+Template makeTemplate(std::string name, const Configuration& config, std::vector<FieldId> sets);
+// Writes it as a file (the set fields, the [Template] section, nothing else).
+// Throws FileError.
+void saveTemplate(const Template& made, const std::filesystem::path& path);
+
+// What applying `applied` to `site` would change, one row per field in
+// catalogue order (a = the site's value, b = the template's). A radio member
+// carries its pair, so both members of a pair it sets are rows.
+std::vector<FieldDifference> templateChanges(const Template& applied, const Configuration& site);
+
+// Writes the chosen rows of templateChanges() into `site`.
+void applyChanges(const std::vector<FieldDifference>& rows, Configuration& site);
+
+// The site's record of `applied`: its name and digest.
+void recordTemplate(const Template& applied, SiteInfo& info);
+
+// Applies `applied` to the configuration file `file` and writes the result to
+// `output` (which may be `file`): only the changed entries are rewritten, every
+// other entry, section and byte is kept; a file with a [Site] section records
+// the template's name and digest there. With `dryRun` nothing is written.
+// Returns the changes. Throws FileError.
+std::vector<FieldDifference> applyTemplateToFile(const Template& applied,
+                                                 const std::filesystem::path& file,
+                                                 const std::filesystem::path& output, bool dryRun);
+
+} // namespace tarvel::sites

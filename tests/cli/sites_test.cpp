@@ -1,0 +1,205 @@
+// The built tarvel over a site library: tarvel sites and tarvel apply.
+#include "tests/cli/tarvel_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace tarvel::testing {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+const QByteArray kTemplate = "[Template]\r\nName=Company\r\nSets=editPCO_1,editPCO_3,rbVST1_2\r\n"
+                             "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=12AB\r\n"
+                             "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
+// SHA-256 of "editPCO_1=0905111222\neditPCO_3=12AB\nrbVST1_2=1\n".
+const char* const kDigest = "979accca5632774eef95c38d15892022892b5432522426ace1344450c962ff70";
+
+const QByteArray kSite = "[Site]\r\nName=Shop\r\nCustomer=Jana\r\nAddress=Main 1\r\n"
+                         "[TCV]\r\neditTCV1_1=0911000111\r\n"
+                         "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=77\r\n"
+                         "[Installer]\r\nCable=blue\r\n";
+
+class SitesTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString library() const { return dir.filePath("library"); }
+
+    RunResult run(const QStringList& args, const RunSetup& extra = {}) {
+        RunSetup setup = extra;
+        setup.environment.push_back({"TARVEL_SITES_DIR", library()});
+        setup.environment.push_back({"TARVEL_HISTORY_DIR", path("history")});
+        return runTarvel(args, 20s, setup);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges) {
+    writeFile(path("company.tvl"), kTemplate);
+    writeFile(path("shop.tvl"), kSite);
+    const QByteArray expectedOut = "editPCO_3\t77\t12AB\nrbVST1_1\t1\t0\nrbVST1_2\t0\t1\n";
+
+    const RunResult dry = run({"apply", path("company.tvl"), path("shop.tvl"), "--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(QByteArray::fromStdString(dry.out), expectedOut);
+    EXPECT_EQ(readFile(path("shop.tvl")), kSite);
+
+    const RunResult aside =
+        run({"apply", path("company.tvl"), path("shop.tvl"), "--output", path("out.tvl")});
+    EXPECT_EQ(aside.exitCode, 0) << aside.err;
+    EXPECT_EQ(QByteArray::fromStdString(aside.out), expectedOut);
+    EXPECT_EQ(readFile(path("shop.tvl")), kSite);
+
+    const RunResult applied = run({"apply", path("company.tvl"), path("shop.tvl")});
+    EXPECT_EQ(applied.exitCode, 0) << applied.err;
+    EXPECT_EQ(QByteArray::fromStdString(applied.out), expectedOut);
+    const QByteArray expected = "[Site]\r\nName=Shop\r\nCustomer=Jana\r\nAddress=Main 1\r\n"
+                                "Template=Company\r\nTemplateDigest=" +
+                                QByteArray(kDigest) +
+                                "\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
+                                "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=12AB\r\n"
+                                "[Installer]\r\nCable=blue\r\n"
+                                "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
+    EXPECT_EQ(readFile(path("shop.tvl")), expected);
+    EXPECT_EQ(readFile(path("out.tvl")), expected);
+
+    const RunResult again = run({"apply", path("company.tvl"), path("shop.tvl")});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(readFile(path("shop.tvl")), expected);
+}
+
+TEST_F(SitesTest, ApplyFindsATemplateByItsNameInTheLibrary) {
+    writeFile(library() + "/templates/company.tvl", kTemplate);
+    writeFile(path("shop.tvl"), kSite);
+    const RunResult applied = run({"apply", "Company", path("shop.tvl")});
+    EXPECT_EQ(applied.exitCode, 0) << applied.err;
+    EXPECT_NE(readFile(path("shop.tvl")).indexOf("editPCO_3=12AB"), -1);
+}
+
+TEST_F(SitesTest, ApplyRefusesWhatItCannotDoAndLeavesTheFile) {
+    writeFile(path("company.tvl"), kTemplate);
+    writeFile(path("bad.tvl"), "[Template]\r\nName=Bad\r\nSets=editPCO_3,editFOO_1\r\n");
+    writeFile(path("shop.tvl"), kSite);
+    const struct {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"key-that-is-no-field", {"apply", path("bad.tvl"), path("shop.tvl")}, 1, "'editFOO_1'"},
+        {"missing-file", {"apply", path("company.tvl"), path("none.tvl")}, 1, "Unable to open"},
+        {"missing-template", {"apply", "Nothing", path("shop.tvl")}, 1, "No template Nothing"},
+        {"no-file-given", {"apply", path("company.tvl")}, 2, "Missing TEMPLATE FILE"},
+        {"three-given", {"apply", path("company.tvl"), path("shop.tvl"), "x"}, 2, "Unexpected"},
+        {"unknown-option", {"apply", "--force", path("company.tvl"), path("shop.tvl")}, 2, "force"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.name;
+        EXPECT_EQ(readFile(path("shop.tvl")), kSite) << c.name;
+    }
+}
+
+TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
+    writeFile(library() + "/templates/company.tvl", kTemplate);
+    // In line with the template; its template changed since; none at all.
+    writeFile(library() + "/shop.tvl", kSite);
+    ASSERT_EQ(run({"apply", "Company", library() + "/shop.tvl"}).exitCode, 0);
+    writeFile(library() + "/farm.tvl",
+              "[Site]\r\nName=Farm \xE1\r\nTemplate=Company\r\nTemplateDigest=00\r\n[TCV]\r\n");
+    writeFile(library() + "/plain.tvl", "[TCV]\r\neditTCV1_1=1\r\n");
+    // The shop's last transfer, and an older one.
+    const QString shopFile = QFileInfo(library() + "/shop.tvl").absoluteFilePath();
+    for (const char* id : {"20261220T120130Z", "20261219T080000Z"}) {
+        QJsonObject record{{"format", 1},
+                           {"id", id},
+                           {"timeUtc", QString(id) == "20261220T120130Z" ? "2026-12-20T12:01:30Z"
+                                                                         : "2026-12-19T08:00:00Z"},
+                           {"timeLocal", "2026-12-20T13:01:30+01:00"},
+                           {"direction", "sent"},
+                           {"port", "ttyUSB0"},
+                           {"verified", true},
+                           {"verifyResult", "passed"},
+                           {"sourceFile", shopFile},
+                           {"note", ""},
+                           {"beforeSend", false}};
+        writeFile(path("history/") + id + ".json", QJsonDocument(record).toJson());
+        writeFile(path("history/") + id + ".tvl", "[TCV]\r\n");
+    }
+
+    const RunResult json = run({"sites", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.err, "");
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+    ASSERT_EQ(list.size(), 3) << json.out;
+    const auto file = [&](const char* name) {
+        return QDir::toNativeSeparators(QFileInfo(library() + "/" + name).absoluteFilePath());
+    };
+    EXPECT_EQ(list[0].toObject(), (QJsonObject{{"name", QString::fromLatin1("Farm \xE1")},
+                                               {"customer", ""},
+                                               {"address", ""},
+                                               {"file", file("farm.tvl")},
+                                               {"template", "Company"},
+                                               {"templateCurrent", false},
+                                               {"lastTransfer", QJsonValue()}}));
+    EXPECT_EQ(list[1].toObject(), (QJsonObject{{"name", "plain"},
+                                               {"customer", ""},
+                                               {"address", ""},
+                                               {"file", file("plain.tvl")},
+                                               {"template", QJsonValue()},
+                                               {"templateCurrent", QJsonValue()},
+                                               {"lastTransfer", QJsonValue()}}));
+    EXPECT_EQ(list[2].toObject(),
+              (QJsonObject{{"name", "Shop"},
+                           {"customer", "Jana"},
+                           {"address", "Main 1"},
+                           {"file", file("shop.tvl")},
+                           {"template", "Company"},
+                           {"templateCurrent", true},
+                           {"lastTransfer", QJsonObject{{"id", "20261220T120130Z"},
+                                                        {"direction", "sent"},
+                                                        {"time", "2026-12-20T12:01:30Z"},
+                                                        {"verified", true}}}}));
+
+    const RunResult plain = run({"sites"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.out, "Farm \xE1\t\t\t" + file("farm.tvl").toStdString() +
+                             "\tCompany\tfalse\t\n"
+                             "plain\t\t\t" +
+                             file("plain.tvl").toStdString() +
+                             "\t\t\t\n"
+                             "Shop\tJana\tMain 1\t" +
+                             file("shop.tvl").toStdString() +
+                             "\tCompany\ttrue\t20261220T120130Z\n");
+}
+
+TEST_F(SitesTest, SitesOfAnEmptyOrMissingLibraryListNothing) {
+    const RunResult json = run({"sites", "--json"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out, "[]\n");
+    EXPECT_EQ(run({"sites"}).out, "");
+    EXPECT_EQ(run({"sites", "extra"}).exitCode, 2);
+}
+
+} // namespace
+} // namespace tarvel::testing

@@ -1,0 +1,79 @@
+// A crash, stood in for by fork and SIGKILL: POSIX systems only.
+#include "sites/site_file.h"
+#include "sites/site_library.h"
+
+#include "tests/sites/site_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace tarvel::sites {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+Configuration configurationWith(const std::string& sms) {
+    Configuration config;
+    config.setText(*catalogue::find("memoSMSV1"), sms);
+    config.setText(*catalogue::find("editTCV1_1"), "0911000111");
+    return config;
+}
+
+// A program saving a site over and over is killed at random moments: the
+// site file is always one whole save, the old or the new, never half.
+TEST(SiteCrash, KilledWriterLeavesTheOldOrTheNewSite) {
+    testing::SiteFolder folder;
+    SiteLibrary library(folder.path() / "sites");
+    SiteInfo info;
+    info.name = "Shop";
+    info.customer = "Jana";
+    const fs::path path = library.create(configurationWith("first"), info);
+
+    std::mt19937 random(20261221);
+    std::uniform_int_distribution<int> delay(0, 3000);
+    for (int round = 0; round < 25; ++round) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(started[0]);
+            SiteFile site = SiteFile::open(path);
+            for (int n = 0;; ++n) {
+                site.save(
+                    configurationWith("round " + std::to_string(round) + " n " + std::to_string(n)),
+                    site.info());
+                if (n == 0 && ::write(started[1], "w", 1) != 1)
+                    ::_exit(1);
+            }
+        }
+        ::close(started[1]);
+        char signal = 0;
+        ASSERT_EQ(::read(started[0], &signal, 1), 1);
+        ::close(started[0]);
+        std::this_thread::sleep_for(microseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const SiteFile after = SiteFile::open(path);
+        const std::string sms = after.configuration().text(*catalogue::find("memoSMSV1"));
+        ASSERT_EQ(sms.rfind("round " + std::to_string(round) + " n ", 0), 0u) << sms;
+        EXPECT_TRUE(after.configuration() == configurationWith(sms)) << sms;
+        EXPECT_EQ(after.info(), info);
+    }
+    const auto listing = library.list();
+    EXPECT_TRUE(listing.warnings.empty());
+    EXPECT_EQ(listing.sites.size(), 1u) << "the temporary files a kill leaves are no sites";
+}
+
+} // namespace
+} // namespace tarvel::sites

@@ -1,0 +1,219 @@
+#include "sites/site_library.h"
+
+#include "files/configuration_file.h"
+#include "files/file_access.h"
+#include "sites/site_file.h"
+#include "tests/sites/site_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvel::sites {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::SiteFolder;
+using testing::writeBytes;
+
+FieldId field(std::string_view name) {
+    return *catalogue::find(name);
+}
+
+Configuration configurationWith(const std::string& number) {
+    Configuration config;
+    config.setText(field("editTCV1_1"), number);
+    return config;
+}
+
+SiteInfo siteNamed(std::string name, std::string customer = {}, std::string address = {}) {
+    SiteInfo info;
+    info.name = std::move(name);
+    info.customer = std::move(customer);
+    info.address = std::move(address);
+    return info;
+}
+
+std::vector<std::string> namesOf(const std::vector<SiteEntry>& sites) {
+    std::vector<std::string> names;
+    for (const SiteEntry& site : sites)
+        names.push_back(site.info.name);
+    return names;
+}
+
+class SiteLibraryTest : public ::testing::Test {
+protected:
+    SiteFolder folder;
+    SiteLibrary library{folder.path() / "sites"};
+};
+
+TEST_F(SiteLibraryTest, NewSitesAreListedByNameAndFoundByAnyWordOfTheirTexts) {
+    const fs::path shop = library.create(
+        configurationWith("0911"),
+        siteNamed("Obchod Nov\xE1 Ves", "Jana Kov\xE1\xE8ov\xE1", "Hlavn\xE1 12, Nov\xE1 Ves"));
+    SiteInfo farm = siteNamed("farm", "Peter", "Dolina 3");
+    farm.notes = "dog in the yard\nkey under the mat";
+    library.create(configurationWith("0922"), farm);
+    library.create(configurationWith("0933"), siteNamed("Bakery", "Peter"));
+    // Two sites of one name get two files.
+    const fs::path second = library.create(configurationWith("0944"), siteNamed("Bakery"));
+
+    EXPECT_EQ(shop.filename(), fs::path(u8"Obchod Nová Ves.tvl"));
+    EXPECT_EQ(second.filename(), fs::path("Bakery (2).tvl"));
+    const auto listing = library.list();
+    EXPECT_TRUE(listing.warnings.empty());
+    EXPECT_EQ(namesOf(listing.sites),
+              (std::vector<std::string>{"Bakery", "Bakery", "farm", "Obchod Nov\xE1 Ves"}));
+    EXPECT_EQ(listing.sites[2].info.notes, "dog in the yard key under the mat");
+
+    const struct {
+        const char* query;
+        std::vector<std::string> names;
+    } searches[] = {
+        {"", {"Bakery", "Bakery", "farm", "Obchod Nov\xE1 Ves"}},
+        {"peter", {"Bakery", "farm"}},
+        {"PETER dolina", {"farm"}},
+        {"under the MAT", {"farm"}},
+        {"nov\xE1", {"Obchod Nov\xE1 Ves"}},
+        {"peter cellar", {}},
+    };
+    for (const auto& s : searches)
+        EXPECT_EQ(namesOf(SiteLibrary::search(listing.sites, s.query)), s.names) << s.query;
+
+    const auto found = library.findSite("FARM");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(SiteFile::open(found->file).configuration().text(field("editTCV1_1")), "0922");
+    EXPECT_TRUE(library.findSite(displayPath(shop)));
+    EXPECT_FALSE(library.findSite("cellar"));
+}
+
+TEST_F(SiteLibraryTest, RenameDuplicateDeleteAndRestoreKeepEveryByteButTheName) {
+    const fs::path original = library.create(configurationWith("0911"), siteNamed("Shop", "Jana"));
+    // Another program's section and comment in the site file.
+    writeBytes(original, readBytes(original) + "[Installer]\r\n; blue cable\r\nCable=blue\r\n");
+
+    const fs::path renamed = library.rename(original, "Shop: new/old");
+    EXPECT_EQ(renamed.filename(), fs::path("Shop_ new_old.tvl"));
+    EXPECT_FALSE(fs::exists(original));
+    const std::string bytes = readBytes(renamed);
+    EXPECT_NE(bytes.find("Name=Shop: new/old\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("; blue cable\r\nCable=blue\r\n"), std::string::npos) << bytes;
+
+    const fs::path copy = library.duplicate(renamed, "Shop 2");
+    const SiteFile copied = SiteFile::open(copy);
+    EXPECT_EQ(copied.info().name, "Shop 2");
+    EXPECT_EQ(copied.info().customer, "Jana");
+    EXPECT_EQ(copied.configuration().text(field("editTCV1_1")), "0911");
+    EXPECT_NE(readBytes(copy).find("Cable=blue"), std::string::npos);
+
+    const fs::path gone = library.remove(renamed);
+    EXPECT_EQ(gone.parent_path(), library.deletedFolder());
+    EXPECT_EQ(namesOf(library.list().sites), std::vector<std::string>{"Shop 2"});
+    EXPECT_EQ(namesOf(library.listDeleted().sites), std::vector<std::string>{"Shop: new/old"});
+    // A new site takes the deleted one's name meanwhile; the restored one gets another.
+    library.create(configurationWith("0999"), siteNamed("Shop: new/old"));
+    const fs::path back = library.restore(gone);
+    EXPECT_EQ(back.filename(), fs::path("Shop_ new_old (2).tvl"));
+    EXPECT_EQ(readBytes(back), bytes);
+    EXPECT_TRUE(library.listDeleted().sites.empty());
+}
+
+// The site's section survives every save of the configuration alone, as a
+// configuration file keeps every section it does not know.
+TEST_F(SiteLibraryTest, SavingTheFieldsAloneKeepsTheSiteSection) {
+    const fs::path site = library.create(configurationWith("0911"), siteNamed("Shop", "Jana"));
+    saveConfiguration(configurationWith("0922"), site);
+    const SiteFile reopened = SiteFile::open(site);
+    EXPECT_EQ(reopened.info(), siteNamed("Shop", "Jana"));
+    EXPECT_EQ(reopened.configuration().text(field("editTCV1_1")), "0922");
+}
+
+// Two programs have one site open; the second to save learns of the first's
+// save instead of overwriting it, and may overwrite when the installer says so.
+TEST_F(SiteLibraryTest, SecondProgramSavingASiteLearnsItChanged) {
+    const fs::path path = library.create(configurationWith("0911"), siteNamed("Shop"));
+    SiteFile first = SiteFile::open(path);
+    SiteFile second = SiteFile::open(path);
+
+    first.save(configurationWith("0922"), first.info());
+    EXPECT_FALSE(first.changedOnDisk());
+    EXPECT_TRUE(second.changedOnDisk());
+    EXPECT_THROW(second.save(configurationWith("0933"), second.info()), SiteChanged);
+    EXPECT_EQ(SiteFile::open(path).configuration().text(field("editTCV1_1")), "0922");
+    // Saving again after one's own save needs no question.
+    first.save(configurationWith("0944"), first.info());
+    second.save(configurationWith("0955"), second.info(), true);
+    EXPECT_EQ(SiteFile::open(path).configuration().text(field("editTCV1_1")), "0955");
+    // A site deleted meanwhile has changed too.
+    fs::remove(path);
+    EXPECT_THROW(second.save(configurationWith("0966"), second.info()), SiteChanged);
+}
+
+// A template applied to a site that another program changed since it was
+// opened: the save of the result asks, and the other program's change is kept
+// until the installer chooses.
+TEST_F(SiteLibraryTest, TemplateAppliedToASiteThatChangedMeanwhileIsNotSavedUnasked) {
+    Configuration values;
+    values.setText(field("editPCO_3"), "12AB");
+    const Template company = makeTemplate("Company", values, {field("editPCO_3")});
+    const fs::path path = library.create(configurationWith("0911"), siteNamed("Shop"));
+    SiteFile open = SiteFile::open(path);
+    saveConfiguration(configurationWith("0922"), path); // the other program
+
+    Configuration form = open.configuration();
+    applyChanges(templateChanges(company, form), form);
+    SiteInfo info = open.info();
+    recordTemplate(company, info);
+    EXPECT_THROW(open.save(form, info), SiteChanged);
+    EXPECT_EQ(SiteFile::open(path).configuration().text(field("editTCV1_1")), "0922");
+
+    // Applied to the file as it is now, the change of both is kept.
+    applyTemplateToFile(company, path, path, false);
+    const SiteFile now = SiteFile::open(path);
+    EXPECT_EQ(now.configuration().text(field("editTCV1_1")), "0922");
+    EXPECT_EQ(now.configuration().text(field("editPCO_3")), "12AB");
+    EXPECT_EQ(now.info().templateDigest, company.digest());
+}
+
+TEST_F(SiteLibraryTest, TemplatesAreFoundByNameAndSitesKnowWhetherTheirsChanged) {
+    Configuration values;
+    values.setText(field("editPCO_3"), "12AB");
+    const Template company = makeTemplate("Company", values, {field("editPCO_3")});
+    const fs::path saved = library.saveTemplate(company);
+    EXPECT_EQ(saved, library.templatesFolder() / "Company.tvl");
+    EXPECT_EQ(library.findTemplate("company").digest(), company.digest());
+    EXPECT_EQ(library.findTemplate(displayPath(saved)).name, "Company");
+    EXPECT_THROW(library.findTemplate("Other"), FileError);
+
+    SiteInfo applied = siteNamed("Shop");
+    recordTemplate(company, applied);
+    SiteInfo gone = applied;
+    gone.templateName = "Retired";
+    EXPECT_EQ(library.templateCurrent(siteNamed("Shop"), library.templates()), std::nullopt);
+    EXPECT_EQ(library.templateCurrent(applied, library.templates()), true);
+    EXPECT_EQ(library.templateCurrent(gone, library.templates()), false);
+
+    values.setText(field("editPCO_3"), "12AC");
+    library.saveTemplate(makeTemplate("Company", values, {field("editPCO_3")}));
+    EXPECT_EQ(library.templates().size(), 1u) << "replaced, not added";
+    EXPECT_EQ(library.templateCurrent(applied, library.templates()), false);
+}
+
+// Files of the library that are no sites are warnings; links and other
+// files are not the library's and are passed over.
+TEST_F(SiteLibraryTest, FilesThatAreNoSitesAreWarnedAbout) {
+    library.create(configurationWith("0911"), siteNamed("Shop"));
+    writeBytes(library.folder() / "noise.tvl", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+    writeBytes(library.folder() / "notes.txt", "not a site");
+    // A plain configuration file is a site named after its file.
+    writeBytes(library.folder() / "plain.tvl", "[TCV]\r\neditTCV1_1=0977\r\n");
+    std::error_code noLinks;
+    fs::create_symlink("/etc/passwd", library.folder() / "system.tvl", noLinks);
+
+    const auto listing = library.list();
+    EXPECT_EQ(namesOf(listing.sites), (std::vector<std::string>{"plain", "Shop"}));
+    ASSERT_EQ(listing.warnings.size(), 1u);
+    EXPECT_NE(listing.warnings[0].find("noise.tvl is not a configuration file"), std::string::npos);
+}
+
+} // namespace
+} // namespace tarvel::sites

@@ -1,0 +1,175 @@
+#include "sites/site_template.h"
+
+#include "files/configuration_file.h"
+#include "tests/sites/site_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvel::sites {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::SiteFolder;
+using testing::writeBytes;
+
+FieldId field(std::string_view name) {
+    return *catalogue::find(name);
+}
+
+// The company's settings: the console's number, the object code and the
+// input type of input 1 (Normal Closed).
+const std::string kTemplateFile = "[Template]\r\n"
+                                  "Name=Company defaults\r\n"
+                                  "Sets=editPCO_1, editPCO_3,rbVST1_2\r\n"
+                                  "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_2=ignored\r\n"
+                                  "editPCO_3=12AB\r\n"
+                                  "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
+
+// A site with its own phone numbers, an object code of its own, a comment
+// and a section no configuration knows.
+const std::string kSiteFile = "; written by hand\r\n"
+                              "[Site]\r\nName=Obchod Nov\xE1 Ves\r\nCustomer=Jana\r\n"
+                              "[TCV]\r\neditTCV1_1=0911000111\r\n"
+                              "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=77\r\n"
+                              "[AKT-DEAKT]\r\nrbVST1_1=1\r\nrbVST1_2=0\r\n"
+                              "[Installer]\r\nCable=blue\r\n";
+
+class TemplateTest : public ::testing::Test {
+protected:
+    fs::path path(const char* name) const { return folder.path() / name; }
+    Template company() {
+        writeBytes(path("company.tvl"), kTemplateFile);
+        return loadTemplate(path("company.tvl"));
+    }
+
+    SiteFolder folder;
+};
+
+TEST_F(TemplateTest, ReadsItsNameAndTheFieldsItSetsInCatalogueOrder) {
+    const Template loaded = company();
+    EXPECT_EQ(loaded.name, "Company defaults");
+    EXPECT_EQ(loaded.sets,
+              (std::vector<FieldId>{field("editPCO_1"), field("editPCO_3"), field("rbVST1_2")}));
+    EXPECT_EQ(loaded.values.text(field("editPCO_3")), "12AB");
+}
+
+// The digest is SHA-256 of "key=value\n" for each set field in catalogue
+// order; the figure here was worked out apart from the code.
+TEST_F(TemplateTest, DigestCoversTheSetFieldsValuesAndNothingElse) {
+    const Template loaded = company();
+    EXPECT_EQ(loaded.digest(), "979accca5632774eef95c38d15892022892b5432522426ace1344450c962ff70");
+
+    std::string reordered = kTemplateFile;
+    const std::string sets = "Sets=editPCO_1, editPCO_3,rbVST1_2";
+    reordered.replace(reordered.find(sets), sets.size(),
+                      "Sets=rbvst1_2,editPCO_3,,editPCO_1,editPCO_1");
+    writeBytes(path("reordered.tvl"), reordered);
+    EXPECT_EQ(loadTemplate(path("reordered.tvl")).digest(), loaded.digest());
+
+    std::string otherIgnored = kTemplateFile;
+    otherIgnored.replace(otherIgnored.find("ignored"), 7, "changed");
+    writeBytes(path("ignored.tvl"), otherIgnored);
+    EXPECT_EQ(loadTemplate(path("ignored.tvl")).digest(), loaded.digest());
+
+    std::string otherValue = kTemplateFile;
+    otherValue.replace(otherValue.find("12AB"), 4, "12AC");
+    writeBytes(path("value.tvl"), otherValue);
+    EXPECT_NE(loadTemplate(path("value.tvl")).digest(), loaded.digest());
+}
+
+TEST_F(TemplateTest, RefusesWhatIsNoTemplateNamingTheFault) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"no-field.tvl", "[Template]\r\nName=x\r\nSets=editPCO_1,editPCO_9\r\n",
+         "no-field.tvl: the template sets 'editPCO_9', which is no field"},
+        {"plain.tvl", "[PCO]\r\neditPCO_1=1\r\n", "plain.tvl is not a template"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path(c.name), c.bytes);
+        try {
+            loadTemplate(path(c.name));
+            ADD_FAILURE() << c.name << " was taken";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(loadTemplate(path("missing.tvl")), FileError);
+}
+
+// Applying writes only the changed entries: every other byte of the site,
+// its comment, its own fields and the foreign section, stays as it was.
+TEST_F(TemplateTest, ApplyingChangesTheSetFieldsAndKeepsEveryOtherByte) {
+    writeBytes(path("site.tvl"), kSiteFile);
+    const Template loaded = company();
+
+    const auto preview = applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), true);
+    EXPECT_EQ(readBytes(path("site.tvl")), kSiteFile) << "a dry run writes nothing";
+    const auto changes = applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), false);
+    EXPECT_EQ(changes, preview);
+    EXPECT_EQ(changes, (std::vector<FieldDifference>{{field("editPCO_3"), "77", "12AB"},
+                                                     {field("rbVST1_1"), "1", "0"},
+                                                     {field("rbVST1_2"), "0", "1"}}));
+    std::string expected = kSiteFile;
+    expected.replace(expected.find("editPCO_3=77"), 12, "editPCO_3=12AB");
+    expected.replace(expected.find("rbVST1_1=1"), 10, "rbVST1_1=0");
+    expected.replace(expected.find("rbVST1_2=0"), 10, "rbVST1_2=1");
+    expected.replace(expected.find("Customer=Jana\r\n") + 15, 0,
+                     "Template=Company defaults\r\nTemplateDigest=" + loaded.digest() + "\r\n");
+    EXPECT_EQ(readBytes(path("site.tvl")), expected);
+
+    // Once more: nothing changes, and the file stays as it is.
+    EXPECT_TRUE(applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), false).empty());
+    EXPECT_EQ(readBytes(path("site.tvl")), expected);
+}
+
+TEST_F(TemplateTest, ApplyingToAnotherOutputLeavesTheFileAndAddsNoSiteToAPlainFile) {
+    const std::string plain = "[PCO]\r\neditPCO_3=77\r\n";
+    writeBytes(path("plain.tvl"), plain);
+    const auto changes = applyTemplateToFile(company(), path("plain.tvl"), path("out.tvl"), false);
+    EXPECT_EQ(readBytes(path("plain.tvl")), plain);
+    const std::string out = readBytes(path("out.tvl"));
+    EXPECT_EQ(out.find("[Site]"), std::string::npos) << out;
+    Configuration config;
+    openConfiguration(config, path("out.tvl"));
+    EXPECT_EQ(config.text(field("editPCO_1")), "0905111222");
+    EXPECT_EQ(config.text(field("editPCO_3")), "12AB");
+    EXPECT_TRUE(config.isChecked(field("rbVST1_2")));
+    EXPECT_EQ(changes.size(), 4u); // editPCO_1 was empty, and the radio pair
+}
+
+TEST_F(TemplateTest, ChosenRowsOnlyAreAppliedInMemory) {
+    Configuration site;
+    site.setText(field("editPCO_3"), "77");
+    site.setText(field("editTCV1_1"), "0911000111");
+    const Template loaded = company();
+    auto rows = templateChanges(loaded, site);
+    ASSERT_EQ(rows.size(), 4u);
+    rows.erase(rows.begin()); // the installer unticks the console's number
+    applyChanges(rows, site);
+    EXPECT_EQ(site.text(field("editPCO_1")), "");
+    EXPECT_EQ(site.text(field("editPCO_3")), "12AB");
+    EXPECT_TRUE(site.isChecked(field("rbVST1_2")));
+    EXPECT_FALSE(site.isChecked(field("rbVST1_1")));
+    EXPECT_EQ(site.text(field("editTCV1_1")), "0911000111");
+}
+
+TEST_F(TemplateTest, MadeFromAFormItSavesAndLoadsTheSame) {
+    Configuration form;
+    form.setText(field("editServisVypadok"), "3A");
+    form.setText(field("memoSMSV1"), "  Fire  ");
+    const Template made = makeTemplate(
+        "Servis", form, {field("memoSMSV1"), field("editServisVypadok"), field("memoSMSV1")});
+    saveTemplate(made, path("servis.tvl"));
+    const Template back = loadTemplate(path("servis.tvl"));
+    EXPECT_EQ(back.name, "Servis");
+    EXPECT_EQ(back.sets, made.sets);
+    EXPECT_EQ(back.digest(), made.digest());
+    EXPECT_EQ(back.values.text(field("memoSMSV1")), "  Fire  ");
+}
+
+} // namespace
+} // namespace tarvel::sites

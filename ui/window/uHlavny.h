@@ -30,6 +30,7 @@ class DocumentCommands;
 class FormBinding;
 class FormDocument;
 class FormUndo;
+class BatchCommands;
 class HistoryCommands;
 class HistoryWindow;
 class MainMenu;
@@ -122,6 +123,7 @@ private:
     SheetCommands* sheet_ = nullptr;
     SettingsCommands* settings_ = nullptr;
     HistoryCommands* history_ = nullptr;
+    BatchCommands* batch_ = nullptr;
 };
 
 } // namespace tarvel::ui

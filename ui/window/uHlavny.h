@@ -30,6 +30,7 @@ class DocumentCommands;
 class FormBinding;
 class FormDocument;
 class FormUndo;
+class BatchCommands;
 class HistoryCommands;
 class HistoryWindow;
 class MainMenu;
@@ -99,11 +100,16 @@ private:
     void FormCreate();
     QWidget* buildClient();
     void placeMenuAndForm();
+    std::vector<ScreenArea> screens() const;
+    void placeOnScreen();
+    // Keeps the window's place on its screen for the next start.
+    void rememberPlace();
 
     Parts parts_;
     FormWidgets form_;
     MainMenu* menu_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    std::unique_ptr<CommandPanel> commands_; // the buttons, kept in sight
     QComboBox* comboPort_ = nullptr;
     std::vector<QPushButton*> buttons_;
     std::unique_ptr<FormBinding> binding_;
@@ -115,6 +121,7 @@ private:
     TransferCommands* transfers_ = nullptr;
     SheetCommands* sheet_ = nullptr;
     HistoryCommands* history_ = nullptr;
+    BatchCommands* batch_ = nullptr;
 };
 
 } // namespace tarvel::ui

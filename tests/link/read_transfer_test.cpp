@@ -1,8 +1,7 @@
 #include "link/read_transfer.h"
 
 #include "link/device_map.h"
-
-#include "fake_line.h"
+#include "tests/support/fake_line.h"
 
 #include "model/field_catalogue.h"
 

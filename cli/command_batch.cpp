@@ -12,6 +12,7 @@
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/transfer_log.h"
+#include "sites/qt/sites_place.h"
 #include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
 #include "ui/sheet.h"
@@ -45,7 +46,7 @@ Plan planOf(const QString& file) {
 
 // Every row built and checked; the problems printed on standard output, one a line.
 std::vector<BuiltRow> checkedRows(const Plan& plan) {
-    FileSources sources(plan.file.parent_path());
+    FileSources sources(plan.file.parent_path(), sites::sitesFolder());
     std::vector<PlanProblem> problems = headerProblems(plan);
     std::vector<BuiltRow> rows;
     for (std::size_t n = 0; n < plan.rows.size(); ++n) {

@@ -12,9 +12,9 @@
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/transfer_log.h"
-#include "sites/qt/sites_place.h"
 #include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
+#include "sites/qt/sites_place.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>

@@ -2,6 +2,9 @@
 
 #include "ui/dialogs/error_box.h"
 #include "ui/form/field_caption.h"
+#include "ui/form/form_texts.h"
+
+#include <QCoreApplication>
 
 namespace tarvel::ui {
 
@@ -9,14 +12,19 @@ bool sendAnyway(MessageBoxes& boxes, QWidget* parent,
                 const std::vector<FieldNotSentWhole>& fields) {
     if (fields.empty())
         return true;
+    const int count = static_cast<int>(fields.size());
     QString text =
-        fields.size() == 1
-            ? QStringLiteral("The dialer cannot take this field whole:")
-            : QStringLiteral("The dialer cannot take these %1 fields whole:").arg(fields.size());
+        count == 1
+            ? QCoreApplication::translate("SendQuestion",
+                                          "The dialer cannot take this field whole:")
+            : QCoreApplication::translate(
+                  "SendQuestion", "The dialer cannot take these %n fields whole:", nullptr, count);
     for (const FieldNotSentWhole& f : fields)
         text += QStringLiteral("\n\n") + fieldCaption(f.field) + QStringLiteral(":\n") +
-                QString::fromStdString(f.reason) + QLatin1Char('.');
-    text += QStringLiteral("\n\nSend anyway, with these values cut or changed?");
+                messageText(f.reason) + QLatin1Char('.');
+    text += QStringLiteral("\n\n") +
+            QCoreApplication::translate("SendQuestion",
+                                        "Send anyway, with these values cut or changed?");
     return boxes.question(parent, applicationTitle(), text);
 }
 

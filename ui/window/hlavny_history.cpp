@@ -41,12 +41,23 @@ void TfHlavny::showHistory() {
                 [this](const Configuration& snapshot, const QString& caption) {
                     compareWith(snapshot, caption);
                 });
-        // Sending again goes through the form, so that it shows what the
-        // dialer gets and the step can be undone.
+        // Sending overwrites the dialer, so it asks first (No unless chosen).
+        // It goes through the form, so that the form shows what the dialer
+        // gets and the step can be undone; the sent snapshot names the one
+        // it restored.
         connect(history_, &HistoryWindow::sendRequested, this,
-                [this](const QString& path, const QString& caption) {
-                    if (openSnapshot(path, tr("Open snapshot %1").arg(caption)))
-                        btnOdoslatClick();
+                [this](const QString& path, const QString& caption, const QString& id) {
+                    const QString question =
+                        tr("Send the snapshot %1 to the dialer on %2?\n\nIt replaces the whole "
+                           "configuration the dialer holds.")
+                            .arg(caption, QString::fromStdString(portName()));
+                    if (!parts_.boxes.question(history_, applicationTitle(), question))
+                        return;
+                    if (!openSnapshot(path, tr("Open snapshot %1").arg(caption)))
+                        return;
+                    restoring_ = id.toStdString();
+                    btnOdoslatClick();
+                    restoring_.clear();
                 });
     }
     history_->show();
@@ -81,8 +92,11 @@ void TfHlavny::keepBeforeSend() {
 void TfHlavny::keepSent() {
     if (!log_)
         return;
-    keepIn(this, parts_.boxes,
-           [&] { log_->sendCompleted(parts_.config, detailsOf(portName(), document_->path())); });
+    keepIn(this, parts_.boxes, [&] {
+        auto details = detailsOf(portName(), document_->path());
+        details.restoredFrom = restoring_;
+        log_->sendCompleted(parts_.config, details);
+    });
     if (history_)
         history_->refresh();
 }

@@ -189,6 +189,7 @@ private:
     ReadBackOption* readBackOption_ = nullptr;
     VerifyReport* verifyReport_ = nullptr;
     Configuration readBack_; // what the read-back after a send decodes into
+    std::string restoring_;  // the snapshot a send of it again restores; else empty
 };
 
 } // namespace tarvel::ui

@@ -99,7 +99,8 @@ void TfHlavny::createDocument() {
 }
 
 void TfHlavny::showDocument() {
-    setWindowTitle(windowTitleFor(QString::fromUtf8(look::kCaption), document_->path()));
+    setWindowTitle(windowTitleFor(QString::fromUtf8(look::kCaption), document_->path(),
+                                  document_->isSentNotSaved()));
     setWindowModified(document_->isModified());
     menu_->save->setEnabled(true);
 }

@@ -95,7 +95,7 @@ void TfHlavny::btnOdoslatClick() {
         keepBeforeSend();
     });
     if (ended_ && ended_->outcome == Outcome::Done) {
-        document_->markKept(); // the dialer holds the form now
+        document_->markSent(); // the dialer holds the form now; its file does not
         keepSent();
         readBackAfterSend(sent, time);
     }

@@ -1,8 +1,10 @@
 #include "link/read_back.h"
 
+#include "link/device_map.h"
 #include "link/read_decoder.h"
 #include "link/record_frame.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace tarvel {
@@ -18,8 +20,10 @@ bool carried(const Configuration& readBack, FieldId id) {
     return readBack.text(id) != kUnread;
 }
 
-bool neverRead(const FieldSpec& spec) {
-    return spec.hidden && spec.kind == FieldKind::SmsText;
+// A field no read route writes (the hidden texts).
+bool neverRead(FieldId id) {
+    const auto& carried = fieldsReadCarries();
+    return !std::binary_search(carried.begin(), carried.end(), id);
 }
 
 } // namespace
@@ -37,7 +41,7 @@ Configuration unreadConfiguration() {
 
 bool carriesEveryReadField(const Configuration& readBack) {
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        if (!neverRead(catalogue::spec(id)) && !carried(readBack, id))
+        if (!neverRead(id) && !carried(readBack, id))
             return false;
     return true;
 }
@@ -47,7 +51,7 @@ std::vector<FieldDifference> readBackDifferences(const Configuration& sent,
     std::vector<FieldDifference> found;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
         const FieldSpec& spec = catalogue::spec(id);
-        if (neverRead(spec) || (spec.kind == FieldKind::RadioMember && !spec.name.ends_with("_2")))
+        if (neverRead(id) || (spec.kind == FieldKind::RadioMember && !spec.name.ends_with("_2")))
             continue;
         // A line break goes to the dialer as it is and comes back as a blank.
         std::string asRead = sent.text(id);

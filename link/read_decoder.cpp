@@ -1,5 +1,6 @@
 #include "link/read_decoder.h"
 
+#include "link/device_map.h"
 #include "model/field_catalogue.h"
 
 #include <array>
@@ -9,71 +10,6 @@ namespace tarvel {
 namespace {
 
 using catalogue::fieldName;
-
-enum class Kind { Ignored, Number, Codes, Text, Timing };
-
-struct Route {
-    Kind kind = Kind::Ignored;
-    std::string_view prefix; // number family prefix or text field
-    int list = 0;            // numbered families: list in the name; 0 for prefix + n
-    int base = 0;
-};
-
-// One row of the routing table: addresses below `limit` not taken by an
-// earlier row.
-struct Rule {
-    int limit;
-    Route route;
-};
-
-// Addresses 0x1000, 0x1010 and 0x1020 are taken before this table is tried.
-constexpr std::array<Rule, 25> kRules{{
-    {0x2080, {Kind::Number, "editPZS", 1, 0x2000}},
-    {0x2100, {Kind::Number, "editPZS", 2, 0x2080}},
-    {0x2180, {Kind::Number, "editPZS", 3, 0x2100}},
-    {0x2200, {Kind::Number, "editPZS", 4, 0x2180}},
-    {0x2280, {Kind::Number, "editTCV", 1, 0x2200}},
-    {0x2300, {Kind::Number, "editTCV", 2, 0x2280}},
-    {0x2380, {Kind::Number, "editTCV", 3, 0x2300}},
-    {0x2400, {Kind::Number, "editTCV", 4, 0x2380}},
-    {0x2480, {Kind::Number, "editPOV", 1, 0x2400}},
-    {0x2500, {Kind::Number, "editPOV", 2, 0x2480}},
-    // Covers 0x2500 too, counted from 0x2600: those slots name no field.
-    {0x2680, {Kind::Number, "editTCZSSMS_", 0, 0x2600}},
-    {0x2700, {Kind::Number, "editTCPO_", 0, 0x2680}},
-    {0x6000, {Kind::Ignored, {}, 0, 0}},
-    {0x6100, {Kind::Text, "memoSMSV1", 0, 0x6000}},
-    {0x6200, {Kind::Text, "memoSMSV2", 0, 0x6100}},
-    {0x6300, {Kind::Text, "memoSMSV3", 0, 0x6200}},
-    {0x6400, {Kind::Text, "memoSMSV4", 0, 0x6300}},
-    {0x6500, {Kind::Text, "memoSMSNV1", 0, 0x6400}},
-    {0x6600, {Kind::Text, "memoSMSNV2", 0, 0x6500}},
-    {0x6700, {Kind::Text, "memoSMSNV3", 0, 0x6600}},
-    {0x6800, {Kind::Text, "memoSMSNV4", 0, 0x6700}},
-    {0x6900, {Kind::Text, "memoSMSZAP1", 0, 0x6800}},
-    {0x6A00, {Kind::Text, "memoSMSZAP2", 0, 0x6900}},
-    // Covers the chunks of memoSMSZAP3 and 4, counted from 0x6C00: none can
-    // start a text.
-    {0x6D00, {Kind::Text, "memoSMSVYP1", 0, 0x6C00}},
-    {0x6E00, {Kind::Text, "memoSMSVYP2", 0, 0x6D00}},
-}};
-
-Route route(int a) {
-    if (a < 0x1000)
-        return {};
-    if (a == 0x1000)
-        return {Kind::Number, "editPCO_1"};
-    if (a == 0x1010)
-        return {Kind::Number, "editPCO_2"};
-    if (a == 0x1020)
-        return {Kind::Codes};
-    for (const Rule& rule : kRules)
-        if (a < rule.limit)
-            return rule.route;
-    if (a == 0x7300)
-        return {Kind::Timing};
-    return {};
-}
 
 // Position p of the frame, counted from 1.
 std::uint8_t byteAt(std::span<const std::uint8_t, kFrameSize> frame, std::size_t p) {
@@ -125,10 +61,9 @@ void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Config
         if (ack)
             ack();
     };
-    const int a = byteAt(frame, 1) * 256 + byteAt(frame, 2);
-    const Route r = route(a);
-    // Division rounds toward zero, as the dialer's slots were always counted.
-    const int slot = (a - r.base) / 16;
+    using Kind = ReadRoute::Kind;
+    const auto a = static_cast<std::uint16_t>(byteAt(frame, 1) << 8 | byteAt(frame, 2));
+    const ReadRoute r = readRoute(a);
 
     switch (r.kind) {
     case Kind::Ignored:
@@ -136,16 +71,15 @@ void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Config
         return;
 
     case Kind::Number: {
-        const std::string name = r.base == 0 ? std::string(r.prefix)
-                                             : (r.list > 0 ? fieldName(r.prefix, r.list, slot + 1)
-                                                           : fieldName(r.prefix, slot + 1));
         const std::uint8_t length = byteAt(frame, 3);
         acknowledge();
+        if (r.field.empty())
+            return; // the slot names no field
         // 15 is the dialer's empty number; more is no number it can hold.
         if (length > 15)
-            note(name, "the dialer gave a number of " + characters(length) +
-                           ", more than it can hold; the field is left empty");
-        config.setText(name, length >= 1 && length <= 14 ? characters(frame, 4, length) : "");
+            note(r.field, "the dialer gave a number of " + characters(length) +
+                              ", more than it can hold; the field is left empty");
+        config.setText(r.field, length >= 1 && length <= 14 ? characters(frame, 4, length) : "");
         return;
     }
 
@@ -196,7 +130,7 @@ void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Config
     }
 
     case Kind::Text:
-        decodeTextChunk(frame, slot, std::string(r.prefix), config, acknowledge);
+        decodeTextChunk(frame, r.index, r.field, config, acknowledge);
         return;
     }
 }

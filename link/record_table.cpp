@@ -1,5 +1,6 @@
 #include "link/record_table.h"
 
+#include "link/device_map.h"
 #include "link/number_fields.h"
 #include "model/field_catalogue.h"
 #include "model/input_rules.h"
@@ -15,7 +16,6 @@ namespace {
 
 using catalogue::fieldName;
 
-constexpr int kChunksPerText = 11;
 constexpr std::size_t kFirstChunkCharacters = 15;
 constexpr std::size_t kChunkCharacters = 16;
 
@@ -48,18 +48,20 @@ void numberRecord(RecordTable& table, int k, const std::string& number) {
     storeText(record, number);
 }
 
-// Eight entries of one list into records first..first+7; the count of non-empty ones.
-std::uint8_t numberList(RecordTable& table, int first, const Configuration& config,
-                        std::string_view prefix, int list) {
-    std::uint8_t count = 0;
-    for (int j = 1; j <= catalogue::kListLength; ++j) {
-        const std::string& number =
-            field(config, list > 0 ? fieldName(prefix, list, j) : fieldName(prefix, j));
-        numberRecord(table, first + j - 1, number);
-        if (!number.empty())
-            ++count;
-    }
-    return count;
+// The counts record's data byte that counts the number's list; -1 for the
+// console numbers, which are not counted.
+int countsByte(const MapRecord& record) {
+    if (record.family == "editTCV")
+        return record.list - 1; // 0-3
+    if (record.family == "editPOV")
+        return 3 + record.list; // 4-5
+    if (record.family == "editTCZSSMS_")
+        return 8;
+    if (record.family == "editTCPO_")
+        return 9;
+    if (record.family == "editPZS")
+        return 9 + record.list; // 10-13
+    return -1;
 }
 
 void dataRecord(TDeviceRecord& record, const std::array<std::uint8_t, 16>& data) {
@@ -67,26 +69,59 @@ void dataRecord(TDeviceRecord& record, const std::array<std::uint8_t, 16>& data)
     std::copy(data.begin(), data.end(), record.Text.begin() + 1);
 }
 
-// One SMS text into its eleven chunk records, starting at record first.
-void textRecords(RecordTable& table, int first, const std::string& text) {
+// Chunk c (1 to 11) of an SMS text into record k.
+void textChunk(RecordTable& table, int k, int c, const std::string& text) {
     const std::string_view all(text);
     const auto piece = [&](std::size_t from, std::size_t length) {
         return from < all.size() ? all.substr(from, length) : std::string_view{};
     };
-    TDeviceRecord& head = at(table, first);
-    head.LengthCode =
-        text.empty() ? length_code::kEmptySms : static_cast<std::int32_t>(text.size());
-    storeText(head, piece(0, kFirstChunkCharacters));
-    for (int c = 2; c <= kChunksPerText; ++c) {
-        TDeviceRecord& chunk = at(table, first + c - 1);
-        chunk.LengthCode = length_code::kDataBytes;
-        // Chunk c carries positions 16(c-1) to 16(c-1)+15, counted from 1.
-        storeText(chunk, piece(kChunkCharacters * (c - 1) - 1, kChunkCharacters));
+    TDeviceRecord& record = at(table, k);
+    if (c == 1) {
+        record.LengthCode =
+            text.empty() ? length_code::kEmptySms : static_cast<std::int32_t>(text.size());
+        storeText(record, piece(0, kFirstChunkCharacters));
+        return;
     }
+    record.LengthCode = length_code::kDataBytes;
+    // Chunk c carries positions 16(c-1) to 16(c-1)+15, counted from 1.
+    storeText(record,
+              piece(kChunkCharacters * static_cast<std::size_t>(c - 1) - 1, kChunkCharacters));
 }
 
 std::uint8_t twoDigitHex(const Configuration& config, std::string_view name) {
     return hexOfText(field(config, name).substr(0, 2));
+}
+
+std::array<std::uint8_t, 16> timingData(const Configuration& config) {
+    std::array<std::uint8_t, 16> timing{};
+    const auto number = [&](std::string_view name) {
+        return static_cast<std::uint8_t>(std::stol(field(config, name)) & 0xFF);
+    };
+    timing[1] = number("spinKREDIT");
+    timing[2] = number("spinCASRELE1");
+    timing[14] = number("spinCAS");
+    timing[15] = number("spinINTERVAL");
+    return timing;
+}
+
+std::array<std::uint8_t, 16> codesData(const Configuration& config) {
+    std::array<std::uint8_t, 16> codes{};
+    const std::string object = rules::completeObjectCode(field(config, "editPCO_3"));
+    codes[0] = hexOfText(object.size() > 2 ? object.substr(2, 2) : std::string{});
+    codes[1] = hexOfText(object.substr(0, 2));
+    for (int i = 1; i <= 4; ++i) {
+        codes[1 + i] = twoDigitHex(config, fieldName("editAKT_", i));
+        codes[5 + i] = twoDigitHex(config, fieldName("editDEAKT_", i));
+    }
+    codes[10] = twoDigitHex(config, "editServisVypadok");
+    codes[11] = twoDigitHex(config, "editServisObnova");
+    codes[12] = twoDigitHex(config, "editServisSamotest");
+    for (int i = 1; i <= 4; ++i)
+        if (config.isChecked(*catalogue::find(fieldName("rbVST", i, 2))))
+            codes[13] |= static_cast<std::uint8_t>(1u << (i - 1));
+    codes[14] = twoDigitHex(config, "editNastavene");
+    codes[15] = twoDigitHex(config, "editOdstavene");
+    return codes;
 }
 
 } // namespace
@@ -130,61 +165,40 @@ RecordTable fill(const Configuration& config, const LocalTime& time) {
     RecordTable table;
     std::array<std::uint8_t, 16> counts{};
 
-    // Voice-message lists, records 1-32; counts in data bytes 10-13.
-    for (int i = 1; i <= 4; ++i)
-        counts[9 + i] = numberList(table, 1 + 8 * (i - 1), config, "editPZS", i);
-    // SMS-number lists, records 33-64; counts in data bytes 0-3.
-    for (int i = 1; i <= 4; ++i)
-        counts[i - 1] = numberList(table, 33 + 8 * (i - 1), config, "editTCV", i);
-    // Control-number lists, records 65-80; counts in data bytes 4-5.
-    for (int i = 1; i <= 2; ++i)
-        counts[3 + i] = numberList(table, 65 + 8 * (i - 1), config, "editPOV", i);
-    // Records 81-96 stay zero: no field feeds them.
-    counts[8] = numberList(table, 97, config, "editTCZSSMS_", 0);
-    counts[9] = numberList(table, 105, config, "editTCPO_", 0);
-
-    dataRecord(at(table, 113), counts);
-
-    int k = 114;
-    for (std::string_view family : {"memoSMSV", "memoSMSNV", "memoSMSZAP", "memoSMSVYP"})
-        for (int i = 1; i <= 4; ++i, k += kChunksPerText)
-            textRecords(table, k, field(config, fieldName(family, i)));
-
-    std::array<std::uint8_t, 16> timing{};
-    const auto number = [&](std::string_view name) {
-        return static_cast<std::uint8_t>(std::stol(field(config, name)) & 0xFF);
-    };
-    timing[1] = number("spinKREDIT");
-    timing[2] = number("spinCASRELE1");
-    timing[14] = number("spinCAS");
-    timing[15] = number("spinINTERVAL");
-    dataRecord(at(table, 290), timing);
-
-    numberRecord(table, 291, field(config, "editPCO_1"));
-    numberRecord(table, 292, field(config, "editPCO_2"));
-
-    std::array<std::uint8_t, 16> codes{};
-    const std::string object = rules::completeObjectCode(field(config, "editPCO_3"));
-    codes[0] = hexOfText(object.size() > 2 ? object.substr(2, 2) : std::string{});
-    codes[1] = hexOfText(object.substr(0, 2));
-    for (int i = 1; i <= 4; ++i) {
-        codes[1 + i] = twoDigitHex(config, fieldName("editAKT_", i));
-        codes[5 + i] = twoDigitHex(config, fieldName("editDEAKT_", i));
+    // Record by record, as the device map lays them out; the number lists come
+    // before the counts record, so their counts are known when it is built.
+    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
+        const MapRecord& record = mapRecord(static_cast<std::size_t>(k));
+        switch (record.kind) {
+        case RecordKind::Number: {
+            const std::string& number = field(config, fieldNameOf(record));
+            numberRecord(table, k, number);
+            if (const int byte = countsByte(record); byte >= 0 && !number.empty())
+                ++counts[static_cast<std::size_t>(byte)];
+            break;
+        }
+        case RecordKind::Unused:
+            break; // stays zero: no field feeds it
+        case RecordKind::Counts:
+            dataRecord(at(table, k), counts);
+            break;
+        case RecordKind::TextChunk:
+            textChunk(table, k, record.entry, field(config, fieldNameOf(record)));
+            break;
+        case RecordKind::Timing:
+            dataRecord(at(table, k), timingData(config));
+            break;
+        case RecordKind::Codes:
+            dataRecord(at(table, k), codesData(config));
+            break;
+        case RecordKind::Clock: {
+            TDeviceRecord& clock = at(table, k);
+            clock.LengthCode = length_code::kClockText;
+            storeText(clock, clockText(time));
+            break;
+        }
+        }
     }
-    codes[10] = twoDigitHex(config, "editServisVypadok");
-    codes[11] = twoDigitHex(config, "editServisObnova");
-    codes[12] = twoDigitHex(config, "editServisSamotest");
-    for (int i = 1; i <= 4; ++i)
-        if (config.isChecked(*catalogue::find(fieldName("rbVST", i, 2))))
-            codes[13] |= static_cast<std::uint8_t>(1u << (i - 1));
-    codes[14] = twoDigitHex(config, "editNastavene");
-    codes[15] = twoDigitHex(config, "editOdstavene");
-    dataRecord(at(table, 293), codes);
-
-    TDeviceRecord& clock = at(table, 294);
-    clock.LengthCode = length_code::kClockText;
-    storeText(clock, clockText(time));
-
     return table;
 }
 

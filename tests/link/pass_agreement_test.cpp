@@ -58,24 +58,26 @@ TEST(PassAgreement, ShortPassCountsTheRestAsMissing) {
 
 std::vector<std::string> fieldNames(std::uint16_t address) {
     std::vector<std::string> names;
-    for (FieldId id : fieldsAtAddress(address))
+    for (FieldId id : fieldsReadAt(address))
         names.push_back(catalogue::spec(id).name);
     return names;
 }
 
-TEST(AnswerFields, AnAddressNamesTheFieldsOfItsRecord) {
+TEST(AnswerFields, AnAddressNamesTheFieldsTheReadRoutesFromIt) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(fieldNames(0x2000), Names{"editPZS1_1"});
     EXPECT_EQ(fieldNames(0x200B), Names{"editPZS1_1"}) << "any address of the slot";
     EXPECT_EQ(fieldNames(0x2670), Names{"editTCZSSMS_8"});
+    EXPECT_EQ(fieldNames(0x25F5), Names{"editTCZSSMS_1"}) << "counted toward zero";
     EXPECT_EQ(fieldNames(0x26F0), Names{"editTCPO_8"});
     EXPECT_EQ(fieldNames(0x1010), Names{"editPCO_2"});
-    EXPECT_EQ(fieldNames(0x6A30), Names{"memoSMSZAP3"});
-    EXPECT_EQ(fieldNames(0x6FA0), Names{"memoSMSVYP4"});
+    EXPECT_EQ(fieldNames(0x6A30), Names{"memoSMSVYP1"}) << "counted below memoSMSVYP1";
+    EXPECT_EQ(fieldNames(0x60B0), Names{"memoSMSV1"}) << "a chunk past the text's eleventh";
+    EXPECT_EQ(fieldNames(0x6FA0), Names{}) << "a hidden text, which a read never sets";
     EXPECT_EQ(fieldNames(0x7300), (Names{"spinINTERVAL", "spinCAS", "spinKREDIT", "spinCASRELE1"}))
         << "catalogue order";
     EXPECT_EQ(fieldNames(0x1020).size(), 22u);
-    for (std::uint16_t none : {0x2500, 0x25F0, 0x3FC0, 0x8000, 0x0010, 0x60B0, 0xFFFF})
+    for (std::uint16_t none : {0x2500, 0x25F0, 0x3FC0, 0x8000, 0x0010, 0x6E00, 0xFFFF})
         EXPECT_EQ(fieldNames(none), Names{}) << std::hex << none;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's menu bar and every action of its commands, created in one
-// place. The window connects the actions to its slots; a command added later
-// puts its action into the menu it belongs to through the menu's accessor,
-// e.g. dialerMenu()->addAction(...).
+// place. Each command group connects the actions it runs to its own slots; a
+// group added later puts its action into the menu it belongs to through the
+// menu's accessor, e.g. dialerMenu()->addAction(...).
 
 #include <QObject>
 

@@ -3,18 +3,24 @@
 #include "ui/form/form_binding.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_undo.h"
+#include "ui/window/compare_commands.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/history_commands.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/port_commands.h"
 #include "ui/window/port_selector.h"
-#include "ui/window/recent_files.h"
+#include "ui/window/sheet_commands.h"
+#include "ui/window/transfer_commands.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
-
-#include <cstring>
 
 namespace tarvel::ui {
 
@@ -28,7 +34,8 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     setFont(look::formFont());
 
     // The form keeps its size; a smaller window scrolls, a larger one shows more background.
-    createMenu();
+    menu_ = new MainMenu(this);
+    connect(menu_->quit, &QAction::triggered, this, &QWidget::close);
     auto* scroll = new QScrollArea(this);
     scroll_ = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
@@ -46,19 +53,27 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     placeMenuAndForm();
     move(look::kPosition);
 
-    createDocument();
+    // The command groups connect their own actions. A new group is one more
+    // line here, after the groups it needs.
+    const CommandContext& c = context_.emplace(CommandContext{*this, *menu_, form_, parts_});
+    document_ = new DocumentCommands(c);
+    compare_ = new CompareCommands(c, *document_);
     binding_ = std::make_unique<FormBinding>(
         parts_.config, form_,
-        [this](FieldId id, const std::function<void()>& write) { undo_->recordEdit(id, write); });
-    connectMenu();
+        [undo = &document_->undo()](FieldId id, const std::function<void()>& write) {
+            undo->recordEdit(id, write);
+        });
+    ports_ = new PortCommands(c, *static_cast<PortSelector*>(comboPort_));
     FormCreate();
-    createDialogs();
+    transfers_ = new TransferCommands(c, *document_, *ports_);
+    sheet_ = new SheetCommands(c, *document_);
+    history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
 }
 
 TfHlavny::~TfHlavny() {
     // Focus moves while the children go; a burst has nothing left to end then.
-    if (undo_)
-        disconnect(qApp, nullptr, undo_, nullptr);
+    if (document_)
+        disconnect(qApp, nullptr, &document_->undo(), nullptr);
 }
 
 QWidget* TfHlavny::buildClient() {
@@ -130,10 +145,105 @@ void TfHlavny::placeMenuAndForm() {
 }
 
 // Fills the port list and restores the remembered port; no port is opened.
+// The list follows the ports the system has, except during a transfer.
 void TfHlavny::FormCreate() {
-    auto* selector = static_cast<PortSelector*>(comboPort_);
-    selector->restore(parts_.ports, readRememberedPort(parts_.portStore));
-    watchPorts();
+    ports_->restore([this] { return transfers_->running(); });
+}
+
+void TfHlavny::btnOdoslatClick() {
+    transfers_->send();
+}
+
+void TfHlavny::btnNacitatClick() {
+    transfers_->read();
+}
+
+void TfHlavny::btnUlozitClick() {
+    document_->save();
+}
+
+void TfHlavny::btnOtvoritClick() {
+    document_->open();
+}
+
+void TfHlavny::btnVycistitClick() {
+    document_->clear();
+}
+
+void TfHlavny::comboPortChange(int index) {
+    ports_->portChange(index);
+}
+
+void TfHlavny::Initialize() {
+    ports_->initialize();
+}
+
+void TfHlavny::setHistory(history::TransferLog* log) {
+    history_->setHistory(log);
+}
+
+bool TfHlavny::openFile(const QString& path) {
+    return document_->openFile(path);
+}
+
+void TfHlavny::closeEvent(QCloseEvent* event) {
+    if (document_->maySetFormAside())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfHlavny::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfHlavny::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    document_->openFile(path);
+}
+
+FormDocument& TfHlavny::document() const {
+    return document_->document();
+}
+
+FormUndo& TfHlavny::undoSteps() const {
+    return document_->undo();
+}
+
+RecentFiles& TfHlavny::recentFiles() const {
+    return document_->recentFiles();
+}
+
+CompareMarks& TfHlavny::marks() const {
+    return compare_->marks();
+}
+
+DifferencesWindow* TfHlavny::differencesWindow() const {
+    return compare_->differencesWindow();
+}
+
+HistoryWindow* TfHlavny::historyWindow() const {
+    return history_->historyWindow();
+}
+
+TfOdoslat* TfHlavny::sendDialog() const {
+    return transfers_->sendDialog();
+}
+
+TfNacitat* TfHlavny::readDialog() const {
+    return transfers_->readDialog();
+}
+
+ReadBackOption& TfHlavny::readBackOption() const {
+    return transfers_->readBackOption();
+}
+
+VerifyReport* TfHlavny::verifyReport() const {
+    return transfers_->verifyReport();
 }
 
 } // namespace tarvel::ui

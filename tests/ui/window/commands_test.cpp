@@ -2,9 +2,12 @@
 // window's commands with the file dialogs replaced by a path provider.
 
 #include "ui/form/field_widgets.h"
+#include "ui/form/form_document.h"
 #include "ui/form/number_field.h"
+#include "ui/window/main_menu.h"
 #include "window_harness.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
@@ -25,6 +28,7 @@ private slots:
     void errorBoxAppendsAFullStopAfterALetter();
     void startUpRestoresTheRememberedPortWithTooltips();
     void portChangeOpensAndRemembers();
+    void menuActionsReachTheirCommands();
 };
 
 void CommandsTest::saveThenOpenRestoresTheForm() {
@@ -185,6 +189,48 @@ void CommandsTest::portChangeOpensAndRemembers() {
     QVERIFY(h.boxes.shown.empty());
     QVERIFY(h.store.values.empty());
     QCOMPARE(h.line.deviceName(), std::string("ttyS0"));
+}
+
+// The actions no other test triggers from the menu: each reaches its command.
+void CommandsTest::menuActionsReachTheirCommands() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("menu.tvl");
+    WindowHarness h;
+    ui::MainMenu& menu = h.window->menu();
+    h.config.setText("editTCPO_1", "5");
+    h.paths.save = path;
+    menu.save->trigger();
+    QVERIFY(QFile::exists(path));
+
+    menu.clear->trigger();
+    QCOMPARE(h.config.text(*catalogue::find("editTCPO_1")), std::string());
+    QVERIFY(h.window->document().path().isEmpty());
+
+    h.paths.open = path;
+    menu.open->trigger();
+    QCOMPARE(h.config.text(*catalogue::find("editTCPO_1")), std::string("5"));
+    QCOMPARE(h.window->document().path(), path);
+
+    // Send and Read open the selector's port; this one refuses.
+    h.line.refusal = "Port refused by the test";
+    menu.send->trigger();
+    QCOMPARE(h.line.opens, 1);
+    menu.read->trigger();
+    QCOMPARE(h.line.opens, 2);
+    QCOMPARE(h.boxes.shown.size(), std::size_t{2});
+    for (const ShownBox& box : h.boxes.shown)
+        QVERIFY2(box.text.startsWith("Port refused by the test"), qPrintable(box.text));
+
+    // Quit asks about changes first; Cancel keeps the window open.
+    h.window->show();
+    h.config.setText("editTCPO_1", "6");
+    h.boxes.saveChoice = ui::SaveChoice::Cancel;
+    menu.quit->trigger();
+    QCOMPARE(h.boxes.saveQuestions.size(), std::size_t{1});
+    QVERIFY(h.window->isVisible());
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    menu.quit->trigger();
+    QVERIFY(!h.window->isVisible());
 }
 
 QTEST_MAIN(CommandsTest)

@@ -1,0 +1,77 @@
+#include "ui/window/compare_commands.h"
+
+#include "files/configuration_file.h"
+#include "model/configuration_diff.h"
+#include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/local_path.h"
+#include "ui/differences_window.h"
+#include "ui/form/compare_marks.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/main_menu.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tarvel::ui {
+
+CompareCommands::CompareCommands(const CommandContext& context, DocumentCommands& document)
+    : QObject(&context.window), context_(context), document_(document) {
+    marks_ = new CompareMarks(context_.parts.config, context_.form, this);
+    MainMenu& m = context_.menu;
+    connect(m.compare, &QAction::triggered, this, &CompareCommands::compareWithFile);
+    connect(m.clearMarks, &QAction::triggered, this, &CompareCommands::clearMarks);
+    auto showMarks = [menu = &m, marks = marks_] {
+        menu->clearMarks->setEnabled(marks->count() > 0);
+    };
+    connect(marks_, &CompareMarks::changed, &m, showMarks);
+    showMarks();
+}
+
+void CompareCommands::compareWith(const Configuration& other, const QString& otherName) {
+    const auto found = differences(context_.parts.config, other);
+    marks_->show(found, otherName);
+    if (!differences_) {
+        QWidget& window = context_.window;
+        differences_ = new DifferencesWindow(&window);
+        connect(differences_, &DifferencesWindow::fieldChosen, this,
+                [this](FieldId field) { marks_->showField(field); });
+        // Beside the form, so that the marks stay in sight, as far as the screen allows.
+        QPoint place = window.frameGeometry().topRight() + QPoint(8, 0);
+        if (const QScreen* shown = window.screen()) {
+            const QRect room = shown->availableGeometry();
+            place.setX(std::clamp(place.x(), room.left(), room.right() - differences_->width()));
+            place.setY(std::clamp(place.y(), room.top(), room.bottom() - differences_->height()));
+        }
+        differences_->move(place);
+    }
+    differences_->showDifferences(found, otherName);
+    differences_->show();
+    differences_->raise();
+}
+
+void CompareCommands::compareWithFile() {
+    context_.parts.paths.setStart(document_.dialogStart());
+    const auto path = context_.parts.paths.openPath(&context_.window);
+    if (!path)
+        return;
+    context_.guarded([&] {
+        if (!QFileInfo(*path).isFile())
+            throw std::runtime_error(tr("No such file: %1").arg(*path).toStdString());
+        Configuration other;
+        openConfiguration(other, toPath(*path));
+        compareWith(other, QFileInfo(*path).fileName());
+    });
+}
+
+void CompareCommands::clearMarks() {
+    marks_->clear();
+    if (differences_)
+        differences_->hide(); // its list is what the marks were
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,39 @@
+#pragma once
+// Compare with... and Clear marks: the fields where the form differs from a
+// file (or from a snapshot the history hands over) are marked in the form and
+// listed in the Differences window.
+
+#include "ui/window/command_context.h"
+
+#include <QObject>
+#include <QString>
+
+namespace tarvel::ui {
+
+class CompareMarks;
+class DifferencesWindow;
+class DocumentCommands;
+
+class CompareCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    CompareCommands(const CommandContext& context, DocumentCommands& document);
+
+    CompareMarks& marks() const { return *marks_; }
+    // The list of the last Compare with...; none before the first.
+    DifferencesWindow* differencesWindow() const { return differences_; }
+
+    void compareWithFile();
+    // Marks the fields where the form differs from `other` and lists them.
+    void compareWith(const Configuration& other, const QString& otherName);
+    void clearMarks();
+
+private:
+    CommandContext context_;
+    DocumentCommands& document_;
+    CompareMarks* marks_ = nullptr;
+    DifferencesWindow* differences_ = nullptr;
+};
+
+} // namespace tarvel::ui

@@ -1,0 +1,72 @@
+#pragma once
+// The form's file: Open, Save, Save as, Clear, the recent files, files dropped
+// on the window, the title with its modified marker, undo and redo, and the
+// question before the form is replaced or the window closes.
+
+#include "ui/window/command_context.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QMimeData;
+
+namespace tarvel::ui {
+
+class FormDocument;
+class FormUndo;
+class RecentFiles;
+
+// The configuration file a drag carries, or an empty text.
+QString droppedFile(const QMimeData* mime);
+
+class DocumentCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    // Installs the drop of files on every widget of the window that takes drops.
+    explicit DocumentCommands(const CommandContext& context);
+    ~DocumentCommands() override;
+
+    FormDocument& document() const { return *document_; }
+    FormUndo& undo() const { return *undo_; }
+    RecentFiles& recentFiles() const { return *recent_; }
+    // Where a file dialog starts: the form's file, else the folder last used.
+    QString dialogStart() const;
+
+    void open();
+    // To the form's file; a form of no file asks for one.
+    void save();
+    void saveAs();
+    // The cleared form belongs to no file, so that Save cannot empty the file it came from.
+    void clear();
+    // Opens `path` into the form as Open does, after asking to save changes.
+    // False when the user kept the form.
+    bool openFile(const QString& path);
+    // Opens a stored snapshot into the form: asks to save changes first and is
+    // one undo step named `step`; the form belongs to no file afterwards, so
+    // that Save never writes into the store.
+    bool openSnapshot(const QString& path, const QString& step);
+    // Asks "Save changes?" when the form is modified; false when the user
+    // cancels or the save fails, true when the form may be replaced.
+    bool maySetFormAside();
+
+private:
+    void showDocument();
+    void showUndoSteps();
+    void fillRecentMenu();
+    // Saves to the form's file, or to one the user chooses; false when
+    // cancelled or failed.
+    bool saveForm(bool chooseFile);
+    // Opens `path` into the form as one undo step; `keepsFile`: the form
+    // belongs to that file afterwards.
+    void openInto(const QString& path, const QString& step, bool keepsFile);
+
+    CommandContext context_;
+    FormDocument* document_ = nullptr;
+    FormUndo* undo_ = nullptr;
+    std::unique_ptr<RecentFiles> recent_;
+};
+
+} // namespace tarvel::ui

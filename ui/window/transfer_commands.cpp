@@ -1,0 +1,250 @@
+#include "ui/window/transfer_commands.h"
+
+#include "history/transfer_log.h"
+#include "link/check_transfer.h"
+#include "link/qt/transfer_driver.h"
+#include "link/read_back.h"
+#include "link/record_fit.h"
+#include "link/record_table.h"
+#include "link/transfer_end.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/dialogs/number_mend.h"
+#include "ui/dialogs/read_back_option.h"
+#include "ui/dialogs/read_report.h"
+#include "ui/dialogs/send_question.h"
+#include "ui/dialogs/uNacitat.h"
+#include "ui/dialogs/uOdoslat.h"
+#include "ui/dialogs/verify_report.h"
+#include "ui/form/field_caption.h"
+#include "ui/form/form_document.h"
+#include "ui/form/form_undo.h"
+#include "ui/window/document_commands.h"
+#include "ui/window/main_menu.h"
+#include "ui/window/port_commands.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tarvel::ui {
+namespace {
+
+constexpr DialogShape kTestDialog{"fTest",
+                                  "Test connection",
+                                  {241, 72},
+                                  "Waiting for answer...",
+                                  CheckTransfer::kProgressMaximum,
+                                  CheckTransfer::kWakeUpInterval};
+
+history::TransferLog::Details detailsOf(const std::string& port, const QString& file) {
+    return {.port = port, .sourceFile = file.toStdString()};
+}
+
+} // namespace
+
+TransferCommands::TransferCommands(const CommandContext& context, DocumentCommands& document,
+                                   PortCommands& ports)
+    : QObject(&context.window), context_(context), document_(document), ports_(ports) {
+    MainMenu& m = context_.menu;
+    connect(m.send, &QAction::triggered, this, [this] { send(); });
+    connect(m.read, &QAction::triggered, this, &TransferCommands::read);
+    connect(m.testConnection, &QAction::triggered, this, &TransferCommands::testConnection);
+    readBackOption_ = new ReadBackOption(context_.parts.settings, this);
+    m.dialerMenu()->insertAction(m.history, readBackOption_->action());
+    m.dialerMenu()->insertSeparator(m.history);
+
+    QWidget* window = &context_.window;
+    fOdoslat_ = new TfOdoslat(window);
+    fNacitat_ = new TfNacitat(window);
+    driver_ = new TransferDriver(context_.parts.line, this);
+    for (ProgressDialog* dialog :
+         {static_cast<ProgressDialog*>(fOdoslat_), static_cast<ProgressDialog*>(fNacitat_)})
+        connect(dialog, &ProgressDialog::cancelRequested, driver_, &TransferDriver::cancel);
+
+    connect(driver_, &TransferDriver::statusChanged, this, [this](const QString& text) {
+        if (running_)
+            running_->setStatus(text);
+    });
+    connect(driver_, &TransferDriver::progressChanged, this, [this](int value, int maximum) {
+        if (running_)
+            running_->setProgress(value, maximum);
+    });
+    connect(driver_, &TransferDriver::cancelVisibleChanged, this, [this](bool visible) {
+        if (running_)
+            running_->setCancelVisible(visible);
+    });
+    connect(driver_, &TransferDriver::writingNotCompleted, this, [this] {
+        context_.parts.boxes.error(messageParent(), QString::fromLatin1(texts::kErrorCaption),
+                                   QString::fromLatin1(texts::kWritingNotCompleted));
+    });
+    connect(driver_, &TransferDriver::writeRefused, this, [this](const QString& message) {
+        showCommandError(context_.parts.boxes, messageParent(), message);
+    });
+    connect(driver_, &TransferDriver::finished, this, [this](const TransferResult& result) {
+        if (!running_)
+            return; // cancelled: its dialog has already gone
+        ended_ = result;
+        running_->accept();
+    });
+}
+
+bool TransferCommands::running() const {
+    return driver_->running();
+}
+
+QWidget* TransferCommands::messageParent() const {
+    return running_ ? static_cast<QWidget*>(running_) : &context_.window;
+}
+
+void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<void()>& start,
+                                   bool reportNotes) {
+    MessageBoxes& boxes = context_.parts.boxes;
+    QWidget* window = &context_.window;
+    context_.guarded([&] {
+        ended_.reset();
+        start(); // the port does not open, or a number field is at fault: no dialog
+        running_ = dialog;
+        dialog->showView(driver_->view());
+        dialog->exec();
+        running_ = nullptr;
+        // Cancel closes the dialog before finished() comes.
+        const std::optional<TransferResult> result = ended_ ? ended_ : driver_->lastResult();
+        if (!result)
+            return;
+        const std::optional<TransferEnd> end = transferEnd(*result);
+        // A cancel says nothing unless it left the dialer half written.
+        if (end && (end->failed || end->partlySent)) {
+            // An unconfirmed read names the fields left in doubt.
+            const std::string fields =
+                end->fields.empty() ? std::string() : fieldCaptionList(end->fields).toStdString();
+            showCommandError(boxes, window, QString::fromStdString(end->text("\n\n", fields)),
+                             QString::fromStdString(end->hint));
+        }
+        if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
+            reportReadNotes(boxes, window, ended_->notes);
+    });
+}
+
+void TransferCommands::send(const std::string& restoredFrom) {
+    Configuration& config = context_.parts.config;
+    if (!numberFieldsReady(context_.parts.boxes, &context_.window, config) ||
+        !sendAnyway(context_.parts.boxes, &context_.window, fieldsNotSentWhole(config)))
+        return;
+    const LocalTime time = currentLocalTime();
+    const Configuration sent = config;
+    runTransfer(fOdoslat_, [this, &config, &time] {
+        driver_->startSend(ports_.portName(), config, time);
+        keepBeforeSend();
+    });
+    if (ended_ && ended_->outcome == Outcome::Done) {
+        document_.document().markSent(); // the dialer holds the form now; its file does not
+        keepSent(restoredFrom);
+        readBackAfterSend(sent, time);
+    }
+}
+
+std::string TransferCommands::portName() const {
+    return ports_.portName();
+}
+
+void TransferCommands::read() {
+    if (!document_.maySetFormAside())
+        return;
+    document_.undo().record(tr("Read from dialer"), [this] {
+        runTransfer(fNacitat_,
+                    [this] { driver_->startRead(ports_.portName(), context_.parts.config); });
+        if (ended_ && ended_->outcome == Outcome::Done) {
+            document_.document().markKept(QString());
+            keepRead();
+        }
+    });
+}
+
+// The dialer is read into a configuration of its own (the form stays as it
+// is) and the fields whose value in the dialer differs from the form are
+// listed, or that all match.
+void TransferCommands::readBackAfterSend(const Configuration& sent, const LocalTime& time) {
+    if (!readBackOption_->isOn())
+        return;
+    const RecordTable table = fill(sent, time);
+    readBack_ = unreadConfiguration();
+    runTransfer(
+        fNacitat_,
+        [&] { driver_->startRead(ports_.portName(), readBack_, {}, readBackOptions(sent, table)); },
+        false);
+    if (!ended_ || ended_->outcome != Outcome::Done)
+        return;
+    if (!verifyReport_)
+        verifyReport_ = new VerifyReport(&context_.window);
+    verifyReport_->showDifferences(readBackDifferences(sent, readBack_));
+    verifyReport_->show();
+    verifyReport_->raise();
+}
+
+void TransferCommands::testConnection() {
+    if (!fTest_) {
+        fTest_ = new ProgressDialog(kTestDialog, &context_.window);
+        connect(fTest_, &ProgressDialog::cancelRequested, driver_, &TransferDriver::cancel);
+    }
+    std::string port;
+    runTransfer(fTest_, [this, &port] {
+        port = ports_.portName();
+        driver_->startCheck(port, {CheckTransfer::kDefaultWakeUpLimit});
+    });
+    if (ended_ && ended_->outcome == Outcome::Done)
+        context_.parts.boxes.information(
+            &context_.window, applicationTitle(),
+            tr("The dialer answered on %1 in %2 ms.")
+                .arg(QString::fromStdString(port))
+                .arg(ended_->handshakeTime.value_or(std::chrono::milliseconds(0)).count()));
+}
+
+// Each keeping step stands alone: a history that cannot be written says so
+// once per transfer and leaves the form and the dialer as the transfer left them.
+template <typename Keep> static void keepInHistory(const CommandContext& context, Keep&& keep) {
+    try {
+        keep();
+    } catch (const std::exception& e) {
+        showCommandError(
+            context.parts.boxes, &context.window,
+            TransferCommands::tr("The transfer is done, but the history could not keep it: %1")
+                .arg(QString::fromStdString(e.what())));
+    }
+}
+
+// The send is under way here: no box may stop it. A history that cannot be
+// written fails the sent snapshot too, and that one is shown after the send.
+void TransferCommands::keepBeforeSend() {
+    if (!log_)
+        return;
+    try {
+        log_->sendStarted(ports_.portName(), context_.parts.config);
+    } catch (const std::exception& e) {
+        qWarning("The history could not keep what the dialer held before the send: %s", e.what());
+    }
+}
+
+void TransferCommands::keepSent(const std::string& restoredFrom) {
+    if (!log_)
+        return;
+    keepInHistory(context_, [&] {
+        auto details = detailsOf(ports_.portName(), document_.document().path());
+        details.restoredFrom = restoredFrom;
+        log_->sendCompleted(context_.parts.config, details);
+    });
+    emit kept();
+}
+
+void TransferCommands::keepRead() {
+    if (!log_)
+        return;
+    keepInHistory(context_, [&] {
+        // The read passes agreed before the form was written.
+        auto details = detailsOf(ports_.portName(), QString());
+        details.verified = true;
+        details.verifyResult = "passed";
+        log_->readCompleted(context_.parts.config, details);
+    });
+    emit kept();
+}
+
+} // namespace tarvel::ui

@@ -1,0 +1,100 @@
+#pragma once
+// Send, Read, Test connection and the read-back after a send: the link's
+// driver runs the transfer, the modal dialog shows it and offers Cancel
+// throughout. A transfer that fails reports its reason once, after its dialog
+// has closed; completion says nothing, nor does Cancel unless it left the
+// dialer half written. Every completed transfer is kept in the history, when
+// there is one.
+
+#include "link/transfer.h"
+#include "model/configuration.h"
+#include "ui/window/command_context.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+namespace tarvel {
+class TransferDriver;
+struct LocalTime;
+} // namespace tarvel
+
+namespace tarvel::history {
+class TransferLog;
+} // namespace tarvel::history
+
+namespace tarvel::ui {
+
+class DocumentCommands;
+class PortCommands;
+class ProgressDialog;
+class ReadBackOption;
+class TfNacitat;
+class TfOdoslat;
+class VerifyReport;
+
+class TransferCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    // Puts "Read back and compare after sending" into the Dialer menu.
+    TransferCommands(const CommandContext& context, DocumentCommands& document,
+                     PortCommands& ports);
+
+    // `restoredFrom`: the snapshot this send puts back, for its record.
+    void send(const std::string& restoredFrom = {});
+    // The port a transfer goes to: the selector's.
+    std::string portName() const;
+    // A completed read is one undo step; the form read belongs to no file.
+    void read();
+    // Wakes the dialer on the selector's port and says whether it answered.
+    void testConnection();
+    bool running() const;
+
+    // Keeps every completed transfer in `log`; none: nothing is kept.
+    void keepIn(history::TransferLog* log) { log_ = log; }
+
+    TfOdoslat* sendDialog() const { return fOdoslat_; }
+    TfNacitat* readDialog() const { return fNacitat_; }
+    ReadBackOption& readBackOption() const { return *readBackOption_; }
+    // What the last read-back after a send found; none before the first.
+    VerifyReport* verifyReport() const { return verifyReport_; }
+
+signals:
+    // A completed transfer was kept in the history.
+    void kept();
+
+private:
+    // Starts a transfer and shows its dialog until the transfer ends or is
+    // cancelled; `reportNotes`: a completed read tells what the form could not
+    // take as the dialer holds it.
+    void runTransfer(ProgressDialog* dialog, const std::function<void()>& start,
+                     bool reportNotes = true);
+    // After a completed Send, when the option is on: reads the dialer back into
+    // a configuration of its own and reports how it compares with `sent`.
+    void readBackAfterSend(const Configuration& sent, const LocalTime& time);
+    // The history's side of a transfer; a failure to keep one is shown, the
+    // transfer stands.
+    void keepBeforeSend();
+    void keepSent(const std::string& restoredFrom);
+    void keepRead();
+    // The dialog a message about the running transfer belongs to.
+    QWidget* messageParent() const;
+
+    CommandContext context_;
+    DocumentCommands& document_;
+    PortCommands& ports_;
+    TfOdoslat* fOdoslat_ = nullptr;
+    TfNacitat* fNacitat_ = nullptr;
+    ProgressDialog* fTest_ = nullptr; // Test connection's
+    TransferDriver* driver_ = nullptr;
+    ProgressDialog* running_ = nullptr; // the dialog of the running transfer
+    std::optional<TransferResult> ended_;
+    ReadBackOption* readBackOption_ = nullptr;
+    VerifyReport* verifyReport_ = nullptr;
+    Configuration readBack_; // what the read-back after a send decodes into
+    history::TransferLog* log_ = nullptr;
+};
+
+} // namespace tarvel::ui

@@ -1,5 +1,6 @@
 // show and records: what needs no dialer.
 #include "cli/cli_support.h"
+#include "cli/code_page_option.h"
 #include "cli/commands.h"
 #include "cli/configuration_output.h"
 
@@ -38,11 +39,12 @@ int runShow(const QStringList& args) {
         "\\xHH.");
     const QCommandLineOption json("json", "Print the fields as one JSON object in file order, "
                                           "every value a string (radio members \"1\" or \"0\").");
-    parser.addOption(json);
+    parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
+    const text::CodePage page = chosenCodePage(parser);
     const Configuration config = openFile(parser.positionalArguments().at(0));
-    writeOut(parser.isSet(json) ? fieldsJson(config) : fieldLines(config));
+    writeOut(parser.isSet(json) ? fieldsJson(config, page) : fieldLines(config, page));
     return kSuccess;
 }
 

@@ -1,6 +1,7 @@
 // history and diff: the snapshots of past transfers, and what differs
 // between two configurations.
 #include "cli/cli_support.h"
+#include "cli/code_page_option.h"
 #include "cli/commands.h"
 #include "cli/configuration_output.h"
 
@@ -73,7 +74,7 @@ int runHistory(const QStringList& args) {
     parser.addPositionalArgument("action", "show or path, with the snapshot's ID.",
                                  "[show|path ID]");
     const QCommandLineOption help({"h", "help"}, "Displays help for this command.");
-    parser.addOption(help);
+    parser.addOptions({help, codePageOption()});
     if (!parser.parse(args))
         throw UsageError{parser.errorText().toStdString()};
     if (parser.isSet(help)) {
@@ -96,7 +97,8 @@ int runHistory(const QStringList& args) {
         writeOut(fromHistory([&] { return displayPath(historyStore().configurationPath(id)); }) +
                  "\n");
     else
-        writeOut(fieldLines(fromHistory([&] { return historyStore().configuration(id); })));
+        writeOut(fieldLines(fromHistory([&] { return historyStore().configuration(id); }),
+                            chosenCodePage(parser)));
     return kSuccess;
 }
 
@@ -112,16 +114,17 @@ int runDiff(const QStringList& args) {
         "or when the output cannot be written.");
     const QCommandLineOption json("json", "Print the differences as a JSON array of objects "
                                           "with the members key, a and b.");
-    parser.addOption(json);
+    parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 2, "A B", "The two configurations: files or history:ID."))
         return kSuccess;
+    const text::CodePage page = chosenCodePage(parser);
     std::vector<FieldDifference> found;
     try {
         const Configuration a = operand(parser.positionalArguments().at(0));
         const Configuration b = operand(parser.positionalArguments().at(1));
         found = differences(a, b);
         // Exit 1 means "they differ": an output that fails is no answer at all.
-        writeOut(parser.isSet(json) ? differencesJson(found) : differenceLines(found));
+        writeOut(parser.isSet(json) ? differencesJson(found, page) : differenceLines(found, page));
     } catch (const CommandFailure& e) {
         report(e.message, e.hint); // a file that cannot be compared is diff's trouble
         return kUsage;

@@ -1,5 +1,6 @@
 // sites and apply: the site library, and a template applied to a file.
 #include "cli/cli_support.h"
+#include "cli/code_page_option.h"
 #include "cli/commands.h"
 #include "cli/configuration_output.h"
 
@@ -62,9 +63,11 @@ int runSites(const QStringList& args) {
         "json", "Print a JSON array of objects: name, customer, address, file, template, "
                 "templateCurrent (true, false or null) and lastTransfer (id, direction, time, "
                 "verified; or null).");
-    parser.addOption(json);
+    parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
+    const text::CodePage page = chosenCodePage(parser);
+    const auto texts = [page](const std::string& bytes) { return text::toUtf8(page, bytes); };
 
     const sites::SiteLibrary library(sites::sitesFolder());
     std::vector<std::string> warnings;
@@ -86,13 +89,13 @@ int runSites(const QStringList& args) {
         const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
         if (parser.isSet(json)) {
             nlohmann::ordered_json entry;
-            entry["name"] = utf8FromLatin1(info.name);
-            entry["customer"] = utf8FromLatin1(info.customer);
-            entry["address"] = utf8FromLatin1(info.address);
+            entry["name"] = texts(info.name);
+            entry["customer"] = texts(info.customer);
+            entry["address"] = texts(info.address);
             entry["file"] = file;
             entry["template"] = info.templateName.empty()
                                     ? nlohmann::ordered_json()
-                                    : nlohmann::ordered_json(utf8FromLatin1(info.templateName));
+                                    : nlohmann::ordered_json(texts(info.templateName));
             entry["templateCurrent"] =
                 current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
             entry["lastTransfer"] =
@@ -131,11 +134,12 @@ int runApply(const QStringList& args) {
     const QCommandLineOption output("output", "Write the result to OUT, leaving FILE as it is.",
                                     "OUT");
     const QCommandLineOption dryRun("dry-run", "Print the changes and write nothing.");
-    parser.addOptions({output, dryRun});
+    parser.addOptions({output, dryRun, codePageOption()});
     if (!parseCommand(parser, args, 2, "TEMPLATE FILE",
                       "The template (a file or a name in the library), and the configuration "
                       "file."))
         return kSuccess;
+    const text::CodePage page = chosenCodePage(parser);
     const QString templateName = parser.positionalArguments().at(0);
     const QString file = parser.positionalArguments().at(1);
     const QString out = parser.isSet(output) ? parser.value(output) : file;
@@ -154,7 +158,7 @@ int runApply(const QStringList& args) {
     } catch (const FileError& e) {
         throw CommandFailure{e.what(), {}};
     }
-    writeOut(differenceLines(changes));
+    writeOut(differenceLines(changes, page));
     return kSuccess;
 }
 

@@ -1,39 +1,38 @@
 #include "cli/configuration_output.h"
 
-#include <QString>
-
 #include <nlohmann/json.hpp>
 
 namespace tarvel::cli {
 
-std::string fieldLines(const Configuration& config) {
+std::string fieldLines(const Configuration& config, text::CodePage page) {
     std::string out;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        out += catalogue::spec(id).name + "=" + escapedValue(config.text(id)) + "\n";
-    return out;
-}
-
-std::string fieldsJson(const Configuration& config) {
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        fields[catalogue::spec(id).name] = utf8FromLatin1(config.text(id));
-    return fields.dump(2) + "\n";
-}
-
-std::string differenceLines(const std::vector<FieldDifference>& found) {
-    std::string out;
-    for (const FieldDifference& d : found)
-        out += catalogue::spec(d.field).name + "\t" + escapedValue(d.a) + "\t" + escapedValue(d.b) +
+        out += catalogue::spec(id).name + "=" + text::toUtf8(page, escapedValue(config.text(id))) +
                "\n";
     return out;
 }
 
-std::string differencesJson(const std::vector<FieldDifference>& found) {
+std::string fieldsJson(const Configuration& config, text::CodePage page) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
+        fields[catalogue::spec(id).name] = text::toUtf8(page, config.text(id));
+    return fields.dump(2) + "\n";
+}
+
+std::string differenceLines(const std::vector<FieldDifference>& found, text::CodePage page) {
+    std::string out;
+    for (const FieldDifference& d : found)
+        out += catalogue::spec(d.field).name + "\t" + text::toUtf8(page, escapedValue(d.a)) + "\t" +
+               text::toUtf8(page, escapedValue(d.b)) + "\n";
+    return out;
+}
+
+std::string differencesJson(const std::vector<FieldDifference>& found, text::CodePage page) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const FieldDifference& d : found)
         list.push_back({{"key", catalogue::spec(d.field).name},
-                        {"a", utf8FromLatin1(d.a)},
-                        {"b", utf8FromLatin1(d.b)}});
+                        {"a", text::toUtf8(page, d.a)},
+                        {"b", text::toUtf8(page, d.b)}});
     return list.dump(2) + "\n";
 }
 
@@ -66,12 +65,6 @@ std::string escapedValue(std::string_view value) {
         }
     }
     return out;
-}
-
-std::string utf8FromLatin1(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
-        .toUtf8()
-        .toStdString();
 }
 
 } // namespace tarvel::cli

@@ -6,6 +6,7 @@
 
 #include "link/port_entry.h"
 #include "link/port_selection.h"
+#include "ui/window/window_placement.h"
 
 #include <functional>
 #include <vector>
@@ -40,6 +41,8 @@ struct WindowParts {
     std::function<std::vector<PortEntry>()> listPorts = {};
     // listPorts is safe on another thread and runs there, off the event loop.
     bool listPortsInBackground = false;
+    // The screens the window may open on; none: the desktop's.
+    ScreenList screens = {};
 };
 
 struct CommandContext {

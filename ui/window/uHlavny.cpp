@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QWindow>
 
 namespace tarvel::ui {
 
@@ -50,8 +51,12 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     setAutoFillBackground(true);
     // The menu bar sits above the form; the window is taller by its height.
     resize(look::kClientSize + QSize(0, menu_->bar()->sizeHint().height()));
+    std::vector<QWidget*> commands(buttons_.begin(), buttons_.end());
+    commands.push_back(comboPort_);
+    commands.push_back(comboPort_->parentWidget()->findChild<QWidget*>("LabelPort"));
+    commands_ = std::make_unique<CommandPanel>(scroll, std::move(commands));
+    placeOnScreen();
     placeMenuAndForm();
-    move(look::kPosition);
 
     // The command groups connect their own actions. A new group is one more
     // line here, after the groups it needs.
@@ -142,6 +147,37 @@ void TfHlavny::placeMenuAndForm() {
     const int barHeight = menu_->bar()->sizeHint().height();
     menu_->bar()->setGeometry(0, 0, width(), barHeight);
     scroll_->setGeometry(0, barHeight, width(), height() - barHeight);
+    commands_->follow();
+}
+
+std::vector<ScreenArea> TfHlavny::screens() const {
+    return parts_.screens ? parts_.screens() : desktopScreens();
+}
+
+// At its own size and place when the screen has room for it, else as large as
+// the screen's available area allows, with a maximise button.
+void TfHlavny::placeOnScreen() {
+    const auto [screen, remembered] = WindowMemory(parts_.settings).recall(screens());
+    if (screen.available.isEmpty()) {
+        move(look::kPosition);
+        return;
+    }
+    // The frame's size is known once the system has the window.
+    create();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize wanted = size() + frame;
+    if (wanted.width() > screen.available.width() || wanted.height() > screen.available.height())
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const QRect placed = placeWindow(wanted, screen, remembered, look::kPosition);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
+}
+
+void TfHlavny::rememberPlace() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    WindowMemory(parts_.settings).keep(screenHolding(frameGeometry(), screens()), pos());
 }
 
 // Fills the port list and restores the remembered port; no port is opened.
@@ -187,10 +223,12 @@ bool TfHlavny::openFile(const QString& path) {
 }
 
 void TfHlavny::closeEvent(QCloseEvent* event) {
-    if (document_->maySetFormAside())
+    if (document_->maySetFormAside()) {
+        rememberPlace();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void TfHlavny::dragEnterEvent(QDragEnterEvent* event) {

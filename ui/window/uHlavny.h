@@ -99,11 +99,16 @@ private:
     void FormCreate();
     QWidget* buildClient();
     void placeMenuAndForm();
+    std::vector<ScreenArea> screens() const;
+    void placeOnScreen();
+    // Keeps the window's place on its screen for the next start.
+    void rememberPlace();
 
     Parts parts_;
     FormWidgets form_;
     MainMenu* menu_ = nullptr;
     QScrollArea* scroll_ = nullptr;
+    std::unique_ptr<CommandPanel> commands_; // the buttons, kept in sight
     QComboBox* comboPort_ = nullptr;
     std::vector<QPushButton*> buttons_;
     std::unique_ptr<FormBinding> binding_;

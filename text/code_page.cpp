@@ -1,0 +1,248 @@
+#include "text/code_page.h"
+
+#include "text/code_page_system.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+namespace tarvel::text {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kPrivateUseBase = 0xF700;
+
+// Both directions of one code page, built once from the system's converter.
+struct Table {
+    std::array<char32_t, 256> characters{};
+    std::map<char32_t, unsigned char> bytes;
+};
+
+Table buildTable(CodePage page) {
+    Table table;
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const std::optional<char32_t> decoded = system::decodedByte(page, byte);
+        char32_t c;
+        if (decoded && *decoded != kReplacement)
+            c = *decoded;
+        else if (b >= 0x80 && b <= 0x9F)
+            c = static_cast<char32_t>(b); // the C1 control of the same number
+        else
+            c = kPrivateUseBase + static_cast<char32_t>(b);
+        table.characters[byte] = c;
+        table.bytes.emplace(c, byte);
+    }
+    // A converter that gave two bytes one character would break the round
+    // trip: the later byte then keeps a character of its own.
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (table.bytes.at(table.characters[byte]) != byte) {
+            table.characters[byte] = kPrivateUseBase + static_cast<char32_t>(b);
+            table.bytes.emplace(table.characters[byte], byte);
+        }
+    }
+    return table;
+}
+
+const Table& tableOf(CodePage page) {
+    static const std::array<Table, kCodePages.size()> tables = [] {
+        std::array<Table, kCodePages.size()> built;
+        for (std::size_t i = 0; i < kCodePages.size(); ++i)
+            built[i] = buildTable(kCodePages[i]);
+        return built;
+    }();
+    return tables[static_cast<std::size_t>(page)];
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// UTF-8 to characters; a malformed or overlong sequence, a surrogate or a
+// value past U+10FFFF is one U+FFFD per byte it spoils.
+std::u32string decodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        int length = 0;
+        char32_t c = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            length = 1;
+            c = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            c = lead & 0x1F;
+            least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            c = lead & 0x0F;
+            least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            c = lead & 0x07;
+            least = 0x10000;
+        }
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (valid && (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+            valid = false;
+        if (!valid) {
+            out += kReplacement;
+            ++i;
+            continue;
+        }
+        out += c;
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return lower(x) == lower(y); });
+}
+
+} // namespace
+
+std::string_view codePageName(CodePage page) {
+    switch (page) {
+    case CodePage::Windows1250:
+        return "windows-1250";
+    case CodePage::Windows1251:
+        return "windows-1251";
+    case CodePage::Windows1252:
+        return "windows-1252";
+    case CodePage::Windows1257:
+        return "windows-1257";
+    }
+    return "windows-1252";
+}
+
+std::optional<CodePage> codePageNamed(std::string_view name) {
+    for (CodePage page : kCodePages) {
+        const std::string_view full = codePageName(page);
+        const std::string_view number = full.substr(full.size() - 4);
+        if (equalIgnoringCase(name, full) || equalIgnoringCase(name, "cp" + std::string(number)) ||
+            name == number)
+            return page;
+    }
+    return std::nullopt;
+}
+
+std::string codePageNames() {
+    std::string out;
+    for (std::size_t i = 0; i < kCodePages.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == kCodePages.size() ? " or " : ", ";
+        out += codePageName(kCodePages[i]);
+    }
+    return out;
+}
+
+char32_t characterOf(CodePage page, unsigned char b) {
+    return tableOf(page).characters[b];
+}
+
+std::optional<unsigned char> byteOf(CodePage page, char32_t c) {
+    const auto& bytes = tableOf(page).bytes;
+    const auto found = bytes.find(c);
+    if (found == bytes.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::u32string toUnicode(CodePage page, std::string_view bytes) {
+    const Table& table = tableOf(page);
+    std::u32string out;
+    out.reserve(bytes.size());
+    for (char b : bytes)
+        out += table.characters[static_cast<unsigned char>(b)];
+    return out;
+}
+
+std::string toUtf8(CodePage page, std::string_view bytes) {
+    const Table& table = tableOf(page);
+    std::string out;
+    out.reserve(bytes.size());
+    for (char b : bytes)
+        appendUtf8(out, table.characters[static_cast<unsigned char>(b)]);
+    return out;
+}
+
+Encoded fromUnicode(CodePage page, std::u32string_view text) {
+    const Table& table = tableOf(page);
+    Encoded out;
+    out.bytes.reserve(text.size());
+    for (char32_t c : text) {
+        if (const auto found = table.bytes.find(c); found != table.bytes.end()) {
+            out.bytes += static_cast<char>(found->second);
+            continue;
+        }
+        Change change{c, std::nullopt};
+        // A letter with marks keeps its base letter (č is c and a caron).
+        if (const std::u32string parts = system::decomposition(c); parts.size() > 1) {
+            if (const auto base = table.bytes.find(parts.front()); base != table.bytes.end()) {
+                out.bytes += static_cast<char>(base->second);
+                change.plain = parts.front();
+            }
+        }
+        if (std::find(out.changes.begin(), out.changes.end(), change) == out.changes.end())
+            out.changes.push_back(change);
+    }
+    return out;
+}
+
+Encoded fromUtf8(CodePage page, std::string_view utf8) {
+    return fromUnicode(page, decodeUtf8(utf8));
+}
+
+CodePage systemCodePage() {
+    return system::chosenCodePage();
+}
+
+DefaultCodePage defaultCodePage() {
+    const char* named = std::getenv("TARVEL_CODEPAGE");
+    if (named == nullptr || *named == '\0')
+        return {systemCodePage(), {}};
+    if (const auto page = codePageNamed(named))
+        return {*page, {}};
+    return {systemCodePage(), "TARVEL_CODEPAGE names no code page: '" + std::string(named) + "'"};
+}
+
+CodePage codePageForLanguage(std::string_view locale) {
+    const std::size_t end = locale.find_first_of("_-.@");
+    const std::string_view language = locale.substr(0, end);
+    for (std::string_view central : {"sk", "cs", "pl", "hu", "sl", "hr", "ro"})
+        if (equalIgnoringCase(language, central))
+            return CodePage::Windows1250;
+    return CodePage::Windows1252;
+}
+
+} // namespace tarvel::text

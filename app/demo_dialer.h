@@ -5,8 +5,8 @@
 
 #include "emulator/dialer_emulator.h"
 #include "emulator/emulator_line.h"
-#include "link/port_selection.h"
 #include "link/serial_line.h"
+#include "ports/port_selection.h"
 
 #include <QElapsedTimer>
 

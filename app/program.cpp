@@ -1,7 +1,7 @@
 #include "app/program.h"
 
 #include "history/qt/history_place.h"
-#include "link/qt/serial_ports.h"
+#include "ports/qt/serial_ports.h"
 
 #include <QComboBox>
 

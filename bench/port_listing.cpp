@@ -3,7 +3,7 @@
 //
 //   tarvel-port-listing-bench [--runs N]   prints "ports median_us max_us" of N looks
 
-#include "link/qt/serial_ports.h"
+#include "ports/qt/serial_ports.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -12,8 +12,8 @@
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/transfer_log.h"
-#include "link/qt/qt_serial_line.h"
 #include "model/field_catalogue.h"
+#include "ports/qt/qt_serial_line.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>

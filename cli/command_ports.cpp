@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/port_argument.h"
 
-#include "link/qt/port_list_json.h"
+#include "ports/qt/port_list_json.h"
 
 namespace tarvel::cli {
 

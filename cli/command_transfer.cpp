@@ -9,11 +9,11 @@
 
 #include "files/configuration_file.h"
 #include "link/check_transfer.h"
-#include "link/qt/qt_serial_line.h"
 #include "link/qt/transfer_driver.h"
 #include "link/read_back.h"
 #include "link/transfer_end.h"
 #include "model/field_catalogue.h"
+#include "ports/qt/qt_serial_line.h"
 
 #include <QEventLoop>
 

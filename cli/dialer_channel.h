@@ -2,7 +2,7 @@
 // Where `tarvel emulate` meets the programmer: a new pseudo-terminal reached
 // through a symbolic link, or a serial device at the end of a null-modem cable.
 
-#include "link/qt/qt_serial_line.h"
+#include "ports/qt/qt_serial_line.h"
 
 #include <QObject>
 #include <QSocketNotifier>

@@ -2,11 +2,11 @@
 
 #include "cli/cli_support.h"
 #include "cli/port_name.h"
-#include "link/port_matching.h"
-#include "link/port_selection.h"
-#include "link/qt/port_list_json.h"
-#include "link/qt/serial_ports.h"
-#include "link/qt/settings_store.h"
+#include "ports/port_matching.h"
+#include "ports/port_selection.h"
+#include "ports/qt/port_list_json.h"
+#include "ports/qt/serial_ports.h"
+#include "ports/qt/settings_store.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The serial ports the commands see, and what a --port value opens.
 
-#include "link/port_entry.h"
+#include "ports/port_entry.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "cli/port_name.h"
 
-#include "link/port_names.h"
+#include "ports/port_names.h"
 
 namespace tarvel::cli {
 

@@ -2,7 +2,7 @@
 // `--port auto` over port lists the test gives it, a port given as a path
 // beside the user, and the connection test against `tarvel emulate`.
 #include "tests/cli/tarvel_process.h"
-#include "tests/serial/pty_pair.h"
+#include "tests/support/pty_pair.h"
 
 #include <QFile>
 #include <QJsonArray>

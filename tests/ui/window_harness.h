@@ -3,9 +3,9 @@
 // memory, a path provider that answers what the test says, and message boxes
 // that are recorded instead of shown.
 
-#include "link/port_selection.h"
 #include "link/serial_line.h"
 #include "model/configuration.h"
+#include "ports/port_selection.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/window/uHlavny.h"

@@ -4,8 +4,8 @@
 // form. A group takes the context and the other groups it needs in its
 // constructor and connects its menu actions to its own slots.
 
-#include "link/port_entry.h"
-#include "link/port_selection.h"
+#include "ports/port_entry.h"
+#include "ports/port_selection.h"
 #include "ui/window/window_placement.h"
 
 #include <functional>

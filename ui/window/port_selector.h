@@ -8,8 +8,8 @@
 // when it is gone. A name too long for the narrow box is drawn narrower
 // rather than cut.
 
-#include "link/port_matching.h"
-#include "link/port_selection.h"
+#include "ports/port_matching.h"
+#include "ports/port_selection.h"
 
 #include <QComboBox>
 

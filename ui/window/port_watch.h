@@ -6,7 +6,7 @@
 // background mode the timer's looks run on a thread of their own and only the
 // comparison and the report happen on the event loop.
 
-#include "link/port_entry.h"
+#include "ports/port_entry.h"
 
 #include <QObject>
 #include <QTimer>

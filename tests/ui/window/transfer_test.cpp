@@ -5,7 +5,7 @@
 // cancelled and the test fails.
 
 #include "app/demo_dialer.h"
-#include "link/qt/qt_serial_line.h"
+#include "ports/qt/qt_serial_line.h"
 #include "ui/dialogs/read_back_option.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
@@ -15,7 +15,7 @@
 #include "ui/window/main_menu.h"
 #include "window_harness.h"
 
-#include "../serial/pty_pair.h"
+#include "tests/support/pty_pair.h"
 
 #include <QAction>
 #include <QComboBox>

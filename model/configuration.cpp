@@ -137,9 +137,8 @@ void Configuration::clear() {
     emptyList("editPOV", 2);
     emptyRange("editAKT_", 1, 4);
     emptyRange("editDEAKT_", 1, 4);
-    for (const char* name :
-         {"editNastavene", "editOdstavene", "editServisVypadok", "editServisObnova",
-          "editServisSamotest"})
+    for (const char* name : {"editNastavene", "editOdstavene", "editServisVypadok",
+                             "editServisObnova", "editServisSamotest"})
         empty(name);
     for (const char* name : {"spinINTERVAL", "spinCAS", "spinCASRELE1", "spinKREDIT"})
         setText(name, "0");

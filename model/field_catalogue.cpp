@@ -37,15 +37,16 @@ private:
         NumberList numberList{prefix, list, {}};
         for (int n = 1; n <= kListLength; ++n) {
             numberList.entries[n - 1] = catalogue_.fields.size();
-            FieldSpec& f = add({.name = list > 0 ? fieldName(prefix, list, n) : fieldName(prefix, n),
-                                .kind = FieldKind::PhoneNumber,
-                                .section = section,
-                                .typedLimit = kPhoneLimit,
-                                .input = InputClass::Digits,
-                                .group = group,
-                                .page = page,
-                                .label = std::to_string(n) + ". " + labelWord,
-                                .hint = hint});
+            FieldSpec& f =
+                add({.name = list > 0 ? fieldName(prefix, list, n) : fieldName(prefix, n),
+                     .kind = FieldKind::PhoneNumber,
+                     .section = section,
+                     .typedLimit = kPhoneLimit,
+                     .input = InputClass::Digits,
+                     .group = group,
+                     .page = page,
+                     .label = std::to_string(n) + ". " + labelWord,
+                     .hint = hint});
             f.numberList = catalogue_.lists.size();
             f.listNumber = list;
             f.entry = n;
@@ -168,19 +169,19 @@ Catalogue Builder::build() {
 
     // Console numbers are phone numbers outside any list.
     for (int n = 1; n <= 2; ++n) {
-        FieldSpec& f = add({.name = fieldName("editPCO_", n),
-                            .kind = FieldKind::PhoneNumber,
-                            .section = "PCO",
-                            .typedLimit = kPhoneLimit,
-                            .input = InputClass::Digits,
-                            .group = groupConsole,
-                            .label = std::to_string(n) + ". Number",
-                            .hint = ordinal(n) +
-                                    " phone number of central security control console"});
+        FieldSpec& f =
+            add({.name = fieldName("editPCO_", n),
+                 .kind = FieldKind::PhoneNumber,
+                 .section = "PCO",
+                 .typedLimit = kPhoneLimit,
+                 .input = InputClass::Digits,
+                 .group = groupConsole,
+                 .label = std::to_string(n) + ". Number",
+                 .hint = ordinal(n) + " phone number of central security control console"});
         f.entry = n;
     }
-    code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, groupConsole, "", "Objekt Code:",
-         "Object code sended to central security control console");
+    code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, groupConsole, "",
+         "Objekt Code:", "Object code sended to central security control console");
 
     const std::string activationPage = "Event code - input activation  ";
     const std::string deactivationPage = "Event code - input deactivation";
@@ -249,9 +250,13 @@ const Catalogue& instance() {
 
 } // namespace
 
-std::span<const FieldSpec> fields() { return instance().fields; }
+std::span<const FieldSpec> fields() {
+    return instance().fields;
+}
 
-const FieldSpec& spec(FieldId id) { return instance().fields.at(id); }
+const FieldSpec& spec(FieldId id) {
+    return instance().fields.at(id);
+}
 
 std::optional<FieldId> find(std::string_view name) {
     const auto& byName = instance().byName;
@@ -260,9 +265,13 @@ std::optional<FieldId> find(std::string_view name) {
     return std::nullopt;
 }
 
-std::span<const NumberList> numberLists() { return instance().lists; }
+std::span<const NumberList> numberLists() {
+    return instance().lists;
+}
 
-std::span<const std::string> sections() { return instance().sections; }
+std::span<const std::string> sections() {
+    return instance().sections;
+}
 
 std::vector<FieldId> fieldsInSection(std::string_view section) {
     std::vector<FieldId> ids;

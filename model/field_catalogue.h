@@ -29,12 +29,12 @@ enum class FieldKind {
 enum class InputClass { Digits, Text, Hex, NumberEntry, None };
 
 struct FieldSpec {
-    std::string name;     // the field's name: the control's object name and the file key
+    std::string name; // the field's name: the control's object name and the file key
     FieldKind kind;
-    std::string section;  // section of the configuration file
-    int typedLimit = 0;   // characters (or digits) the user can type; 0 for radio members
+    std::string section; // section of the configuration file
+    int typedLimit = 0;  // characters (or digits) the user can type; 0 for radio members
     InputClass input = InputClass::None;
-    int maximum = 0;      // number fields: the largest value
+    int maximum = 0; // number fields: the largest value
 
     // Number-list entries: which of the twelve lists, its list number (the
     // control's Tag; 0 for the two lists without one) and the entry 1..8.
@@ -50,9 +50,9 @@ struct FieldSpec {
     std::string page;      // page caption inside the group, empty when none
     std::string innerPage; // inner page caption (input types), empty when none
     std::string label;
-    std::string label2;    // second label line (spinKREDIT only)
-    std::string unit;      // unit label after a number field
-    std::string hint;      // the hint shown; empty when none
+    std::string label2; // second label line (spinKREDIT only)
+    std::string unit;   // unit label after a number field
+    std::string hint;   // the hint shown; empty when none
     bool hidden = false;
 };
 

@@ -10,7 +10,7 @@ tarvel_packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev
     nlohmann-json3-dev libicu-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     fonts-dejavu-core poppler-utils
     dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info
     bash-completion man-db

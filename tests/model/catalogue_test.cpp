@@ -23,10 +23,10 @@ TEST(Catalogue, HoldsTheFieldCountsOfEachKind) {
 
 TEST(Catalogue, SectionsStandInFileOrderWithTheirKeyCounts) {
     const std::vector<std::pair<std::string, std::size_t>> expected{
-        {"TCV", 32},     {"SMSV", 4},   {"SMSNV", 4},    {"SMSZAP", 4},   {"SMSVYP", 4},
-        {"TCZSSMS", 8},  {"TCPO", 8},   {"POV", 16},     {"PZS", 32},     {"INTERVAL", 1},
-        {"CAS", 1},      {"KREDIT", 1}, {"CASRELE1", 1}, {"PCO", 3},      {"AKT", 4},
-        {"DEAKT", 4},    {"SERVIS", 5}, {"AKT-DEAKT", 8}};
+        {"TCV", 32},    {"SMSV", 4},   {"SMSNV", 4},    {"SMSZAP", 4}, {"SMSVYP", 4},
+        {"TCZSSMS", 8}, {"TCPO", 8},   {"POV", 16},     {"PZS", 32},   {"INTERVAL", 1},
+        {"CAS", 1},     {"KREDIT", 1}, {"CASRELE1", 1}, {"PCO", 3},    {"AKT", 4},
+        {"DEAKT", 4},   {"SERVIS", 5}, {"AKT-DEAKT", 8}};
     ASSERT_EQ(catalogue::sections().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(catalogue::sections()[i], expected[i].first);
@@ -51,8 +51,8 @@ TEST(Catalogue, FamiliesAreOrderedListFirstEntrySecond) {
               (std::vector<std::string>{"editServisVypadok", "editServisObnova",
                                         "editServisSamotest", "editNastavene", "editOdstavene"}));
     EXPECT_EQ(names("AKT-DEAKT"),
-              (std::vector<std::string>{"rbVST1_1", "rbVST1_2", "rbVST2_1", "rbVST2_2",
-                                        "rbVST3_1", "rbVST3_2", "rbVST4_1", "rbVST4_2"}));
+              (std::vector<std::string>{"rbVST1_1", "rbVST1_2", "rbVST2_1", "rbVST2_2", "rbVST3_1",
+                                        "rbVST3_2", "rbVST4_1", "rbVST4_2"}));
     EXPECT_EQ(names("TCZSSMS").back(), "editTCZSSMS_8");
 }
 
@@ -63,10 +63,10 @@ TEST(Catalogue, LookupFindsComposedNamesAndNothingElse) {
     EXPECT_EQ(fieldName("editPZS1_", -3), "editPZS1_-3");
     EXPECT_TRUE(catalogue::find("editTCV3_5"));
     EXPECT_TRUE(catalogue::find("memoSMSV2"));
-    for (const std::string& name : {fieldName("editPCO_", 4), fieldName("editPZS1_", 0),
-                                   fieldName("editPZS1_", -3), fieldName("editTCV", 5, 1),
-                                   std::string("edittcv1_1"), std::string(""),
-                                   std::string("comboPort")})
+    for (const std::string& name :
+         {fieldName("editPCO_", 4), fieldName("editPZS1_", 0), fieldName("editPZS1_", -3),
+          fieldName("editTCV", 5, 1), std::string("edittcv1_1"), std::string(""),
+          std::string("comboPort")})
         EXPECT_FALSE(catalogue::find(name)) << name;
 }
 
@@ -97,10 +97,10 @@ TEST(Catalogue, TwelveListsOfEightEntriesCarryTheirListNumber) {
         }
         firstNames.push_back(catalogue::spec(lists[l].entries[0]).name);
     }
-    EXPECT_EQ(firstNames, (std::vector<std::string>{
-                              "editTCV1_1", "editTCV2_1", "editTCV3_1", "editTCV4_1",
-                              "editPZS1_1", "editPZS2_1", "editPZS3_1", "editPZS4_1",
-                              "editPOV1_1", "editPOV2_1", "editTCZSSMS_1", "editTCPO_1"}));
+    EXPECT_EQ(firstNames, (std::vector<std::string>{"editTCV1_1", "editTCV2_1", "editTCV3_1",
+                                                    "editTCV4_1", "editPZS1_1", "editPZS2_1",
+                                                    "editPZS3_1", "editPZS4_1", "editPOV1_1",
+                                                    "editPOV2_1", "editTCZSSMS_1", "editTCPO_1"}));
     EXPECT_FALSE(catalogue::spec(*catalogue::find("editPCO_1")).numberList);
 }
 

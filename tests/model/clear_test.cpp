@@ -5,7 +5,9 @@
 namespace tarvel {
 namespace {
 
-FieldId id(std::string_view name) { return *catalogue::find(name); }
+FieldId id(std::string_view name) {
+    return *catalogue::find(name);
+}
 
 // Every field given a value, lists full, inputs normal close.
 Configuration filled() {
@@ -77,8 +79,7 @@ TEST(Clear, WritesInItsOwnOrderAndListsCascadeBeforeTheirEntriesAreReached) {
     // that follow find nothing left to do.
     const std::vector<std::string> radios(valueWrites.end() - 8, valueWrites.end());
     EXPECT_EQ(radios, (std::vector<std::string>{"rbVST1_1", "rbVST1_2", "rbVST2_1", "rbVST2_2",
-                                                "rbVST3_1", "rbVST3_2", "rbVST4_1",
-                                                "rbVST4_2"}));
+                                                "rbVST3_1", "rbVST3_2", "rbVST4_1", "rbVST4_2"}));
 }
 
 } // namespace

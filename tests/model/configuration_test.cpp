@@ -5,9 +5,13 @@
 namespace tarvel {
 namespace {
 
-FieldId id(std::string_view name) { return *catalogue::find(name); }
+FieldId id(std::string_view name) {
+    return *catalogue::find(name);
+}
 
-std::string entryName(int n) { return catalogue::fieldName("editTCV", 2, n); }
+std::string entryName(int n) {
+    return catalogue::fieldName("editTCV", 2, n);
+}
 
 // One list as text, one character per entry: the first digit of its value or
 // "." when empty, and "x" for a disabled entry, e.g. "12.xxxxx".
@@ -22,16 +26,23 @@ std::string listPicture(const Configuration& c, const NumberList& list) {
     return picture;
 }
 
-const NumberList& tcv2() { return catalogue::numberLists()[1]; }
+const NumberList& tcv2() {
+    return catalogue::numberLists()[1];
+}
 
 TEST(Configuration, StartsInTheStartUpState) {
     Configuration c;
     for (FieldId f = 0; f < catalogue::kFieldCount; ++f) {
         const FieldSpec& s = catalogue::spec(f);
         switch (s.kind) {
-        case FieldKind::Number: EXPECT_EQ(c.text(f), "0") << s.name; break;
-        case FieldKind::RadioMember: EXPECT_EQ(c.isChecked(f), s.entry == 1) << s.name; break;
-        default: EXPECT_EQ(c.text(f), "") << s.name;
+        case FieldKind::Number:
+            EXPECT_EQ(c.text(f), "0") << s.name;
+            break;
+        case FieldKind::RadioMember:
+            EXPECT_EQ(c.isChecked(f), s.entry == 1) << s.name;
+            break;
+        default:
+            EXPECT_EQ(c.text(f), "") << s.name;
         }
         EXPECT_EQ(c.isEnabled(f), !s.numberList || s.entry == 1) << s.name;
     }
@@ -150,7 +161,7 @@ TEST(Configuration, RemovedObserversHearNothing) {
 TEST(Configuration, RadioPairsKeepOneMemberTrueWhenOneIsChosen) {
     struct Case {
         const char* name;
-        bool open, close;          // written in this order: _1 then _2
+        bool open, close; // written in this order: _1 then _2
         bool expectOpen, expectClose;
     };
     const Case cases[] = {

@@ -20,8 +20,8 @@ std::string typeThrough(const Filter& filter, std::string_view keys) {
 
 struct FilterRange {
     const char* filter;
-    int first, last;                  // a run of character codes
-    std::optional<int> offset;        // nullopt: dropped; otherwise passed shifted by offset
+    int first, last;           // a run of character codes
+    std::optional<int> offset; // nullopt: dropped; otherwise passed shifted by offset
 };
 
 class KeyFilterTable : public testing::TestWithParam<FilterRange> {};
@@ -53,13 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterRange{"onlyNumbers", '+', '+', 0},
                     FilterRange{"onlyNumbers", ',', '/', {}},
                     FilterRange{"onlyNumbers", '0', '9', 0},
-                    FilterRange{"onlyNumbers", ':', 255, {}},
-                    FilterRange{"onlyText", 0, 7, {}}, FilterRange{"onlyText", 8, 8, 0},
-                    FilterRange{"onlyText", 9, 31, {}}, FilterRange{"onlyText", 32, 127, 0},
-                    FilterRange{"onlyText", 128, 255, {}}, FilterRange{"onlyHEX", 0, 31, 0},
-                    FilterRange{"onlyHEX", 32, '/', {}}, FilterRange{"onlyHEX", '0', '9', 0},
-                    FilterRange{"onlyHEX", ':', '@', {}}, FilterRange{"onlyHEX", 'A', 'F', 0},
-                    FilterRange{"onlyHEX", 'G', '`', {}},
+                    FilterRange{"onlyNumbers", ':', 255, {}}, FilterRange{"onlyText", 0, 7, {}},
+                    FilterRange{"onlyText", 8, 8, 0}, FilterRange{"onlyText", 9, 31, {}},
+                    FilterRange{"onlyText", 32, 127, 0}, FilterRange{"onlyText", 128, 255, {}},
+                    FilterRange{"onlyHEX", 0, 31, 0}, FilterRange{"onlyHEX", 32, '/', {}},
+                    FilterRange{"onlyHEX", '0', '9', 0}, FilterRange{"onlyHEX", ':', '@', {}},
+                    FilterRange{"onlyHEX", 'A', 'F', 0}, FilterRange{"onlyHEX", 'G', '`', {}},
                     FilterRange{"onlyHEX", 'a', 'f', 'A' - 'a'},
                     FilterRange{"onlyHEX", 'g', 255, {}}));
 
@@ -87,10 +86,17 @@ TEST(NumberField, UpAndDownStepWithinTheRange) {
         const char* expected;
     };
     const Case cases[] = {
-        {"5", +1, 23, "6"},      {"5", -1, 23, "4"},     {"23", +1, 23, "23"},
-        {"0", -1, 23, "0"},      {"", +1, 23, "1"},      {"", -1, 23, "0"},
-        {"abc", +1, 9, "1"},     {"007", +1, 180, "8"},  {"999", +1, 180, "180"},
-        {"999", -1, 180, "180"}, {"99999999999999999999", -1, 255, "255"},
+        {"5", +1, 23, "6"},
+        {"5", -1, 23, "4"},
+        {"23", +1, 23, "23"},
+        {"0", -1, 23, "0"},
+        {"", +1, 23, "1"},
+        {"", -1, 23, "0"},
+        {"abc", +1, 9, "1"},
+        {"007", +1, 180, "8"},
+        {"999", +1, 180, "180"},
+        {"999", -1, 180, "180"},
+        {"99999999999999999999", -1, 255, "255"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(rules::stepNumber(k.text, k.delta, k.maximum), k.expected)
@@ -104,8 +110,9 @@ TEST(NumberField, LeavingTheFieldClampsOnlyValuesAboveTheMaximum) {
         const char* expected;
     };
     const Case cases[] = {
-        {"999", 180, "180"}, {"181", 180, "180"}, {"180", 180, "180"},
-        {"007", 180, "007"}, {"", 180, ""},       {"24", 23, "23"},
+        {"999", 180, "180"}, {"181", 180, "180"},
+        {"180", 180, "180"}, {"007", 180, "007"},
+        {"", 180, ""},       {"24", 23, "23"},
         {"x1", 9, "x1"},     {"99999999999999999999", 9, "9"},
     };
     for (const Case& k : cases)

@@ -29,6 +29,8 @@ public:
     // window; none: nothing is kept.
     void setHistory(history::TransferLog* log);
     void showHistory();
+    // The history given; none when nothing is kept.
+    history::TransferLog* log() const { return log_; }
     // The History window; none before it was first shown.
     HistoryWindow* historyWindow() const { return window_; }
 

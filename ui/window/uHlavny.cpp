@@ -3,6 +3,7 @@
 #include "ui/form/form_binding.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_undo.h"
+#include "ui/window/batch_commands.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/history_commands.h"
@@ -73,6 +74,7 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     transfers_ = new TransferCommands(c, *document_, *ports_);
     sheet_ = new SheetCommands(c, *document_);
     history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
+    batch_ = new BatchCommands(c, *history_);
 }
 
 TfHlavny::~TfHlavny() {

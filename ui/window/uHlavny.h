@@ -30,6 +30,7 @@ class DocumentCommands;
 class FormBinding;
 class FormDocument;
 class FormUndo;
+class BatchCommands;
 class HistoryCommands;
 class HistoryWindow;
 class MainMenu;
@@ -120,6 +121,7 @@ private:
     TransferCommands* transfers_ = nullptr;
     SheetCommands* sheet_ = nullptr;
     HistoryCommands* history_ = nullptr;
+    BatchCommands* batch_ = nullptr;
 };
 
 } // namespace tarvel::ui

@@ -1,0 +1,110 @@
+// Renders the batch window in the middle of a run to a PNG, offscreen:
+//   tarvel-batch-screenshot OUT.png
+// Three ports with in-process dialers: on the first a dialer was programmed
+// and waits to be unplugged, on the second one is being sent its row, the
+// third port's adapter is not plugged in.
+#include "emulator/emulator_line.h"
+#include "files/configuration_file.h"
+#include "history/transfer_log.h"
+#include "ui/batch_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <deque>
+
+namespace {
+
+using namespace tarvel;
+
+PortEntry adapter(const char* name, const char* serial) {
+    return {name, "FT232R USB UART", UsbIdentity{0x0403, 0x6001, serial}, "FTDI",
+            std::string("/dev/") + name};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tarvel-batch-screenshot OUT.png\n");
+        return 2;
+    }
+    QTemporaryDir dir;
+    const char* const sites[] = {"warehouse-nova-ves", "pharmacy", "school-gym", "bakery-horna",
+                                 "garage-dolna"};
+    QByteArray rows = "site,editTCV1_1,memoSMSV1\r\n";
+    int n = 0;
+    for (const char* name : sites) {
+        Configuration site;
+        site.setText("editPCO_1", "0800123123");
+        saveConfiguration(site, dir.filePath(QString(name) + ".tvl").toStdString());
+        rows += QByteArray(name) + ".tvl,09051112" + QByteArray::number(10 + ++n) + ",Alarm at " +
+                name + "\r\n";
+    }
+    QFile plan(dir.filePath("depot-december.csv"));
+    plan.open(QIODevice::WriteOnly);
+    plan.write(rows);
+    plan.close();
+    history::HistoryStore store(dir.filePath("history").toStdString());
+    history::TransferLog log(store, [] {
+        return history::Moment{
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+            "2026-12-20T21:40:00+01:00"};
+    });
+
+    QElapsedTimer clock;
+    clock.start();
+    auto post = [](std::function<void()> task) {
+        QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+    };
+    auto now = [&clock] { return std::chrono::milliseconds(clock.elapsed()); };
+    std::deque<DialerEmulator> dialers(3);
+    std::vector<EmulatorLine*> lines;
+    ui::BatchWindow window(
+        [&](const std::string&) -> std::unique_ptr<SerialLine> {
+            auto line = std::make_unique<EmulatorLine>(dialers[lines.size()], post, now);
+            line->setPieceSize(4);           // answers arrive in pieces, as from a real line
+            line->setPlugged(lines.empty()); // only the first adapter is there at first
+            lines.push_back(line.get());
+            return line;
+        },
+        {adapter("ttyUSB0", "A50285BI"), adapter("ttyUSB1", "A6008isP"),
+         adapter("ttyUSB2", "AB0LQ3J1")});
+    window.setHistory(&log);
+    if (!window.loadPlan(plan.fileName()))
+        return 1;
+    for (int i = 0; i < window.portList()->count(); ++i)
+        window.portList()->item(i)->setCheckState(Qt::Checked);
+    window.start({"ttyUSB0", "ttyUSB1", "ttyUSB2"});
+    // The second dialer goes on its cable once the first one is done.
+    QObject::connect(window.rows(), &QTableWidget::itemChanged, [&](QTableWidgetItem* item) {
+        if (item->row() == 0 && item->column() == ui::BatchWindow::RowState &&
+            item->text() == "done")
+            lines[1]->setPlugged(true);
+    });
+    window.show();
+    bool shot = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* result = window.lanes()->item(1, ui::BatchWindow::LaneResult);
+        auto* bar = window.lanes()->cellWidget(1, ui::BatchWindow::LaneProgress);
+        if (!shot && result && result->text().startsWith("Sending") && bar &&
+            bar->property("value").toInt() >= 150) {
+            shot = window.grab().save(QString::fromLocal8Bit(argv[1]));
+            app.exit(shot ? 0 : 1);
+        }
+    });
+    poll.start(1);
+    QTimer::singleShot(60000, &app, [&] { app.exit(1); });
+    return app.exec();
+}

@@ -1,0 +1,397 @@
+#include "ui/batch_window.h"
+
+#include "batch/file_sources.h"
+#include "files/file_access.h"
+#include "history/transfer_log.h"
+#include "ui/sheet.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace tarvel::ui {
+namespace {
+
+using namespace batch;
+namespace fs = std::filesystem;
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+fs::path toPath(const QString& path) {
+    return fs::path(path.toStdU16String());
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& value) {
+    auto* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        table->setItem(row, column, item);
+    }
+    item->setText(value);
+}
+
+QTableWidget* table(QWidget* parent, const QStringList& headers, const char* name) {
+    auto* t = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    t->setObjectName(name);
+    t->setHorizontalHeaderLabels(headers);
+    t->verticalHeader()->hide();
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->horizontalHeader()->setStretchLastSection(true);
+    return t;
+}
+
+} // namespace
+
+BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidget* parent)
+    : QWidget(parent, Qt::Window), lineFor_(std::move(lines)), ports_(ports) {
+    qRegisterMetaType<tarvel::batch::LaneView>();
+    setObjectName("BatchWindow");
+    setWindowTitle(tr("Program many dialers"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* planRow = new QHBoxLayout;
+    planLabel_ = new QLabel(tr("No plan chosen."), this);
+    planLabel_->setObjectName("labelPlan");
+    auto* choose = new QPushButton(tr("&Plan..."), this);
+    choose->setObjectName("btnPlan");
+    planRow->addWidget(planLabel_, 1);
+    planRow->addWidget(choose);
+    layout->addLayout(planRow);
+
+    auto* portRow = new QHBoxLayout;
+    portList_ = new QListWidget(this);
+    portList_->setObjectName("listPorts");
+    portList_->setAccessibleName(tr("Ports to program on"));
+    portList_->setMaximumHeight(90);
+    for (const PortEntry& entry : ports) {
+        auto* item = new QListWidgetItem(text(portListLine(entry)), portList_);
+        item->setData(Qt::UserRole, text(entry.name));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    auto* startButton = new QPushButton(tr("&Start"), this);
+    startButton->setObjectName("btnStart");
+    portRow->addWidget(portList_, 1);
+    portRow->addWidget(startButton, 0, Qt::AlignTop);
+    layout->addLayout(portRow);
+
+    lanes_ = table(this, {tr("Port"), tr("Row"), tr("Site"), tr("Progress"), tr("Result")},
+                   "tableLanes");
+    lanes_->setAccessibleName(tr("Lanes"));
+    lanes_->setMaximumHeight(150);
+    layout->addWidget(lanes_);
+    rows_ =
+        table(this, {tr("Row"), tr("Site"), tr("State"), tr("Verify"), tr("Port"), tr("History")},
+              "tableRows");
+    rows_->setAccessibleName(tr("Rows of the plan"));
+    const std::pair<QTableWidget*, std::vector<int>> widths[] = {{lanes_, {90, 50, 190, 110}},
+                                                                 {rows_, {50, 190, 90, 110, 90}}};
+    for (const auto& [t, columns] : widths) {
+        t->setWordWrap(false);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            t->setColumnWidth(static_cast<int>(c), columns[c]);
+    }
+    layout->addWidget(rows_, 1);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName("labelSummary");
+    layout->addWidget(summary_);
+
+    auto* buttons = new QHBoxLayout;
+    const std::pair<const char*, QString> named[] = {
+        {"btnSkip", tr("S&kip row")},
+        {"btnRetry", tr("&Retry row")},
+        {"btnStop", tr("S&top")},
+        {"btnReport", tr("Save &report...")},
+        {"btnSheets", tr("Write s&heets...")},
+    };
+    for (const auto& [name, caption] : named) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        buttons->addWidget(b);
+    }
+    buttons->insertStretch(3);
+    layout->addLayout(buttons);
+
+    connect(choose, &QPushButton::clicked, this, &BatchWindow::choosePlan);
+    connect(startButton, &QPushButton::clicked, this, &BatchWindow::startChosen);
+    connect(button("btnSkip"), &QPushButton::clicked, this, &BatchWindow::skipChosen);
+    connect(button("btnRetry"), &QPushButton::clicked, this, &BatchWindow::retryChosen);
+    connect(button("btnStop"), &QPushButton::clicked, this, &BatchWindow::stop);
+    connect(button("btnReport"), &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("Save report"), {}, tr("CSV files (*.csv)"));
+        if (!path.isEmpty() && !saveReport(path))
+            QMessageBox::warning(this, windowTitle(), tr("Unable to write to %1").arg(path));
+    });
+    connect(button("btnSheets"), &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Sheets folder"));
+        if (!folder.isEmpty() && !writeSheets(folder))
+            QMessageBox::warning(this, windowTitle(), tr("Unable to write to %1").arg(folder));
+    });
+    button("btnReport")->setEnabled(false);
+    button("btnSheets")->setEnabled(false);
+    resize(760, 520);
+}
+
+BatchWindow::~BatchWindow() {
+    laneParts_.clear();
+}
+
+QPushButton* BatchWindow::button(const char* name) const {
+    return findChild<QPushButton*>(name);
+}
+
+void BatchWindow::choosePlan() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open plan"), {}, tr("Plans (*.csv);;All files (*)"));
+    if (!path.isEmpty())
+        loadPlan(path);
+}
+
+bool BatchWindow::loadPlan(const QString& path) {
+    if (running())
+        return false;
+    Plan plan;
+    std::vector<BuiltRow> built;
+    QStringList problems;
+    std::vector<RowRecord> previous;
+    try {
+        plan = readPlan(toPath(path));
+        FileSources sources(plan.file.parent_path());
+        for (const PlanProblem& p : headerProblems(plan))
+            problems << text(problemText(p));
+        for (std::size_t n = 0; n < plan.rows.size(); ++n) {
+            built.push_back(buildRow(plan, n, sources));
+            for (const PlanProblem& p : built.back().problems)
+                problems << text(problemText(p));
+        }
+        if (const auto bytes = readFileBytes(progressFileOf(plan.file)))
+            previous = parseProgress(*bytes);
+        if (problems.isEmpty()) {
+            configs_.clear();
+            for (const BuiltRow& row : built)
+                configs_.push_back(row.config);
+            run_ = std::make_unique<BatchRun>(
+                std::move(built), previous,
+                BatchRun::Hooks{
+                    .saveProgress = [this](const std::string& t) { saveProgress(t); },
+                    .keepInHistory = [this](const LaneJob& job,
+                                            const RowEnd& end) { return keepInHistory(job, end); },
+                    .rowChanged = [this](std::size_t index) { showRow(index); }});
+        }
+    } catch (const std::exception& e) {
+        problems << QString::fromUtf8(e.what());
+    }
+    if (!problems.isEmpty()) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The plan cannot be run:\n%1").arg(problems.join('\n')));
+        return false;
+    }
+    plan_ = std::move(plan);
+    planLabel_->setText(text(displayPath(plan_->file)));
+    rows_->setRowCount(static_cast<int>(run_->records().size()));
+    for (std::size_t i = 0; i < run_->records().size(); ++i)
+        showRow(i);
+    lanes_->setRowCount(0);
+    showSummary();
+    return true;
+}
+
+bool BatchWindow::running() const {
+    for (const LaneParts& lane : laneParts_)
+        if (!lane.driver->lane().over())
+            return true;
+    return false;
+}
+
+void BatchWindow::startChosen() {
+    std::vector<std::string> ports;
+    for (int i = 0; i < portList_->count(); ++i)
+        if (portList_->item(i)->checkState() == Qt::Checked)
+            ports.push_back(portList_->item(i)->data(Qt::UserRole).toString().toStdString());
+    if (!run_ || ports.empty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Choose a plan and at least one port first."));
+        return;
+    }
+    start(ports);
+}
+
+bool BatchWindow::start(const std::vector<std::string>& ports) {
+    if (!run_ || running() || ports.empty())
+        return false;
+    laneParts_.clear();
+    lanes_->setRowCount(static_cast<int>(ports.size()));
+    for (const std::string& port : ports) {
+        LaneParts lane;
+        lane.line = lineFor_(port);
+        std::string serial;
+        for (const PortEntry& entry : ports_)
+            if (entry.name == port && entry.usb)
+                serial = entry.usb->serialNumber;
+        lane.driver = std::make_unique<LaneDriver>(
+            *lane.line, *run_,
+            Lane::Setup{port, serial, currentLocalTime, [] {
+                            return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+                        }});
+        const std::size_t index = laneParts_.size();
+        connect(lane.driver.get(), &LaneDriver::changed, this,
+                [this, index](const LaneView& view) { laneChanged(index, view); });
+        connect(lane.driver.get(), &LaneDriver::over, this, &BatchWindow::laneOver);
+        setCell(lanes_, static_cast<int>(index), LanePort, text(port));
+        auto* bar = new QProgressBar(lanes_);
+        bar->setRange(0, 1);
+        bar->setValue(0);
+        lanes_->setCellWidget(static_cast<int>(index), LaneProgress, bar);
+        laneParts_.push_back(std::move(lane));
+    }
+    button("btnReport")->setEnabled(false);
+    button("btnSheets")->setEnabled(false);
+    for (LaneParts& lane : laneParts_)
+        lane.driver->start();
+    return true;
+}
+
+void BatchWindow::laneChanged(std::size_t lane, const LaneView& view) {
+    const int row = static_cast<int>(lane);
+    setCell(lanes_, row, LaneRow, view.row > 0 ? QString::number(view.row) : QString());
+    setCell(lanes_, row, LaneSite, text(view.site));
+    setCell(lanes_, row, LaneResult, text(view.status));
+    if (auto* bar = qobject_cast<QProgressBar*>(lanes_->cellWidget(row, LaneProgress))) {
+        const bool moving = view.stage == LaneStage::Sending || view.stage == LaneStage::Verifying;
+        bar->setRange(0, moving ? std::max(1, view.maximum) : 1);
+        bar->setValue(moving ? view.progress : 0);
+        bar->setTextVisible(moving);
+        bar->setFormat(view.stage == LaneStage::Verifying ? tr("read-back %p%") : tr("%p%"));
+    }
+}
+
+void BatchWindow::showRow(std::size_t index) {
+    if (!run_ || index >= run_->records().size())
+        return;
+    const RowRecord& r = run_->records()[index];
+    const int row = static_cast<int>(index);
+    if (row >= rows_->rowCount())
+        return;
+    setCell(rows_, row, RowNumber, QString::number(r.row));
+    setCell(rows_, row, RowSite, text(r.site));
+    QString state = text(std::string(resultName(r.result)));
+    if (r.done())
+        state = tr("done");
+    setCell(rows_, row, RowState, state);
+    setCell(rows_, row, RowVerify, text(std::string(verifyName(r.verify))));
+    setCell(rows_, row, RowPort, text(r.port));
+    setCell(rows_, row, RowHistory, text(r.historyId));
+    if (!r.reason.empty() && !r.done())
+        rows_->item(row, RowState)->setToolTip(text(r.reason));
+    showSummary();
+}
+
+void BatchWindow::showSummary() {
+    if (!run_)
+        return;
+    int done = 0;
+    for (const RowRecord& r : run_->records())
+        done += r.done() ? 1 : 0;
+    summary_->setText(
+        tr("%1 of %2 rows done and confirmed.").arg(done).arg(run_->records().size()) +
+        (progressLost_ ? tr(" The progress could not be kept.") : QString()));
+}
+
+void BatchWindow::laneOver() {
+    if (running())
+        return;
+    button("btnReport")->setEnabled(true);
+    button("btnSheets")->setEnabled(true);
+    showSummary();
+    emit finished();
+}
+
+void BatchWindow::stop() {
+    for (LaneParts& lane : laneParts_)
+        lane.driver->stop();
+}
+
+std::optional<std::size_t> BatchWindow::chosenRow() const {
+    const int row = rows_->currentRow();
+    if (row < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(row);
+}
+
+void BatchWindow::skipChosen() {
+    if (const auto row = chosenRow(); row && run_)
+        run_->skip(*row);
+}
+
+void BatchWindow::retryChosen() {
+    if (const auto row = chosenRow(); row && run_)
+        run_->retry(*row);
+}
+
+void BatchWindow::saveProgress(const std::string& progress) {
+    if (progressLost_ || replaceFile(progressFileOf(plan_->file), progress, std::nullopt))
+        return;
+    // Without its progress a later run could send a row again.
+    progressLost_ = true;
+    QMetaObject::invokeMethod(this, &BatchWindow::stop, Qt::QueuedConnection);
+}
+
+std::string BatchWindow::keepInHistory(const LaneJob& job, const RowEnd& end) {
+    if (!log_)
+        return {};
+    try {
+        const bool confirmed = end.verify == VerifyResult::Confirmed;
+        const fs::path site =
+            plan_->file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));
+        const history::SnapshotInfo info = log_->sendCompleted(
+            job.config, {.port = end.port,
+                         .sourceFile = displayPath(site),
+                         .verified = true,
+                         .verifyResult = confirmed                             ? "passed"
+                                         : end.verify == VerifyResult::Differs ? "failed"
+                                                                               : "not confirmed"});
+        log_->store().setNote(info.id, "Batch " + displayPath(plan_->file.filename()) + ", row " +
+                                           std::to_string(job.row) + ", site " + job.site);
+        return info.id;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool BatchWindow::saveReport(const QString& path) const {
+    return run_ && replaceFile(toPath(path), reportText(run_->records()), std::nullopt);
+}
+
+bool BatchWindow::writeSheets(const QString& folder) const {
+    if (!run_ || !QDir().mkpath(folder))
+        return false;
+    bool all = true;
+    const auto& records = run_->records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].result != RowResult::Sent)
+            continue;
+        const QString out = QDir(folder).filePath(QString("row-%1.pdf").arg(records[i].row));
+        all = writeSheet(configs_[i], {text(records[i].site), QDateTime::currentDateTime()}, out) &&
+              all;
+    }
+    return all;
+}
+
+} // namespace tarvel::ui

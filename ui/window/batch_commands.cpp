@@ -1,0 +1,40 @@
+#include "ui/window/batch_commands.h"
+
+#include "link/qt/qt_serial_line.h"
+#include "ui/batch_window.h"
+#include "ui/window/history_commands.h"
+#include "ui/window/main_menu.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tarvel::ui {
+
+BatchCommands::BatchCommands(const CommandContext& context, HistoryCommands& history)
+    : QObject(&context.window), context_(context), history_(history) {
+    QMenu* file = context_.menu.fileMenu();
+    action_ = new QAction(tr("Program &many dialers..."), this);
+    action_->setObjectName("actionProgramMany");
+    file->insertAction(context_.menu.quit, action_);
+    file->insertSeparator(context_.menu.quit);
+    connect(action_, &QAction::triggered, this, &BatchCommands::show);
+}
+
+void BatchCommands::show() {
+    if (!window_) {
+        // Lanes keep the pause between two openings as a deadline of their own.
+        auto lines = [](const std::string&) -> std::unique_ptr<SerialLine> {
+            return std::make_unique<QtSerialLine>(
+                QtSerialLine::Timing{std::chrono::milliseconds(0), QtSerialLine::kWriteTimeout});
+        };
+        const WindowParts& parts = context_.parts;
+        window_ = new BatchWindow(lines, parts.listPorts ? parts.listPorts() : parts.ports,
+                                  &context_.window);
+    }
+    window_->setHistory(history_.log());
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+} // namespace tarvel::ui

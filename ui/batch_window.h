@@ -7,7 +7,7 @@
 #include "batch/batch_run.h"
 #include "batch/plan.h"
 #include "batch/qt/lane_driver.h"
-#include "link/port_entry.h"
+#include "ports/port_entry.h"
 
 #include <QWidget>
 

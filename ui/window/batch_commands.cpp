@@ -1,6 +1,6 @@
 #include "ui/window/batch_commands.h"
 
-#include "link/qt/qt_serial_line.h"
+#include "ports/qt/qt_serial_line.h"
 #include "ui/batch_window.h"
 #include "ui/window/history_commands.h"
 #include "ui/window/main_menu.h"

@@ -17,7 +17,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace tarvel::cli {
 namespace {
 

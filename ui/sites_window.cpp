@@ -35,7 +35,7 @@ QString lastTransferText(const history::SnapshotInfo& info) {
                                          : QString::fromStdString(info.time.local);
     const QString direction = info.direction == history::Direction::Read ? SitesWindow::tr("read")
                                                                          : SitesWindow::tr("sent");
-    const QString check = !info.verified                     ? QString()
+    const QString check = !info.verified                  ? QString()
                           : info.verifyResult == "passed" ? SitesWindow::tr(", verified")
                                                           : SitesWindow::tr(", check failed");
     return time + QLatin1Char(' ') + direction + check;
@@ -167,7 +167,9 @@ void SitesWindow::refresh() {
             fromBytes(site.info.customer),
             fromBytes(site.info.address),
             fromBytes(site.info.templateName),
-            !current ? QString() : *current ? tr("yes") : tr("template changed"),
+            !current   ? QString()
+            : *current ? tr("yes")
+                       : tr("template changed"),
             transfer == last.end() ? QString() : lastTransferText(transfer->second)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -243,16 +245,19 @@ void SitesWindow::updateButtons() {
     }
 }
 
-void SitesWindow::withChosen(const std::function<void(const fs::path&)>& step) {
+void SitesWindow::withChosen(const std::function<std::optional<fs::path>(const fs::path&)>& step) {
     const auto site = chosen();
     if (!site)
         return;
+    std::optional<fs::path> next;
     try {
-        step(*site);
+        next = step(*site);
     } catch (const FileError& e) {
         showCommandError(boxes_, this, QString::fromStdString(e.what()));
     }
     refresh();
+    if (next)
+        choose(*next);
 }
 
 void SitesWindow::openChosen() {
@@ -262,38 +267,39 @@ void SitesWindow::openChosen() {
 }
 
 void SitesWindow::renameChosen() {
-    withChosen([this](const fs::path& site) {
+    withChosen([this](const fs::path& site) -> std::optional<fs::path> {
         const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
         const auto name = askName_(this, tr("Rename site"), fromBytes(entry->info.name));
-        if (name)
-            choose(library_.rename(site, toBytes(*name)));
+        if (!name)
+            return site;
+        return library_.rename(site, toBytes(*name));
     });
 }
 
 void SitesWindow::duplicateChosen() {
-    withChosen([this](const fs::path& site) {
+    withChosen([this](const fs::path& site) -> std::optional<fs::path> {
         const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
         const auto name =
             askName_(this, tr("Duplicate site"), tr("%1 (copy)").arg(fromBytes(entry->info.name)));
-        if (name) {
-            const fs::path copy = library_.duplicate(site, toBytes(*name));
-            refresh();
-            choose(copy);
-        }
+        if (!name)
+            return site;
+        return library_.duplicate(site, toBytes(*name));
     });
 }
 
 void SitesWindow::deleteOrRestoreChosen() {
-    withChosen([this](const fs::path& site) {
+    withChosen([this](const fs::path& site) -> std::optional<fs::path> {
         const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
         if (deleted_->isChecked()) {
             library_.restore(site);
-            return;
+            return std::nullopt;
         }
-        if (confirm_(this, tr("Delete the site %1? It goes into the library's deleted folder, "
-                              "from where it can be restored.")
-                               .arg(fromBytes(entry->info.name))))
-            library_.remove(site);
+        if (!confirm_(this, tr("Delete the site %1? It goes into the library's deleted folder, "
+                               "from where it can be restored.")
+                                .arg(fromBytes(entry->info.name))))
+            return site;
+        library_.remove(site);
+        return std::nullopt;
     });
 }
 

@@ -75,8 +75,11 @@ protected:
 private:
     void applySearch();
     void updateButtons();
-    // Runs a step on the chosen site; a file error goes to the error box.
-    void withChosen(const std::function<void(const std::filesystem::path&)>& step);
+    // Runs a step on the chosen site and lists the library again, choosing
+    // the file the step returns; a file error goes to the error box.
+    void withChosen(
+        const std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>&
+            step);
 
     sites::SiteLibrary& library_;
     const history::HistoryStore* history_;

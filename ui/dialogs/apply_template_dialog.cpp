@@ -20,12 +20,12 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
     resize(760, 420);
 
     auto* intro = new QLabel(
-        rows_.empty() ? tr("The form already holds every value the template %1 sets.")
-                            .arg(templateName)
-                      : tr("The template %1 changes these %n field(s). Untick a row to keep the "
-                           "form's value; applying is one step Undo takes back.",
-                           nullptr, static_cast<int>(rows_.size()))
-                            .arg(templateName),
+        rows_.empty()
+            ? tr("The form already holds every value the template %1 sets.").arg(templateName)
+            : tr("The template %1 changes these %n field(s). Untick a row to keep the "
+                 "form's value; applying is one step Undo takes back.",
+                 nullptr, static_cast<int>(rows_.size()))
+                  .arg(templateName),
         this);
     intro->setWordWrap(true);
 

@@ -180,6 +180,8 @@ bool DocumentCommands::saveForm(bool chooseFile) {
         if (!chosen)
             return false;
         path = *chosen;
+    } else if (saveCheck_ && !saveCheck_(path)) {
+        return false;
     }
     bool saved = false;
     context_.guarded([&] {
@@ -189,6 +191,8 @@ bool DocumentCommands::saveForm(bool chooseFile) {
         fillRecentMenu();
         saved = true;
     });
+    if (saved)
+        emit this->saved(path);
     return saved;
 }
 
@@ -204,6 +208,7 @@ void DocumentCommands::openInto(const QString& path, const QString& step, bool k
         if (keepsFile) {
             recent_->add(path);
             fillRecentMenu();
+            emit opened(path);
         }
     });
 }

@@ -38,6 +38,7 @@ class PortCommands;
 class ReadBackOption;
 class RecentFiles;
 class SheetCommands;
+class SiteCommands;
 class TfNacitat;
 class TfOdoslat;
 class TransferCommands;
@@ -73,6 +74,8 @@ public:
     DifferencesWindow* differencesWindow() const;
     // The History window; none before it was first shown.
     HistoryWindow* historyWindow() const;
+    // File > Sites..., Save as template..., Edit > Apply template...
+    SiteCommands& sites() const { return *sites_; }
     TfOdoslat* sendDialog() const;
     TfNacitat* readDialog() const;
     // "Read back and compare after sending", in the Dialer menu.
@@ -122,6 +125,7 @@ private:
     SheetCommands* sheet_ = nullptr;
     HistoryCommands* history_ = nullptr;
     BatchCommands* batch_ = nullptr;
+    SiteCommands* sites_ = nullptr;
 };
 
 } // namespace tarvel::ui

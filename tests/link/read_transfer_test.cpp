@@ -1,6 +1,6 @@
 #include "link/read_transfer.h"
 
-#include "fake_line.h"
+#include "tests/support/fake_line.h"
 
 #include "model/field_catalogue.h"
 

@@ -3,7 +3,7 @@
 #include "files/configuration_file.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
-#include "ui/form/latin1.h"
+#include "ui/form/text_bytes.h"
 
 #include <QCheckBox>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/apply_template_dialog.h"
 
 #include "ui/form/field_caption.h"
-#include "ui/form/latin1.h"
+#include "ui/form/text_bytes.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -10,7 +10,7 @@
 #include "ui/dialogs/template_fields_dialog.h"
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
-#include "ui/form/latin1.h"
+#include "ui/form/text_bytes.h"
 #include "ui/sites_window.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"

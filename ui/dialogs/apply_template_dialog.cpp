@@ -22,10 +22,12 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
     auto* intro = new QLabel(
         rows_.empty()
             ? tr("The form already holds every value the template %1 sets.").arg(templateName)
-            : tr("The template %1 changes these %n field(s). Untick a row to keep the "
-                 "form's value; applying is one step Undo takes back.",
-                 nullptr, static_cast<int>(rows_.size()))
-                  .arg(templateName),
+            : (rows_.size() == 1 ? tr("The template %1 changes this field.").arg(templateName)
+                                 : tr("The template %1 changes these %2 fields.")
+                                       .arg(templateName)
+                                       .arg(rows_.size())) +
+                  tr(" Untick a row to keep the form's value; applying is one step that Undo "
+                     "takes back."),
         this);
     intro->setWordWrap(true);
 

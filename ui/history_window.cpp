@@ -48,8 +48,13 @@ QString shownDirection(const SnapshotInfo& info) {
 QString shownCheck(const SnapshotInfo& info) {
     if (!info.verified)
         return {};
-    return info.verifyResult == "passed" ? HistoryWindow::tr("verified")
-                                         : HistoryWindow::tr("check failed");
+    if (info.verifyResult == "passed")
+        return HistoryWindow::tr("verified");
+    if (info.verifyResult == "differs")
+        return HistoryWindow::tr("holds other values");
+    if (info.verifyResult == "not confirmed")
+        return HistoryWindow::tr("not confirmed");
+    return HistoryWindow::tr("check failed");
 }
 
 bool askQuestion(QWidget* parent, const QString& question) {
@@ -70,9 +75,12 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     filter_->setObjectName("historyFilter");
     filter_->setPlaceholderText(tr("Filter: port, file name, note, date ..."));
     filter_->setClearButtonEnabled(true);
+    // The placeholder is gone once typed in: a screen reader needs a name.
+    filter_->setAccessibleName(tr("Filter the snapshots"));
     connect(filter_, &QLineEdit::textChanged, this, &HistoryWindow::applyFilter);
 
     table_->setObjectName("historyList");
+    table_->setAccessibleName(tr("Snapshots, newest first"));
     table_->setColumnCount(ColumnCount);
     table_->setHorizontalHeaderLabels(
         {tr("Time"), tr("Direction"), tr("Port"), tr("File"), tr("Check"), tr("Note")});
@@ -259,7 +267,8 @@ void HistoryWindow::compareChosen() {
 
 void HistoryWindow::sendChosen() {
     withChosen([this](const SnapshotInfo& info) {
-        emit sendRequested(shownPath(store_.configurationPath(info.id)), captionOf(info));
+        emit sendRequested(shownPath(store_.configurationPath(info.id)), captionOf(info),
+                           fromUtf8(info.id));
     });
 }
 

@@ -19,10 +19,20 @@ bool sendAnyway(MessageBoxes& boxes, QWidget* parent,
                                           "The dialer cannot take this field whole:")
             : QCoreApplication::translate(
                   "SendQuestion", "The dialer cannot take these %n fields whole:", nullptr, count);
-    for (const FieldNotSentWhole& f : fields)
-        text += QStringLiteral("\n\n") + fieldCaption(f.field) + QStringLiteral(":\n") +
-                messageText(f.reason) + QLatin1Char('.');
-    text += QStringLiteral("\n\n") +
+    for (const FieldNotSentWhole& f : fields) {
+        // A label that ends in a colon of its own ("Objekt Code:") gets no second one.
+        QString caption = fieldCaption(f.field);
+        if (!caption.endsWith(QLatin1Char(':')))
+            caption += QLatin1Char(':');
+        text += QStringLiteral("
+
+") + caption + QLatin1Char('
+') + messageText(f.reason) +
+                QLatin1Char('.');
+    }
+    text += QStringLiteral("
+
+") +
             QCoreApplication::translate("SendQuestion",
                                         "Send anyway, with these values cut or changed?");
     return boxes.question(parent, applicationTitle(), text);

@@ -50,7 +50,7 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
                                    PortCommands& ports)
     : QObject(&context.window), context_(context), document_(document), ports_(ports) {
     MainMenu& m = context_.menu;
-    connect(m.send, &QAction::triggered, this, &TransferCommands::send);
+    connect(m.send, &QAction::triggered, this, [this] { send(); });
     connect(m.read, &QAction::triggered, this, &TransferCommands::read);
     connect(m.testConnection, &QAction::triggered, this, &TransferCommands::testConnection);
     readBackOption_ = new ReadBackOption(context_.parts.settings, this);
@@ -132,7 +132,7 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
     });
 }
 
-void TransferCommands::send() {
+void TransferCommands::send(const std::string& restoredFrom) {
     Configuration& config = context_.parts.config;
     if (!numberFieldsReady(context_.parts.boxes, &context_.window, config) ||
         !sendAnyway(context_.parts.boxes, &context_.window, fieldsNotSentWhole(config)))
@@ -144,10 +144,14 @@ void TransferCommands::send() {
         keepBeforeSend();
     });
     if (ended_ && ended_->outcome == Outcome::Done) {
-        document_.document().markKept(); // the dialer holds the form now
-        keepSent();
-        readBackAfterSend(sent, time);
+        document_.document().markSent(); // the dialer holds the form now; its file does not
+        // The sent snapshot carries what its read-back found.
+        keepSent(readBackAfterSend(sent, time), restoredFrom);
     }
+}
+
+std::string TransferCommands::portName() const {
+    return ports_.portName();
 }
 
 void TransferCommands::read() {
@@ -166,22 +170,32 @@ void TransferCommands::read() {
 // The dialer is read into a configuration of its own (the form stays as it
 // is) and the fields whose value in the dialer differs from the form are
 // listed, or that all match.
-void TransferCommands::readBackAfterSend(const Configuration& sent, const LocalTime& time) {
+std::optional<ReadBackOutcome> TransferCommands::readBackAfterSend(const Configuration& sent,
+                                                                   const LocalTime& time) {
     if (!readBackOption_->isOn())
-        return;
+        return std::nullopt;
     const RecordTable table = fill(sent, time);
     readBack_ = unreadConfiguration();
     runTransfer(
         fNacitat_,
         [&] { driver_->startRead(ports_.portName(), readBack_, {}, readBackOptions(sent, table)); },
         false);
-    if (!ended_ || ended_->outcome != Outcome::Done)
-        return;
+    if (!ended_ || ended_->outcome != Outcome::Done) {
+        // The send went through all the same; a cancelled read-back too
+        // leaves the dialer's content not confirmed, not failed.
+        context_.parts.boxes.information(&context_.window, applicationTitle(),
+                                         QString::fromUtf8(texts::kSentNotConfirmed) +
+                                             QLatin1Char(' ') +
+                                             QString::fromUtf8(texts::kReadBackAgain));
+        return ReadBackOutcome::NotConfirmed;
+    }
     if (!verifyReport_)
         verifyReport_ = new VerifyReport(&context_.window);
-    verifyReport_->showDifferences(readBackDifferences(sent, readBack_));
+    const auto differences = readBackDifferences(sent, readBack_);
+    verifyReport_->showDifferences(differences);
     verifyReport_->show();
     verifyReport_->raise();
+    return differences.empty() ? ReadBackOutcome::Holds : ReadBackOutcome::Differs;
 }
 
 void TransferCommands::testConnection() {
@@ -227,12 +241,16 @@ void TransferCommands::keepBeforeSend() {
     }
 }
 
-void TransferCommands::keepSent() {
+void TransferCommands::keepSent(std::optional<ReadBackOutcome> readBack,
+                                const std::string& restoredFrom) {
     if (!log_)
         return;
     keepInHistory(context_, [&] {
-        log_->sendCompleted(context_.parts.config,
-                            detailsOf(ports_.portName(), document_.document().path()));
+        auto details = detailsOf(ports_.portName(), document_.document().path());
+        details.verified = readBack.has_value();
+        details.verifyResult = readBack ? historyWord(*readBack) : "";
+        details.restoredFrom = restoredFrom;
+        log_->sendCompleted(context_.parts.config, details);
     });
     emit kept();
 }

@@ -1,5 +1,6 @@
 #include "ui/window/uHlavny.h"
 
+#include "history/transfer_log.h"
 #include "ui/form/form_binding.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
@@ -13,6 +14,7 @@
 #include "ui/window/port_selector.h"
 #include "ui/window/settings_commands.h"
 #include "ui/window/sheet_commands.h"
+#include "ui/window/site_commands.h"
 #include "ui/window/transfer_commands.h"
 
 #include <QApplication>
@@ -79,6 +81,7 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     sheet_ = new SheetCommands(c, *document_);
     history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
     batch_ = new BatchCommands(c, *history_);
+    sites_ = new SiteCommands(c, *document_, *compare_);
 }
 
 TfHlavny::~TfHlavny() {
@@ -222,6 +225,7 @@ void TfHlavny::Initialize() {
 
 void TfHlavny::setHistory(history::TransferLog* log) {
     history_->setHistory(log);
+    sites_->setHistory(log ? &log->store() : nullptr);
 }
 
 bool TfHlavny::openFile(const QString& path) {

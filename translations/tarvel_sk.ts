@@ -770,6 +770,10 @@
         <translation>(prázdne)</translation>
     </message>
     <message>
+        <source>(sent, not saved)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
     </message>
@@ -887,6 +891,49 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::ApplyTemplateDialog</name>
+    <message>
+        <source>Apply template %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The form already holds every value the template %1 sets.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The template %1 changes this field.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fields the template changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Vo formulári</translation>
+    </message>
+    <message>
+        <source>In the template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>tarvel::ui::BatchCommands</name>
     <message>
         <source>Program &amp;many dialers...</source>
@@ -983,6 +1030,12 @@
         <source>Open snapshot %1</source>
         <translation>Otvorenie záznamu %1</translation>
     </message>
+    <message>
+        <source>Send the snapshot %1 to the dialer on %2?
+
+It replaces the whole configuration the dialer holds.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>tarvel::ui::HistoryWindow</name>
@@ -1003,6 +1056,14 @@
         <translation>overené</translation>
     </message>
     <message>
+        <source>holds other values</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>check failed</source>
         <translation>kontrola zlyhala</translation>
     </message>
@@ -1013,6 +1074,14 @@
     <message>
         <source>Filter: port, file name, note, date ...</source>
         <translation>Filter: port, názov súboru, poznámka, dátum ...</translation>
+    </message>
+    <message>
+        <source>Filter the snapshots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshots, newest first</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Time</source>
@@ -1251,6 +1320,209 @@
     <message>
         <source>Print sheet</source>
         <translation>Tlač listu</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SiteCommands</name>
+    <message>
+        <source>Apply template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;ites...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply &amp;template...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened here.
+
+Overwrite it with the form? No leaves it and compares the form with it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New site</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply template %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SitesWindow</name>
+    <message>
+        <source>read</source>
+        <translation>načítané</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odoslané</translation>
+    </message>
+    <message>
+        <source>, verified</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, check failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show &amp;deleted sites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sites - %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search: name, customer, address, notes ...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search the sites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In line with it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;New site from the form...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvoriť</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>D&amp;uplicate...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Update from template...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>template changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rest&amp;ore</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rename site</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplicate site</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TemplateFieldsDialog</name>
+    <message>
+        <source>Save as template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of the template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For example: Company defaults</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fields the template sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>

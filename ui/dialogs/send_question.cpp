@@ -24,15 +24,10 @@ bool sendAnyway(MessageBoxes& boxes, QWidget* parent,
         QString caption = fieldCaption(f.field);
         if (!caption.endsWith(QLatin1Char(':')))
             caption += QLatin1Char(':');
-        text += QStringLiteral("
-
-") + caption + QLatin1Char('
-') + messageText(f.reason) +
+        text += QStringLiteral("\n\n") + caption + QLatin1Char('\n') + messageText(f.reason) +
                 QLatin1Char('.');
     }
-    text += QStringLiteral("
-
-") +
+    text += QStringLiteral("\n\n") +
             QCoreApplication::translate("SendQuestion",
                                         "Send anyway, with these values cut or changed?");
     return boxes.question(parent, applicationTitle(), text);

@@ -2,143 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs" sourcelanguage="en">
 <context>
-    <name>BatchWindow</name>
-    <message>
-        <source>Program many dialers</source>
-        <translation>Programování více komunikátorů</translation>
-    </message>
-    <message>
-        <source>No plan chosen.</source>
-        <translation>Není vybrán žádný plán.</translation>
-    </message>
-    <message>
-        <source>&amp;Plan...</source>
-        <translation>&amp;Plán...</translation>
-    </message>
-    <message>
-        <source>Ports to program on</source>
-        <translation>Porty pro programování</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Spustit</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation>Řádek</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Průběh</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Výsledek</translation>
-    </message>
-    <message>
-        <source>Lanes</source>
-        <translation>Linky</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stav</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Ověření</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historie</translation>
-    </message>
-    <message>
-        <source>Rows of the plan</source>
-        <translation>Řádky plánu</translation>
-    </message>
-    <message>
-        <source>S&amp;kip row</source>
-        <translation>&amp;Přeskočit řádek</translation>
-    </message>
-    <message>
-        <source>&amp;Retry row</source>
-        <translation>&amp;Zopakovat řádek</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>Za&amp;stavit</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Uložit &amp;zprávu...</translation>
-    </message>
-    <message>
-        <source>Write s&amp;heets...</source>
-        <translation>Zapsat &amp;listy...</translation>
-    </message>
-    <message>
-        <source>Save report</source>
-        <translation>Uložení zprávy</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Soubory CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nelze zapisovat do %1</translation>
-    </message>
-    <message>
-        <source>Sheets folder</source>
-        <translation>Složka listů</translation>
-    </message>
-    <message>
-        <source>Open plan</source>
-        <translation>Otevření plánu</translation>
-    </message>
-    <message>
-        <source>Plans (*.csv);;All files (*)</source>
-        <translation>Plány (*.csv);;Všechny soubory (*)</translation>
-    </message>
-    <message>
-        <source>The plan cannot be run:
-%1</source>
-        <translation>Plán nelze spustit:
-%1</translation>
-    </message>
-    <message>
-        <source>Choose a plan and at least one port first.</source>
-        <translation>Nejprve vyberte plán a alespoň jeden port.</translation>
-    </message>
-    <message>
-        <source>read-back %p%</source>
-        <translation>zpětné načtení %p%</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>done</source>
-        <translation>hotovo</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rows done and confirmed.</source>
-        <translation>Hotové a potvrzené řádky: %1 z %2.</translation>
-    </message>
-    <message>
-        <source> The progress could not be kept.</source>
-        <translation> Průběh se nepodařilo uložit.</translation>
-    </message>
-</context>
-<context>
     <name>Catalogue</name>
     <message>
         <source>1st input</source>
@@ -771,7 +634,7 @@
     </message>
     <message>
         <source>(sent, not saved)</source>
-        <translation type="unfinished" />
+        <translation>(odesláno, neuloženo)</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -894,27 +757,27 @@
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Použití šablony %1</translation>
     </message>
     <message>
         <source>The form already holds every value the template %1 sets.</source>
-        <translation type="unfinished" />
+        <translation>Formulář už obsahuje všechny hodnoty, které šablona %1 nastavuje.</translation>
     </message>
     <message>
         <source>The template %1 changes this field.</source>
-        <translation type="unfinished" />
+        <translation>Šablona %1 změní toto pole.</translation>
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation type="unfinished" />
+        <translation>Šablona %1 změní tato pole (%2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
-        <translation type="unfinished" />
+        <translation> Zrušte zaškrtnutí řádku, chcete-li ponechat hodnotu formuláře; použití je jeden krok, který Zpět vrátí.</translation>
     </message>
     <message>
         <source>Fields the template changes</source>
-        <translation type="unfinished" />
+        <translation>Pole, která šablona změní</translation>
     </message>
     <message>
         <source>Field</source>
@@ -926,11 +789,11 @@
     </message>
     <message>
         <source>In the template</source>
-        <translation type="unfinished" />
+        <translation>V šabloně</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished" />
+        <translation>&amp;Použít</translation>
     </message>
 </context>
 <context>
@@ -938,6 +801,143 @@
     <message>
         <source>Program &amp;many dialers...</source>
         <translation>Programovat &amp;více komunikátorů...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Programování více komunikátorů</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Není vybrán žádný plán.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plán...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Porty pro programování</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Spustit</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Řádek</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Průběh</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Linky</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Ověření</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Řádky plánu</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>&amp;Přeskočit řádek</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>&amp;Zopakovat řádek</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;stavit</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>Uložit &amp;zprávu...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>Zapsat &amp;listy...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Uložení zprávy</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Složka listů</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Otevření plánu</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plány (*.csv);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Plán nelze spustit:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Nejprve vyberte plán a alespoň jeden port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>zpětné načtení %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hotovo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>Hotové a potvrzené řádky: %1 z %2.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Průběh se nepodařilo uložit.</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,9 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation type="unfinished" />
+        <translation>Odeslat záznam %1 do komunikátoru na %2?
+
+Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
@@ -1057,11 +1059,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>holds other values</source>
-        <translation type="unfinished" />
+        <translation>obsahuje jiné hodnoty</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished" />
+        <translation>nepotvrzeno</translation>
     </message>
     <message>
         <source>check failed</source>
@@ -1077,11 +1079,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>Filter the snapshots</source>
-        <translation type="unfinished" />
+        <translation>Filtrovat záznamy</translation>
     </message>
     <message>
         <source>Snapshots, newest first</source>
-        <translation type="unfinished" />
+        <translation>Záznamy, nejnovější první</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1326,45 +1328,47 @@ It replaces the whole configuration the dialer holds.</source>
     <name>tarvel::ui::SiteCommands</name>
     <message>
         <source>Apply template</source>
-        <translation type="unfinished" />
+        <translation>Použití šablony</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished" />
+        <translation>Šablona:</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Objekty...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Uložit jako ša&amp;blonu...</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Použít ša&amp;blonu...</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened here.
 
 Overwrite it with the form? No leaves it and compares the form with it.</source>
-        <translation type="unfinished" />
+        <translation>%1 změnil jiný program od chvíle, kdy byl otevřen zde.
+
+Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</translation>
     </message>
     <message>
         <source>New site</source>
-        <translation type="unfinished" />
+        <translation>Nový objekt</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Název objektu:</translation>
     </message>
     <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
-        <translation type="unfinished" />
+        <translation>Knihovna objektů zatím neobsahuje žádnou šablonu: Soubor &gt; Uložit jako šablonu... ji vytvoří z formuláře. Šablony jsou uloženy v %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Použití šablony %1</translation>
     </message>
 </context>
 <context>
@@ -1379,63 +1383,63 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>, verified</source>
-        <translation type="unfinished" />
+        <translation>, ověřeno</translation>
     </message>
     <message>
         <source>, check failed</source>
-        <translation type="unfinished" />
+        <translation>, kontrola selhala</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Název objektu:</translation>
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation type="unfinished" />
+        <translation>Zobrazit o&amp;dstraněné objekty</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation type="unfinished" />
+        <translation>Objekty – %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
-        <translation type="unfinished" />
+        <translation>Hledat: název, zákazník, adresa, poznámky ...</translation>
     </message>
     <message>
         <source>Search the sites</source>
-        <translation type="unfinished" />
+        <translation>Hledat objekty</translation>
     </message>
     <message>
         <source>Sites</source>
-        <translation type="unfinished" />
+        <translation>Objekty</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Název</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished" />
+        <translation>Zákazník</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished" />
+        <translation>Šablona</translation>
     </message>
     <message>
         <source>In line with it</source>
-        <translation type="unfinished" />
+        <translation>Shoduje se s ní</translation>
     </message>
     <message>
         <source>Last transfer</source>
-        <translation type="unfinished" />
+        <translation>Poslední přenos</translation>
     </message>
     <message>
         <source>&amp;New site from the form...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nový objekt z formuláře...</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1443,19 +1447,19 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Přejmenovat...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Duplikovat...</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished" />
+        <translation>O&amp;dstranit</translation>
     </message>
     <message>
         <source>&amp;Update from template...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aktualizovat ze šablony...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1463,54 +1467,54 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Library: %1</source>
-        <translation type="unfinished" />
+        <translation>Knihovna: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>ano</translation>
     </message>
     <message>
         <source>template changed</source>
-        <translation type="unfinished" />
+        <translation>šablona se změnila</translation>
     </message>
     <message>
         <source>Rest&amp;ore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Obnovit</translation>
     </message>
     <message>
         <source>Rename site</source>
-        <translation type="unfinished" />
+        <translation>Přejmenování objektu</translation>
     </message>
     <message>
         <source>Duplicate site</source>
-        <translation type="unfinished" />
+        <translation>Duplikování objektu</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished" />
+        <translation>%1 (kopie)</translation>
     </message>
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
-        <translation type="unfinished" />
+        <translation>Odstranit objekt %1? Přesune se do složky odstraněných v knihovně, odkud jej lze obnovit.</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
     <message>
         <source>Save as template</source>
-        <translation type="unfinished" />
+        <translation>Uložení jako šablony</translation>
     </message>
     <message>
         <source>Name of the template</source>
-        <translation type="unfinished" />
+        <translation>Název šablony</translation>
     </message>
     <message>
         <source>For example: Company defaults</source>
-        <translation type="unfinished" />
+        <translation>Například: Výchozí hodnoty firmy</translation>
     </message>
     <message>
         <source>Fields the template sets</source>
-        <translation type="unfinished" />
+        <translation>Pole, která šablona nastavuje</translation>
     </message>
     <message>
         <source>Field</source>
@@ -1518,11 +1522,11 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Klíč</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Název:</translation>
     </message>
 </context>
 <context>

@@ -2,143 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>BatchWindow</name>
-    <message>
-        <source>Program many dialers</source>
-        <translation>Mehrere Wählgeräte programmieren</translation>
-    </message>
-    <message>
-        <source>No plan chosen.</source>
-        <translation>Kein Plan gewählt.</translation>
-    </message>
-    <message>
-        <source>&amp;Plan...</source>
-        <translation>&amp;Plan...</translation>
-    </message>
-    <message>
-        <source>Ports to program on</source>
-        <translation>Ports zum Programmieren</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Starten</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>Lanes</source>
-        <translation>Leitungen</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Zustand</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Prüfung</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>Rows of the plan</source>
-        <translation>Zeilen des Plans</translation>
-    </message>
-    <message>
-        <source>S&amp;kip row</source>
-        <translation>Zeile ü&amp;berspringen</translation>
-    </message>
-    <message>
-        <source>&amp;Retry row</source>
-        <translation>Zeile &amp;wiederholen</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>&amp;Anhalten</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>&amp;Bericht speichern...</translation>
-    </message>
-    <message>
-        <source>Write s&amp;heets...</source>
-        <translation>&amp;Blätter schreiben...</translation>
-    </message>
-    <message>
-        <source>Save report</source>
-        <translation>Bericht speichern</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Schreiben nach %1 nicht möglich</translation>
-    </message>
-    <message>
-        <source>Sheets folder</source>
-        <translation>Ordner der Blätter</translation>
-    </message>
-    <message>
-        <source>Open plan</source>
-        <translation>Plan öffnen</translation>
-    </message>
-    <message>
-        <source>Plans (*.csv);;All files (*)</source>
-        <translation>Pläne (*.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>The plan cannot be run:
-%1</source>
-        <translation>Der Plan kann nicht ausgeführt werden:
-%1</translation>
-    </message>
-    <message>
-        <source>Choose a plan and at least one port first.</source>
-        <translation>Wählen Sie zuerst einen Plan und mindestens einen Port.</translation>
-    </message>
-    <message>
-        <source>read-back %p%</source>
-        <translation>Rücklesen %p%</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>done</source>
-        <translation>fertig</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rows done and confirmed.</source>
-        <translation>%1 von %2 Zeilen fertig und bestätigt.</translation>
-    </message>
-    <message>
-        <source> The progress could not be kept.</source>
-        <translation> Der Fortschritt konnte nicht gespeichert werden.</translation>
-    </message>
-</context>
-<context>
     <name>Catalogue</name>
     <message>
         <source>1st input</source>
@@ -771,7 +634,7 @@
     </message>
     <message>
         <source>(sent, not saved)</source>
-        <translation type="unfinished" />
+        <translation>(gesendet, nicht gespeichert)</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -892,27 +755,27 @@
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Vorlage %1 anwenden</translation>
     </message>
     <message>
         <source>The form already holds every value the template %1 sets.</source>
-        <translation type="unfinished" />
+        <translation>Das Formular enthält bereits jeden Wert, den die Vorlage %1 setzt.</translation>
     </message>
     <message>
         <source>The template %1 changes this field.</source>
-        <translation type="unfinished" />
+        <translation>Die Vorlage %1 ändert dieses Feld.</translation>
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation type="unfinished" />
+        <translation>Die Vorlage %1 ändert diese %2 Felder.</translation>
     </message>
     <message>
         <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
-        <translation type="unfinished" />
+        <translation> Entfernen Sie das Häkchen einer Zeile, um den Wert des Formulars zu behalten; das Anwenden ist ein Schritt, den Rückgängig zurücknimmt.</translation>
     </message>
     <message>
         <source>Fields the template changes</source>
-        <translation type="unfinished" />
+        <translation>Felder, die die Vorlage ändert</translation>
     </message>
     <message>
         <source>Field</source>
@@ -924,11 +787,11 @@
     </message>
     <message>
         <source>In the template</source>
-        <translation type="unfinished" />
+        <translation>In der Vorlage</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished" />
+        <translation>&amp;Anwenden</translation>
     </message>
 </context>
 <context>
@@ -936,6 +799,143 @@
     <message>
         <source>Program &amp;many dialers...</source>
         <translation>&amp;Mehrere Wählgeräte programmieren...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Mehrere Wählgeräte programmieren</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Kein Plan gewählt.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plan...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Ports zum Programmieren</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Leitungen</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Zeilen des Plans</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>Zeile ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>Zeile &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>&amp;Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>&amp;Blätter schreiben...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Ordner der Blätter</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Pläne (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Der Plan kann nicht ausgeführt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Wählen Sie zuerst einen Plan und mindestens einen Port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>Rücklesen %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>%1 von %2 Zeilen fertig und bestätigt.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Der Fortschritt konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1031,7 +1031,9 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation type="unfinished" />
+        <translation>Momentaufnahme %1 an das Wählgerät an %2 senden?
+
+Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
@@ -1054,11 +1056,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>holds other values</source>
-        <translation type="unfinished" />
+        <translation>enthält andere Werte</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished" />
+        <translation>nicht bestätigt</translation>
     </message>
     <message>
         <source>check failed</source>
@@ -1074,11 +1076,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>Filter the snapshots</source>
-        <translation type="unfinished" />
+        <translation>Momentaufnahmen filtern</translation>
     </message>
     <message>
         <source>Snapshots, newest first</source>
-        <translation type="unfinished" />
+        <translation>Momentaufnahmen, neueste zuerst</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1322,45 +1324,47 @@ It replaces the whole configuration the dialer holds.</source>
     <name>tarvel::ui::SiteCommands</name>
     <message>
         <source>Apply template</source>
-        <translation type="unfinished" />
+        <translation>Vorlage anwenden</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished" />
+        <translation>Vorlage:</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Objekte...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Als &amp;Vorlage speichern...</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vorlage anwenden...</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened here.
 
 Overwrite it with the form? No leaves it and compares the form with it.</source>
-        <translation type="unfinished" />
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet wurde.
+
+Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular damit.</translation>
     </message>
     <message>
         <source>New site</source>
-        <translation type="unfinished" />
+        <translation>Neues Objekt</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Name des Objekts:</translation>
     </message>
     <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
-        <translation type="unfinished" />
+        <translation>Die Objektbibliothek enthält noch keine Vorlage: Datei &gt; Als Vorlage speichern... erstellt eine aus dem Formular. Vorlagen liegen in %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Vorlage %1 anwenden</translation>
     </message>
 </context>
 <context>
@@ -1375,63 +1379,63 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>, verified</source>
-        <translation type="unfinished" />
+        <translation>, geprüft</translation>
     </message>
     <message>
         <source>, check failed</source>
-        <translation type="unfinished" />
+        <translation>, Prüfung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Name des Objekts:</translation>
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation type="unfinished" />
+        <translation>&amp;Gelöschte Objekte zeigen</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation type="unfinished" />
+        <translation>Objekte – %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
-        <translation type="unfinished" />
+        <translation>Suche: Name, Kunde, Anschrift, Notizen ...</translation>
     </message>
     <message>
         <source>Search the sites</source>
-        <translation type="unfinished" />
+        <translation>Objekte durchsuchen</translation>
     </message>
     <message>
         <source>Sites</source>
-        <translation type="unfinished" />
+        <translation>Objekte</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Name</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished" />
+        <translation>Kunde</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Anschrift</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished" />
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>In line with it</source>
-        <translation type="unfinished" />
+        <translation>Stimmt mit ihr überein</translation>
     </message>
     <message>
         <source>Last transfer</source>
-        <translation type="unfinished" />
+        <translation>Letzte Übertragung</translation>
     </message>
     <message>
         <source>&amp;New site from the form...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Neues Objekt aus dem Formular...</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1439,19 +1443,19 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Umbenennen...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Duplizieren...</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished" />
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Update from template...</source>
-        <translation type="unfinished" />
+        <translation>Aus Vorlage &amp;aktualisieren...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1459,54 +1463,54 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Library: %1</source>
-        <translation type="unfinished" />
+        <translation>Bibliothek: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>ja</translation>
     </message>
     <message>
         <source>template changed</source>
-        <translation type="unfinished" />
+        <translation>Vorlage geändert</translation>
     </message>
     <message>
         <source>Rest&amp;ore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Rename site</source>
-        <translation type="unfinished" />
+        <translation>Objekt umbenennen</translation>
     </message>
     <message>
         <source>Duplicate site</source>
-        <translation type="unfinished" />
+        <translation>Objekt duplizieren</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished" />
+        <translation>%1 (Kopie)</translation>
     </message>
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
-        <translation type="unfinished" />
+        <translation>Objekt %1 löschen? Es kommt in den Ordner der gelöschten Objekte der Bibliothek und kann von dort wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
     <message>
         <source>Save as template</source>
-        <translation type="unfinished" />
+        <translation>Als Vorlage speichern</translation>
     </message>
     <message>
         <source>Name of the template</source>
-        <translation type="unfinished" />
+        <translation>Name der Vorlage</translation>
     </message>
     <message>
         <source>For example: Company defaults</source>
-        <translation type="unfinished" />
+        <translation>Zum Beispiel: Firmenvorgaben</translation>
     </message>
     <message>
         <source>Fields the template sets</source>
-        <translation type="unfinished" />
+        <translation>Felder, die die Vorlage setzt</translation>
     </message>
     <message>
         <source>Field</source>
@@ -1514,11 +1518,11 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Name:</translation>
     </message>
 </context>
 <context>

@@ -2,143 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
-    <name>BatchWindow</name>
-    <message>
-        <source>Program many dialers</source>
-        <translation>Több kommunikátor programozása</translation>
-    </message>
-    <message>
-        <source>No plan chosen.</source>
-        <translation>Nincs kiválasztott terv.</translation>
-    </message>
-    <message>
-        <source>&amp;Plan...</source>
-        <translation>&amp;Terv...</translation>
-    </message>
-    <message>
-        <source>Ports to program on</source>
-        <translation>Programozási portok</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Indítás</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation>Sor</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Objektum</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Folyamat</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Eredmény</translation>
-    </message>
-    <message>
-        <source>Lanes</source>
-        <translation>Vonalak</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Állapot</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Ellenőrzés</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Előzmények</translation>
-    </message>
-    <message>
-        <source>Rows of the plan</source>
-        <translation>A terv sorai</translation>
-    </message>
-    <message>
-        <source>S&amp;kip row</source>
-        <translation>Sor &amp;kihagyása</translation>
-    </message>
-    <message>
-        <source>&amp;Retry row</source>
-        <translation>Sor &amp;ismétlése</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>&amp;Leállítás</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>&amp;Jelentés mentése...</translation>
-    </message>
-    <message>
-        <source>Write s&amp;heets...</source>
-        <translation>&amp;Adatlapok írása...</translation>
-    </message>
-    <message>
-        <source>Save report</source>
-        <translation>Jelentés mentése</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-fájlok (*.csv)</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nem írható: %1</translation>
-    </message>
-    <message>
-        <source>Sheets folder</source>
-        <translation>Adatlapok mappája</translation>
-    </message>
-    <message>
-        <source>Open plan</source>
-        <translation>Terv megnyitása</translation>
-    </message>
-    <message>
-        <source>Plans (*.csv);;All files (*)</source>
-        <translation>Tervek (*.csv);;Minden fájl (*)</translation>
-    </message>
-    <message>
-        <source>The plan cannot be run:
-%1</source>
-        <translation>A terv nem futtatható:
-%1</translation>
-    </message>
-    <message>
-        <source>Choose a plan and at least one port first.</source>
-        <translation>Először válasszon tervet és legalább egy portot.</translation>
-    </message>
-    <message>
-        <source>read-back %p%</source>
-        <translation>visszaolvasás %p%</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>done</source>
-        <translation>kész</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rows done and confirmed.</source>
-        <translation>%2 sorból %1 kész és megerősítve.</translation>
-    </message>
-    <message>
-        <source> The progress could not be kept.</source>
-        <translation> A folyamatot nem sikerült megőrizni.</translation>
-    </message>
-</context>
-<context>
     <name>Catalogue</name>
     <message>
         <source>1st input</source>
@@ -771,7 +634,7 @@
     </message>
     <message>
         <source>(sent, not saved)</source>
-        <translation type="unfinished" />
+        <translation>(elküldve, nincs mentve)</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -890,27 +753,27 @@
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>A(z) %1 sablon alkalmazása</translation>
     </message>
     <message>
         <source>The form already holds every value the template %1 sets.</source>
-        <translation type="unfinished" />
+        <translation>Az űrlapon már megvan minden érték, amelyet a(z) %1 sablon beállít.</translation>
     </message>
     <message>
         <source>The template %1 changes this field.</source>
-        <translation type="unfinished" />
+        <translation>A(z) %1 sablon ezt a mezőt módosítja.</translation>
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation type="unfinished" />
+        <translation>A(z) %1 sablon ezt a(z) %2 mezőt módosítja.</translation>
     </message>
     <message>
         <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
-        <translation type="unfinished" />
+        <translation> Vegye ki a pipát egy sorból, ha az űrlap értékét meg akarja tartani; az alkalmazás egyetlen lépés, amelyet a Visszavonás visszavon.</translation>
     </message>
     <message>
         <source>Fields the template changes</source>
-        <translation type="unfinished" />
+        <translation>A sablon által módosított mezők</translation>
     </message>
     <message>
         <source>Field</source>
@@ -922,11 +785,11 @@
     </message>
     <message>
         <source>In the template</source>
-        <translation type="unfinished" />
+        <translation>A sablonban</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished" />
+        <translation>&amp;Alkalmaz</translation>
     </message>
 </context>
 <context>
@@ -934,6 +797,143 @@
     <message>
         <source>Program &amp;many dialers...</source>
         <translation>Több kommunikátor &amp;programozása...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Több kommunikátor programozása</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Nincs kiválasztott terv.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Terv...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Programozási portok</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Indítás</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Sor</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objektum</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Folyamat</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Eredmény</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Vonalak</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Előzmények</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>A terv sorai</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>Sor &amp;kihagyása</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>Sor &amp;ismétlése</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Leállítás</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>&amp;Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>&amp;Adatlapok írása...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Jelentés mentése</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nem írható: %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Adatlapok mappája</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Terv megnyitása</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Tervek (*.csv);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>A terv nem futtatható:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Először válasszon tervet és legalább egy portot.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>visszaolvasás %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>kész</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>%2 sorból %1 kész és megerősítve.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> A folyamatot nem sikerült megőrizni.</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,9 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation type="unfinished" />
+        <translation>Elküldi a(z) %1 pillanatképet a(z) %2 porton lévő kommunikátornak?
+
+Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
@@ -1051,11 +1053,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>holds other values</source>
-        <translation type="unfinished" />
+        <translation>más értékeket tartalmaz</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished" />
+        <translation>nincs megerősítve</translation>
     </message>
     <message>
         <source>check failed</source>
@@ -1071,11 +1073,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>Filter the snapshots</source>
-        <translation type="unfinished" />
+        <translation>Pillanatképek szűrése</translation>
     </message>
     <message>
         <source>Snapshots, newest first</source>
-        <translation type="unfinished" />
+        <translation>Pillanatképek, a legújabb elöl</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1318,45 +1320,47 @@ It replaces the whole configuration the dialer holds.</source>
     <name>tarvel::ui::SiteCommands</name>
     <message>
         <source>Apply template</source>
-        <translation type="unfinished" />
+        <translation>Sablon alkalmazása</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished" />
+        <translation>Sablon:</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Objektumok...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Mentés sa&amp;blonként...</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Sa&amp;blon alkalmazása...</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened here.
 
 Overwrite it with the form? No leaves it and compares the form with it.</source>
-        <translation type="unfinished" />
+        <translation>A(z) %1 fájlt egy másik program megváltoztatta, mióta itt megnyitották.
+
+Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapot.</translation>
     </message>
     <message>
         <source>New site</source>
-        <translation type="unfinished" />
+        <translation>Új objektum</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Az objektum neve:</translation>
     </message>
     <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
-        <translation type="unfinished" />
+        <translation>Az objektumkönyvtárban még nincs sablon: a Fájl &gt; Mentés sablonként... készít egyet az űrlapból. A sablonok helye: %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>A(z) %1 sablon alkalmazása</translation>
     </message>
 </context>
 <context>
@@ -1371,63 +1375,63 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>, verified</source>
-        <translation type="unfinished" />
+        <translation>, ellenőrizve</translation>
     </message>
     <message>
         <source>, check failed</source>
-        <translation type="unfinished" />
+        <translation>, az ellenőrzés sikertelen</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Az objektum neve:</translation>
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation type="unfinished" />
+        <translation>&amp;Törölt objektumok megjelenítése</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation type="unfinished" />
+        <translation>Objektumok – %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
-        <translation type="unfinished" />
+        <translation>Keresés: név, ügyfél, cím, megjegyzések ...</translation>
     </message>
     <message>
         <source>Search the sites</source>
-        <translation type="unfinished" />
+        <translation>Objektumok keresése</translation>
     </message>
     <message>
         <source>Sites</source>
-        <translation type="unfinished" />
+        <translation>Objektumok</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Név</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished" />
+        <translation>Ügyfél</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Cím</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished" />
+        <translation>Sablon</translation>
     </message>
     <message>
         <source>In line with it</source>
-        <translation type="unfinished" />
+        <translation>Egyezik vele</translation>
     </message>
     <message>
         <source>Last transfer</source>
-        <translation type="unfinished" />
+        <translation>Utolsó átvitel</translation>
     </message>
     <message>
         <source>&amp;New site from the form...</source>
-        <translation type="unfinished" />
+        <translation>Ú&amp;j objektum az űrlapból...</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1435,19 +1439,19 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished" />
+        <translation>Át&amp;nevezés...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Másolás...</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished" />
+        <translation>&amp;Törlés</translation>
     </message>
     <message>
         <source>&amp;Update from template...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Frissítés sablonból...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1455,54 +1459,54 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Library: %1</source>
-        <translation type="unfinished" />
+        <translation>Könyvtár: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>igen</translation>
     </message>
     <message>
         <source>template changed</source>
-        <translation type="unfinished" />
+        <translation>a sablon megváltozott</translation>
     </message>
     <message>
         <source>Rest&amp;ore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Visszaállítás</translation>
     </message>
     <message>
         <source>Rename site</source>
-        <translation type="unfinished" />
+        <translation>Objektum átnevezése</translation>
     </message>
     <message>
         <source>Duplicate site</source>
-        <translation type="unfinished" />
+        <translation>Objektum másolása</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished" />
+        <translation>%1 (másolat)</translation>
     </message>
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
-        <translation type="unfinished" />
+        <translation>Törli a(z) %1 objektumot? A könyvtár törölt mappájába kerül, ahonnan visszaállítható.</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
     <message>
         <source>Save as template</source>
-        <translation type="unfinished" />
+        <translation>Mentés sablonként</translation>
     </message>
     <message>
         <source>Name of the template</source>
-        <translation type="unfinished" />
+        <translation>A sablon neve</translation>
     </message>
     <message>
         <source>For example: Company defaults</source>
-        <translation type="unfinished" />
+        <translation>Például: Céges alapértékek</translation>
     </message>
     <message>
         <source>Fields the template sets</source>
-        <translation type="unfinished" />
+        <translation>A sablon által beállított mezők</translation>
     </message>
     <message>
         <source>Field</source>
@@ -1510,11 +1514,11 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Kulcs</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Név:</translation>
     </message>
 </context>
 <context>

@@ -2,143 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
-    <name>BatchWindow</name>
-    <message>
-        <source>Program many dialers</source>
-        <translation>Programowanie wielu dialerów</translation>
-    </message>
-    <message>
-        <source>No plan chosen.</source>
-        <translation>Nie wybrano planu.</translation>
-    </message>
-    <message>
-        <source>&amp;Plan...</source>
-        <translation>&amp;Plan...</translation>
-    </message>
-    <message>
-        <source>Ports to program on</source>
-        <translation>Porty do programowania</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Start</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation>Wiersz</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Obiekt</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Postęp</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Wynik</translation>
-    </message>
-    <message>
-        <source>Lanes</source>
-        <translation>Linie</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Weryfikacja</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>Historia</translation>
-    </message>
-    <message>
-        <source>Rows of the plan</source>
-        <translation>Wiersze planu</translation>
-    </message>
-    <message>
-        <source>S&amp;kip row</source>
-        <translation>&amp;Pomiń wiersz</translation>
-    </message>
-    <message>
-        <source>&amp;Retry row</source>
-        <translation>Po&amp;nów wiersz</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>&amp;Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Zapisz &amp;raport...</translation>
-    </message>
-    <message>
-        <source>Write s&amp;heets...</source>
-        <translation>Zapisz &amp;arkusze...</translation>
-    </message>
-    <message>
-        <source>Save report</source>
-        <translation>Zapisz raport</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Pliki CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nie można zapisać do %1</translation>
-    </message>
-    <message>
-        <source>Sheets folder</source>
-        <translation>Folder arkuszy</translation>
-    </message>
-    <message>
-        <source>Open plan</source>
-        <translation>Otwórz plan</translation>
-    </message>
-    <message>
-        <source>Plans (*.csv);;All files (*)</source>
-        <translation>Plany (*.csv);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
-        <source>The plan cannot be run:
-%1</source>
-        <translation>Nie można wykonać planu:
-%1</translation>
-    </message>
-    <message>
-        <source>Choose a plan and at least one port first.</source>
-        <translation>Najpierw wybierz plan i co najmniej jeden port.</translation>
-    </message>
-    <message>
-        <source>read-back %p%</source>
-        <translation>odczyt kontrolny %p%</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>done</source>
-        <translation>gotowe</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rows done and confirmed.</source>
-        <translation>Gotowe i potwierdzone wiersze: %1 z %2.</translation>
-    </message>
-    <message>
-        <source> The progress could not be kept.</source>
-        <translation> Nie udało się zapisać postępu.</translation>
-    </message>
-</context>
-<context>
     <name>Catalogue</name>
     <message>
         <source>1st input</source>
@@ -771,7 +634,7 @@
     </message>
     <message>
         <source>(sent, not saved)</source>
-        <translation type="unfinished" />
+        <translation>(wysłane, niezapisane)</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -894,27 +757,27 @@
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Zastosowanie szablonu %1</translation>
     </message>
     <message>
         <source>The form already holds every value the template %1 sets.</source>
-        <translation type="unfinished" />
+        <translation>Formularz zawiera już wszystkie wartości, które ustawia szablon %1.</translation>
     </message>
     <message>
         <source>The template %1 changes this field.</source>
-        <translation type="unfinished" />
+        <translation>Szablon %1 zmienia to pole.</translation>
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation type="unfinished" />
+        <translation>Szablon %1 zmienia te pola (%2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
-        <translation type="unfinished" />
+        <translation> Odznacz wiersz, aby zachować wartość formularza; zastosowanie to jeden krok, który Cofnij odwraca.</translation>
     </message>
     <message>
         <source>Fields the template changes</source>
-        <translation type="unfinished" />
+        <translation>Pola, które zmienia szablon</translation>
     </message>
     <message>
         <source>Field</source>
@@ -926,11 +789,11 @@
     </message>
     <message>
         <source>In the template</source>
-        <translation type="unfinished" />
+        <translation>W szablonie</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished" />
+        <translation>&amp;Zastosuj</translation>
     </message>
 </context>
 <context>
@@ -938,6 +801,143 @@
     <message>
         <source>Program &amp;many dialers...</source>
         <translation>Programuj &amp;wiele dialerów...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Programowanie wielu dialerów</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Nie wybrano planu.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plan...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Porty do programowania</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Weryfikacja</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Wiersze planu</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>&amp;Pomiń wiersz</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>Po&amp;nów wiersz</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>Zapisz &amp;raport...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>Zapisz &amp;arkusze...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Folder arkuszy</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Otwórz plan</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plany (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Nie można wykonać planu:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Najpierw wybierz plan i co najmniej jeden port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>odczyt kontrolny %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>Gotowe i potwierdzone wiersze: %1 z %2.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Nie udało się zapisać postępu.</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,9 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation type="unfinished" />
+        <translation>Wysłać migawkę %1 do dialera na %2?
+
+Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
@@ -1057,11 +1059,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>holds other values</source>
-        <translation type="unfinished" />
+        <translation>zawiera inne wartości</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished" />
+        <translation>niepotwierdzone</translation>
     </message>
     <message>
         <source>check failed</source>
@@ -1077,11 +1079,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>Filter the snapshots</source>
-        <translation type="unfinished" />
+        <translation>Filtruj migawki</translation>
     </message>
     <message>
         <source>Snapshots, newest first</source>
-        <translation type="unfinished" />
+        <translation>Migawki, od najnowszej</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1326,45 +1328,47 @@ It replaces the whole configuration the dialer holds.</source>
     <name>tarvel::ui::SiteCommands</name>
     <message>
         <source>Apply template</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj szablon</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished" />
+        <translation>Szablon:</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Obiekty...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Zapisz jako sza&amp;blon...</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Zastosuj sza&amp;blon...</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened here.
 
 Overwrite it with the form? No leaves it and compares the form with it.</source>
-        <translation type="unfinished" />
+        <translation>%1 został zmieniony przez inny program od czasu otwarcia tutaj.
+
+Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</translation>
     </message>
     <message>
         <source>New site</source>
-        <translation type="unfinished" />
+        <translation>Nowy obiekt</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa obiektu:</translation>
     </message>
     <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
-        <translation type="unfinished" />
+        <translation>Biblioteka obiektów nie zawiera jeszcze szablonu: Plik &gt; Zapisz jako szablon... tworzy go z formularza. Szablony są przechowywane w %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Zastosowanie szablonu %1</translation>
     </message>
 </context>
 <context>
@@ -1379,63 +1383,63 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>, verified</source>
-        <translation type="unfinished" />
+        <translation>, zweryfikowane</translation>
     </message>
     <message>
         <source>, check failed</source>
-        <translation type="unfinished" />
+        <translation>, weryfikacja nieudana</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Nazwa obiektu:</translation>
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation type="unfinished" />
+        <translation>Pokaż &amp;usunięte obiekty</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation type="unfinished" />
+        <translation>Obiekty – %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
-        <translation type="unfinished" />
+        <translation>Szukaj: nazwa, klient, adres, notatki ...</translation>
     </message>
     <message>
         <source>Search the sites</source>
-        <translation type="unfinished" />
+        <translation>Szukaj obiektów</translation>
     </message>
     <message>
         <source>Sites</source>
-        <translation type="unfinished" />
+        <translation>Obiekty</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished" />
+        <translation>Klient</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished" />
+        <translation>Szablon</translation>
     </message>
     <message>
         <source>In line with it</source>
-        <translation type="unfinished" />
+        <translation>Zgodny z nim</translation>
     </message>
     <message>
         <source>Last transfer</source>
-        <translation type="unfinished" />
+        <translation>Ostatnia transmisja</translation>
     </message>
     <message>
         <source>&amp;New site from the form...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nowy obiekt z formularza...</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1443,19 +1447,19 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished" />
+        <translation>Zmień &amp;nazwę...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Duplikuj...</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished" />
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>&amp;Update from template...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aktualizuj z szablonu...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1463,54 +1467,54 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Library: %1</source>
-        <translation type="unfinished" />
+        <translation>Biblioteka: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>tak</translation>
     </message>
     <message>
         <source>template changed</source>
-        <translation type="unfinished" />
+        <translation>szablon się zmienił</translation>
     </message>
     <message>
         <source>Rest&amp;ore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Przywróć</translation>
     </message>
     <message>
         <source>Rename site</source>
-        <translation type="unfinished" />
+        <translation>Zmień nazwę obiektu</translation>
     </message>
     <message>
         <source>Duplicate site</source>
-        <translation type="unfinished" />
+        <translation>Duplikuj obiekt</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished" />
+        <translation>%1 (kopia)</translation>
     </message>
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
-        <translation type="unfinished" />
+        <translation>Usunąć obiekt %1? Trafi do folderu usuniętych w bibliotece, skąd można go przywrócić.</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
     <message>
         <source>Save as template</source>
-        <translation type="unfinished" />
+        <translation>Zapisz jako szablon</translation>
     </message>
     <message>
         <source>Name of the template</source>
-        <translation type="unfinished" />
+        <translation>Nazwa szablonu</translation>
     </message>
     <message>
         <source>For example: Company defaults</source>
-        <translation type="unfinished" />
+        <translation>Na przykład: Ustawienia firmowe</translation>
     </message>
     <message>
         <source>Fields the template sets</source>
-        <translation type="unfinished" />
+        <translation>Pola ustawiane przez szablon</translation>
     </message>
     <message>
         <source>Field</source>
@@ -1518,11 +1522,11 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Klucz</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nazwa:</translation>
     </message>
 </context>
 <context>

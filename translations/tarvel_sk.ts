@@ -2,143 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="en">
 <context>
-    <name>BatchWindow</name>
-    <message>
-        <source>Program many dialers</source>
-        <translation>Programovanie viacerých komunikátorov</translation>
-    </message>
-    <message>
-        <source>No plan chosen.</source>
-        <translation>Nie je vybraný žiadny plán.</translation>
-    </message>
-    <message>
-        <source>&amp;Plan...</source>
-        <translation>&amp;Plán...</translation>
-    </message>
-    <message>
-        <source>Ports to program on</source>
-        <translation>Porty na programovanie</translation>
-    </message>
-    <message>
-        <source>&amp;Start</source>
-        <translation>&amp;Spustiť</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Row</source>
-        <translation>Riadok</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>Progress</source>
-        <translation>Priebeh</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Výsledok</translation>
-    </message>
-    <message>
-        <source>Lanes</source>
-        <translation>Linky</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Stav</translation>
-    </message>
-    <message>
-        <source>Verify</source>
-        <translation>Overenie</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>História</translation>
-    </message>
-    <message>
-        <source>Rows of the plan</source>
-        <translation>Riadky plánu</translation>
-    </message>
-    <message>
-        <source>S&amp;kip row</source>
-        <translation>&amp;Preskočiť riadok</translation>
-    </message>
-    <message>
-        <source>&amp;Retry row</source>
-        <translation>&amp;Zopakovať riadok</translation>
-    </message>
-    <message>
-        <source>S&amp;top</source>
-        <translation>Za&amp;staviť</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Uložiť &amp;správu...</translation>
-    </message>
-    <message>
-        <source>Write s&amp;heets...</source>
-        <translation>Zapísať &amp;listy...</translation>
-    </message>
-    <message>
-        <source>Save report</source>
-        <translation>Uloženie správy</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Súbory CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nedá sa zapísať do %1</translation>
-    </message>
-    <message>
-        <source>Sheets folder</source>
-        <translation>Priečinok listov</translation>
-    </message>
-    <message>
-        <source>Open plan</source>
-        <translation>Otvorenie plánu</translation>
-    </message>
-    <message>
-        <source>Plans (*.csv);;All files (*)</source>
-        <translation>Plány (*.csv);;Všetky súbory (*)</translation>
-    </message>
-    <message>
-        <source>The plan cannot be run:
-%1</source>
-        <translation>Plán sa nedá spustiť:
-%1</translation>
-    </message>
-    <message>
-        <source>Choose a plan and at least one port first.</source>
-        <translation>Najprv vyberte plán a aspoň jeden port.</translation>
-    </message>
-    <message>
-        <source>read-back %p%</source>
-        <translation>spätné načítanie %p%</translation>
-    </message>
-    <message>
-        <source>%p%</source>
-        <translation>%p%</translation>
-    </message>
-    <message>
-        <source>done</source>
-        <translation>hotovo</translation>
-    </message>
-    <message>
-        <source>%1 of %2 rows done and confirmed.</source>
-        <translation>Hotové a potvrdené riadky: %1 z %2.</translation>
-    </message>
-    <message>
-        <source> The progress could not be kept.</source>
-        <translation> Priebeh sa nepodarilo uložiť.</translation>
-    </message>
-</context>
-<context>
     <name>Catalogue</name>
     <message>
         <source>1st input</source>
@@ -771,7 +634,7 @@
     </message>
     <message>
         <source>(sent, not saved)</source>
-        <translation type="unfinished" />
+        <translation>(odoslané, neuložené)</translation>
     </message>
     <message>
         <source>Edit %1</source>
@@ -894,27 +757,27 @@
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Použitie šablóny %1</translation>
     </message>
     <message>
         <source>The form already holds every value the template %1 sets.</source>
-        <translation type="unfinished" />
+        <translation>Formulár už obsahuje všetky hodnoty, ktoré šablóna %1 nastavuje.</translation>
     </message>
     <message>
         <source>The template %1 changes this field.</source>
-        <translation type="unfinished" />
+        <translation>Šablóna %1 zmení toto pole.</translation>
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation type="unfinished" />
+        <translation>Šablóna %1 zmení tieto polia (%2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
-        <translation type="unfinished" />
+        <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu formulára; použitie je jeden krok, ktorý Späť vráti.</translation>
     </message>
     <message>
         <source>Fields the template changes</source>
-        <translation type="unfinished" />
+        <translation>Polia, ktoré šablóna zmení</translation>
     </message>
     <message>
         <source>Field</source>
@@ -926,11 +789,11 @@
     </message>
     <message>
         <source>In the template</source>
-        <translation type="unfinished" />
+        <translation>V šablóne</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished" />
+        <translation>&amp;Použiť</translation>
     </message>
 </context>
 <context>
@@ -938,6 +801,143 @@
     <message>
         <source>Program &amp;many dialers...</source>
         <translation>Programovať &amp;viac komunikátorov...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Programovanie viacerých komunikátorov</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Nie je vybraný žiadny plán.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plán...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Porty na programovanie</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Spustiť</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Riadok</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Priebeh</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Výsledok</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Linky</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Overenie</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Riadky plánu</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>&amp;Preskočiť riadok</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>&amp;Zopakovať riadok</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;staviť</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>Uložiť &amp;správu...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>Zapísať &amp;listy...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Uloženie správy</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Súbory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nedá sa zapísať do %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Priečinok listov</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Otvorenie plánu</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plány (*.csv);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Plán sa nedá spustiť:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Najprv vyberte plán a aspoň jeden port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>spätné načítanie %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hotovo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>Hotové a potvrdené riadky: %1 z %2.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Priebeh sa nepodarilo uložiť.</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1034,9 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation type="unfinished" />
+        <translation>Odoslať záznam %1 do komunikátora na %2?
+
+Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
@@ -1057,11 +1059,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>holds other values</source>
-        <translation type="unfinished" />
+        <translation>obsahuje iné hodnoty</translation>
     </message>
     <message>
         <source>not confirmed</source>
-        <translation type="unfinished" />
+        <translation>nepotvrdené</translation>
     </message>
     <message>
         <source>check failed</source>
@@ -1077,11 +1079,11 @@ It replaces the whole configuration the dialer holds.</source>
     </message>
     <message>
         <source>Filter the snapshots</source>
-        <translation type="unfinished" />
+        <translation>Filtrovať záznamy</translation>
     </message>
     <message>
         <source>Snapshots, newest first</source>
-        <translation type="unfinished" />
+        <translation>Záznamy, najnovšie prvé</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1326,45 +1328,47 @@ It replaces the whole configuration the dialer holds.</source>
     <name>tarvel::ui::SiteCommands</name>
     <message>
         <source>Apply template</source>
-        <translation type="unfinished" />
+        <translation>Použitie šablóny</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished" />
+        <translation>Šablóna:</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Objekty...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Uložiť ako ša&amp;blónu...</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
-        <translation type="unfinished" />
+        <translation>Použiť ša&amp;blónu...</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened here.
 
 Overwrite it with the form? No leaves it and compares the form with it.</source>
-        <translation type="unfinished" />
+        <translation>%1 zmenil iný program, odkedy bol otvorený tu.
+
+Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</translation>
     </message>
     <message>
         <source>New site</source>
-        <translation type="unfinished" />
+        <translation>Nový objekt</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Názov objektu:</translation>
     </message>
     <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
-        <translation type="unfinished" />
+        <translation>Knižnica objektov zatiaľ neobsahuje žiadnu šablónu: Súbor &gt; Uložiť ako šablónu... ju vytvorí z formulára. Šablóny sú uložené v %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
-        <translation type="unfinished" />
+        <translation>Použitie šablóny %1</translation>
     </message>
 </context>
 <context>
@@ -1379,63 +1383,63 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>, verified</source>
-        <translation type="unfinished" />
+        <translation>, overené</translation>
     </message>
     <message>
         <source>, check failed</source>
-        <translation type="unfinished" />
+        <translation>, kontrola zlyhala</translation>
     </message>
     <message>
         <source>Name of the site:</source>
-        <translation type="unfinished" />
+        <translation>Názov objektu:</translation>
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation type="unfinished" />
+        <translation>Zobraziť o&amp;dstránené objekty</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation type="unfinished" />
+        <translation>Objekty – %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
-        <translation type="unfinished" />
+        <translation>Hľadať: názov, zákazník, adresa, poznámky ...</translation>
     </message>
     <message>
         <source>Search the sites</source>
-        <translation type="unfinished" />
+        <translation>Hľadať objekty</translation>
     </message>
     <message>
         <source>Sites</source>
-        <translation type="unfinished" />
+        <translation>Objekty</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>Názov</translation>
     </message>
     <message>
         <source>Customer</source>
-        <translation type="unfinished" />
+        <translation>Zákazník</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished" />
+        <translation>Šablóna</translation>
     </message>
     <message>
         <source>In line with it</source>
-        <translation type="unfinished" />
+        <translation>Zhoduje sa s ňou</translation>
     </message>
     <message>
         <source>Last transfer</source>
-        <translation type="unfinished" />
+        <translation>Posledný prenos</translation>
     </message>
     <message>
         <source>&amp;New site from the form...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Nový objekt z formulára...</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1443,19 +1447,19 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Premenovať...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Duplikovať...</translation>
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation type="unfinished" />
+        <translation>O&amp;dstrániť</translation>
     </message>
     <message>
         <source>&amp;Update from template...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aktualizovať zo šablóny...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1463,54 +1467,54 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Library: %1</source>
-        <translation type="unfinished" />
+        <translation>Knižnica: %1</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished" />
+        <translation>áno</translation>
     </message>
     <message>
         <source>template changed</source>
-        <translation type="unfinished" />
+        <translation>šablóna sa zmenila</translation>
     </message>
     <message>
         <source>Rest&amp;ore</source>
-        <translation type="unfinished" />
+        <translation>&amp;Obnoviť</translation>
     </message>
     <message>
         <source>Rename site</source>
-        <translation type="unfinished" />
+        <translation>Premenovanie objektu</translation>
     </message>
     <message>
         <source>Duplicate site</source>
-        <translation type="unfinished" />
+        <translation>Duplikovanie objektu</translation>
     </message>
     <message>
         <source>%1 (copy)</source>
-        <translation type="unfinished" />
+        <translation>%1 (kópia)</translation>
     </message>
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
-        <translation type="unfinished" />
+        <translation>Odstrániť objekt %1? Presunie sa do priečinka odstránených v knižnici, odkiaľ ho možno obnoviť.</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
     <message>
         <source>Save as template</source>
-        <translation type="unfinished" />
+        <translation>Uloženie ako šablóny</translation>
     </message>
     <message>
         <source>Name of the template</source>
-        <translation type="unfinished" />
+        <translation>Názov šablóny</translation>
     </message>
     <message>
         <source>For example: Company defaults</source>
-        <translation type="unfinished" />
+        <translation>Napríklad: Predvolené hodnoty firmy</translation>
     </message>
     <message>
         <source>Fields the template sets</source>
-        <translation type="unfinished" />
+        <translation>Polia, ktoré šablóna nastavuje</translation>
     </message>
     <message>
         <source>Field</source>
@@ -1518,11 +1522,11 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished" />
+        <translation>Kľúč</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Názov:</translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,17 @@
 #pragma once
 // What the transfer fuzz targets share: a serial line whose far end is the
-// fuzzer, a listener that keeps what the session reports, a virtual clock, and
-// a check that stops the run with a message when an invariant breaks.
+// fuzzer and a listener that keeps what the session reports, both built on the
+// tests' fakes, and a check that stops the run with a message when an
+// invariant breaks.
 
 #include "link/session.h"
 #include "model/configuration.h"
 #include "model/field_catalogue.h"
+#include "tests/support/fake_line.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <span>
@@ -43,16 +44,12 @@ template <class What> void require(bool holds, What&& what) {
 // the ways a real port fails.
 enum class WriteMode { Whole, Nothing, Short, Refused };
 
-class FuzzLine : public SerialLine {
+// A scripted line whose far end is the fuzzer: nothing arrives on a closed
+// line, and a lost line drops what waited.
+class FuzzLine : public testing::ScriptedLine {
 public:
-    bool isOpen() const override { return open_; }
-    void close() override { open_ = false; }
-    void setDeviceName(const std::string& name) override { name_ = name; }
-    std::string deviceName() const override { return name_; }
-    void open() override { open_ = true; }
-
     std::size_t write(std::span<const std::uint8_t> bytes) override {
-        require(open_, "a write while the line is closed");
+        require(isOpen(), "a write while the line is closed");
         const WriteMode mode = nextWrite;
         nextWrite = WriteMode::Whole;
         const Bytes attempt(bytes.begin(), bytes.end());
@@ -71,40 +68,19 @@ public:
         }
     }
 
-    std::size_t read(std::span<std::uint8_t> bytes) override {
-        std::size_t n = 0;
-        while (n < bytes.size() && !incoming_.empty()) {
-            bytes[n++] = incoming_.front();
-            incoming_.pop_front();
-        }
-        return n;
-    }
-
     // One receive event carrying `bytes`; nothing arrives on a closed line.
     void deliver(std::span<const std::uint8_t> bytes) {
-        if (!open_ || bytes.empty())
+        if (!isOpen() || bytes.empty())
             return;
-        incoming_.insert(incoming_.end(), bytes.begin(), bytes.end());
-        if (onBytesArrived)
-            onBytesArrived(incoming_.size());
+        arrive(bytes);
     }
 
-    void lose() {
-        open_ = false;
-        incoming_.clear();
-        if (onLineLost)
-            onLineLost();
-    }
+    void lose() { goAway(true); }
 
     WriteMode nextWrite = WriteMode::Whole;
     std::vector<Bytes> writes; // every write the line took, in order
     // Hears every write attempt, refused ones too, before it returns.
     std::function<void(const Bytes&, bool refused)> onWrite;
-
-private:
-    bool open_ = false;
-    std::string name_;
-    std::deque<std::uint8_t> incoming_;
 };
 
 // Every list full, every text long, every code and number set.
@@ -138,31 +114,23 @@ inline Configuration fullConfiguration() {
     return config;
 }
 
-class Recorder : public SessionListener {
+// The tests' recording listener, with the invariants every report must keep.
+class Recorder : public testing::RecordingListener {
 public:
     void viewChanged(const TransferView& view) override {
         require(!result, "the view changed after the transfer ended");
         require(view.progress >= 0 && view.progress <= view.maximum,
                 "progress outside its range: " + std::to_string(view.progress));
-        views.push_back(view);
+        RecordingListener::viewChanged(view);
     }
-    void writeNotCompleted() override { ++notCompleted; }
-    void writeRefused(const LinkError&) override { ++refused; }
     void finished(const TransferResult& r) override {
         require(!result, "a transfer ended twice");
         require((r.outcome == Outcome::Failed) == (r.failure.reason != FailureReason::None),
                 "a failure without a reason, or a reason without a failure");
         require(r.outcome != Outcome::Failed || !r.failure.message.empty(),
                 "a failure without a message");
-        result = r;
+        RecordingListener::finished(r);
     }
-    void deadlineChanged(std::optional<TimePoint> next) override { deadline = next; }
-
-    std::vector<TransferView> views;
-    int notCompleted = 0;
-    int refused = 0;
-    std::optional<TransferResult> result;
-    std::optional<TimePoint> deadline;
 };
 
 } // namespace tarvel::fuzzing

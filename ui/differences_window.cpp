@@ -1,5 +1,6 @@
 #include "ui/differences_window.h"
 
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/compare_marks.h"
 #include "ui/form/field_caption.h"
 
@@ -21,7 +22,6 @@ DifferencesWindow::DifferencesWindow(QWidget* parent)
     list_->setRootIsDecorated(false);
     list_->setAlternatingRowColors(true);
     list_->setUniformRowHeights(true);
-    list_->header()->setStretchLastSection(true);
     summary_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
@@ -54,7 +54,12 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
         item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(d.field));
         item->setToolTip(0, QString::fromStdString(catalogue::spec(d.field).name));
     }
-    list_->resizeColumnToContents(0);
+    shareColumns(*list_);
+}
+
+void DifferencesWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    shareColumns(*list_);
 }
 
 } // namespace tarvel::ui

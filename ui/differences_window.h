@@ -25,6 +25,10 @@ public:
 signals:
     void fieldChosen(FieldId field);
 
+protected:
+    // The columns share the list's width: none runs past its edge.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLabel* summary_;
     QTreeWidget* list_;

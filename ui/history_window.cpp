@@ -6,6 +6,7 @@
 #include "ui/dialogs/local_path.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -156,7 +157,8 @@ void HistoryWindow::refresh() {
     table_->setRowCount(static_cast<int>(listing.snapshots.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const SnapshotInfo& info = listing.snapshots[static_cast<std::size_t>(row)];
-        const QString file = fromUtf8(info.sourceFile);
+        // The file's name, and in its tooltip its whole path with the system's separators.
+        const QString file = QDir::toNativeSeparators(fromUtf8(info.sourceFile));
         const QString cells[ColumnCount] = {shownTime(info),     shownDirection(info),
                                             fromUtf8(info.port), QFileInfo(file).fileName(),
                                             shownCheck(info),    fromUtf8(info.note)};

@@ -4,6 +4,7 @@
 #include "ui/form/form_look.h"
 #include "ui/form/latin1.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -197,11 +198,11 @@ QString signatureBlock() {
 
 QString sheetHtml(const Configuration& config, const SheetHeading& heading) {
     const QFileInfo file(heading.fileName);
-    const QString fileLine = heading.fileName.isEmpty()
-                                 ? QString("(not saved to a file)")
-                                 : "<b>" + file.fileName().toHtmlEscaped() +
-                                       "</b><br><span class='small'>" +
-                                       file.absoluteFilePath().toHtmlEscaped() + "</span>";
+    const QString fileLine =
+        heading.fileName.isEmpty()
+            ? QString("(not saved to a file)")
+            : "<b>" + file.fileName().toHtmlEscaped() + "</b><br><span class='small'>" +
+                  QDir::toNativeSeparators(file.absoluteFilePath()).toHtmlEscaped() + "</span>";
 
     // The four-input lists first at full width, the smaller groups in two
     // columns, the texts below at full width.

@@ -13,7 +13,7 @@ class QPagedPaintDevice;
 namespace tarvel::ui {
 
 struct SheetHeading {
-    QString fileName; // the configuration's file; empty for a form never saved
+    QString fileName; // the configuration's file, its whole path; empty for a form never saved
     QDateTime date;
 };
 

@@ -1,7 +1,8 @@
 // A crash, stood in for by fork and SIGKILL: POSIX systems only.
 #include "history/history_store.h"
 
-#include "tests/history/history_folder.h"
+#include "tests/support/history_samples.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 using testing::TemporaryFolder;
 
-// 2026-12-20 12:01:30 UTC
-const sys_seconds kNoon = sys_days(year(2026) / 12 / 20) + hours(12) + minutes(1) + seconds(30);
-
-FieldId field(std::string_view name) {
-    return *catalogue::find(name);
-}
-
-Configuration configurationWith(const std::string& sms) {
-    Configuration config;
-    config.setText(field("editTCV1_1"), "+421900111222");
-    config.setText(field("memoSMSV1"), sms);
-    config.setChecked(field("rbVST3_2"), true);
-    return config;
-}
-
-SnapshotInfo readOn(const std::string& port, sys_seconds when) {
-    SnapshotInfo info;
-    info.time = {when, "2026-12-20T13:01:30+01:00"};
-    info.direction = Direction::Read;
-    info.port = port;
-    return info;
-}
+using samples::configurationWith;
+using samples::field;
+using samples::kNoon;
+using samples::readOn;
 
 // A process storing snapshots is killed at random moments, as a crash or a
 // power cut would stop it; whatever it left, the listing holds only whole

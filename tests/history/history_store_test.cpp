@@ -3,7 +3,8 @@
 #include "files/configuration_file.h"
 #include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
-#include "tests/history/history_folder.h"
+#include "tests/support/history_samples.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,28 +19,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono;
 using testing::TemporaryFolder;
 
-// 2026-12-20 12:01:30 UTC
-const sys_seconds kNoon = sys_days(year(2026) / 12 / 20) + hours(12) + minutes(1) + seconds(30);
-
-FieldId field(std::string_view name) {
-    return *catalogue::find(name);
-}
-
-Configuration configurationWith(const std::string& sms) {
-    Configuration config;
-    config.setText(field("editTCV1_1"), "+421900111222");
-    config.setText(field("memoSMSV1"), sms);
-    config.setChecked(field("rbVST3_2"), true);
-    return config;
-}
-
-SnapshotInfo readOn(const std::string& port, sys_seconds when) {
-    SnapshotInfo info;
-    info.time = {when, "2026-12-20T13:01:30+01:00"};
-    info.direction = Direction::Read;
-    info.port = port;
-    return info;
-}
+using samples::configurationWith;
+using samples::field;
+using samples::kNoon;
+using samples::readOn;
 
 void writeBytes(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -1,6 +1,6 @@
 #include "history/transfer_log.h"
 
-#include "tests/history/history_folder.h"
+#include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "link/check_transfer.h"
 
-#include "fake_line.h"
+#include "tests/support/fake_line.h"
 
 #include <gtest/gtest.h>
 

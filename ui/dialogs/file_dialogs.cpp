@@ -6,9 +6,22 @@
 namespace tarvel::ui {
 namespace {
 
-std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode, QString& last,
-                           const QString& start) {
-    QFileDialog dialog(parent);
+// Opens the dialog in the folder of `path` (a folder, or a file there), with
+// the file's name chosen. The system's dialogs start in the folder they are
+// given, not in that of a file chosen in them.
+void startAt(QFileDialog& dialog, const QString& path) {
+    const QFileInfo place(path);
+    if (place.isDir()) {
+        dialog.setDirectory(place.absoluteFilePath());
+        return;
+    }
+    dialog.setDirectory(place.absolutePath());
+    dialog.selectFile(place.fileName());
+}
+
+std::optional<QString> ask(QWidget* parent, const QString& title, QFileDialog::AcceptMode mode,
+                           QString& last, const QString& start) {
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile); // Open, too, takes a name that does not exist
     dialog.setNameFilter(FileDialogs::kFilters);
@@ -16,12 +29,10 @@ std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode, QStrin
     dialog.setDefaultSuffix(QStringLiteral("tvl"));
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, mode != QFileDialog::AcceptSave);
-    if (QFileInfo(start).isDir())
-        dialog.setDirectory(start);
-    else if (!start.isEmpty())
-        dialog.selectFile(start);
+    if (!start.isEmpty())
+        startAt(dialog, start);
     else if (!last.isEmpty())
-        dialog.selectFile(last);
+        startAt(dialog, last);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     last = dialog.selectedFiles().constFirst();
@@ -33,11 +44,18 @@ std::optional<QString> ask(QWidget* parent, QFileDialog::AcceptMode mode, QStrin
 const QString FileDialogs::kFilters = QStringLiteral("Tarvel files(*.tvl);;All files (*.*)");
 
 std::optional<QString> FileDialogs::savePath(QWidget* parent) {
-    return ask(parent, QFileDialog::AcceptSave, lastSaved_, start());
+    return ask(parent, QObject::tr("Save configuration as"), QFileDialog::AcceptSave, lastSaved_,
+               start());
 }
 
 std::optional<QString> FileDialogs::openPath(QWidget* parent) {
-    return ask(parent, QFileDialog::AcceptOpen, lastOpened_, start());
+    return ask(parent, QObject::tr("Open configuration"), QFileDialog::AcceptOpen, lastOpened_,
+               start());
+}
+
+std::optional<QString> FileDialogs::comparePath(QWidget* parent) {
+    return ask(parent, QObject::tr("Compare with configuration"), QFileDialog::AcceptOpen,
+               lastCompared_, start());
 }
 
 std::optional<QString> FileDialogs::sheetPath(QWidget* parent, const QString& suggestion) {
@@ -51,7 +69,7 @@ std::optional<QString> FileDialogs::sheetPath(QWidget* parent, const QString& su
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("html"));
     });
-    dialog.selectFile(suggestion);
+    startAt(dialog, suggestion);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -15,6 +15,8 @@ public:
     virtual ~PathProvider() = default;
     virtual std::optional<QString> savePath(QWidget* parent) = 0;
     virtual std::optional<QString> openPath(QWidget* parent) = 0;
+    // The configuration Compare with... compares the form with; an open dialog of its own.
+    virtual std::optional<QString> comparePath(QWidget* parent) { return openPath(parent); }
     // Where the configuration sheet goes: a ".pdf" or ".html" file, starting at `suggestion`.
     virtual std::optional<QString> sheetPath(QWidget* parent, const QString& suggestion) = 0;
 
@@ -26,21 +28,25 @@ private:
     QString start_;
 };
 
-// Qt file dialogs with the filters "Tarvel files(*.tvl)" (shown first) and
+// Qt file dialogs (the system's own where Qt has them, as on Windows), titled
+// "Open configuration", "Save configuration as", "Compare with configuration"
+// and "Export sheet", with the filters "Tarvel files(*.tvl)" (shown first) and
 // "All files (*.*)", default suffix tvl; Save asks before replacing a file.
-// Each dialog starts at start() when it is set, else with the file name last
-// chosen in it.
+// Each dialog starts at start() when it is set (in its folder, with its name
+// when it is a file), else at the file last chosen in it.
 class FileDialogs final : public PathProvider {
 public:
     static const QString kFilters;
 
     std::optional<QString> savePath(QWidget* parent) override;
     std::optional<QString> openPath(QWidget* parent) override;
+    std::optional<QString> comparePath(QWidget* parent) override;
     std::optional<QString> sheetPath(QWidget* parent, const QString& suggestion) override;
 
 private:
     QString lastSaved_;
     QString lastOpened_;
+    QString lastCompared_;
 };
 
 } // namespace tarvel::ui

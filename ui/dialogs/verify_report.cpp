@@ -1,5 +1,6 @@
 #include "ui/dialogs/verify_report.h"
 
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/field_caption.h"
 
 #include <QDialogButtonBox>
@@ -23,11 +24,11 @@ VerifyReport::VerifyReport(QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)) {
     setObjectName("verifyReport");
     setWindowTitle(tr("Read back after sending"));
+    makeRoomForTitle(*this);
     summary_->setWordWrap(true);
     list_->setColumnCount(3);
     list_->setHeaderLabels({tr("Field"), tr("Form"), tr("Dialer")});
     list_->setRootIsDecorated(false);
-    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -57,6 +58,12 @@ void VerifyReport::showDifferences(const std::vector<FieldDifference>& differenc
     }
     list_->show();
     resize(640, 360);
+    shareColumns(*list_);
+}
+
+void VerifyReport::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    shareColumns(*list_);
 }
 
 } // namespace tarvel::ui

@@ -26,6 +26,10 @@ public:
     QLabel* summary() const { return summary_; }
     QTreeWidget* list() const { return list_; }
 
+protected:
+    // The columns share the list's width: none runs past its edge.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLabel* summary_;
     QTreeWidget* list_;

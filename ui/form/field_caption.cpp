@@ -7,14 +7,16 @@ namespace tarvel::ui {
 QString fieldCaption(FieldId id) {
     const FieldSpec& f = catalogue::spec(id);
     QStringList parts;
+    // The form pads some captions with blanks to place them; a caption here has none.
     if (const GroupLook* group = look::group(f.group.c_str()))
-        parts << QString::fromUtf8(group->caption).trimmed();
+        parts << QString::fromUtf8(group->caption).simplified();
     for (const std::string* part : {&f.page, &f.innerPage})
-        if (!part->empty())
-            parts << QString::fromUtf8(*part);
-    QString label = QString::fromUtf8(f.label).trimmed();
+        if (const QString text = QString::fromUtf8(*part).simplified(); !text.isEmpty())
+            parts << text;
+    QString label = QString::fromUtf8(f.label).simplified();
     if (!f.label2.empty())
-        label += QLatin1Char(' ') + QString::fromUtf8(f.label2).trimmed();
+        label += QLatin1Char(' ') + QString::fromUtf8(f.label2).simplified();
+    label = label.trimmed();
     if (!label.isEmpty())
         parts << label;
     if (parts.isEmpty())

@@ -4,6 +4,7 @@
 #include "model/configuration_diff.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
+#include "ui/dialogs/screen_room.h"
 #include "ui/differences_window.h"
 #include "ui/form/compare_marks.h"
 #include "ui/window/document_commands.h"
@@ -40,14 +41,17 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
         differences_ = new DifferencesWindow(&window);
         connect(differences_, &DifferencesWindow::fieldChosen, this,
                 [this](FieldId field) { marks_->showField(field); });
-        // Beside the form, so that the marks stay in sight, as far as the screen allows.
-        QPoint place = window.frameGeometry().topRight() + QPoint(8, 0);
-        if (const QScreen* shown = window.screen()) {
-            const QRect room = shown->availableGeometry();
-            place.setX(std::clamp(place.x(), room.left(), room.right() - differences_->width()));
-            place.setY(std::clamp(place.y(), room.top(), room.bottom() - differences_->height()));
-        }
-        differences_->move(place);
+        // Beside the form, so that the marks stay in sight, as far as the
+        // screen allows; no larger than the screen. Its frame is taken to be
+        // as the window's.
+        const QRect frame = window.frameGeometry();
+        const QSize margins = frame.size() - window.size();
+        const auto screens = context_.parts.screens ? context_.parts.screens() : desktopScreens();
+        const QRect placed =
+            keptInside(QRect(frame.topRight() + QPoint(8, 0), differences_->size() + margins),
+                       screenHolding(frame, screens).available);
+        differences_->resize(placed.size() - margins);
+        differences_->move(placed.topLeft());
     }
     differences_->showDifferences(found, otherName);
     differences_->show();
@@ -56,7 +60,7 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
 
 void CompareCommands::compareWithFile() {
     context_.parts.paths.setStart(document_.dialogStart());
-    const auto path = context_.parts.paths.openPath(&context_.window);
+    const auto path = context_.parts.paths.comparePath(&context_.window);
     if (!path)
         return;
     context_.guarded([&] {

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -231,12 +232,15 @@ bool DocumentCommands::openSnapshot(const QString& path, const QString& step) {
 void DocumentCommands::fillRecentMenu() {
     QMenu* menu = context_.menu.recentMenu();
     menu->clear();
+    // Each file's whole path in its tooltip; its folder in the menu too where names are alike.
+    menu->setToolTipsVisible(true);
     const QStringList& files = recent_->files();
+    const QStringList shown = shownNames(files);
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
         QAction* action = menu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
-        action->setToolTip(path);
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown[i]).replace('&', "&&")));
+        action->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
     }

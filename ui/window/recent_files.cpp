@@ -1,9 +1,25 @@
 #include "ui/window/recent_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
 namespace tarvel::ui {
+
+QStringList shownNames(const QStringList& files) {
+    QStringList shown;
+    for (const QString& path : files) {
+        const QFileInfo file(path);
+        bool alike = false;
+        for (const QString& other : files)
+            alike = alike || (other != path && QFileInfo(other).fileName().compare(
+                                                   file.fileName(), Qt::CaseInsensitive) == 0);
+        shown << (alike ? file.fileName() + QStringLiteral(" (") +
+                              QDir::toNativeSeparators(file.absolutePath()) + QLatin1Char(')')
+                        : file.fileName());
+    }
+    return shown;
+}
 namespace {
 
 const QString kFilesKey = QStringLiteral("window/recentFiles");

@@ -9,6 +9,11 @@ class QSettings;
 
 namespace tarvel::ui {
 
+// What a menu shows of each file: its name, and where another file of the
+// list has the same name (letter case ignored), its folder too, with the
+// system's separators.
+QStringList shownNames(const QStringList& files);
+
 class RecentFiles {
 public:
     static constexpr int kLength = 8;

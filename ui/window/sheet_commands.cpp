@@ -17,8 +17,9 @@
 namespace tarvel::ui {
 namespace {
 
+// The form's file by its whole path, wherever the program was started from.
 SheetHeading headingFor(const FormDocument& document) {
-    return {document.path().isEmpty() ? QString() : QFileInfo(document.path()).fileName(),
+    return {document.path().isEmpty() ? QString() : QFileInfo(document.path()).absoluteFilePath(),
             QDateTime::currentDateTime()};
 }
 
@@ -51,8 +52,11 @@ void SheetCommands::exportSheet() {
 
 void SheetCommands::printSheet() {
     QPrinter printer(QPrinter::HighResolution);
+    const QString& file = document_.document().path();
     printer.setDocName(
-        tr("Configuration sheet %1").arg(QFileInfo(document_.document().path()).fileName()));
+        file.isEmpty() ? tr("Configuration sheet")
+                       : tr("Configuration sheet %1")
+                             .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())));
     QPrintDialog dialog(&printer, &context_.window);
     dialog.setWindowTitle(tr("Print sheet"));
     if (dialog.exec() != QDialog::Accepted)

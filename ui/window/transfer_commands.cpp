@@ -23,6 +23,7 @@
 #include "ui/window/port_commands.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace tarvel::ui {
@@ -36,7 +37,10 @@ constexpr DialogShape kTestDialog{"fTest",
                                   CheckTransfer::kWakeUpInterval};
 
 history::TransferLog::Details detailsOf(const std::string& port, const QString& file) {
-    return {.port = port, .sourceFile = file.toStdString()};
+    // Whole, so that the history names it wherever the program starts from.
+    return {.port = port,
+            .sourceFile =
+                file.isEmpty() ? std::string() : QFileInfo(file).absoluteFilePath().toStdString()};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // real settings store on a temporary file.
 #include "ports/port_selection.h"
 #include "ports/qt/settings_store.h"
+#include "tests/support/fake_line.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,32 +23,6 @@ std::vector<PortEntry> portsNamed(std::initializer_list<const char*> names) {
         ports.push_back({n, {}, {}});
     return ports;
 }
-
-class ScratchLine : public SerialLine {
-public:
-    bool isOpen() const override { return open_; }
-    void close() override {
-        if (open_)
-            ++closes;
-        open_ = false;
-    }
-    void setDeviceName(const std::string& name) override { name_ = name; }
-    std::string deviceName() const override { return name_; }
-    void open() override {
-        if (refuse)
-            throw LinkError("Can't open specified device " + name_ + " (Error 16, busy)");
-        open_ = true;
-    }
-    std::size_t write(std::span<const std::uint8_t> b) override { return open_ ? b.size() : 0; }
-    std::size_t read(std::span<std::uint8_t>) override { return 0; }
-
-    bool refuse = false;
-    int closes = 0;
-
-private:
-    bool open_ = false;
-    std::string name_;
-};
 
 class PortSelectionTest : public ::testing::Test {
 protected:
@@ -107,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestoreTest, ::testing::ValuesIn(kRestoreCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PortSelectionTest, PortChangeRemembersNameAndIndexForTheNextStart) {
-    ScratchLine line;
+    FakeLine line;
     SettingsPortStore store(iniPath());
     EXPECT_TRUE(changePort(line, "COM3", 1, store));
     EXPECT_TRUE(line.isOpen());
@@ -121,8 +96,8 @@ TEST_F(PortSelectionTest, PortChangeRemembersNameAndIndexForTheNextStart) {
 
 TEST_F(PortSelectionTest, PortThatDoesNotOpenChangesNothingRemembered) {
     remember("COM1", 0);
-    ScratchLine line;
-    line.refuse = true;
+    FakeLine line;
+    line.openError = "Can't open specified device COM3 (Error 16, busy)";
     SettingsPortStore store(iniPath());
     EXPECT_THROW(changePort(line, "COM3", 1, store), LinkError);
     EXPECT_EQ(stored("COM").toString(), "COM1");
@@ -130,7 +105,7 @@ TEST_F(PortSelectionTest, PortThatDoesNotOpenChangesNothingRemembered) {
 }
 
 TEST_F(PortSelectionTest, InitializeClosesAnOpenPortBeforeOpeningTheNewName) {
-    ScratchLine line;
+    FakeLine line;
     initializePort(line, "COM1");
     initializePort(line, "COM4");
     EXPECT_EQ(line.closes, 1);
@@ -148,7 +123,7 @@ TEST_F(PortSelectionTest, StoreThatCannotBeMadeRemembersNothingSilently) {
     SettingsPortStore store(path);
     EXPECT_EQ(restorePortChoice(portsNamed({"COM1", "COM3"}), store).index, 0);
 
-    ScratchLine line;
+    FakeLine line;
     EXPECT_FALSE(changePort(line, "COM3", 1, store));
     EXPECT_TRUE(line.isOpen()) << "the port opens all the same";
     EXPECT_FALSE(QFile::exists(path));
@@ -160,7 +135,7 @@ TEST_F(PortSelectionTest, SystemStoreIsTheUsersKelvaraSettings) {
 #else
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
     SettingsPortStore store;
-    ScratchLine line;
+    FakeLine line;
     ASSERT_TRUE(changePort(line, "ttyUSB0", 2, store));
     QSettings written(dir.filePath("Kelvara.conf"), QSettings::IniFormat);
     EXPECT_EQ(written.value("COM").toString(), "ttyUSB0");

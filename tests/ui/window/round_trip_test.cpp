@@ -73,7 +73,7 @@ void RoundTripTest::sendOfWhatTheDialerCannotTakeWholeAsksFirst() {
              QString("The dialer cannot take these 2 fields whole:\n\n"
                      "Ph. num. for SMS, 1st input, 1. Num.:\n"
                      "20 characters; the dialer takes 14.\n\n"
-                     "EGS, Event code - input activation  , 2nd input:\n"
+                     "EGS, Event code - input activation, 2nd input:\n"
                      "\"G1\" is not hexadecimal; the dialer would get 0 for it.\n\n"
                      "Send anyway, with these values cut or changed?"));
     QVERIFY(dialer.emulator().events().empty());

@@ -1,6 +1,7 @@
 #pragma once
-// A scripted serial line, a listener that records what a transfer reports, and
-// a virtual clock, for driving a Session without a port or a timer.
+// Scripted serial lines, a listener that records what a transfer reports, and
+// a virtual clock, for driving a Session without a port or a timer. The tests
+// and the fuzz targets share them.
 
 #include "link/session.h"
 
@@ -8,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +18,9 @@ namespace tarvel::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class FakeLine : public SerialLine {
+// What every scripted line does alike: open or closed, a name, and the bytes
+// that arrived waiting to be read. How it takes writes is the fake's own.
+class ScriptedLine : public SerialLine {
 public:
     bool isOpen() const override { return open_; }
     void close() override {
@@ -27,19 +31,8 @@ public:
     void setDeviceName(const std::string& name) override { name_ = name; }
     std::string deviceName() const override { return name_; }
     void open() override {
-        if (openError)
-            throw LinkError(*openError);
         open_ = true;
         ++opens;
-    }
-    std::size_t write(std::span<const std::uint8_t> bytes) override {
-        if (writeRefusal)
-            throw LinkError(*writeRefusal);
-        writes.emplace_back(bytes.begin(), bytes.end());
-        const std::size_t count = writeCount ? writeCount(bytes) : (open_ ? bytes.size() : 0);
-        if (onWrite)
-            onWrite(writes.back());
-        return count;
     }
     std::size_t read(std::span<std::uint8_t> bytes) override {
         std::size_t n = 0;
@@ -50,17 +43,52 @@ public:
         return n;
     }
 
-    // One receive event carrying `bytes`.
-    void deliver(const Bytes& bytes) {
+    int opens = 0;
+    int closes = 0;
+
+protected:
+    // One receive event: `bytes` join what waits to be read.
+    void arrive(std::span<const std::uint8_t> bytes) {
         incoming_.insert(incoming_.end(), bytes.begin(), bytes.end());
         if (onBytesArrived)
             onBytesArrived(incoming_.size());
     }
-    void loseLine() {
+    // The device went away under the line; what waited goes too when `dropInput`.
+    void goAway(bool dropInput) {
         open_ = false;
+        if (dropInput)
+            incoming_.clear();
         if (onLineLost)
             onLineLost();
     }
+
+private:
+    bool open_ = false;
+    std::string name_;
+    std::deque<std::uint8_t> incoming_;
+};
+
+// Records every write; opening and writing fail when told to.
+class FakeLine : public ScriptedLine {
+public:
+    void open() override {
+        if (openError)
+            throw LinkError(*openError);
+        ScriptedLine::open();
+    }
+    std::size_t write(std::span<const std::uint8_t> bytes) override {
+        if (writeRefusal)
+            throw LinkError(*writeRefusal);
+        writes.emplace_back(bytes.begin(), bytes.end());
+        const std::size_t count = writeCount ? writeCount(bytes) : (isOpen() ? bytes.size() : 0);
+        if (onWrite)
+            onWrite(writes.back());
+        return count;
+    }
+
+    // One receive event carrying `bytes`.
+    void deliver(const Bytes& bytes) { arrive(bytes); }
+    void loseLine() { goAway(false); }
     // Writes since the last call.
     std::vector<Bytes> takeWrites() { return std::exchange(writes, {}); }
 
@@ -69,13 +97,6 @@ public:
     std::optional<std::string> writeRefusal;
     std::function<std::size_t(std::span<const std::uint8_t>)> writeCount; // default: all
     std::function<void(const Bytes&)> onWrite;                            // after recording
-    int opens = 0;
-    int closes = 0;
-
-private:
-    bool open_ = false;
-    std::string name_;
-    std::deque<std::uint8_t> incoming_;
 };
 
 class RecordingListener : public SessionListener {

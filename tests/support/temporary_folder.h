@@ -13,7 +13,7 @@ public:
         std::random_device entropy;
         for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
             const auto candidate = std::filesystem::temp_directory_path() /
-                                   ("tarvel-history-" + std::to_string(entropy()));
+                                   ("tarvel-test-" + std::to_string(entropy()));
             std::error_code ec;
             if (std::filesystem::create_directory(candidate, ec)) // false when it exists
                 path_ = candidate;

@@ -1,0 +1,26 @@
+#pragma once
+// Lists and report windows that keep within the screen: a window no larger
+// than the screen's available area and inside it, a list whose columns share
+// the list's width instead of running past its edge, and a title that shows
+// whole in the title bar.
+
+#include <QRect>
+
+class QString;
+class QTreeWidget;
+class QWidget;
+
+namespace tarvel::ui {
+
+// `frame` made no larger than `available` and moved inside it.
+QRect keptInside(const QRect& frame, const QRect& available);
+
+// The first column (the field's caption) as wide as its texts, up to two
+// fifths of the list; the others share what is left.
+void shareColumns(QTreeWidget& list);
+
+// Makes `window` wide enough for its title and the title bar's buttons, as
+// the system shows the title with the program's name after it.
+void makeRoomForTitle(QWidget& window);
+
+} // namespace tarvel::ui

@@ -441,10 +441,21 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QVERIFY(!marks.isMarked(tcv));
     QCOMPARE(editor->accessibleDescription(), QString());
     QVERIFY(marks.isMarked(pco));
+    // The list follows: the edited field's row has gone with its mark.
+    QCOMPARE(list->list()->topLevelItemCount(), 1);
+    QVERIFY(list->list()->topLevelItem(0)->text(0).contains("1. Number"));
     h.window->menu().clearMarks->trigger();
     QCOMPARE(marks.count(), std::size_t{0});
     QVERIFY(!h.window->menu().clearMarks->isEnabled());
     QVERIFY(!h.editor("editPCO_1")->toolTip().contains("other.tvl"));
+
+    // A file opened over the compared form takes the stale list away with the marks.
+    h.window->menu().compare->trigger();
+    QVERIFY(list->isVisible());
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(h.window->openFile(other));
+    QCOMPARE(marks.count(), std::size_t{0});
+    QVERIFY(!list->isVisible());
 }
 
 void DocumentTest::exportSheetWritesTheFormBesideItsFile() {

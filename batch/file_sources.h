@@ -1,26 +1,30 @@
 #pragma once
-// Sites and templates as files beside the plan: a site cell names a .tvl
-// file, a template cell a .tvl file whose [Template] section lists the keys it
-// sets in Sets (comma-separated). Relative names are taken from the plan's
-// folder.
+// Where a plan's site and template cells are found: a file beside the plan
+// (a relative name is taken from the plan's folder), else a site or template
+// of the site library by its name.
 
 #include "batch/plan.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace tarvel::batch {
 
 class FileSources final : public ConfigurationSources {
 public:
-    explicit FileSources(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // Without a library only files are found.
+    explicit FileSources(std::filesystem::path folder,
+                         std::optional<std::filesystem::path> library = std::nullopt)
+        : folder_(std::move(folder)), library_(std::move(library)) {}
 
     Configuration site(const std::string& name) override;
     void applyTemplate(const std::string& name, Configuration& config) override;
 
 private:
-    std::filesystem::path pathOf(const std::string& name) const;
+    std::optional<std::filesystem::path> fileNamed(const std::string& name) const;
 
     std::filesystem::path folder_;
+    std::optional<std::filesystem::path> library_;
 };
 
 } // namespace tarvel::batch

@@ -14,6 +14,7 @@
 #include "history/transfer_log.h"
 #include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
+#include "sites/qt/sites_place.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ Plan planOf(const QString& file) {
 
 // Every row built and checked; the problems printed on standard output, one a line.
 std::vector<BuiltRow> checkedRows(const Plan& plan) {
-    FileSources sources(plan.file.parent_path());
+    FileSources sources(plan.file.parent_path(), sites::sitesFolder());
     std::vector<PlanProblem> problems = headerProblems(plan);
     std::vector<BuiltRow> rows;
     for (std::size_t n = 0; n < plan.rows.size(); ++n) {

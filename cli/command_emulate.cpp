@@ -35,6 +35,7 @@ struct FaultOptions {
     std::optional<int> silentAfter;
     std::optional<int> dropAfter;
     double corrupt = 0.0;
+    Noise noise = Noise::Byte;
     std::uint32_t randomStart = 1;
 
     // `exchangesBefore` counts the exchanges begun so far: each draws its damage from
@@ -52,6 +53,7 @@ struct FaultOptions {
         if (dropAfter)
             script.dropLineAt = AnswerPoint{exchange, *dropAfter + 1};
         script.corruptedFraction = corrupt;
+        script.noise = noise;
         script.randomStart = randomStart + exchangesBefore;
         return script;
     }
@@ -274,10 +276,15 @@ int runEmulate(const QStringList& args) {
         "Put a dialer on the cable only while FILE exists. Each time it appears a new dialer "
         "is there, with the memory image FILE's first line names (empty when none).",
         "FILE");
+    const QCommandLineOption noise("noise",
+                                   "How --corrupt damages a byte: 'byte' replaces it (the "
+                                   "default), 'bit' flips one of its bits, 'burst' replaces "
+                                   "2 to 6 bytes from it on.",
+                                   "bit|byte|burst");
     // The option's name is fixed by the command's interface.
     const QCommandLineOption randomStart("seed", "Start of the random numbers for --corrupt.", "N");
     parser.addOptions({pty, port, memory, baud, damageEcho, strayByte, loseByte, silentAfter,
-                       dropAfter, corrupt, randomStart, cable});
+                       dropAfter, corrupt, noise, randomStart, cable});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
 
@@ -294,6 +301,12 @@ int runEmulate(const QStringList& args) {
         faults.corrupt = parser.value(corrupt).toDouble(&ok);
         if (!ok || faults.corrupt < 0 || faults.corrupt > 1)
             throw UsageError{"--corrupt takes a fraction from 0 to 1."};
+    }
+    if (parser.isSet(noise)) {
+        const auto named = noiseNamed(parser.value(noise).toStdString());
+        if (!named)
+            throw UsageError{"--noise takes bit, byte or burst."};
+        faults.noise = *named;
     }
     faults.randomStart = static_cast<std::uint32_t>(
         wholeNumber(parser, randomStart.names().constFirst(), 0, 0xFFFFFFFFLL).value_or(1));

@@ -1,7 +1,9 @@
 // sheet: the configuration sheet for the site's records, as PDF or HTML.
 #include "cli/cli_support.h"
+#include "cli/code_page_option.h"
 #include "cli/commands.h"
 
+#include "ui/form/text_bytes.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>
@@ -17,9 +19,10 @@ int runSheet(const QStringList& args) {
         "the installer's signature. The format follows the output's extension: .pdf for a PDF\n"
         "(A4), .html or .htm for HTML; '--output -' writes HTML to standard output.");
     const QCommandLineOption output("output", "The sheet to write: OUT.pdf, OUT.html or -.", "OUT");
-    parser.addOption(output);
+    parser.addOptions({output, codePageOption()});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
+    ui::TextCodePage::instance().setPage(chosenCodePage(parser));
     const QString out = requiredValue(parser, "output");
     if (out != "-" && !ui::isSheetName(out))
         throw UsageError{"--output takes a name ending in .pdf, .html or .htm, or -."};

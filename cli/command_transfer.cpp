@@ -220,7 +220,9 @@ int runRead(const QStringList& args) {
         "output", "The configuration file to write; '-' for standard output.", "FILE");
     const QCommandLineOption passes(
         "passes",
-        "Read at most N times (2 to 9, default 4) until every answer has come twice alike.", "N");
+        "Read at most N times (2 to 16, default 12), going on while passes confirm more "
+        "answers.",
+        "N");
     const QCommandLineOption single("single", "Read once, without verifying the answers.");
     parser.addOptions({kPortOption, output, passes, single, kWaitOption, kTraceOption});
     if (!parseCommand(parser, args, 0, "", ""))

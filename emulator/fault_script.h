@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tarvel {
@@ -17,6 +18,24 @@ struct AnswerPoint {
     Exchange exchange = Exchange::Send;
     int record = 0;
 };
+
+// How --corrupt damages a byte it picks.
+enum class Noise {
+    Byte,  // the byte is replaced by another value, any of the 255 alike
+    Bit,   // one of its bits, any of the 8 alike, is flipped (a UART on a bad cable)
+    Burst, // a run of 2 to 6 bytes from it on is replaced by other values
+};
+
+// "bit", "byte" or "burst"; nothing for any other name.
+inline std::optional<Noise> noiseNamed(std::string_view name) {
+    if (name == "bit")
+        return Noise::Bit;
+    if (name == "byte")
+        return Noise::Byte;
+    if (name == "burst")
+        return Noise::Burst;
+    return std::nullopt;
+}
 
 struct FaultScript {
     // The byte sent after a scripted answer as a stray byte.
@@ -41,9 +60,20 @@ struct FaultScript {
     std::optional<AnswerPoint> silentFrom;
     // The line goes away in place of this answer.
     std::optional<AnswerPoint> dropLineAt;
-    // Every byte the dialer sends is changed with this probability (0 to 1),
-    // drawn from a std::mt19937 started from randomStart.
+    // Read: byte `byte` (from 0) of the answer is XORed with `mask`, once per
+    // entry, so that two entries for one answer damage it in two passes alike.
+    struct DamagedAnswer {
+        AnswerPoint at;
+        std::size_t byte = 0;
+        std::uint8_t mask = 0x01;
+    };
+    std::vector<DamagedAnswer> damagedAnswers;
+    // Every byte the dialer sends is damaged with this probability (0 to 1),
+    // drawn from a std::mt19937 started from randomStart; for bursts, each byte
+    // starts one with a quarter of it, so that about this fraction of bytes is
+    // damaged in all.
     double corruptedFraction = 0.0;
+    Noise noise = Noise::Byte;
     std::uint32_t randomStart = 1;
 };
 

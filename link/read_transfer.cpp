@@ -1,6 +1,7 @@
 #include "link/read_transfer.h"
 
 #include "link/answer_fields.h"
+#include "link/device_map.h"
 #include "link/read_back.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ ReadTransfer::ReadTransfer(Configuration& config, TransferHost& host, TransferOp
     : config_(config), host_(host), options_(options), read_(std::move(read)),
       agreement_(kFrameCount, read_.trusted) {
     read_.passes = std::clamp(read_.passes, 1, ReadOptions::kMostPasses);
+    unconfirmedFields_ = static_cast<int>(fieldsReadCarries().size());
     view_.maximum = kProgressMaximum;
 }
 
@@ -28,6 +30,9 @@ void ReadTransfer::start(TimePoint now) {
     frames_.assign(kFrameCount, std::nullopt);
     begun_.assign(kFrameCount, {});
     complete_ = false;
+    bestConfirmed_ = 0;
+    stalled_ = 0;
+    unconfirmedFields_ = static_cast<int>(fieldsReadCarries().size());
     show({texts::kWaiting, 0, kProgressMaximum, true, pass_});
 }
 
@@ -179,7 +184,14 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
         finishWith(*frames);
         return;
     }
-    if (pass_ >= read_.passes) {
+    unconfirmedFields_ = static_cast<int>(unconfirmedAnswers(agreement_, begun_).fields.size());
+    const std::size_t confirmed = agreement_.positions() - agreement_.unconfirmed().size();
+    if (pass_ >= 2 && confirmed <= bestConfirmed_)
+        ++stalled_;
+    else
+        stalled_ = 0;
+    bestConfirmed_ = std::max(bestConfirmed_, confirmed);
+    if (pass_ >= read_.passes || stalled_ >= 2) {
         finish({Outcome::Failed, unconfirmedAnswers(agreement_, begun_)});
         return;
     }
@@ -254,7 +266,14 @@ void ReadTransfer::finish(TransferResult result) {
     host_.finished(result);
 }
 
+TransferView ReadTransfer::withPasses(TransferView view) const {
+    view.mostPasses = read_.passes;
+    view.unconfirmedFields = unconfirmedFields_;
+    return view;
+}
+
 void ReadTransfer::show(TransferView view) {
+    view = withPasses(std::move(view));
     if (view == view_)
         return;
     view_ = std::move(view);

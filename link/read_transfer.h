@@ -14,10 +14,11 @@
 // leaves one byte over: the pass waits 100 ms of quiet after its last
 // acknowledgement, and a byte in that time discards the whole pass.
 //
-// After each pass the passes are compared (PassAgreement). Once every position
-// is confirmed, the agreed frames are decoded once, in order, into a copy of
-// the configuration, which then replaces it, and the transfer ends done. A
-// position may stay unconfirmed only when every copy of it is a frame a read
+// After each pass the passes are compared (PassAgreement). Passes go on while
+// they confirm more positions, up to the budget; two passes in a row that
+// confirm nothing new end the read, failed. Once every position is confirmed, the agreed frames are
+// decoded once, in order, into a copy of the configuration, which then replaces it, and the
+// transfer ends done. A position may stay unconfirmed only when every copy of it is a frame a read
 // writes nothing for (readWritesNothing) and the confirmed frames carry every
 // field a read carries: then no field can hang on it. When
 // positions stay unconfirmed after the last pass, it ends failed, naming the
@@ -39,11 +40,12 @@
 namespace tarvel {
 
 struct ReadOptions {
-    static constexpr int kDefaultPasses = 4;
-    static constexpr int kMostPasses = 9;
+    static constexpr int kDefaultPasses = 12;
+    static constexpr int kMostPasses = 16;
     // The most passes; 1 reads once and takes every whole frame unverified.
     int passes = kDefaultPasses;
-    // Frames whose single copy confirms its position (what a send just wrote).
+    // Frames whose single copy confirms the position that holds their address
+    // (what a send just wrote).
     std::vector<AnswerFrame> trusted;
     // Asked after a first pass that brought every frame whole and in step;
     // true ends the read with that pass.
@@ -95,6 +97,8 @@ private:
     void finishWith(const std::vector<AnswerFrame>& frames);
     void finish(TransferResult result);
     void show(TransferView view);
+    // The view's part that tells how far the passes came.
+    TransferView withPasses(TransferView view) const;
 
     Configuration& config_;
     TransferHost& host_;
@@ -111,6 +115,9 @@ private:
     // their fields should the position stay unconfirmed.
     std::vector<std::vector<std::uint16_t>> begun_;
     bool complete_ = false;
+    std::size_t bestConfirmed_ = 0; // the most positions confirmed after a pass
+    int stalled_ = 0;               // passes in a row that confirmed nothing new
+    int unconfirmedFields_ = 0;
     WakeUp wakeUp_{kWakeUpByte, kWakeUpInterval};
     std::optional<TimePoint> silenceDeadline_;
     std::optional<TimePoint> frameDeadline_; // a frame begun must be whole by then

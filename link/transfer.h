@@ -41,7 +41,11 @@ struct TransferView {
     int progress = 0;
     int maximum = 0; // 295 for a send, 336 for a read
     bool cancelVisible = true;
-    int pass = 0; // a read's pass, from 1; 0 for a send
+    int pass = 0;       // a read's pass, from 1; 0 for a send
+    int mostPasses = 0; // a read's budget of passes
+    // A read: the fields whose answers are not yet confirmed (all of them
+    // before the second pass); 0 for a send.
+    int unconfirmedFields = 0;
     friend bool operator==(const TransferView&, const TransferView&) = default;
 };
 

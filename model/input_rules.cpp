@@ -40,6 +40,12 @@ std::optional<unsigned char> onlyText(unsigned char typed) {
     return std::nullopt;
 }
 
+std::optional<unsigned char> codePageText(unsigned char typed) {
+    if (typed >= 128)
+        return typed;
+    return onlyText(typed);
+}
+
 std::optional<unsigned char> onlyHEX(unsigned char typed) {
     if (isControl(typed) || isDigit(typed) || (typed >= 'A' && typed <= 'F'))
         return typed;

@@ -12,6 +12,9 @@ namespace tarvel::rules {
 std::optional<unsigned char> onlyNumbers(unsigned char typed);
 // SMS texts: backspace and 32..127 pass; other control characters (Enter) and 128..255 drop.
 std::optional<unsigned char> onlyText(unsigned char typed);
+// SMS texts in the installer's code page: as onlyText, and 128..255 pass too
+// (which of those bytes are letters is the code page's business).
+std::optional<unsigned char> codePageText(unsigned char typed);
 // Codes: control characters, digits and "A".."F" pass; "a".."f" become upper case.
 std::optional<unsigned char> onlyHEX(unsigned char typed);
 

@@ -3,6 +3,7 @@
 #include "batch/file_sources.h"
 #include "files/file_access.h"
 #include "history/transfer_log.h"
+#include "sites/qt/sites_place.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>
@@ -173,7 +174,7 @@ bool BatchWindow::loadPlan(const QString& path) {
     std::vector<RowRecord> previous;
     try {
         plan = readPlan(toPath(path));
-        FileSources sources(plan.file.parent_path());
+        FileSources sources(plan.file.parent_path(), sites::sitesFolder());
         for (const PlanProblem& p : headerProblems(plan))
             problems << text(problemText(p));
         for (std::size_t n = 0; n < plan.rows.size(); ++n) {

@@ -2,7 +2,7 @@
 
 #include "model/field_catalogue.h"
 #include "ui/form/form_look.h"
-#include "ui/form/latin1.h"
+#include "ui/form/text_bytes.h"
 
 #include <QDir>
 #include <QFile>

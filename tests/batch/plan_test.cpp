@@ -156,12 +156,30 @@ TEST_F(PlanTest, TheHeaderNamesASourceAndFieldKeysOnce) {
                   "header, editTCV9_9: no field has this key",
                   "header: a column without a name",
               }));
-    EXPECT_EQ(problems("template\nbad-template.tvl\nnone.tvl\n"),
-              (std::vector<std::string>{
-                  "row 1, template: template bad-template.tvl sets noSuchKey, which is no field "
-                  "key",
-                  "row 2, template: no template none.tvl",
-              }));
+    const auto found = problems("template\nbad-template.tvl\nnone.tvl\n");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_TRUE(found[0].starts_with("row 1, template: ")) << found[0];
+    EXPECT_TRUE(found[0].ends_with("bad-template.tvl: the template sets 'noSuchKey', which is no "
+                                   "field"))
+        << found[0];
+    EXPECT_EQ(found[1], "row 2, template: no template none.tvl");
+}
+
+TEST_F(PlanTest, SitesAndTemplatesComeFromTheLibraryByName) {
+    fs::create_directories(folder_ / "library" / "templates");
+    write("library/north.tvl", "[Site]\r\nName=Gate North\r\n[TCV]\r\neditTCV1_1=0911222333\r\n");
+    write("library/templates/c.tvl",
+          "[Template]\r\nName=Company\r\nSets=editPCO_1\r\n[PCO]\r\neditPCO_1=0800999\r\n");
+    write("plan.csv", "site,template\ngate north,company\nGate South,company\n");
+    FileSources sources(folder_, folder_ / "library");
+    const Plan p = readPlan(folder_ / "plan.csv");
+    const BuiltRow row = buildRow(p, 0, sources);
+    EXPECT_TRUE(row.problems.empty()) << problemText(row.problems.at(0));
+    EXPECT_EQ(*row.config.text("editTCV1_1"), "0911222333");
+    EXPECT_EQ(*row.config.text("editPCO_1"), "0800999");
+    const BuiltRow missing = buildRow(p, 1, sources);
+    ASSERT_EQ(missing.problems.size(), 1u);
+    EXPECT_EQ(problemText(missing.problems[0]), "row 2, site: no site or file Gate South");
 }
 
 TEST_F(PlanTest, APlanThatCannotBeReadSaysWhy) {

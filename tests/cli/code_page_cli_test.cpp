@@ -141,6 +141,16 @@ TEST_F(CodePageCliTest, TheLettersReachTheDialerAndComeBackAsTheSameBytes) {
     EXPECT_EQ(lineOf(shown.out, "memoSMSV1"), kCentralUtf8);
 }
 
+TEST_F(CodePageCliTest, TheSheetShowsTheLettersOfTheCodePage) {
+    const RunResult sheet =
+        run({"sheet", path("central.tvl"), "--output", "-", "--codepage", "windows-1250"});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_NE(sheet.out.find(kCentralUtf8), std::string::npos);
+    const RunResult western = run({"sheet", path("central.tvl"), "--output", "-"});
+    EXPECT_NE(western.out.find("Poèet"), std::string::npos);
+    EXPECT_EQ(western.out.find(kCentralUtf8), std::string::npos);
+}
+
 TEST_F(CodePageCliTest, AnUnknownCodePageIsAUsageError) {
     const RunResult option = run({"show", "--codepage", "latin1", path("central.tvl")});
     EXPECT_EQ(option.exitCode, 2);

@@ -221,8 +221,8 @@ TEST_F(RoundTrip, ADamagedReadIsEitherRightOrFailsNamingFields) {
         bool done;
     };
     const Case cases[] = {
-        {"one-in-a-thousand-bytes-four-passes", 0.001, 4, true},
-        {"one-in-a-hundred-bytes-nine-passes", 0.01, 9, true},
+        {"one-in-a-thousand-bytes-twelve-passes", 0.001, 12, true},
+        {"one-in-a-hundred-bytes-sixteen-passes", 0.01, 16, true},
         {"one-in-twenty-bytes-four-passes", 0.05, 4, false},
     };
     for (const Case& c : cases) {

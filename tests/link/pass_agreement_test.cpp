@@ -1,6 +1,8 @@
 #include "link/answer_fields.h"
 #include "link/pass_agreement.h"
 #include "link/read_decoder.h"
+#include "link/record_frame.h"
+#include "link/record_table.h"
 
 #include "model/field_catalogue.h"
 
@@ -21,39 +23,135 @@ const AnswerFrame kA = frame(0x2000, 1);
 const AnswerFrame kB = frame(0x2010, 2);
 const AnswerFrame kDamagedA = frame(0x2000, 9);
 
-TEST(PassAgreement, PositionNeedsTwoIdenticalCopiesFromDifferentPasses) {
-    PassAgreement agreement(2);
-    agreement.add({kA, kB});
+// A dialer's answers to one pass: the records of a filled configuration at
+// the addresses of the list, then the frames below 0x1000 that make up the count.
+PassFrames dialerPass() {
+    Configuration config;
+    config.setText("editTCV1_1", "0987654321");
+    config.setText("editPZS1_1", "+421900123456");
+    config.setText("editTCZSSMS_1", "0933777777");
+    config.setText("editPCO_1", "0220123456");
+    config.setText("memoSMSV1", "Alarm on input one: the window of the back room was opened");
+    config.setText("memoSMSNV2", "Input two is quiet again");
+    const RecordTable table = fill(config, LocalTime{});
+    PassFrames pass;
+    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
+        AnswerFrame f{};
+        const std::uint16_t address = uConst::addressOf(static_cast<std::size_t>(k));
+        if (k < 81 || k > 96)
+            std::copy_n(frameOf(table[k]).bytes.begin(), kFrameSize, f.begin());
+        f[0] = static_cast<std::uint8_t>(address >> 8);
+        f[1] = static_cast<std::uint8_t>(address & 0xFF);
+        pass.push_back(f);
+    }
+    while (pass.size() < 335)
+        pass.push_back(frame(static_cast<std::uint16_t>(0x10 * (pass.size() - 294)), 0));
+    return pass;
+}
+
+// Position 33 holds editTCV1_1, "0987654321": byte 12 is its last digit.
+constexpr std::size_t kNumber = 33;
+
+PassFrames withFlip(PassFrames pass, std::size_t position, std::size_t byte, std::uint8_t mask) {
+    (*pass.at(position - 1))[byte] ^= mask;
+    return pass;
+}
+
+// Damage here and there, as a noisy line does: a bit of ten other frames,
+// other ones in each pass.
+PassFrames noisy(PassFrames pass, std::size_t seed) {
+    for (std::size_t p : {3u, 50u, 120u, 121u, 200u, 230u, 260u, 291u, 300u, 310u})
+        (*pass[(p + 7 * seed) % 330])[5] ^= 0x40;
+    return pass;
+}
+
+TEST(PassAgreement, CleanLineIsConfirmedByTwoPasses) {
+    PassAgreement agreement(335);
+    agreement.add(dialerPass());
     EXPECT_FALSE(agreement.complete()) << "one pass confirms nothing";
-    agreement.add({kDamagedA, std::nullopt});
-    EXPECT_EQ(agreement.unconfirmed(), (std::vector<std::size_t>{1, 2}));
-    agreement.add({kA, kB});
-    EXPECT_TRUE(agreement.complete()) << "passes 1 and 3 agree on both";
-    EXPECT_EQ(agreement.agreed(), (std::vector<AnswerFrame>{kA, kB}));
-    EXPECT_EQ(agreement.copiesAt(2).size(), 2u) << "the missing copy is left out";
+    agreement.add(dialerPass());
+    EXPECT_TRUE(agreement.complete());
+    EXPECT_EQ(agreement.agreed(), [] {
+        std::vector<AnswerFrame> frames;
+        for (const auto& f : dialerPass())
+            frames.push_back(*f);
+        return frames;
+    }());
+    EXPECT_LT(agreement.risk(), PassAgreement::kReadRisk);
 }
 
-TEST(PassAgreement, ConfirmedFrameIsKeptWhateverLaterPassesBring) {
-    PassAgreement agreement(1);
-    agreement.add({kA});
-    agreement.add({kA});
-    agreement.add({kDamagedA});
-    agreement.add({kDamagedA});
-    EXPECT_EQ(agreement.confirmedAt(1), kA);
+TEST(PassAgreement, IdenticalDamageInTwoPassesIsOutvotedByTheCopiesThatFollow) {
+    // The last digit 1 comes as 0 in passes 1 and 2 alike, on a line that shows
+    // damage elsewhere; pass 3 brings the right copy.
+    const PassFrames right = dialerPass();
+    PassAgreement agreement(335);
+    agreement.add(noisy(withFlip(right, kNumber, 12, 0x01), 1));
+    agreement.add(noisy(withFlip(right, kNumber, 12, 0x01), 2));
+    EXPECT_FALSE(agreement.confirmedAt(kNumber)) << "two alike copies on a noisy line";
+    agreement.add(right);
+    EXPECT_FALSE(agreement.confirmedAt(kNumber)) << "a contradicting copy needs more agreement";
+    for (int pass = 4; !agreement.complete() && pass <= 16; ++pass) {
+        agreement.add(right);
+        if (const auto& f = agreement.confirmedAt(kNumber))
+            ASSERT_EQ(*f, *right[kNumber - 1]) << "pass " << pass;
+    }
+    ASSERT_TRUE(agreement.complete());
+    EXPECT_EQ(agreement.confirmedAt(kNumber), right[kNumber - 1]);
 }
 
-TEST(PassAgreement, TrustedCopyConfirmsByItselfOthersStillNeedTwo) {
-    PassAgreement agreement(2, {kB});
-    agreement.add({kA, kB});
-    EXPECT_EQ(agreement.unconfirmed(), std::vector<std::size_t>{1});
-    EXPECT_EQ(agreement.confirmedAt(2), kB);
+TEST(PassAgreement, AConfirmationIsTakenBackWhenLaterCopiesContradictIt) {
+    const PassFrames right = dialerPass();
+    const PassFrames wrong = withFlip(right, kNumber, 12, 0x01);
+    PassAgreement agreement(335);
+    agreement.add(wrong);
+    agreement.add(wrong);
+    agreement.add(noisy(right, 3));
+    agreement.add(noisy(right, 4));
+    EXPECT_FALSE(agreement.confirmedAt(kNumber)) << "two against two";
+}
+
+TEST(PassAgreement, CopiesTheDialerCouldNotHoldGetNoVote) {
+    // A letter in a phone number: damaged for sure.
+    const PassFrames right = dialerPass();
+    PassAgreement agreement(335);
+    agreement.add(withFlip(right, kNumber, 12, 0x40));
+    agreement.add(withFlip(right, kNumber, 12, 0x40));
+    EXPECT_FALSE(agreement.confirmedAt(kNumber));
+    agreement.add(withFlip(right, kNumber, 11, 0x40));
+    agreement.add(right);
+    agreement.add(right);
+    EXPECT_EQ(agreement.confirmedAt(kNumber), right[kNumber - 1]);
+    EXPECT_EQ(agreement.leaderAt(kNumber), right[kNumber - 1]) << "two votes, none against";
+    EXPECT_GT(agreement.damageRate(), 3.0 / (5 * 335 * 18)) << "the three count as damage";
+}
+
+TEST(PassAgreement, TrustedFrameConfirmsOnlyThePositionThatHoldsItsAddress) {
+    // An empty text chunk whose address is damaged in one bit equals another
+    // chunk that was sent: it confirms neither position.
+    const PassFrames right = dialerPass();
+    std::vector<AnswerFrame> sent;
+    for (const auto& f : right)
+        sent.push_back(*f);
+    const std::size_t chunk = 130, other = 132; // chunks 6 and 8 of memoSMSV2, empty
+    ASSERT_EQ((*right[chunk - 1])[1] ^ 0x20, (*right[other - 1])[1]);
+    PassAgreement agreement(335, sent);
+    agreement.add(withFlip(right, chunk, 1, 0x20));
+    EXPECT_FALSE(agreement.confirmedAt(chunk));
+    EXPECT_FALSE(agreement.confirmedAt(other)) << "two positions hold its address";
+    EXPECT_TRUE(agreement.confirmedAt(1)) << "the other trusted copies confirm at once";
+    agreement.add(right);
+    EXPECT_TRUE(agreement.complete());
+    EXPECT_EQ(agreement.agreed()[chunk - 1], *right[chunk - 1]);
 }
 
 TEST(PassAgreement, ShortPassCountsTheRestAsMissing) {
-    PassAgreement agreement(3);
-    agreement.add({kA});
-    agreement.add({kA, kB, kB});
-    EXPECT_EQ(agreement.unconfirmed(), (std::vector<std::size_t>{2, 3}));
+    PassFrames pass = dialerPass();
+    PassAgreement agreement(335);
+    agreement.add(PassFrames(pass.begin(), pass.begin() + 1));
+    agreement.add(pass);
+    EXPECT_EQ(agreement.copiesAt(2).size(), 1u);
+    EXPECT_GE(agreement.unconfirmed().size(), 334u) << "one copy confirms nothing";
+    EXPECT_GT(agreement.damageRate(), 0.01) << "334 frames missing are damage seen";
 }
 
 std::vector<std::string> fieldNames(std::uint16_t address) {

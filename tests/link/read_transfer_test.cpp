@@ -1,5 +1,6 @@
 #include "link/read_transfer.h"
 
+#include "link/device_map.h"
 #include "tests/support/fake_line.h"
 
 #include "model/field_catalogue.h"
@@ -34,6 +35,9 @@ Bytes answer(std::uint16_t address, const std::string& number) {
 }
 
 const Bytes kIgnored = answer(0x8000, "");
+
+// Every field a read carries, all still to confirm before the second pass.
+const int kReadFields = static_cast<int>(fieldsReadCarries().size());
 
 // The dialer's 335 answers: a few numbers among ignored frames.
 std::vector<Bytes> dialerMemory() {
@@ -111,7 +115,8 @@ std::vector<std::string> names(const std::vector<FieldId>& fields) {
 TEST_F(ReadTransferTest, WakesEvery250msUntilHandshake) {
     start();
     EXPECT_EQ(rig.line.deviceName(), "COM4");
-    EXPECT_EQ(rig.listener.view(), (TransferView{"Waiting for answer...", 0, 336, true, 1}));
+    EXPECT_EQ(rig.listener.view(),
+              (TransferView{"Waiting for answer...", 0, 336, true, 1, 12, kReadFields}));
     rig.advanceBy(249ms);
     EXPECT_TRUE(rig.line.writes.empty());
     rig.advanceBy(751ms);
@@ -121,7 +126,8 @@ TEST_F(ReadTransferTest, WakesEvery250msUntilHandshake) {
 TEST_F(ReadTransferTest, HandshakeIsAcknowledgedAtOnce) {
     start();
     handshakeAfterFirstTick();
-    EXPECT_EQ(rig.listener.view(), (TransferView{"Reading data from dialer... ", 1, 336, true, 1}));
+    EXPECT_EQ(rig.listener.view(),
+              (TransferView{"Reading data from dialer... ", 1, 336, true, 1, 12, kReadFields}));
     rig.advanceBy(1s);
     EXPECT_TRUE(rig.line.writes.empty()) << "no more wake-up bytes";
 }
@@ -194,12 +200,13 @@ TEST_F(ReadTransferTest, EachPassIsWokenAsAtTheStartAndShowsItsNumber) {
             passesShown.push_back(v.pass);
     EXPECT_EQ(passesShown, (std::vector<int>{1, 2}));
     const TransferView last = rig.listener.view();
-    EXPECT_EQ(last, (TransferView{"Reading data from dialer... ", 336, 336, true, 2}));
+    EXPECT_EQ(last, (TransferView{"Reading data from dialer... ", 336, 336, true, 2, 12, 4}))
+        << "after the first pass, the four numbers of the dialer's memory are still to confirm";
 }
 
 TEST_F(ReadTransferTest, FramesDamagedInSomePassesAreTakenFromTheAgreeingOnes) {
-    // Frame 1 is damaged in pass 1 only: passes 2 and 3 agree on it. Frame 291
-    // is damaged differently in passes 1 and 2: passes 3 and 4 agree on it.
+    // Frame 1 is damaged in pass 1 only: passes 2 to 4 outvote it by two. Frame
+    // 291 is damaged differently in passes 1 and 2: passes 3 to 5 outvote them.
     dialer.shape = [](int pass, int position, Bytes frame) {
         if (position == 1 && pass == 1)
             frame[5] ^= 0x01;
@@ -209,7 +216,7 @@ TEST_F(ReadTransferTest, FramesDamagedInSomePassesAreTakenFromTheAgreeingOnes) {
     };
     readToTheEnd();
     EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
-    EXPECT_EQ(rig.listener.result->passes, 4);
+    EXPECT_EQ(rig.listener.result->passes, 5);
     EXPECT_EQ(*config.text("editPZS1_1"), "0905111222");
     EXPECT_EQ(*config.text("editPCO_1"), "0905123456");
     EXPECT_EQ(*config.text("editTCV2_1"), "0905333444");

@@ -4,7 +4,7 @@
 #include "model/input_rules.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/form/field_caption.h"
-#include "ui/form/latin1.h"
+#include "ui/form/text_bytes.h"
 
 namespace tarvel::ui {
 

@@ -1,7 +1,7 @@
 #include "ui/form/compare_marks.h"
 
-#include "ui/form/latin1.h"
 #include "ui/form/page_control.h"
+#include "ui/form/text_bytes.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "ui/form/field_widgets.h"
 
-#include "ui/form/latin1.h"
+#include "ui/form/text_bytes.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,20 +13,27 @@
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 
 namespace tarvel::ui {
 namespace {
 
-// What becomes of a typed character: dropped, or the character to insert.
-std::optional<QChar> filtered(KeyFilter filter, char32_t typed) {
-    if (typed > 0xFF)
-        return std::nullopt; // no byte stands for it
-    const auto result = filter(static_cast<unsigned char>(typed));
+// What becomes of a typed character: dropped, or the character to insert,
+// which is its plain letter where the code page lacks it.
+std::optional<QChar> filtered(KeyFilter filter, char32_t typed, QWidget* field) {
+    const TextBytes encoded = encodedText(QString::fromUcs4(&typed, 1));
+    showEntryNotice(field, encoded.changes);
+    if (encoded.bytes.empty())
+        return std::nullopt;
+    const auto result = filter(static_cast<unsigned char>(encoded.bytes.front()));
     if (!result)
         return std::nullopt;
-    return QChar(static_cast<char16_t>(*result));
+    const char32_t c = text::characterOf(TextCodePage::instance().page(), *result);
+    if (*result >= 0x80 && !isPrintableCharacter(c))
+        return std::nullopt;
+    return QChar(static_cast<char16_t>(c));
 }
 
 bool isPrintable(QChar c) {
@@ -50,14 +57,27 @@ QKeyEvent withText(const QKeyEvent& event, QChar c) {
 
 } // namespace
 
-QString admitted(const QString& inserted, KeyFilter filter, bool lineBreaksAsBlanks, int room) {
-    std::string bytes;
-    for (QChar c : inserted)
-        if (c.unicode() <= 0xFF)
-            bytes.push_back(static_cast<char>(c.unicode()));
-    std::string kept = rules::admitInserted(filter, bytes, lineBreaksAsBlanks);
+QString admitted(const QString& inserted, KeyFilter filter, bool lineBreaksAsBlanks, int room,
+                 std::vector<text::Change>* changes) {
+    TextBytes encoded = encodedText(inserted);
+    if (changes)
+        *changes = std::move(encoded.changes);
+    std::string kept = rules::admitInserted(filter, encoded.bytes, lineBreaksAsBlanks);
+    const text::CodePage page = TextCodePage::instance().page();
+    std::erase_if(kept, [page](char b) {
+        return static_cast<unsigned char>(b) >= 0x80 &&
+               !isPrintableCharacter(text::characterOf(page, static_cast<unsigned char>(b)));
+    });
     kept.resize(std::min(kept.size(), static_cast<std::size_t>(std::max(room, 0))));
     return fromBytes(kept);
+}
+
+void showEntryNotice(QWidget* field, const std::vector<text::Change>& changes) {
+    const QString notice = changesNotice(changes);
+    field->setProperty("entryNotice", notice);
+    if (notice.isEmpty())
+        return;
+    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), notice, field);
 }
 
 QMenu* menuPastingThrough(QLineEdit* editor, const std::function<void()>& paste) {
@@ -98,7 +118,9 @@ void TextField::showText(const QString& text) {
 
 void TextField::insertAdmitted(const QString& text) {
     const int room = limit_ - static_cast<int>(this->text().size() - selectedText().size());
-    const QString kept = admitted(text, filter_, false, room);
+    std::vector<text::Change> changes;
+    const QString kept = admitted(text, filter_, false, room, &changes);
+    showEntryNotice(this, changes);
     if (!kept.isEmpty())
         insert(kept); // replaces the selection; an edit like typing
 }
@@ -130,7 +152,9 @@ void TextField::dropEvent(QDropEvent* event) {
     const int room = limit_ - static_cast<int>(text().size()) +
                      (movedWithin ? static_cast<int>(selectedText().size()) : 0);
     QMimeData kept;
-    kept.setText(admitted(event->mimeData()->text(), filter_, false, room));
+    std::vector<text::Change> changes;
+    kept.setText(admitted(event->mimeData()->text(), filter_, false, room, &changes));
+    showEntryNotice(this, changes);
     QDropEvent filtered(event->position(), event->possibleActions(), &kept, event->buttons(),
                         event->modifiers(), event->type());
     filtered.setDropAction(event->dropAction());
@@ -149,7 +173,7 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     const auto typed = typedCharacter(*event);
     if (!typed)
         return QLineEdit::keyPressEvent(event);
-    const auto c = filtered(filter_, *typed);
+    const auto c = filtered(filter_, *typed, this);
     if (!c)
         return event->accept();
     if (isPrintable(*c) && text().size() - selectedText().size() >= limit_)
@@ -192,7 +216,9 @@ void SmsMemo::insertFromMimeData(const QMimeData* source) {
         return;
     QTextCursor cursor = textCursor();
     const int room = limit_ - static_cast<int>(text().size() - cursor.selectedText().size());
-    const QString kept = admitted(source->text(), filter_, true, room);
+    std::vector<text::Change> changes;
+    const QString kept = admitted(source->text(), filter_, true, room, &changes);
+    showEntryNotice(this, changes);
     if (kept.isEmpty())
         return;
     cursor.insertText(kept);
@@ -209,7 +235,7 @@ void SmsMemo::keyPressEvent(QKeyEvent* event) {
     const auto typed = typedCharacter(*event);
     if (!typed)
         return QPlainTextEdit::keyPressEvent(event);
-    const auto c = filtered(filter_, *typed);
+    const auto c = filtered(filter_, *typed, this);
     if (!c)
         return event->accept();
     if (isPrintable(*c) && text().size() - textCursor().selectedText().size() >= limit_)

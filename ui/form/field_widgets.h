@@ -5,6 +5,7 @@
 // it is given without reporting them back. The clipboard keys work in all.
 
 #include "model/input_rules.h"
+#include "text/code_page.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 class QMenu;
@@ -22,9 +24,16 @@ namespace tarvel::ui {
 // A key filter of the input rules: the character to insert, or none to drop it.
 using rules::KeyFilter;
 
-// What of `inserted` goes into a field: the characters its filter lets through
-// (characters no byte stands for are dropped), cut to `room` characters.
-QString admitted(const QString& inserted, KeyFilter filter, bool lineBreaksAsBlanks, int room);
+// What of `inserted` goes into a field: its characters in the window's code
+// page (folded to their plain letter or left out when the code page lacks
+// them, listed in `changes`) that the field's filter lets through, cut to
+// `room` characters.
+QString admitted(const QString& inserted, KeyFilter filter, bool lineBreaksAsBlanks, int room,
+                 std::vector<text::Change>* changes = nullptr);
+
+// Shows under `field` what the code page changed of what came in; nothing
+// without changes. The notice stays in the field's "entryNotice" property.
+void showEntryNotice(QWidget* field, const std::vector<text::Change>& changes);
 
 // The standard context menu of `editor` with its Paste entry calling `paste` instead.
 QMenu* menuPastingThrough(QLineEdit* editor, const std::function<void()>& paste);

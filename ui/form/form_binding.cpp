@@ -2,8 +2,8 @@
 
 #include "model/input_rules.h"
 #include "ui/form/field_widgets.h"
-#include "ui/form/latin1.h"
 #include "ui/form/number_field.h"
+#include "ui/form/text_bytes.h"
 
 namespace tarvel::ui {
 
@@ -36,6 +36,12 @@ FormBinding::FormBinding(Configuration& config, const FormWidgets& widgets, Edit
         show(id);
         showEnabled(id);
     }
+    // Another code page shows every value's bytes as other characters.
+    connections_.push_back(
+        QObject::connect(&TextCodePage::instance(), &TextCodePage::changed, [this] {
+            for (FieldId id = 0; id < editors_.size(); ++id)
+                show(id);
+        }));
     observer_ = config_.addObserver([this](FieldId id, Configuration::Change change) {
         if (change == Configuration::Change::Value)
             show(id);

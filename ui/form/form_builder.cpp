@@ -38,7 +38,7 @@ QWidget* makeEditor(const FieldSpec& f, QWidget* parent) {
         editor = new TextField(rules::onlyHEX, f.typedLimit, parent);
         break;
     case FieldKind::SmsText:
-        editor = new SmsMemo(rules::onlyText, f.typedLimit, parent);
+        editor = new SmsMemo(rules::codePageText, f.typedLimit, parent);
         break;
     case FieldKind::Number:
         editor = new NumberField(f.maximum, f.typedLimit, parent);

@@ -2,7 +2,7 @@
 
 #include "model/input_rules.h"
 #include "ui/form/field_widgets.h"
-#include "ui/form/latin1.h"
+#include "ui/form/text_bytes.h"
 
 #include <QApplication>
 #include <QClipboard>

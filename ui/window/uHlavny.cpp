@@ -10,6 +10,7 @@
 #include "ui/window/main_menu.h"
 #include "ui/window/port_commands.h"
 #include "ui/window/port_selector.h"
+#include "ui/window/settings_commands.h"
 #include "ui/window/sheet_commands.h"
 #include "ui/window/transfer_commands.h"
 
@@ -62,6 +63,8 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     // The command groups connect their own actions. A new group is one more
     // line here, after the groups it needs.
     const CommandContext& c = context_.emplace(CommandContext{*this, *menu_, form_, parts_});
+    // The code page first: the form shows its texts in it from the start.
+    settings_ = new SettingsCommands(c);
     document_ = new DocumentCommands(c);
     compare_ = new CompareCommands(c, *document_);
     binding_ = std::make_unique<FormBinding>(

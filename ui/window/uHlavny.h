@@ -37,6 +37,7 @@ class MainMenu;
 class PortCommands;
 class ReadBackOption;
 class RecentFiles;
+class SettingsCommands;
 class SheetCommands;
 class TfNacitat;
 class TfOdoslat;
@@ -120,6 +121,7 @@ private:
     PortCommands* ports_ = nullptr;
     TransferCommands* transfers_ = nullptr;
     SheetCommands* sheet_ = nullptr;
+    SettingsCommands* settings_ = nullptr;
     HistoryCommands* history_ = nullptr;
     BatchCommands* batch_ = nullptr;
 };

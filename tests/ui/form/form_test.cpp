@@ -6,6 +6,7 @@
 #include "ui/form/field_widgets.h"
 #include "ui/form/number_field.h"
 #include "ui/form/page_control.h"
+#include "ui/form/text_bytes.h"
 #include "window_harness.h"
 
 #include <QApplication>
@@ -73,6 +74,10 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Texts are read in windows-1252 here; tests/ui/form/code_page_form_test
+    // takes the others.
+    void init() { ui::TextCodePage::instance().setPage(text::CodePage::Windows1252); }
+
     void everyFieldHasOneEditorOfItsName();
     void labelsHintsAndPagesComeFromTheCatalogue();
     void groupsSitAtTheirRectangles();
@@ -244,8 +249,10 @@ void FormTest::typingGoesThroughTheFieldsFilter_data() {
     QTest::newRow("phone-stops-at-14") << "editPCO_1"
                                        << "+1234567890123456"
                                        << "+1234567890123";
-    QTest::newRow("sms-drops-accented-letter")
-        << "memoSMSV1" << QString::fromUtf8("caf\u00e9") << "caf";
+    QTest::newRow("sms-keeps-a-letter-of-the-code-page")
+        << "memoSMSV1" << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9");
+    QTest::newRow("sms-folds-a-letter-the-code-page-lacks")
+        << "memoSMSV2" << QString::fromUtf8("Po\u010Det") << "Pocet";
     QTest::newRow("sms-drops-enter") << "memoSMSZAP2"
                                      << "a\rb"
                                      << "ab";
@@ -277,7 +284,7 @@ void FormTest::typingGoesThroughTheFieldsFilter() {
         number->showText({});
     type(editor, keys);
     QCOMPARE(shownText(editor), shown);
-    QCOMPARE(QString::fromLatin1(*h.config.text(field.toStdString())), shown);
+    QCOMPARE(ui::fromBytes(*h.config.text(field.toStdString())), shown);
 }
 
 void FormTest::loadedTextsAreNotFiltered() {
@@ -340,9 +347,10 @@ void FormTest::pasteGoesThroughTheFieldsRules_data() {
                                                             << "Hi"
                                                             << " a\rb\nc\td\r\ne"
                                                             << "Hi a b c d e";
-    QTest::newRow("sms-accents-and-controls-dropped")
+    QTest::newRow("sms-code-page-letters-kept-others-folded-controls-dropped")
         << "memoSMSZAP1"
-        << "" << QString::fromUtf8("caf\u00e9 \u20ac\x01!") << "caf !";
+        << "" << QString::fromUtf8("caf\u00e9 \u20ac\x01!\u010D\u4E2D")
+        << QString::fromUtf8("caf\u00e9 \u20ac!c");
 }
 
 void FormTest::pasteGoesThroughTheFieldsRules() {
@@ -366,7 +374,7 @@ void FormTest::pasteGoesThroughTheFieldsRules() {
     QGuiApplication::clipboard()->setText(pasted);
     pressKeys(editor, QKeySequence::Paste);
     QCOMPARE(shownText(editor), after);
-    QCOMPARE(QString::fromStdString(*h.config.text(name)), after);
+    QCOMPARE(ui::fromBytes(*h.config.text(name)), after);
 }
 
 // Context menu, drop and the memo's own paste take the same road as Ctrl+V.
@@ -452,11 +460,16 @@ void FormTest::bytesAboveAsciiAreShownAndKeptAsTheyCame() {
         bytes.push_back(static_cast<char>(c));
     h.config.setText("memoSMSVYP1", bytes);
     h.config.setText("editPOV1_1", "\xA3\xE9\x80");
-    QString expected;
-    for (int c = 128; c < 256; ++c)
+    // windows-1252: typographic marks at 0x80..0x9F, its five gaps as the C1
+    // controls of their number, Latin-1 above.
+    QString expected = QString::fromUtf8(
+        "\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u008D"
+        "\u017D\u008F\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
+        "\u0153\u009D\u017E\u0178");
+    for (int c = 160; c < 256; ++c)
         expected.append(QChar(c));
     QCOMPARE(h.editor<SmsMemo>("memoSMSVYP1")->text(), expected);
-    QCOMPARE(h.editor<TextField>("editPOV1_1")->text(), QString::fromUtf8("\u00a3\u00e9\u0080"));
+    QCOMPARE(h.editor<TextField>("editPOV1_1")->text(), QString::fromUtf8("\u00a3\u00e9\u20ac"));
     // Shown, never written back.
     QCOMPARE(*h.config.text("memoSMSVYP1"), bytes);
     QCOMPARE(*h.config.text("editPOV1_1"), std::string("\xA3\xE9\x80"));

@@ -1,0 +1,163 @@
+// The verified read by chance: many reads of the rich configuration from the
+// emulator under each noise model, in virtual time, each read a fresh draw of
+// damage. Prints, per model and rate, how the reads ended and the agreement's
+// own bound on the chance that a done read holds a wrong field.
+//
+//   tarvel-agreement-bench [--reads N]
+
+#include "bench/line/rich_configuration.h"
+#include "emulator/dialer_emulator.h"
+#include "link/read_transfer.h"
+#include "link/record_frame.h"
+#include "link/record_table.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace tarvel;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A programmer's end of the line with nothing between it and the emulator:
+// every answer arrives whole, a frame's time after the byte that asked for it.
+class Host final : public TransferHost {
+public:
+    explicit Host(DialerEmulator& dialer) : dialer_(dialer) {}
+
+    std::size_t write(std::span<const std::uint8_t> bytes) override {
+        const EmulatorAnswer answer = dialer_.receive(bytes, now);
+        inbox.insert(inbox.end(), answer.bytes.begin(), answer.bytes.end());
+        return bytes.size();
+    }
+    void viewChanged(const TransferView&) override {}
+    void writeNotCompleted() override {}
+    void writeRefused(const LinkError&) override {}
+    void finished(const TransferResult& r) override { result = r; }
+
+    TimePoint now{0};
+    std::vector<std::uint8_t> inbox;
+    std::optional<TransferResult> result;
+
+private:
+    DialerEmulator& dialer_;
+};
+
+struct Read {
+    Configuration config;
+    TransferResult result;
+    double risk = 0;
+};
+
+Read readFrom(DialerEmulator& dialer) {
+    Read read;
+    Host host(dialer);
+    ReadTransfer transfer(read.config, host);
+    transfer.start(host.now);
+    while (transfer.running()) {
+        if (!host.inbox.empty()) {
+            std::vector<std::uint8_t> bytes;
+            bytes.swap(host.inbox);
+            host.now += 19ms; // 18 bytes at 9600 baud
+            transfer.bytesReceived(bytes, host.now);
+            continue;
+        }
+        const auto next = transfer.nextDeadline();
+        if (!next)
+            break;
+        host.now = std::max(host.now, *next);
+        dialer.advanceTo(host.now);
+        transfer.advance(host.now);
+    }
+    read.result = host.result.value_or(TransferResult{Outcome::Failed, {}});
+    read.risk = transfer.agreement().risk();
+    return read;
+}
+
+MemoryImage sentMemory() {
+    const RecordTable table = fill(bench::richConfiguration(), LocalTime{2026, 12, 20, 12, 0});
+    MemoryImage memory;
+    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
+        const std::uint16_t address = DialerEmulator::sendAddress(k);
+        if (address == 0)
+            continue;
+        RecordData data{};
+        const RecordFrame frame = frameOf(table[k]);
+        std::copy(frame.bytes.begin() + 2, frame.bytes.end(), data.begin());
+        memory.store(address, data);
+    }
+    return memory;
+}
+
+const char* nameOf(Noise noise) {
+    switch (noise) {
+    case Noise::Bit:
+        return "single bit flips";
+    case Noise::Byte:
+        return "bytes replaced";
+    case Noise::Burst:
+        return "bursts of 2-6 bytes";
+    }
+    return "";
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int reads = 100;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--reads") == 0)
+            reads = std::max(1, std::atoi(argv[i + 1]));
+
+    const MemoryImage memory = sentMemory();
+    DialerEmulator clean(memory);
+    const Read reference = readFrom(clean);
+    if (reference.result.outcome != Outcome::Done) {
+        std::fprintf(stderr, "tarvel-agreement-bench: the clean read did not complete\n");
+        return 1;
+    }
+    std::printf("Clean line: done in %d passes, bound %.2g.\n\n", reference.result.passes,
+                reference.risk);
+    std::printf("| noise | damaged bytes | reads | done exact | done wrong | failed | passes "
+                "(median, most) | the rule's bound, worst done read |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (Noise noise : {Noise::Bit, Noise::Byte, Noise::Burst}) {
+        for (double rate : {0.001, 0.003, 0.01, 0.02}) {
+            int exact = 0, wrong = 0, failed = 0;
+            double worstRisk = 0;
+            std::vector<int> passes;
+            for (int r = 1; r <= reads; ++r) {
+                DialerEmulator dialer(memory);
+                FaultScript script;
+                script.corruptedFraction = rate;
+                script.noise = noise;
+                script.randomStart = static_cast<std::uint32_t>(r * 7919 + rate * 1e6);
+                dialer.setFaults(script);
+                const Read read = readFrom(dialer);
+                passes.push_back(read.result.passes);
+                if (read.result.outcome != Outcome::Done) {
+                    ++failed;
+                    continue;
+                }
+                worstRisk = std::max(worstRisk, read.risk);
+                if (read.config == reference.config)
+                    ++exact;
+                else
+                    ++wrong;
+            }
+            std::sort(passes.begin(), passes.end());
+            std::printf("| %s | %g%% | %d | %d | %s | %d | %d, %d | %.2g |\n", nameOf(noise),
+                        rate * 100, reads, exact,
+                        wrong == 0 ? "0" : ("**" + std::to_string(wrong) + "**").c_str(), failed,
+                        passes[passes.size() / 2], passes.back(), worstRisk);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "ui/window/settings_commands.h"
+
+#include "ui/dialogs/error_box.h"
+#include "ui/form/text_bytes.h"
+#include "ui/window/main_menu.h"
+#include "ui/window/window_language.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+
+namespace tarvel::ui {
+
+SettingsCommands::SettingsCommands(const CommandContext& context)
+    : QObject(&context.window), context_(context) {
+    QSettings* settings = context_.parts.settings;
+    if (settings) {
+        const std::string remembered =
+            settings->value(QLatin1String(kCodePageKey)).toString().toStdString();
+        if (const auto page = text::codePageNamed(remembered))
+            TextCodePage::instance().setPage(*page);
+    }
+
+    menu_ = context_.menu.bar()->addMenu(tr("Se&ttings"));
+    menu_->setObjectName("menuSettings");
+
+    QMenu* codePage = menu_->addMenu(tr("&Code page of texts"));
+    codePage->setObjectName("menuCodePage");
+    codePages_ = new QActionGroup(this);
+    for (text::CodePage page : text::kCodePages) {
+        QAction* action = codePage->addAction(codePageTitle(page));
+        action->setObjectName(QStringLiteral("actionCodePage") +
+                              QString::fromUtf8(text::codePageName(page).substr(8).data()));
+        action->setCheckable(true);
+        action->setChecked(page == TextCodePage::instance().page());
+        codePages_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, page] {
+            TextCodePage::instance().setPage(page);
+            if (QSettings* s = context_.parts.settings)
+                s->setValue(QLatin1String(kCodePageKey),
+                            QString::fromUtf8(text::codePageName(page).data()));
+        });
+    }
+    connect(&TextCodePage::instance(), &TextCodePage::changed, this, [this](text::CodePage page) {
+        const auto actions = codePages_->actions();
+        for (std::size_t i = 0; i < text::kCodePages.size(); ++i)
+            actions[static_cast<qsizetype>(i)]->setChecked(text::kCodePages[i] == page);
+    });
+
+    QMenu* language = menu_->addMenu(tr("&Language"));
+    language->setObjectName("menuLanguage");
+    auto* languages = new QActionGroup(this);
+    const QString chosen = chosenLanguage(settings);
+    auto addLanguage = [&](const QString& text, const QString& code) {
+        QAction* action = language->addAction(text);
+        action->setObjectName(QStringLiteral("actionLanguage_") +
+                              (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        languages->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
+    };
+    addLanguage(tr("System language"), {});
+    language->addSeparator();
+    for (const WindowLanguage& l : windowLanguages())
+        addLanguage(QString::fromUtf8(l.name), QString::fromLatin1(l.code));
+}
+
+void SettingsCommands::chooseLanguage(const QString& code) {
+    if (QSettings* settings = context_.parts.settings)
+        settings->setValue(QLatin1String(kLanguageKey), code);
+    context_.parts.boxes.information(&context_.window, applicationTitle(),
+                                     tr("The language changes when the program starts again."));
+}
+
+} // namespace tarvel::ui

@@ -42,6 +42,9 @@ DemoDialer::DemoDialer()
           },
           [this] { return std::chrono::milliseconds(clock_.elapsed()); }) {
     clock_.start();
+    // A noisy line to the demo dialer, to try a read on one (see the README).
+    if (const auto noisy = noisyLine(qEnvironmentVariable("TARVEL_DEMO_NOISE").toStdString()))
+        emulator_.setFaults(*noisy);
 }
 
 } // namespace tarvel::app

@@ -148,26 +148,49 @@ TransferResult runTransfer(Link& link, const std::function<void()>& start) {
         throw CommandFailure{
             cancelledEnd(partlySent).text(" "), {}, {}, SignalWatcher::exitStatus(interrupted)};
     const std::optional<TransferEnd> end = result ? transferEnd(*result) : cancelledEnd(false);
+    if (end && result && result->failure.reason == FailureReason::AnswersUnconfirmed &&
+        result->passes < ReadOptions::kMostPasses)
+        throw CommandFailure{end->text(" "),
+                             "Read again with --passes " +
+                                 std::to_string(ReadOptions::kMostPasses) +
+                                 "; should that fail too, the cable or its connector is the "
+                                 "likely cause.",
+                             end->fieldKeys()};
     if (end)
         throw CommandFailure{end->text(" "), end->hint, end->fieldKeys()};
     return *result;
 }
 
+// Exit status of a send whose read-back could not confirm the dialer's content.
+constexpr int kSentNotConfirmed = 3;
+
 // Reads the dialer back after `sent` went out as `table`: a frame that equals
-// what was sent counts at once, one that differs only once two passes agree,
-// so that damage on the way back is never taken for a wrong dialer.
+// what was sent confirms the position that holds its address, one that
+// differs counts only when its copies agree as a read's must, so that damage
+// on the way back is never taken for a wrong dialer. Throws for a difference
+// (exit 1) and for a read-back that confirms nothing (exit 3, the send
+// itself went through).
 void verify(Link& link, const std::string& port, const Configuration& sent,
-            const RecordTable& table, std::chrono::milliseconds wait) {
+            const RecordTable& table, std::chrono::milliseconds wait, SentSnapshot& snapshot) {
     Configuration readBack = unreadConfiguration();
-    runTransfer(link, [&] {
-        link.driver().startRead(port, readBack, {wait}, readBackOptions(sent, table));
-    });
+    try {
+        runTransfer(link, [&] {
+            link.driver().startRead(port, readBack, {wait}, readBackOptions(sent, table));
+        });
+    } catch (const CommandFailure& failure) {
+        snapshot.ended(ReadBackOutcome::NotConfirmed);
+        const bool interrupted = failure.exit != kFailure;
+        throw CommandFailure{std::string(texts::kSentNotConfirmed) + " " + failure.message,
+                             texts::kReadBackAgain, failure.details,
+                             interrupted ? failure.exit : kSentNotConfirmed};
+    }
 
     const auto found = readBackDifferences(sent, readBack);
     std::string lines;
     for (const FieldDifference& d : found)
         lines +=
             "  " + catalogue::spec(d.field).name + ": sent \"" + d.a + "\", read \"" + d.b + "\"\n";
+    snapshot.ended(found.empty() ? ReadBackOutcome::Holds : ReadBackOutcome::Differs);
     if (!found.empty())
         throw CommandFailure{"The dialer holds other values than were sent in " +
                                  std::to_string(found.size()) +
@@ -190,7 +213,10 @@ const QCommandLineOption kTraceOption("trace", "Print every byte exchanged on st
 int runSend(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Sends a configuration file to the dialer.");
-    const QCommandLineOption check("verify", "Read the dialer back and compare.");
+    const QCommandLineOption check("verify",
+                                   "Read the dialer back and compare: exit 0 when it holds what "
+                                   "was sent, 1 when it holds other values, 3 when the read-back "
+                                   "could not confirm either.");
     parser.addOptions({kPortOption, kWaitOption, check, kTraceOption, allowCutOption()});
     if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
         return kSuccess;
@@ -206,9 +232,8 @@ int runSend(const QStringList& args) {
     SentSnapshot snapshot(config, portName, parser.positionalArguments().at(0));
     if (parser.isSet(check)) {
         snapshot.checking();
-        verify(link, portName, config, fill(config, time), wakeUpLimit);
-        snapshot.passed();
-        writeOut("Read back: the dialer holds what was sent.\n");
+        verify(link, portName, config, fill(config, time), wakeUpLimit, snapshot);
+        writeOut(std::string(texts::kHoldsWhatWasSent) + "\n");
     }
     return kSuccess;
 }

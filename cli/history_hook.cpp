@@ -48,9 +48,7 @@ SentSnapshot::~SentSnapshot() {
         log.sendCompleted(sent_, {.port = port_,
                                   .sourceFile = file_,
                                   .verified = checked_,
-                                  .verifyResult = !checked_ ? ""
-                                                  : passed_ ? "passed"
-                                                            : "failed"});
+                                  .verifyResult = checked_ ? historyWord(outcome_) : ""});
     });
 }
 

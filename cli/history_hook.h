@@ -3,6 +3,7 @@
 // cannot be written is a warning on stderr: the transfer has succeeded all the
 // same, and its file is where the command put it.
 
+#include "link/read_back.h"
 #include "model/configuration.h"
 
 #include <QString>
@@ -24,16 +25,16 @@ public:
     SentSnapshot(const SentSnapshot&) = delete;
     SentSnapshot& operator=(const SentSnapshot&) = delete;
 
-    // A read-back runs; it counts as failed unless passed() follows.
+    // A read-back runs; it counts as not confirmed unless ended() says otherwise.
     void checking() { checked_ = true; }
-    void passed() { passed_ = true; }
+    void ended(ReadBackOutcome outcome) { outcome_ = outcome; }
 
 private:
     const Configuration& sent_;
     std::string port_;
     std::string file_;
     bool checked_ = false;
-    bool passed_ = false;
+    ReadBackOutcome outcome_ = ReadBackOutcome::NotConfirmed;
 };
 
 } // namespace tarvel::cli

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +38,11 @@ inline std::optional<Noise> noiseNamed(std::string_view name) {
         return Noise::Burst;
     return std::nullopt;
 }
+
+struct FaultScript;
+// "bit:0.01", "byte:0.003", "burst:0.02": that noise on that fraction of the
+// answer bytes; nothing for any other text.
+std::optional<FaultScript> noisyLine(std::string_view text);
 
 struct FaultScript {
     // The byte sent after a scripted answer as a stray byte.
@@ -76,5 +83,22 @@ struct FaultScript {
     Noise noise = Noise::Byte;
     std::uint32_t randomStart = 1;
 };
+
+inline std::optional<FaultScript> noisyLine(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const auto noise = noiseNamed(text.substr(0, colon));
+    const std::string rate(text.substr(colon + 1));
+    char* end = nullptr;
+    const double fraction = std::strtod(rate.c_str(), &end);
+    if (!noise || rate.empty() || end != rate.c_str() + rate.size() || !(fraction >= 0) ||
+        fraction > 1)
+        return std::nullopt;
+    FaultScript script;
+    script.noise = *noise;
+    script.corruptedFraction = fraction;
+    return script;
+}
 
 } // namespace tarvel

@@ -44,18 +44,22 @@ Failure answersUnconfirmed(int passes, std::vector<FieldId> fields, std::size_t 
     const auto count = [](std::size_t n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
-    std::string what;
-    if (!fields.empty())
-        what = "for " + count(fields.size(), "field", "fields");
-    if (withoutField > 0)
-        what += (what.empty() ? "" : " and ") + count(withoutField, "answer", "answers") +
-                " that named no field";
     const std::string after =
         passes == 1 ? "After one unverified pass" : "After " + std::to_string(passes) + " passes";
+    std::string subject;
+    bool many = true;
+    if (!fields.empty()) {
+        subject = "the dialer's answers for " + count(fields.size(), "field", "fields");
+        if (withoutField > 0)
+            subject += " and " + count(withoutField, "answer", "answers") + " that named no field";
+    } else {
+        subject = count(withoutField, "answer", "answers") + " of the dialer that named no field";
+        many = withoutField != 1;
+    }
+    const char* verb = passes == 1 ? (many ? " did not come whole" : " did not come whole")
+                                   : (many ? " still do not agree" : " still does not agree");
     Failure failure{FailureReason::AnswersUnconfirmed,
-                    after + " the dialer's answers " + what +
-                        (passes == 1 ? " did not come whole" : " still do not agree") +
-                        ", so nothing was read.",
+                    after + " " + subject + verb + ", so nothing was read.",
                     hints::kCableOrConnector};
     failure.fields = std::move(fields);
     return failure;

@@ -274,7 +274,9 @@ void PassAgreement::evaluate() {
         for (const auto& [other, count] : v.others)
             strongest = std::max(strongest, count);
 
-        if (v.trustedLeader && v.count > strongest) {
+        // The send's echo already showed the dialer took the trusted frame: a
+        // copy that says otherwise as often does not outweigh it.
+        if (v.trustedLeader && v.count >= strongest) {
             confirmed_[i] = f;
             continue;
         }

@@ -47,9 +47,8 @@
 //
 // A copy equal to one of the trusted frames (what a send just wrote) confirms
 // its position by itself when no other position holds that address and no
-// copy of the position says otherwise as often: the send's echo already
-// showed the dialer took that frame, so only the place it stands needs
-// showing.
+// frame came to the position more often: the send's echo already showed the
+// dialer took that frame, so only the place it stands needs showing.
 
 #include "link/record_frame.h"
 

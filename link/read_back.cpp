@@ -28,6 +28,18 @@ bool neverRead(FieldId id) {
 
 } // namespace
 
+const char* historyWord(ReadBackOutcome outcome) {
+    switch (outcome) {
+    case ReadBackOutcome::Holds:
+        return "passed";
+    case ReadBackOutcome::Differs:
+        return "differs";
+    case ReadBackOutcome::NotConfirmed:
+        break;
+    }
+    return "not confirmed";
+}
+
 Configuration unreadConfiguration() {
     Configuration config;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {

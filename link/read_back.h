@@ -21,6 +21,21 @@ namespace tarvel {
 // What stands in a field of the read-back configuration that no frame wrote.
 inline constexpr const char* kNotReadBack = "(not read back)";
 
+// How a read-back after a send ended. Differs only when the copies agree on
+// the difference as a read's do; NotConfirmed when the read-back failed or was
+// cancelled: the send went through, what the dialer holds is not known.
+enum class ReadBackOutcome { Holds, Differs, NotConfirmed };
+
+// The word the history keeps for it: "passed", "differs", "not confirmed".
+const char* historyWord(ReadBackOutcome outcome);
+
+namespace texts {
+inline constexpr const char* kHoldsWhatWasSent = "Read back: the dialer holds what was sent.";
+inline constexpr const char* kSentNotConfirmed =
+    "The configuration was sent, but reading it back did not confirm what the dialer holds.";
+inline constexpr const char* kReadBackAgain = "Read the dialer back again before relying on it.";
+} // namespace texts
+
 // The configuration a read-back decodes into.
 Configuration unreadConfiguration();
 

@@ -2,6 +2,7 @@
 
 #include "batch/file_sources.h"
 #include "files/file_access.h"
+#include "history/qt/history_place.h"
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
 #include "ui/sheet.h"
@@ -247,10 +248,9 @@ bool BatchWindow::start(const std::vector<std::string>& ports) {
             if (entry.name == port && entry.usb)
                 serial = entry.usb->serialNumber;
         lane.driver = std::make_unique<LaneDriver>(
-            *lane.line, *run_,
-            Lane::Setup{port, serial, currentLocalTime, [] {
-                            return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-                        }});
+            *lane.line, *run_, Lane::Setup{port, serial, currentLocalTime, [] {
+                                               return history::currentMoment().local;
+                                           }});
         const std::size_t index = laneParts_.size();
         connect(lane.driver.get(), &LaneDriver::changed, this,
                 [this, index](const LaneView& view) { laneChanged(index, view); });

@@ -48,8 +48,13 @@ QString shownDirection(const SnapshotInfo& info) {
 QString shownCheck(const SnapshotInfo& info) {
     if (!info.verified)
         return {};
-    return info.verifyResult == "passed" ? HistoryWindow::tr("verified")
-                                         : HistoryWindow::tr("check failed");
+    if (info.verifyResult == "passed")
+        return HistoryWindow::tr("verified");
+    if (info.verifyResult == "differs")
+        return HistoryWindow::tr("holds other values");
+    if (info.verifyResult == "not confirmed")
+        return HistoryWindow::tr("not confirmed");
+    return HistoryWindow::tr("check failed");
 }
 
 bool askQuestion(QWidget* parent, const QString& question) {

@@ -44,7 +44,9 @@ void cleanTransfers(Runner& runner) {
     CleanFigures& clean = runner.clean;
     for (std::size_t k = 0; k < std::size(rows); ++k) {
         const Row& row = rows[k];
-        for (int r = 1; r <= runner.runs(); ++r) {
+        const int runs =
+            runner.options().cleanRuns > 0 ? runner.options().cleanRuns : runner.runs();
+        for (int r = 1; r <= runs; ++r) {
             const std::string name = runner.nameFor(row.exchange, "clean");
             Measured m = runner.transfer(row.exchange, {Fault::None, 0, 0, r}, name, row.program);
             const bool send = row.exchange == Exchange::Send;

@@ -33,7 +33,11 @@ std::string Fault::label() const {
     char text[64];
     switch (kind) {
     case Damage:
-        std::snprintf(text, sizeof text, "%g%% of answer bytes damaged", rate * 100);
+        std::snprintf(text, sizeof text,
+                      noise == Noise::Bit     ? "%g%% of answer bytes, one bit flipped"
+                      : noise == Noise::Burst ? "%g%% of answer bytes, in bursts of 2-6"
+                                              : "%g%% of answer bytes damaged",
+                      rate * 100);
         return text;
     case Stray:
         return "one stray byte after answer " + std::to_string(answer);
@@ -68,6 +72,7 @@ PacedLine::PacedLine(DialerEmulator& dialer, Exchange exchange, const Fault& fau
     switch (fault.kind) {
     case Fault::Damage:
         script.corruptedFraction = fault.rate;
+        script.noise = fault.noise;
         script.randomStart = static_cast<std::uint32_t>(fault.run);
         break;
     case Fault::Stray:
@@ -203,7 +208,7 @@ void PacedLine::noteEvent(EmulatorEvent::Kind kind, std::int64_t at) {
     case EmulatorEvent::ReadStarted:
         // A read's time runs from the handshake of its first pass; before that
         // pass is under way a wake-up answered again moves it.
-        if (m_.passes == 0)
+        if (m_.passes == 0 && exchange_ == Exchange::Read)
             m_.start = std::max(at, lineToProgramFree_);
         break;
     case EmulatorEvent::ReadCompleted:

@@ -27,7 +27,7 @@ class Child;
 constexpr int kBaud = 9600;
 constexpr int kBitsPerByte = 10;
 constexpr std::int64_t kByteNs = 1'000'000'000LL * kBitsPerByte / kBaud;
-constexpr std::chrono::seconds kRunLimit{90};
+constexpr std::chrono::seconds kRunLimit{180};
 constexpr std::chrono::seconds kSilence{3};
 constexpr std::size_t kFrameBytes = 18;
 // One read pass on the line: the handshake answer, 336 acknowledgements and 335 frames.
@@ -40,9 +40,10 @@ double seconds(std::int64_t ns);
 struct Fault {
     enum Kind { None, Damage, Stray, LostByte, Silence, Drop };
     Kind kind = None;
-    double rate = 0; // Damage: fraction of answer bytes changed
-    int answer = 0;  // Stray, LostByte, Silence, Drop: the record or frame it happens at
-    int run = 1;     // also the random start of Damage
+    double rate = 0;           // Damage: fraction of answer bytes changed
+    int answer = 0;            // Stray, LostByte, Silence, Drop: the record or frame it happens at
+    int run = 1;               // also the random start of Damage
+    Noise noise = Noise::Byte; // how Damage damages a byte
 
     std::string label() const;
 };

@@ -29,6 +29,7 @@ constexpr Scenario kScenarios[] = {
     {"bench/line/verified_reads.cpp", verifiedReads},
     {"bench/line/send_recovery.cpp", sendRecovery},
     {"bench/line/line_faults.cpp", lineFaults},
+    {"bench/line/noise_rows.cpp", noiseRows},
 };
 
 } // namespace
@@ -50,6 +51,8 @@ int main(int argc, char* argv[]) {
             options.work = value;
         else if (option == "--runs")
             options.runs = std::max(1, std::atoi(value));
+        else if (option == "--clean-runs")
+            options.cleanRuns = std::max(1, std::atoi(value));
         else if (option == "--only")
             options.only = value;
         ++i;

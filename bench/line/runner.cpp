@@ -126,6 +126,8 @@ Measured Runner::transfer(Exchange exchange, const Fault& fault, const std::stri
                     {"read", "--port", line.device(), "--output", fileOf(name, ".tvl").string()});
     if (program == Program::TarvelSingle)
         argv.push_back("--single");
+    if (program == Program::TarvelVerify)
+        argv.push_back("--verify");
     if (program != Program::ReferenceReader) {
         argv.insert(argv.end(), {"--wait", "10"});
         if (options_.trace)

@@ -20,6 +20,7 @@ struct Options {
     std::string tarvel;
     std::filesystem::path work;
     int runs = 3;
+    int cleanRuns = 0;  // runs of each clean transfer; 0 for `runs`
     bool trace = false; // the program's --trace goes to its .err file
     std::string only;   // runs whose transfer and fault contain this, when set
 };
@@ -27,6 +28,7 @@ struct Options {
 enum class Program {
     Tarvel,          // tarvel send FILE, or tarvel read --output FILE (the verified read)
     TarvelSingle,    // tarvel read --single: one pass, unverified
+    TarvelVerify,    // tarvel send FILE --verify
     ReferenceReader, // this bench as the least reader there is
 };
 

@@ -7,7 +7,6 @@
 
 #include "link/read_transfer.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace tarvel::bench {
@@ -52,38 +51,11 @@ void verifiedRead(Runner& runner, const Fault& fault) {
                                m.elapsed() / runner.clean.read, m.passes, m.faultToExit()});
 }
 
-// What the damage rates do to a verified read by chance alone, taking a frame
-// as confirmed once two of its copies came undamaged (two damaged copies that
-// agree are too rare to count).
-void readOdds() {
-    std::printf("### Verified reads by chance\n\n");
-    std::printf("Assuming each answer byte is damaged independently, for the %d answer frames "
-                "that carry fields (%zu bytes each):\n\n",
-                dialer::kSendRecords, kFrameBytes);
-    std::printf("| damaged answer bytes | frame undamaged | done in 2 passes | done within 3 | "
-                "done within %d |\n|---|---|---|---|---|\n",
-                ReadOptions::kDefaultPasses);
-    for (double rate : {0.001, 0.01, 0.05}) {
-        const double clean = std::pow(1 - rate, static_cast<double>(kFrameBytes));
-        // At least two undamaged copies among n.
-        const auto confirmed = [clean](int n) {
-            return 1 - std::pow(1 - clean, n) - n * clean * std::pow(1 - clean, n - 1);
-        };
-        const auto allOf = [&](int n) {
-            return std::pow(confirmed(n), dialer::kSendRecords) * 100;
-        };
-        std::printf("| %g%% | %.1f%% | %s | %s | %s |\n", rate * 100, clean * 100,
-                    chanceText(allOf(2)).c_str(), chanceText(allOf(3)).c_str(),
-                    chanceText(allOf(ReadOptions::kDefaultPasses)).c_str());
-    }
-    std::printf("\n");
-}
-
 } // namespace
 
 void verifiedReads(Runner& runner) {
     std::printf("### Verified read on a damaging line\n\n");
-    std::printf("`tarvel read` with its default of at most 4 passes. Passes are those the "
+    std::printf("`tarvel read` with its default of at most 12 passes. Passes are those the "
                 "emulator served (handshakes acknowledged); \"vs one pass\" divides elapsed by "
                 "the line-rate bound of one pass, \"vs clean\" by the median clean verified "
                 "read. The saved file is compared with that of the first clean read; a failed "
@@ -99,7 +71,6 @@ void verifiedReads(Runner& runner) {
     for (int r = 1; r <= runner.runs(); ++r)
         verifiedRead(runner, {Fault::LostByte, 0, 1 + (60 + 113 * r) % dialer::kSendRecords, r});
     std::printf("\n");
-    readOdds();
 }
 
 } // namespace tarvel::bench

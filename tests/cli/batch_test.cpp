@@ -174,7 +174,8 @@ private:
                 continue;
             const std::string status = line.substr(prefix.size());
             const QString cableFile = cable(QString::fromStdString(name));
-            if (status == "Waiting for a dialer.") {
+            // A lane that waits again (its port came back) keeps the dialer it has.
+            if (status == "Waiting for a dialer." && !QFile::exists(cableFile)) {
                 auto& dialers = plugged[name];
                 const QString memory = dir_.filePath(QString("%1-dialer-%2.mem")
                                                          .arg(QString::fromStdString(name))

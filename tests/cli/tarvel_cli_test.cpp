@@ -221,6 +221,22 @@ TEST_F(TarvelTest, VerifyPassesWhenTheDialerHoldsWhatWasSent) {
     EXPECT_TRUE(dialer.waitForErr("read completed")) << "the verify read ran";
 }
 
+TEST_F(TarvelTest, VerifyWhoseReadBackConfirmsNothingSaysTheSendWentThroughAndExitsThree) {
+    // Answer 291 (editPCO_1) loses a byte in every exchange: the send resends
+    // it, the read-back never gets it whole.
+    PtyEmulator dialer(link(), {"--baud", "0", "--lose-byte", "291"});
+    ASSERT_TRUE(dialer.ready());
+    const RunResult send = runTarvel({"send", kRich, "--port", link(), "--verify"});
+    EXPECT_EQ(send.exitCode, 3) << send.err;
+    EXPECT_EQ(send.out, "Configuration sent to the dialer.\n");
+    EXPECT_TRUE(send.err.starts_with("tarvel send: The configuration was sent, but reading it "
+                                     "back did not confirm what the dialer holds. After "))
+        << send.err;
+    EXPECT_NE(send.err.find("Read the dialer back again before relying on it.\neditPCO_1\n"),
+              std::string::npos)
+        << send.err;
+}
+
 TEST_F(TarvelTest, VerifyFailsListingTheFieldsThatCameBackDifferent) {
     // Open applies no typing limits: a 17-digit number goes out cut to 15 and
     // reads back empty.
@@ -440,8 +456,8 @@ TEST_F(TarvelTest, ReadLosingAByteOfOneAnswerInEveryPassFailsListingItsKeys) {
     EXPECT_EQ(read.exitCode, 1);
     EXPECT_EQ(read.err,
               "tarvel read: After 3 passes the dialer's answers for 1 field still do not agree, so "
-              "nothing was read. The cable or its connector is the likely cause: check "
-              "them and read again.\neditPCO_1\n");
+              "nothing was read. Read again with --passes 16; should that fail too, the cable or "
+              "its connector is the likely cause.\neditPCO_1\n");
     EXPECT_EQ(read.out, "");
     QFile kept(path("copy.tvl"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -245,6 +245,23 @@ TEST_F(RoundTrip, ADamagedReadIsEitherRightOrFailsNamingFields) {
     }
 }
 
+TEST_F(RoundTrip, AReadBackDamagedOnTheWayBackOnlyFindsWhatWasSent) {
+    const Configuration sent = richConfiguration();
+    ASSERT_EQ(send(sent).outcome, Outcome::Done);
+    // Answer 119 is chunk 6 of memoSMSV1, which is empty: with one bit of its
+    // address flipped it equals chunk 8 as it was sent. A number comes with a
+    // digit damaged in the first pass too.
+    ASSERT_EQ(dialer.memory().at(0x6050), dialer.memory().at(0x6070));
+    FaultScript faults;
+    faults.damagedAnswers = {{{Exchange::Read, 119}, 1, 0x20}, {{Exchange::Read, 40}, 6, 0x01}};
+    dialer.setFaults(faults);
+    Configuration readBack = unreadConfiguration();
+    const TransferResult r = read(readBack, readBackOptions(sent, fill(sent, kSendTime)));
+    ASSERT_EQ(r.outcome, Outcome::Done) << r.failure.text();
+    EXPECT_EQ(readBackDifferences(sent, readBack), std::vector<FieldDifference>{});
+    EXPECT_EQ(r.passes, 2) << "the second pass brings both right";
+}
+
 TEST_F(RoundTrip, AnAnswerThatCarriesNoFieldDoesNotHoldUpTheRead) {
     const Configuration sent = richConfiguration();
     ASSERT_EQ(send(sent).outcome, Outcome::Done);

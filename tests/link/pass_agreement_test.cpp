@@ -215,6 +215,12 @@ TEST(AnswerFields, UnconfirmedAnswersNameEachFieldOnceInCatalogueOrder) {
     ASSERT_EQ(names.size(), 3u);
     EXPECT_EQ(f.message, "After 2 passes the dialer's answers for 3 fields and 1 answer that "
                          "named no field still do not agree, so nothing was read.");
+    EXPECT_EQ(failures::answersUnconfirmed(5, {}, 1).message,
+              "After 5 passes 1 answer of the dialer that named no field still does not agree, "
+              "so nothing was read.");
+    EXPECT_EQ(failures::answersUnconfirmed(5, {}, 2).message,
+              "After 5 passes 2 answers of the dialer that named no field still do not agree, "
+              "so nothing was read.");
 }
 
 } // namespace

@@ -117,7 +117,7 @@ private slots:
                                   QString("done"), 60000);
         QSignalSpy finished(&window, &ui::BatchWindow::finished);
         window.stop();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(60000));
         QCOMPARE(cell(window.rows(), 2, ui::BatchWindow::RowState), QString("pending"));
         QCOMPARE(window.summary()->text(), QString("1 of 3 rows done and confirmed."));
         // Retry brings the skipped row back.

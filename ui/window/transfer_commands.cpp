@@ -141,8 +141,8 @@ void TransferCommands::send() {
     });
     if (ended_ && ended_->outcome == Outcome::Done) {
         document_.document().markKept(); // the dialer holds the form now
-        keepSent();
-        readBackAfterSend(sent, time);
+        // The sent snapshot carries what its read-back found.
+        keepSent(readBackAfterSend(sent, time));
     }
 }
 
@@ -162,22 +162,32 @@ void TransferCommands::read() {
 // The dialer is read into a configuration of its own (the form stays as it
 // is) and the fields whose value in the dialer differs from the form are
 // listed, or that all match.
-void TransferCommands::readBackAfterSend(const Configuration& sent, const LocalTime& time) {
+std::optional<ReadBackOutcome> TransferCommands::readBackAfterSend(const Configuration& sent,
+                                                                   const LocalTime& time) {
     if (!readBackOption_->isOn())
-        return;
+        return std::nullopt;
     const RecordTable table = fill(sent, time);
     readBack_ = unreadConfiguration();
     runTransfer(
         fNacitat_,
         [&] { driver_->startRead(ports_.portName(), readBack_, {}, readBackOptions(sent, table)); },
         false);
-    if (!ended_ || ended_->outcome != Outcome::Done)
-        return;
+    if (!ended_ || ended_->outcome != Outcome::Done) {
+        // The send went through all the same; a cancelled read-back too
+        // leaves the dialer's content not confirmed, not failed.
+        context_.parts.boxes.information(&context_.window, applicationTitle(),
+                                         QString::fromUtf8(texts::kSentNotConfirmed) +
+                                             QLatin1Char(' ') +
+                                             QString::fromUtf8(texts::kReadBackAgain));
+        return ReadBackOutcome::NotConfirmed;
+    }
     if (!verifyReport_)
         verifyReport_ = new VerifyReport(&context_.window);
-    verifyReport_->showDifferences(readBackDifferences(sent, readBack_));
+    const auto differences = readBackDifferences(sent, readBack_);
+    verifyReport_->showDifferences(differences);
     verifyReport_->show();
     verifyReport_->raise();
+    return differences.empty() ? ReadBackOutcome::Holds : ReadBackOutcome::Differs;
 }
 
 void TransferCommands::testConnection() {
@@ -223,12 +233,14 @@ void TransferCommands::keepBeforeSend() {
     }
 }
 
-void TransferCommands::keepSent() {
+void TransferCommands::keepSent(std::optional<ReadBackOutcome> readBack) {
     if (!log_)
         return;
     keepInHistory(context_, [&] {
-        log_->sendCompleted(context_.parts.config,
-                            detailsOf(ports_.portName(), document_.document().path()));
+        auto details = detailsOf(ports_.portName(), document_.document().path());
+        details.verified = readBack.has_value();
+        details.verifyResult = readBack ? historyWord(*readBack) : "";
+        log_->sendCompleted(context_.parts.config, details);
     });
     emit kept();
 }

@@ -6,6 +6,7 @@
 // dialer half written. Every completed transfer is kept in the history, when
 // there is one.
 
+#include "link/read_back.h"
 #include "link/transfer.h"
 #include "model/configuration.h"
 #include "ui/window/command_context.h"
@@ -70,11 +71,13 @@ private:
                      bool reportNotes = true);
     // After a completed Send, when the option is on: reads the dialer back into
     // a configuration of its own and reports how it compares with `sent`.
-    void readBackAfterSend(const Configuration& sent, const LocalTime& time);
+    // How the read-back after a send ended; nothing when none ran.
+    std::optional<ReadBackOutcome> readBackAfterSend(const Configuration& sent,
+                                                     const LocalTime& time);
     // The history's side of a transfer; a failure to keep one is shown, the
     // transfer stands.
     void keepBeforeSend();
-    void keepSent();
+    void keepSent(std::optional<ReadBackOutcome> readBack);
     void keepRead();
     // The dialog a message about the running transfer belongs to.
     QWidget* messageParent() const;

@@ -114,7 +114,42 @@ private slots:
     void undoOfReadRestoresTheExactFormAndItsCascades();
     void compareMarksTheDifferencesUntilEditedOrCleared();
     void exportSheetWritesTheFormBesideItsFile();
+    void sendLeavesTheFileUnsavedAndTheCloseGuardAsking();
 };
+
+// A send puts the form into the dialer, not into its file: the title says the
+// file is not what was sent, and closing still asks; a save ends both.
+void DocumentTest::sendLeavesTheFileUnsavedAndTheCloseGuardAsking() {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "site.tvl", {{"editTCV1_1", "112"}});
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    QVERIFY(h.window->openFile(path));
+    type(h, "editTCV1_2", "113");
+    QTimer::singleShot(30000, h.window->sendDialog(),
+                       [&] { h.window->sendDialog()->btnStorno->click(); });
+    h.window->btnOdoslatClick();
+    QCOMPARE(dialer.emulator().sendRecord(), 294);
+    QVERIFY(h.window->isWindowModified());
+    QCOMPARE(shownTitle(h.window.get()),
+             QString("site.tvl* (sent, not saved) - Programmer for Tarvel"));
+
+    h.boxes.saveChoice = ui::SaveChoice::Cancel;
+    h.window->close();
+    QCOMPARE(h.boxes.saveQuestions.size(), std::size_t{1});
+    QVERIFY(h.window->isVisible());
+
+    // Typed on after the send: modified, and no longer what was sent.
+    type(h, "editTCV1_3", "1");
+    QCOMPARE(shownTitle(h.window.get()), QString("site.tvl* - Programmer for Tarvel"));
+    QTest::keyClick(h.editor("editTCV1_3"), Qt::Key_Backspace);
+    QCOMPARE(shownTitle(h.window.get()),
+             QString("site.tvl* (sent, not saved) - Programmer for Tarvel"));
+    h.window->btnUlozitClick();
+    QCOMPARE(shownTitle(h.window.get()), QString("site.tvl - Programmer for Tarvel"));
+    QVERIFY(!h.window->isWindowModified());
+}
 
 void DocumentTest::titleNamesTheFileAndMarksChanges() {
     QTemporaryDir dir;
@@ -329,7 +364,7 @@ void DocumentTest::undoOfReadRestoresTheExactFormAndItsCascades() {
                        [&] { h.window->sendDialog()->btnStorno->click(); });
     h.window->btnOdoslatClick();
     QCOMPARE(dialer.emulator().sendRecord(), 294);
-    QVERIFY(!h.window->isWindowModified()); // sent
+    QVERIFY(h.window->isWindowModified()); // sent, but in no file
 
     h.window->btnVycistitClick();
     type(h, "editTCV1_1", "0905");
@@ -406,10 +441,21 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QVERIFY(!marks.isMarked(tcv));
     QCOMPARE(editor->accessibleDescription(), QString());
     QVERIFY(marks.isMarked(pco));
+    // The list follows: the edited field's row has gone with its mark.
+    QCOMPARE(list->list()->topLevelItemCount(), 1);
+    QVERIFY(list->list()->topLevelItem(0)->text(0).contains("1. Number"));
     h.window->menu().clearMarks->trigger();
     QCOMPARE(marks.count(), std::size_t{0});
     QVERIFY(!h.window->menu().clearMarks->isEnabled());
     QVERIFY(!h.editor("editPCO_1")->toolTip().contains("other.tvl"));
+
+    // A file opened over the compared form takes the stale list away with the marks.
+    h.window->menu().compare->trigger();
+    QVERIFY(list->isVisible());
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(h.window->openFile(other));
+    QCOMPARE(marks.count(), std::size_t{0});
+    QVERIFY(!list->isVisible());
 }
 
 void DocumentTest::exportSheetWritesTheFormBesideItsFile() {

@@ -13,10 +13,12 @@
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
 #include "ui/form/number_field.h"
+#include "ui/form/page_control.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/recent_files.h"
 #include "window_harness.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -429,6 +431,25 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QVERIFY(editor->toolTip().contains("other.tvl"));
     QVERIFY(h.window->menu().clearMarks->isEnabled());
 
+    // The page holding a marked field says so on its tab, to the eye and to a screen reader.
+    ui::PageControl* pages = nullptr;
+    int page = -1;
+    for (QWidget* up = editor; up && !pages; up = up->parentWidget())
+        pages = qobject_cast<ui::PageControl*>(up);
+    for (int i = 0; pages && i < pages->count(); ++i)
+        if (pages->page(i)->isAncestorOf(editor))
+            page = i;
+    QVERIFY(pages);
+    QVERIFY(pages->isPageMarked(page));
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(pages);
+    QAccessibleInterface* tab = nullptr;
+    for (int i = 0; tabs && i < tabs->childCount(); ++i)
+        if (tabs->child(i)->role() == QAccessible::PageTabList)
+            tab = tabs->child(i)->child(page);
+    QVERIFY(tab);
+    QVERIFY2(tab->text(QAccessible::Name).endsWith(", holds differences"),
+             qPrintable(tab->text(QAccessible::Name)));
+
     ui::DifferencesWindow* list = h.window->differencesWindow();
     QVERIFY(list && list->isVisible());
     QCOMPARE(list->list()->topLevelItemCount(), 2);
@@ -441,6 +462,8 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QVERIFY(!marks.isMarked(tcv));
     QCOMPARE(editor->accessibleDescription(), QString());
     QVERIFY(marks.isMarked(pco));
+    QVERIFY(!pages->isPageMarked(page));
+    QVERIFY(!tab->text(QAccessible::Name).contains("differences"));
     // The list follows: the edited field's row has gone with its mark.
     QCOMPARE(list->list()->topLevelItemCount(), 1);
     QVERIFY(list->list()->topLevelItem(0)->text(0).contains("1. Number"));

@@ -8,6 +8,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_library.h"
 
@@ -16,32 +17,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <map>
-
 namespace tarvel::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-// One spelling of a path for matching a snapshot's file with a site.
-QString comparable(const QString& path) {
-    return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
-}
-
 QString qtPath(const fs::path& path) {
     return QString::fromStdU16String(path.u16string());
-}
-
-// The newest snapshot of each file the history names.
-std::map<QString, history::SnapshotInfo> lastTransfers() {
-    const auto listed = history::HistoryStore(history::historyFolder()).list();
-    for (const std::string& warning : listed.warnings)
-        report("Warning: " + warning + ".", {});
-    std::map<QString, history::SnapshotInfo> last;
-    for (const history::SnapshotInfo& info : listed.snapshots) // newest first
-        if (!info.sourceFile.empty())
-            last.try_emplace(comparable(QString::fromStdString(info.sourceFile)), info);
-    return last;
 }
 
 bool passedCheck(const history::SnapshotInfo& info) {
@@ -76,7 +58,10 @@ int runSites(const QStringList& args) {
     warnings.insert(warnings.end(), listing.warnings.begin(), listing.warnings.end());
     for (const std::string& warning : warnings)
         report("Warning: " + warning + ".", {});
-    const auto last = lastTransfers();
+    const auto listed = history::HistoryStore(history::historyFolder()).list();
+    for (const std::string& warning : listed.warnings)
+        report("Warning: " + warning + ".", {});
+    const auto last = sites::lastTransfers(listed.snapshots);
 
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     std::string out;
@@ -85,7 +70,7 @@ int runSites(const QStringList& args) {
         const std::string file =
             QDir::toNativeSeparators(QFileInfo(qtPath(site.file)).absoluteFilePath()).toStdString();
         const std::optional<bool> current = library.templateCurrent(info, templates);
-        const auto transfer = last.find(comparable(qtPath(site.file)));
+        const auto transfer = last.find(sites::comparablePath(site.file));
         const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
         if (parser.isSet(json)) {
             nlohmann::ordered_json entry;

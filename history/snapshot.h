@@ -33,6 +33,7 @@ struct SnapshotInfo {
     std::string sourceFile;   // the file the configuration came from or went to
     std::string note;         // free text of the installer
     bool beforeSend = false;  // a read's content kept as the dialer held it before a send
+    std::string restoredFrom; // a send of a snapshot again: that snapshot's id; else empty
 };
 
 // "2026-12-20T12:01:30Z"; nothing for text of another shape.

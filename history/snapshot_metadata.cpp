@@ -35,6 +35,8 @@ std::string metadataJson(const SnapshotInfo& info) {
     record["sourceFile"] = info.sourceFile;
     record["note"] = info.note;
     record["beforeSend"] = info.beforeSend;
+    if (!info.restoredFrom.empty())
+        record["restoredFrom"] = info.restoredFrom;
     // Bytes that are no UTF-8 (a file name in another encoding) become U+FFFD
     // rather than losing the whole record.
     return record.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -66,6 +68,9 @@ SnapshotInfo parseMetadata(std::string_view json) {
     info.sourceFile = member<std::string>(record, "sourceFile");
     info.note = member<std::string>(record, "note");
     info.beforeSend = member<bool>(record, "beforeSend");
+    // Only sends of a snapshot again carry it; records written before it had none.
+    if (record.contains("restoredFrom"))
+        info.restoredFrom = member<std::string>(record, "restoredFrom");
     return info;
 }
 

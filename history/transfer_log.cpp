@@ -11,6 +11,7 @@ SnapshotInfo infoOf(Direction direction, Moment time, const TransferLog::Details
     info.sourceFile = details.sourceFile;
     info.verified = details.verified;
     info.verifyResult = details.verifyResult;
+    info.restoredFrom = details.restoredFrom;
     return info;
 }
 

@@ -27,6 +27,7 @@ public:
         std::string sourceFile;
         bool verified = false;
         std::string verifyResult;
+        std::string restoredFrom; // a send of this snapshot again
     };
 
     // A read ran to its end: stores it, and remembers it as what the dialer on

@@ -90,8 +90,8 @@ Template loadTemplate(const fs::path& path) {
 
 Template makeTemplate(std::string name, const Configuration& config, std::vector<FieldId> sets) {
     std::ranges::sort(sets);
-    const auto [first, last] = std::ranges::unique(sets);
-    sets.erase(first, last);
+    // std::unique: clang 14 cannot take std::ranges::unique's result apart.
+    sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
     return {std::move(name), std::move(sets), config};
 }
 

@@ -75,9 +75,12 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     filter_->setObjectName("historyFilter");
     filter_->setPlaceholderText(tr("Filter: port, file name, note, date ..."));
     filter_->setClearButtonEnabled(true);
+    // The placeholder is gone once typed in: a screen reader needs a name.
+    filter_->setAccessibleName(tr("Filter the snapshots"));
     connect(filter_, &QLineEdit::textChanged, this, &HistoryWindow::applyFilter);
 
     table_->setObjectName("historyList");
+    table_->setAccessibleName(tr("Snapshots, newest first"));
     table_->setColumnCount(ColumnCount);
     table_->setHorizontalHeaderLabels(
         {tr("Time"), tr("Direction"), tr("Port"), tr("File"), tr("Check"), tr("Note")});
@@ -264,7 +267,8 @@ void HistoryWindow::compareChosen() {
 
 void HistoryWindow::sendChosen() {
     withChosen([this](const SnapshotInfo& info) {
-        emit sendRequested(shownPath(store_.configurationPath(info.id)), captionOf(info));
+        emit sendRequested(shownPath(store_.configurationPath(info.id)), captionOf(info),
+                           fromUtf8(info.id));
     });
 }
 

@@ -61,8 +61,8 @@ signals:
     void openRequested(const QString& path, const QString& caption);
     // Compare the form with the snapshot.
     void compareRequested(const Configuration& snapshot, const QString& caption);
-    // Send the snapshot's configuration file to the dialer.
-    void sendRequested(const QString& path, const QString& caption);
+    // Send the snapshot's configuration file to the dialer; `id` names it.
+    void sendRequested(const QString& path, const QString& caption, const QString& id);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -37,8 +37,25 @@ QString text(const std::string& utf8) {
     return QString::fromUtf8(utf8).trimmed().toHtmlEscaped();
 }
 
+// A value as the page shows it: a line break breaks the line, any other
+// control byte is written as 'tarvel diff' writes it (\t, \r, \xHH), never raw.
 QString value(const std::string& bytes) {
-    return fromBytes(bytes).toHtmlEscaped().replace('\n', "<br>");
+    QString shown;
+    for (const QChar c : fromBytes(bytes)) {
+        const char16_t code = c.unicode();
+        if (code == '\n')
+            shown += QLatin1Char('\n');
+        else if (code == '\t')
+            shown += QStringLiteral("\\t");
+        else if (code == '\r')
+            shown += QStringLiteral("\\r");
+        else if (code < 0x20 || code == 0x7F)
+            shown += QStringLiteral("\\x") +
+                     QStringLiteral("%1").arg(int(code), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    return shown.toHtmlEscaped().replace('\n', "<br>");
 }
 
 std::vector<FieldId> fieldsOf(const GroupLook& group, bool hidden) {

@@ -3,23 +3,33 @@
 #include "ports/system/device_users.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
 namespace tarvel {
 namespace {
 
+// The file's bytes, as many as could be read. A process may end while its
+// files under /proc are read: the read then fails (ESRCH), which counts as
+// the end of the file, never as an error of the scan.
 std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return text;
 }
 
 // The program's file name from its command line, else the kernel's name for it.
@@ -62,7 +72,9 @@ HolderReport deviceHolders(const std::string& path) {
         const std::string fdFolder = "/proc/" + process + "/fd";
         DIR* fds = ::opendir(fdFolder.c_str());
         if (!fds) {
-            everyProcessSeen = false; // another user's process
+            // Another user's process; one that ended since it was listed counts as seen.
+            if (errno != ENOENT)
+                everyProcessSeen = false;
             continue;
         }
         bool holds = false;

@@ -317,7 +317,10 @@ TEST_F(WorkflowTest, TextOutputCarriesNoRawControlBytes) {
     const RunResult differ = runTarvel({"diff", path("a.tvl"), path("b.tvl")});
     EXPECT_EQ(differ.exitCode, 1) << differ.err;
     EXPECT_EQ(differ.out, "memoSMSV1\t" + escaped + "\tFire\n");
-    for (const std::string& out : {shown.out, differ.out})
+    const RunResult sheet = runTarvel({"sheet", path("a.tvl"), "--output", "-"});
+    EXPECT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_NE(sheet.out.find("Fire\\x00\\x1B[2J\\x7F\\tgate\\1"), std::string::npos);
+    for (const std::string& out : {shown.out, differ.out, sheet.out})
         for (const unsigned char c : out)
             EXPECT_TRUE((c >= 0x20 && c != 0x7F) || c == '\n' || c == '\t') << int(c);
 }

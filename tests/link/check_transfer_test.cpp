@@ -1,5 +1,6 @@
 #include "link/check_transfer.h"
 
+#include "tests/support/dialer_bytes.h"
 #include "tests/support/fake_line.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Bytes;
 using testing::bytesOf;
+using testing::readHandshake;
 
 const Bytes kWakeUp = bytesOf({0x60});
-
-Bytes readHandshake() {
-    Bytes b(16, 0x11);
-    for (std::size_t p = 10; p <= 14; ++p)
-        b[p - 1] = 0x60;
-    return b;
-}
 
 class CheckTransferTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "link/read_transfer.h"
 
 #include "link/device_map.h"
+#include "tests/support/dialer_bytes.h"
 #include "tests/support/fake_line.h"
 
 #include "model/field_catalogue.h"
@@ -13,16 +14,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Bytes;
 using testing::bytesOf;
+using testing::readHandshake;
 
 const Bytes kWakeUp = bytesOf({0x60});
 const Bytes kAck = bytesOf({0x1F});
-
-Bytes handshake() {
-    Bytes b(16, 0x11);
-    for (std::size_t p = 10; p <= 14; ++p)
-        b[p - 1] = 0x60;
-    return b;
-}
 
 // An answer frame: address, length byte, characters from position 4.
 Bytes answer(std::uint16_t address, const std::string& number) {
@@ -63,7 +58,7 @@ struct ScriptedDialer {
             if (written == kWakeUp) {
                 ++pass;
                 sent = 0;
-                line.deliver(handshake());
+                line.deliver(readHandshake());
             } else if (written == kAck && sent < ReadTransfer::kFrameCount) {
                 ++sent;
                 Bytes frame = memory[static_cast<std::size_t>(sent - 1)];
@@ -93,7 +88,7 @@ protected:
     void handshakeAfterFirstTick() {
         rig.advanceBy(250ms);
         ASSERT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kWakeUp});
-        rig.line.deliver(handshake());
+        rig.line.deliver(readHandshake());
         ASSERT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kAck});
     }
     int acks() const {
@@ -136,7 +131,7 @@ TEST_F(ReadTransferTest, HandshakeInPiecesIsCheckedAtTheSixteenthByte) {
     start();
     rig.advanceBy(250ms);
     rig.line.takeWrites();
-    const Bytes h = handshake();
+    const Bytes h = readHandshake();
     rig.line.deliver(Bytes(h.begin(), h.begin() + 10));
     EXPECT_TRUE(rig.line.writes.empty());
     rig.line.deliver(Bytes(h.begin() + 10, h.end()));
@@ -146,7 +141,7 @@ TEST_F(ReadTransferTest, HandshakeInPiecesIsCheckedAtTheSixteenthByte) {
 TEST_F(ReadTransferTest, TickBetweenPiecesLosesTheFirstPiece) {
     start();
     rig.advanceBy(250ms);
-    const Bytes h = handshake();
+    const Bytes h = readHandshake();
     rig.line.deliver(Bytes(h.begin(), h.begin() + 10));
     rig.advanceBy(250ms);
     rig.line.deliver(Bytes(h.begin() + 10, h.end()));
@@ -156,12 +151,12 @@ TEST_F(ReadTransferTest, TickBetweenPiecesLosesTheFirstPiece) {
 TEST_F(ReadTransferTest, HandshakeWithWrongByteIsDropped) {
     start();
     rig.advanceBy(250ms);
-    Bytes wrong = handshake();
+    Bytes wrong = readHandshake();
     wrong[11] = 0x61; // position 12
     rig.line.deliver(wrong);
     EXPECT_EQ(acks(), 0);
     // The buffer was emptied at once: a good answer right after counts.
-    rig.line.deliver(handshake());
+    rig.line.deliver(readHandshake());
     EXPECT_EQ(acks(), 1);
 }
 
@@ -428,7 +423,7 @@ TEST_F(ReadTransferTest, ShortWakeUpWriteStopsTicksButHandshakeStillCounts) {
     EXPECT_EQ(rig.listener.notCompleted, 1);
     rig.advanceBy(5s);
     EXPECT_EQ(rig.line.writes.size(), 1u);
-    rig.line.deliver(handshake());
+    rig.line.deliver(readHandshake());
     EXPECT_EQ(acks(), 1) << "the acknowledgement's count is not looked at";
     EXPECT_EQ(rig.listener.view().progress, 1);
 }
@@ -449,14 +444,14 @@ TEST_F(ReadTransferTest, RefusedHandshakeAcknowledgementKeepsWaking) {
     start();
     rig.advanceBy(250ms);
     rig.line.writeRefusal = "Write error (5), Input/output error";
-    rig.line.deliver(handshake());
+    rig.line.deliver(readHandshake());
     EXPECT_EQ(rig.listener.refusals.size(), 1u);
     EXPECT_EQ(rig.listener.view().progress, 0);
     rig.line.writeRefusal.reset();
     rig.line.takeWrites();
     rig.advanceBy(250ms);
     EXPECT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kWakeUp});
-    rig.line.deliver(handshake());
+    rig.line.deliver(readHandshake());
     EXPECT_EQ(rig.line.takeWrites(), std::vector<Bytes>{kAck});
 }
 

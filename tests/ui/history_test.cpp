@@ -118,6 +118,9 @@ void HistoryTest::listsNewestFirstAndFiltersByAnyColumn() {
     QCOMPARE(visibleRows(table), 2);
     // Nothing chosen: nothing to act on.
     QVERIFY(!window.button("historyOpen")->isEnabled());
+    // A screen reader can name the filter and the table.
+    QVERIFY(!window.filter()->accessibleName().isEmpty());
+    QVERIFY(!table->accessibleName().isEmpty());
 }
 
 void HistoryTest::actsOnTheChosenSnapshot() {
@@ -242,6 +245,30 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     QVERIFY(window->choose(firstSend.id));
     window->button("historyOpen")->click();
     QVERIFY(h.config == first);
+
+    // Send again overwrites the dialer: it asks first, once, naming the
+    // snapshot, its time and the port; the default answer sends nothing.
+    h.config.setText("editTCV1_1", "0905333333");
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    h.boxes.questions.clear();
+    h.boxes.answerYes = false;
+    window->button("historySend")->click();
+    QCOMPARE(h.boxes.questions.size(), std::size_t(1));
+    const QString asked = h.boxes.questions[0].text;
+    QVERIFY2(asked.contains(ui::HistoryWindow::captionOf(firstSend)), qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral("on %1?").arg(app::kDemoPortName)), qPrintable(asked));
+    QCOMPARE(store.list().snapshots.size(), std::size_t(4));
+    QCOMPARE(h.config.text(*catalogue::find("editTCV1_1")), std::string("0905333333"));
+
+    // Yes sends it, and the new snapshot says which one it restored.
+    h.boxes.answerYes = true;
+    window->button("historySend")->click();
+    const auto again = store.list();
+    QCOMPARE(again.snapshots.size(), std::size_t(5));
+    QCOMPARE(again.snapshots[0].direction, history::Direction::Sent);
+    QCOMPARE(again.snapshots[0].restoredFrom, firstSend.id);
+    QVERIFY(store.configuration(again.snapshots[0].id) == first);
+    QCOMPARE(store.info(again.snapshots[1].id).restoredFrom, std::string());
 }
 
 QTEST_MAIN(HistoryTest)

@@ -40,8 +40,13 @@ public:
         const PageControl* control = controlOf(strip_);
         if (!control)
             return {};
-        if (kind == QAccessible::Name)
-            return QString(control->caption(index_)).remove(QLatin1Char('&')).simplified();
+        if (kind == QAccessible::Name) {
+            const QString name =
+                QString(control->caption(index_)).remove(QLatin1Char('&')).simplified();
+            return control->isPageMarked(index_)
+                       ? PageControl::tr("%1, holds differences").arg(name)
+                       : name;
+        }
         if (kind == QAccessible::Description)
             return control->page(index_)->toolTip();
         return {};

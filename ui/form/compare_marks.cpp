@@ -83,7 +83,17 @@ void CompareMarks::show(const std::vector<FieldDifference>& differences, const Q
         editor->setAccessibleDescription(note);
         marks_.emplace(d.field, mark);
     }
+    markPages();
     emit changed();
+}
+
+void CompareMarks::markPages() {
+    for (PageControl* control : form_.pageControls)
+        for (int i = 0; i < control->count(); ++i)
+            control->setPageMarked(i, std::ranges::any_of(marks_, [&](const auto& entry) {
+                                       return control->page(i)->isAncestorOf(
+                                           form_.fields[entry.first]);
+                                   }));
 }
 
 void CompareMarks::clear() {
@@ -118,6 +128,7 @@ void CompareMarks::unmark(FieldId field) {
     editor->setAccessibleDescription(found->second.description);
     delete found->second.frame;
     marks_.erase(found);
+    markPages();
 }
 
 } // namespace tarvel::ui

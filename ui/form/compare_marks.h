@@ -48,6 +48,8 @@ private:
         QString description; // likewise
     };
     void unmark(FieldId field);
+    // Each page's tab shows whether the page holds a mark.
+    void markPages();
 
     Configuration& config_;
     const FormWidgets& form_;

@@ -20,33 +20,45 @@ void FormDocument::markKept(const QString& path) {
     const bool pathChanged = path != state_.path;
     state_.path = path;
     state_.kept = config_;
-    const bool wasModified = modified_;
-    modified_ = false;
-    if (pathChanged || wasModified)
+    state_.sent.reset();
+    if (!settle() && pathChanged)
         emit changed();
+}
+
+void FormDocument::markSent() {
+    state_.sent = config_;
+    settle();
 }
 
 void FormDocument::restore(const State& state) {
     const bool pathChanged = state.path != state_.path;
     state_ = state;
-    const bool wasModified = modified_;
-    modified_ = !(config_ == state_.kept);
-    if (pathChanged || wasModified != modified_)
+    if (!settle() && pathChanged)
         emit changed();
 }
 
 void FormDocument::update() {
-    const bool modified = !(config_ == state_.kept);
-    if (modified == modified_)
-        return;
-    modified_ = modified;
-    emit changed();
+    settle();
 }
 
-QString windowTitleFor(const QString& caption, const QString& path) {
+bool FormDocument::settle() {
+    const bool modified = !(config_ == state_.kept);
+    const bool sentNotSaved = modified && state_.sent && config_ == *state_.sent;
+    if (modified == modified_ && sentNotSaved == sentNotSaved_)
+        return false;
+    modified_ = modified;
+    sentNotSaved_ = sentNotSaved;
+    emit changed();
+    return true;
+}
+
+QString windowTitleFor(const QString& caption, const QString& path, bool sentNotSaved) {
+    const QString sent = sentNotSaved ? QObject::tr("(sent, not saved)") : QString();
     if (path.isEmpty())
-        return QStringLiteral("[*]") + caption;
-    return QFileInfo(path).fileName() + QStringLiteral("[*] - ") + caption;
+        return sentNotSaved ? sent + QStringLiteral("[*] - ") + caption
+                            : QStringLiteral("[*]") + caption;
+    return QFileInfo(path).fileName() + QStringLiteral("[*]") +
+           (sentNotSaved ? QLatin1Char(' ') + sent : QString()) + QStringLiteral(" - ") + caption;
 }
 
 } // namespace tarvel::ui

@@ -1,13 +1,16 @@
 #pragma once
 // Which file the form belongs to and whether it has changed since it was last
-// opened, saved, read or sent. "Changed" means the values differ from those
-// of that moment, so typing a value back or undoing an edit makes the form
+// opened, saved or read. A send does not make the file hold the form: after
+// one, the form stays modified until it is saved, and says it was sent. "Changed" means the values
+// differ from those of that moment, so typing a value back or undoing an edit makes the form
 // unchanged again.
 
 #include "model/configuration.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace tarvel::ui {
 
@@ -18,7 +21,8 @@ public:
     // What an undo step puts back besides the values.
     struct State {
         QString path;       // empty: the form belongs to no file
-        Configuration kept; // the values when the form was last opened, saved, read or sent
+        Configuration kept; // the values when the form was last opened, saved or read
+        std::optional<Configuration> sent; // the values last sent, until the form is kept
     };
 
     FormDocument(Configuration& config, QObject* parent = nullptr);
@@ -26,11 +30,15 @@ public:
 
     const QString& path() const { return state_.path; }
     bool isModified() const { return modified_; }
+    // The form differs from its file (or belongs to none) and is what was last sent.
+    bool isSentNotSaved() const { return sentNotSaved_; }
 
     // The form as it stands is what `path` holds now (empty: no file).
     void markKept(const QString& path);
     // The same, for the file the form already belongs to.
     void markKept() { markKept(state_.path); }
+    // The dialer holds the form as it stands now; the file does not change.
+    void markSent();
 
     const State& state() const { return state_; }
     void restore(const State& state);
@@ -41,17 +49,21 @@ signals:
 
 private:
     void update();
+    // Works out the flags again; true when they changed (and changed() was emitted).
+    bool settle();
 
     Configuration& config_;
     State state_;
     bool modified_ = false;
+    bool sentNotSaved_ = false;
     Configuration::ObserverId observer_;
 };
 
 // The window's title: the file's name, the modified marker "[*]" and the
-// caption, e.g. "site.tvl[*] - Programmer for Tarvel". The caption ends the
-// title because desktops name the program last (Qt appends the program's
+// caption, e.g. "site.tvl[*] - Programmer for Tarvel"; with `sentNotSaved`,
+// "site.tvl[*] (sent, not saved) - Programmer for Tarvel". The caption ends
+// the title because desktops name the program last (Qt appends the program's
 // name to any title that does not end with it).
-QString windowTitleFor(const QString& caption, const QString& path);
+QString windowTitleFor(const QString& caption, const QString& path, bool sentNotSaved = false);
 
 } // namespace tarvel::ui

@@ -30,6 +30,7 @@ public:
     }
 
     std::vector<QString> captions;
+    std::vector<bool> marked; // pages holding compare marks
     int current = -1;
 
     int rowHeight() const { return fontMetrics().height() + 6; }
@@ -123,6 +124,17 @@ protected:
             style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
             style()->drawItemText(&painter, rects[i], Qt::AlignCenter | Qt::TextShowMnemonic,
                                   palette(), isEnabled(), captions[i], QPalette::WindowText);
+            if (marked[static_cast<std::size_t>(i)]) {
+                // The compare marks' badge in the tab's corner: the page holds differences.
+                painter.save();
+                QFont badge = font();
+                badge.setBold(true);
+                painter.setFont(badge);
+                painter.setPen(QColor(0xC0, 0x00, 0x40));
+                painter.drawText(rects[i].adjusted(0, 1, -3, 0), Qt::AlignRight | Qt::AlignTop,
+                                 QStringLiteral("\u2260"));
+                painter.restore();
+            }
             if (i == current && hasFocus()) {
                 QStyleOptionFocusRect focus;
                 focus.initFrom(this);
@@ -190,6 +202,7 @@ PageControl::PageControl(QWidget* parent)
 
 int PageControl::addPage(QWidget* page, const QString& caption) {
     tabs_->captions.push_back(caption);
+    tabs_->marked.push_back(false);
     const int index = stack_->addWidget(page);
     if (tabs_->current < 0)
         setCurrentIndex(index);
@@ -204,6 +217,17 @@ int PageControl::count() const {
 QWidget* PageControl::page(int index) const {
     return stack_->widget(index);
 }
+void PageControl::setPageMarked(int index, bool marked) {
+    if (tabs_->marked.at(static_cast<std::size_t>(index)) == marked)
+        return;
+    tabs_->marked[static_cast<std::size_t>(index)] = marked;
+    tabs_->update();
+}
+
+bool PageControl::isPageMarked(int index) const {
+    return tabs_->marked.at(static_cast<std::size_t>(index));
+}
+
 QString PageControl::caption(int index) const {
     return tabs_->captions.at(index);
 }

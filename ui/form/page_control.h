@@ -26,6 +26,10 @@ public:
     int count() const;
     QWidget* page(int index) const;
     QString caption(int index) const;
+    // A page holding fields that Compare with... marked: its tab shows a "≠"
+    // badge and its accessible name says so.
+    void setPageMarked(int index, bool marked);
+    bool isPageMarked(int index) const;
     int currentIndex() const;
     void setCurrentIndex(int index);
 

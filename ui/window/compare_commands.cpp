@@ -31,10 +31,24 @@ CompareCommands::CompareCommands(const CommandContext& context, DocumentCommands
     };
     connect(marks_, &CompareMarks::changed, &m, showMarks);
     showMarks();
+    // The list follows the form: a field edited, opened or read over loses
+    // its row with its mark, and the window closes with the last one.
+    connect(marks_, &CompareMarks::changed, this, [this] {
+        if (!differences_ || !differences_->isVisible())
+            return;
+        std::erase_if(compared_,
+                      [this](const FieldDifference& d) { return !marks_->isMarked(d.field); });
+        if (compared_.empty())
+            differences_->hide();
+        else
+            differences_->showDifferences(compared_, otherName_);
+    });
 }
 
 void CompareCommands::compareWith(const Configuration& other, const QString& otherName) {
     const auto found = differences(context_.parts.config, other);
+    compared_ = found;
+    otherName_ = otherName;
     marks_->show(found, otherName);
     if (!differences_) {
         QWidget& window = context_.window;

@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include "model/configuration_diff.h"
+
+#include <vector>
+
 namespace tarvel::ui {
 
 class CompareMarks;
@@ -34,6 +38,10 @@ private:
     DocumentCommands& document_;
     CompareMarks* marks_ = nullptr;
     DifferencesWindow* differences_ = nullptr;
+    // What the Differences window lists: the last comparison, less the
+    // fields whose marks have gone since.
+    std::vector<FieldDifference> compared_;
+    QString otherName_;
 };
 
 } // namespace tarvel::ui

@@ -115,8 +115,8 @@ QString DocumentCommands::dialogStart() const {
 }
 
 void DocumentCommands::showDocument() {
-    context_.window.setWindowTitle(
-        windowTitleFor(QString::fromUtf8(look::kCaption), document_->path()));
+    context_.window.setWindowTitle(windowTitleFor(QString::fromUtf8(look::kCaption),
+                                                  document_->path(), document_->isSentNotSaved()));
     context_.window.setWindowModified(document_->isModified());
     context_.menu.save->setEnabled(true);
 }
@@ -181,6 +181,8 @@ bool DocumentCommands::saveForm(bool chooseFile) {
         if (!chosen)
             return false;
         path = *chosen;
+    } else if (saveCheck_ && !saveCheck_(path)) {
+        return false;
     }
     bool saved = false;
     context_.guarded([&] {
@@ -190,6 +192,8 @@ bool DocumentCommands::saveForm(bool chooseFile) {
         fillRecentMenu();
         saved = true;
     });
+    if (saved)
+        emit this->saved(path);
     return saved;
 }
 
@@ -205,6 +209,7 @@ void DocumentCommands::openInto(const QString& path, const QString& step, bool k
         if (keepsFile) {
             recent_->add(path);
             fillRecentMenu();
+            emit opened(path);
         }
     });
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QMimeData;
@@ -52,6 +53,16 @@ public:
     // cancels or the save fails, true when the form may be replaced.
     bool maySetFormAside();
 
+    // Runs before Save writes to the form's own file; false stops the save.
+    void setSaveCheck(std::function<bool(const QString& path)> check) {
+        saveCheck_ = std::move(check);
+    }
+
+signals:
+    // The form now belongs to `path` and is what it holds: opened, or saved.
+    void opened(const QString& path);
+    void saved(const QString& path);
+
 private:
     void showDocument();
     void showUndoSteps();
@@ -67,6 +78,7 @@ private:
     FormDocument* document_ = nullptr;
     FormUndo* undo_ = nullptr;
     std::unique_ptr<RecentFiles> recent_;
+    std::function<bool(const QString&)> saveCheck_;
 };
 
 } // namespace tarvel::ui

@@ -1,6 +1,7 @@
 #include "ui/window/history_commands.h"
 
 #include "history/transfer_log.h"
+#include "ui/dialogs/error_box.h"
 #include "ui/history_window.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
@@ -43,12 +44,20 @@ void HistoryCommands::showHistory() {
                 [this](const Configuration& snapshot, const QString& caption) {
                     compare_.compareWith(snapshot, caption);
                 });
-        // Sending again goes through the form, so that it shows what the
-        // dialer gets and the step can be undone.
+        // Sending overwrites the dialer, so it asks first (No unless chosen).
+        // It goes through the form, so that the form shows what the dialer
+        // gets and the step can be undone; the sent snapshot names the one
+        // it restored.
         connect(window_, &HistoryWindow::sendRequested, this,
-                [this](const QString& path, const QString& caption) {
+                [this](const QString& path, const QString& caption, const QString& id) {
+                    const QString question =
+                        tr("Send the snapshot %1 to the dialer on %2?\n\nIt replaces the whole "
+                           "configuration the dialer holds.")
+                            .arg(caption, QString::fromStdString(transfers_.portName()));
+                    if (!context_.parts.boxes.question(window_, applicationTitle(), question))
+                        return;
                     if (document_.openSnapshot(path, tr("Open snapshot %1").arg(caption)))
-                        transfers_.send();
+                        transfers_.send(id.toStdString());
                 });
     }
     window_->show();

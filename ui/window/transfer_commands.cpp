@@ -49,7 +49,7 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
                                    PortCommands& ports)
     : QObject(&context.window), context_(context), document_(document), ports_(ports) {
     MainMenu& m = context_.menu;
-    connect(m.send, &QAction::triggered, this, &TransferCommands::send);
+    connect(m.send, &QAction::triggered, this, [this] { send(); });
     connect(m.read, &QAction::triggered, this, &TransferCommands::read);
     connect(m.testConnection, &QAction::triggered, this, &TransferCommands::testConnection);
     readBackOption_ = new ReadBackOption(context_.parts.settings, this);
@@ -128,7 +128,7 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
     });
 }
 
-void TransferCommands::send() {
+void TransferCommands::send(const std::string& restoredFrom) {
     Configuration& config = context_.parts.config;
     if (!numberFieldsReady(context_.parts.boxes, &context_.window, config) ||
         !sendAnyway(context_.parts.boxes, &context_.window, fieldsNotSentWhole(config)))
@@ -140,10 +140,14 @@ void TransferCommands::send() {
         keepBeforeSend();
     });
     if (ended_ && ended_->outcome == Outcome::Done) {
-        document_.document().markKept(); // the dialer holds the form now
+        document_.document().markSent(); // the dialer holds the form now; its file does not
         // The sent snapshot carries what its read-back found.
-        keepSent(readBackAfterSend(sent, time));
+        keepSent(readBackAfterSend(sent, time), restoredFrom);
     }
+}
+
+std::string TransferCommands::portName() const {
+    return ports_.portName();
 }
 
 void TransferCommands::read() {
@@ -233,13 +237,15 @@ void TransferCommands::keepBeforeSend() {
     }
 }
 
-void TransferCommands::keepSent(std::optional<ReadBackOutcome> readBack) {
+void TransferCommands::keepSent(std::optional<ReadBackOutcome> readBack,
+                                const std::string& restoredFrom) {
     if (!log_)
         return;
     keepInHistory(context_, [&] {
         auto details = detailsOf(ports_.portName(), document_.document().path());
         details.verified = readBack.has_value();
         details.verifyResult = readBack ? historyWord(*readBack) : "";
+        details.restoredFrom = restoredFrom;
         log_->sendCompleted(context_.parts.config, details);
     });
     emit kept();

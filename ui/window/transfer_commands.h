@@ -43,7 +43,10 @@ public:
     TransferCommands(const CommandContext& context, DocumentCommands& document,
                      PortCommands& ports);
 
-    void send();
+    // `restoredFrom`: the snapshot this send puts back, for its record.
+    void send(const std::string& restoredFrom = {});
+    // The port a transfer goes to: the selector's.
+    std::string portName() const;
     // A completed read is one undo step; the form read belongs to no file.
     void read();
     // Wakes the dialer on the selector's port and says whether it answered.
@@ -77,7 +80,7 @@ private:
     // The history's side of a transfer; a failure to keep one is shown, the
     // transfer stands.
     void keepBeforeSend();
-    void keepSent(std::optional<ReadBackOutcome> readBack);
+    void keepSent(std::optional<ReadBackOutcome> readBack, const std::string& restoredFrom);
     void keepRead();
     // The dialog a message about the running transfer belongs to.
     QWidget* messageParent() const;

@@ -1,5 +1,6 @@
 #include "ui/window/uHlavny.h"
 
+#include "history/transfer_log.h"
 #include "ui/form/form_binding.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_undo.h"
@@ -12,6 +13,7 @@
 #include "ui/window/port_selector.h"
 #include "ui/window/settings_commands.h"
 #include "ui/window/sheet_commands.h"
+#include "ui/window/site_commands.h"
 #include "ui/window/transfer_commands.h"
 
 #include <QApplication>
@@ -78,6 +80,7 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     sheet_ = new SheetCommands(c, *document_);
     history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
     batch_ = new BatchCommands(c, *history_);
+    sites_ = new SiteCommands(c, *document_, *compare_);
 }
 
 TfHlavny::~TfHlavny() {
@@ -221,6 +224,7 @@ void TfHlavny::Initialize() {
 
 void TfHlavny::setHistory(history::TransferLog* log) {
     history_->setHistory(log);
+    sites_->setHistory(log ? &log->store() : nullptr);
 }
 
 bool TfHlavny::openFile(const QString& path) {

@@ -39,6 +39,7 @@ class ReadBackOption;
 class RecentFiles;
 class SettingsCommands;
 class SheetCommands;
+class SiteCommands;
 class TfNacitat;
 class TfOdoslat;
 class TransferCommands;
@@ -74,6 +75,8 @@ public:
     DifferencesWindow* differencesWindow() const;
     // The History window; none before it was first shown.
     HistoryWindow* historyWindow() const;
+    // File > Sites..., Save as template..., Edit > Apply template...
+    SiteCommands& sites() const { return *sites_; }
     TfOdoslat* sendDialog() const;
     TfNacitat* readDialog() const;
     // "Read back and compare after sending", in the Dialer menu.
@@ -124,6 +127,7 @@ private:
     SettingsCommands* settings_ = nullptr;
     HistoryCommands* history_ = nullptr;
     BatchCommands* batch_ = nullptr;
+    SiteCommands* sites_ = nullptr;
 };
 
 } // namespace tarvel::ui

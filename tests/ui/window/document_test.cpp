@@ -13,10 +13,12 @@
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
 #include "ui/form/number_field.h"
+#include "ui/form/page_control.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/recent_files.h"
 #include "window_harness.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -114,7 +116,42 @@ private slots:
     void undoOfReadRestoresTheExactFormAndItsCascades();
     void compareMarksTheDifferencesUntilEditedOrCleared();
     void exportSheetWritesTheFormBesideItsFile();
+    void sendLeavesTheFileUnsavedAndTheCloseGuardAsking();
 };
+
+// A send puts the form into the dialer, not into its file: the title says the
+// file is not what was sent, and closing still asks; a save ends both.
+void DocumentTest::sendLeavesTheFileUnsavedAndTheCloseGuardAsking() {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, "site.tvl", {{"editTCV1_1", "112"}});
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    QVERIFY(h.window->openFile(path));
+    type(h, "editTCV1_2", "113");
+    QTimer::singleShot(30000, h.window->sendDialog(),
+                       [&] { h.window->sendDialog()->btnStorno->click(); });
+    h.window->btnOdoslatClick();
+    QCOMPARE(dialer.emulator().sendRecord(), 294);
+    QVERIFY(h.window->isWindowModified());
+    QCOMPARE(shownTitle(h.window.get()),
+             QString("site.tvl* (sent, not saved) - Programmer for Tarvel"));
+
+    h.boxes.saveChoice = ui::SaveChoice::Cancel;
+    h.window->close();
+    QCOMPARE(h.boxes.saveQuestions.size(), std::size_t{1});
+    QVERIFY(h.window->isVisible());
+
+    // Typed on after the send: modified, and no longer what was sent.
+    type(h, "editTCV1_3", "1");
+    QCOMPARE(shownTitle(h.window.get()), QString("site.tvl* - Programmer for Tarvel"));
+    QTest::keyClick(h.editor("editTCV1_3"), Qt::Key_Backspace);
+    QCOMPARE(shownTitle(h.window.get()),
+             QString("site.tvl* (sent, not saved) - Programmer for Tarvel"));
+    h.window->btnUlozitClick();
+    QCOMPARE(shownTitle(h.window.get()), QString("site.tvl - Programmer for Tarvel"));
+    QVERIFY(!h.window->isWindowModified());
+}
 
 void DocumentTest::titleNamesTheFileAndMarksChanges() {
     QTemporaryDir dir;
@@ -329,7 +366,7 @@ void DocumentTest::undoOfReadRestoresTheExactFormAndItsCascades() {
                        [&] { h.window->sendDialog()->btnStorno->click(); });
     h.window->btnOdoslatClick();
     QCOMPARE(dialer.emulator().sendRecord(), 294);
-    QVERIFY(!h.window->isWindowModified()); // sent
+    QVERIFY(h.window->isWindowModified()); // sent, but in no file
 
     h.window->btnVycistitClick();
     type(h, "editTCV1_1", "0905");
@@ -394,6 +431,25 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QVERIFY(editor->toolTip().contains("other.tvl"));
     QVERIFY(h.window->menu().clearMarks->isEnabled());
 
+    // The page holding a marked field says so on its tab, to the eye and to a screen reader.
+    ui::PageControl* pages = nullptr;
+    int page = -1;
+    for (QWidget* up = editor; up && !pages; up = up->parentWidget())
+        pages = qobject_cast<ui::PageControl*>(up);
+    for (int i = 0; pages && i < pages->count(); ++i)
+        if (pages->page(i)->isAncestorOf(editor))
+            page = i;
+    QVERIFY(pages);
+    QVERIFY(pages->isPageMarked(page));
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(pages);
+    QAccessibleInterface* tab = nullptr;
+    for (int i = 0; tabs && i < tabs->childCount(); ++i)
+        if (tabs->child(i)->role() == QAccessible::PageTabList)
+            tab = tabs->child(i)->child(page);
+    QVERIFY(tab);
+    QVERIFY2(tab->text(QAccessible::Name).endsWith(", holds differences"),
+             qPrintable(tab->text(QAccessible::Name)));
+
     ui::DifferencesWindow* list = h.window->differencesWindow();
     QVERIFY(list && list->isVisible());
     QCOMPARE(list->list()->topLevelItemCount(), 2);
@@ -406,10 +462,23 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QVERIFY(!marks.isMarked(tcv));
     QCOMPARE(editor->accessibleDescription(), QString());
     QVERIFY(marks.isMarked(pco));
+    QVERIFY(!pages->isPageMarked(page));
+    QVERIFY(!tab->text(QAccessible::Name).contains("differences"));
+    // The list follows: the edited field's row has gone with its mark.
+    QCOMPARE(list->list()->topLevelItemCount(), 1);
+    QVERIFY(list->list()->topLevelItem(0)->text(0).contains("1. Number"));
     h.window->menu().clearMarks->trigger();
     QCOMPARE(marks.count(), std::size_t{0});
     QVERIFY(!h.window->menu().clearMarks->isEnabled());
     QVERIFY(!h.editor("editPCO_1")->toolTip().contains("other.tvl"));
+
+    // A file opened over the compared form takes the stale list away with the marks.
+    h.window->menu().compare->trigger();
+    QVERIFY(list->isVisible());
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(h.window->openFile(other));
+    QCOMPARE(marks.count(), std::size_t{0});
+    QVERIFY(!list->isVisible());
 }
 
 void DocumentTest::exportSheetWritesTheFormBesideItsFile() {

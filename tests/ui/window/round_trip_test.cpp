@@ -88,6 +88,14 @@ void RoundTripTest::sendOfWhatTheDialerCannotTakeWholeAsksFirst() {
     const RecordData number = dialer.emulator().memory().at(0x2200);
     QCOMPARE(number[0], std::uint8_t{20});
     QCOMPARE(std::string(number.begin() + 1, number.end()), std::string("090512345678901"));
+
+    // A label with a colon of its own ("Objekt Code:") keeps just that one.
+    h.boxes.answerYes = false;
+    h.config.setText("editPCO_3", "12345");
+    QVERIFY(!press(h, "btnOdoslat", h.window->sendDialog()));
+    QVERIFY(h.boxes.questions.back().text.contains(
+        "Central security control console, Objekt Code:\n5 characters"));
+    QVERIFY(!h.boxes.questions.back().text.contains("::"));
 }
 
 void RoundTripTest::readNamesWhatTheFormCannotHoldExactly() {

@@ -1,0 +1,267 @@
+// The Sites window over a library in a temporary folder, and the main
+// window's site and template commands: the preview of a template, its one
+// undo step and its record in the site, Save as template, and a Save that
+// finds the file changed by another program.
+
+#include "files/configuration_file.h"
+#include "sites/site_file.h"
+#include "sites/site_library.h"
+#include "ui/dialogs/apply_template_dialog.h"
+#include "ui/dialogs/template_fields_dialog.h"
+#include "ui/form/compare_marks.h"
+#include "ui/form/form_document.h"
+#include "ui/form/form_undo.h"
+#include "ui/sites_window.h"
+#include "ui/window/main_menu.h"
+#include "ui/window/site_commands.h"
+#include "window_harness.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include <fstream>
+
+using namespace tarvel;
+using namespace tarvel::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Configuration withNumber(const std::string& number) {
+    Configuration config;
+    config.setText("editTCV1_1", number);
+    return config;
+}
+
+sites::SiteInfo named(const char* name, const char* customer) {
+    sites::SiteInfo info;
+    info.name = name;
+    info.customer = customer;
+    return info;
+}
+
+int visibleRows(const QTableWidget* table) {
+    int n = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        n += table->isRowHidden(row) ? 0 : 1;
+    return n;
+}
+
+std::string text(const Configuration& config, const char* name) {
+    return config.text(*catalogue::find(name));
+}
+
+// The company's template: the console's number and the object code.
+sites::Template company() {
+    Configuration values;
+    values.setText("editPCO_1", "0905111222");
+    values.setText("editPCO_3", "12AB");
+    return sites::makeTemplate("Company", values,
+                               {*catalogue::find("editPCO_1"), *catalogue::find("editPCO_3")});
+}
+
+} // namespace
+
+class SitesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowListsSearchesAndKeepsTheLibrary();
+    void templatePreviewAppliesTheTickedRowsAsOneStep();
+    void saveAsTemplateSetsTheTickedFields();
+    void saveOfAFileChangedElsewhereAsksFirst();
+};
+
+void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    library.create(withNumber("1"), named("Bakery", "Peter"));
+    const fs::path farm = library.create(withNumber("2"), named("Farm", "Jana"));
+    library.saveTemplate(company());
+    sites::SiteInfo changed = named("Shop", "Jana");
+    sites::recordTemplate(company(), changed);
+    changed.templateDigest = "an older digest";
+    library.create(withNumber("3"), changed);
+
+    RecordedBoxes boxes;
+    ui::SitesWindow window(library, nullptr, boxes);
+    std::optional<QString> answer;
+    window.setAskName([&](QWidget*, const QString&, const QString&) { return answer; });
+    bool confirm = false;
+    window.setConfirm([&](QWidget*, const QString&) { return confirm; });
+    window.show();
+
+    QTableWidget* table = window.table();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(2, ui::SitesWindow::Name)->text(), QString("Shop"));
+    QCOMPARE(table->item(2, ui::SitesWindow::Template)->text(), QString("Company"));
+    QCOMPARE(table->item(2, ui::SitesWindow::InLine)->text(), QString("template changed"));
+    QVERIFY(!window.search()->accessibleName().isEmpty());
+    QVERIFY(!table->accessibleName().isEmpty());
+
+    QTest::keyClicks(window.search(), "jana");
+    QCOMPARE(visibleRows(table), 2);
+    QTest::keyClicks(window.search(), " farm");
+    QCOMPARE(visibleRows(table), 1);
+    window.search()->clear();
+
+    // The site whose template changed may be updated; the others not.
+    QVERIFY(window.choose(farm));
+    QVERIFY(!window.button("sitesUpdate")->isEnabled());
+    answer = "Farm North";
+    window.button("sitesRename")->click();
+    QCOMPARE(table->item(1, ui::SitesWindow::Name)->text(), QString("Farm North"));
+    const fs::path renamed = library.folder() / "Farm North.tvl";
+    QVERIFY(fs::exists(renamed));
+    answer = "Farm South";
+    window.button("sitesDuplicate")->click();
+    QCOMPARE(table->rowCount(), 4);
+
+    // Delete asks; No keeps it, Yes moves it to deleted/, from where it is restored.
+    QVERIFY(window.choose(renamed));
+    window.button("sitesDelete")->click();
+    QCOMPARE(table->rowCount(), 4);
+    confirm = true;
+    window.button("sitesDelete")->click();
+    QCOMPARE(table->rowCount(), 3);
+    window.showDeleted(true);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(window.button("sitesDelete")->text(), QString("Rest&ore"));
+    QVERIFY(window.choose(library.deletedFolder() / "Farm North.tvl"));
+    window.button("sitesDelete")->click();
+    QCOMPARE(table->rowCount(), 0);
+    window.showDeleted(false);
+    QCOMPARE(table->rowCount(), 4);
+    QVERIFY(boxes.shown.empty());
+}
+
+void SitesTest::templatePreviewAppliesTheTickedRowsAsOneStep() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+    const fs::path templateFile = library.saveTemplate(company());
+    Configuration site = withNumber("0911");
+    site.setText("editPCO_3", "77");
+    const fs::path file = library.create(site, named("Shop", "Jana"));
+    QVERIFY(h.window->openFile(QString::fromStdString(file.string())));
+
+    commands.setChooseTemplate([&](QWidget*, const std::vector<sites::TemplateEntry>& list) {
+        return std::optional<fs::path>(list.front().file);
+    });
+    QStringList captions;
+    commands.setRunDialog([&](QDialog& dialog) {
+        auto* preview = qobject_cast<ui::ApplyTemplateDialog*>(&dialog);
+        if (!preview)
+            return false;
+        QTableWidget* rows = preview->table();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            captions << rows->item(row, ui::ApplyTemplateDialog::Caption)->text();
+            if (rows->item(row, 0)->checkState() != Qt::Checked)
+                return false; // every row starts ticked
+        }
+        rows->item(0, 0)->setCheckState(Qt::Unchecked); // keep the form's console number
+        return true;
+    });
+    const int steps = h.window->undoSteps().stack().count();
+    commands.applyTemplateAction()->trigger();
+
+    QCOMPARE(captions.size(), 2);
+    QVERIFY(captions[1].contains("Objekt Code"));
+    QCOMPARE(text(h.config, "editPCO_1"), std::string(""));
+    QCOMPARE(text(h.config, "editPCO_3"), std::string("12AB"));
+    QCOMPARE(h.window->undoSteps().stack().count(), steps + 1);
+    QCOMPARE(h.window->menu().undo->text(), QString("&Undo Apply template Company"));
+    QVERIFY(h.window->isWindowModified());
+
+    // Undo takes the whole application back; redo puts it again.
+    h.window->menu().undo->trigger();
+    QCOMPARE(text(h.config, "editPCO_3"), std::string("77"));
+    QVERIFY(!h.window->isWindowModified());
+    h.window->menu().redo->trigger();
+    QCOMPARE(text(h.config, "editPCO_3"), std::string("12AB"));
+
+    // Saved, the site records the template and is in line with it.
+    h.window->btnUlozitClick();
+    const sites::SiteFile saved = sites::SiteFile::open(file);
+    QCOMPARE(text(saved.configuration(), "editPCO_3"), std::string("12AB"));
+    QCOMPARE(saved.info().templateName, std::string("Company"));
+    QCOMPARE(saved.info().templateDigest, company().digest());
+    QCOMPARE(library.templateCurrent(saved.info(), library.templates()), std::optional<bool>(true));
+    QVERIFY(!h.window->isWindowModified());
+    QVERIFY(h.boxes.shown.empty());
+    QVERIFY(fs::exists(templateFile));
+}
+
+void SitesTest::saveAsTemplateSetsTheTickedFields() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    h.config.setText("editPCO_1", "0905111222");
+    h.config.setText("editServisVypadok", "3A");
+    h.config.setText("editTCV1_1", "0911");
+    commands.setRunDialog([&](QDialog& dialog) {
+        auto* fields = qobject_cast<ui::TemplateFieldsDialog*>(&dialog);
+        if (!fields)
+            return false;
+        fields->name()->setText("Servis");
+        // A tick per group ticks its fields; a tick per field ticks one.
+        QTreeWidget* tree = fields->tree();
+        for (int g = 0; g < tree->topLevelItemCount(); ++g)
+            if (tree->topLevelItem(g)->text(0) == "Central security control console")
+                tree->topLevelItem(g)->setCheckState(0, Qt::Checked);
+        fields->tick({*catalogue::find("editServisVypadok")});
+        return true;
+    });
+    commands.saveAsTemplateAction()->trigger();
+    QVERIFY(h.boxes.shown.empty());
+    const sites::Template saved = commands.library().findTemplate("Servis");
+    std::vector<std::string> keys;
+    for (const FieldId id : saved.sets)
+        keys.push_back(catalogue::spec(id).name);
+    QCOMPARE(keys, (std::vector<std::string>{"editPCO_1", "editPCO_2", "editPCO_3",
+                                             "editServisVypadok"}));
+    QCOMPARE(text(saved.values, "editPCO_1"), std::string("0905111222"));
+}
+
+void SitesTest::saveOfAFileChangedElsewhereAsksFirst() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    const QString path = dir.filePath("site.tvl");
+    saveConfiguration(withNumber("0911"), path.toStdString());
+    QVERIFY(h.window->openFile(path));
+    saveConfiguration(withNumber("0922"), path.toStdString()); // another program
+    h.config.setText("editTCV1_2", "0933");
+
+    h.boxes.answerYes = false;
+    h.window->btnUlozitClick();
+    QCOMPARE(h.boxes.questions.size(), std::size_t(1));
+    QVERIFY(h.boxes.questions[0].text.contains("site.tvl was changed by another program"));
+    Configuration onDisk;
+    openConfiguration(onDisk, path.toStdString());
+    QCOMPARE(text(onDisk, "editTCV1_1"), std::string("0922"));
+    QVERIFY(h.window->marks().count() > 0); // compared with theirs instead
+    QVERIFY(h.window->isWindowModified());
+
+    h.boxes.answerYes = true;
+    h.window->btnUlozitClick();
+    openConfiguration(onDisk, path.toStdString());
+    QCOMPARE(text(onDisk, "editTCV1_1"), std::string("0911"));
+    QCOMPARE(text(onDisk, "editTCV1_2"), std::string("0933"));
+    // Saved here, the next save needs no question.
+    h.window->btnUlozitClick();
+    QCOMPARE(h.boxes.questions.size(), std::size_t(2));
+}
+
+QTEST_MAIN(SitesTest)
+#include "sites_test.moc"

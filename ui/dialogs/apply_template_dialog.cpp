@@ -1,0 +1,75 @@
+#include "ui/dialogs/apply_template_dialog.h"
+
+#include "ui/form/field_caption.h"
+#include "ui/form/text_bytes.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvel::ui {
+
+ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
+                                         std::vector<FieldDifference> rows, QWidget* parent)
+    : QDialog(parent), rows_(std::move(rows)), table_(new QTableWidget(this)) {
+    setObjectName("applyTemplateDialog");
+    setWindowTitle(tr("Apply template %1").arg(templateName));
+    resize(760, 420);
+
+    auto* intro = new QLabel(
+        rows_.empty()
+            ? tr("The form already holds every value the template %1 sets.").arg(templateName)
+            : (rows_.size() == 1 ? tr("The template %1 changes this field.").arg(templateName)
+                                 : tr("The template %1 changes these %2 fields.")
+                                       .arg(templateName)
+                                       .arg(rows_.size())) +
+                  tr(" Untick a row to keep the form's value; applying is one step that Undo "
+                     "takes back."),
+        this);
+    intro->setWordWrap(true);
+
+    table_->setObjectName("applyTemplateRows");
+    table_->setAccessibleName(tr("Fields the template changes"));
+    table_->setColumnCount(ColumnCount);
+    table_->setHorizontalHeaderLabels({tr("Field"), tr("In the form"), tr("In the template")});
+    table_->setRowCount(static_cast<int>(rows_.size()));
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const FieldDifference& d = rows_[static_cast<std::size_t>(row)];
+        auto* caption = new QTableWidgetItem(fieldCaption(d.field));
+        caption->setFlags(caption->flags() | Qt::ItemIsUserCheckable);
+        caption->setCheckState(Qt::Checked);
+        caption->setToolTip(QString::fromStdString(catalogue::spec(d.field).name));
+        table_->setItem(row, Caption, caption);
+        table_->setItem(row, SiteValue, new QTableWidgetItem(fromBytes(d.a)));
+        table_->setItem(row, TemplateValue, new QTableWidgetItem(fromBytes(d.b)));
+    }
+    table_->resizeColumnsToContents();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Apply"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("applyTemplateApply");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+}
+
+std::vector<FieldDifference> ApplyTemplateDialog::chosen() const {
+    std::vector<FieldDifference> ticked;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (table_->item(row, Caption)->checkState() == Qt::Checked)
+            ticked.push_back(rows_[static_cast<std::size_t>(row)]);
+    return ticked;
+}
+
+} // namespace tarvel::ui

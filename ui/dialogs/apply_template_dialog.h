@@ -1,0 +1,34 @@
+#pragma once
+// Edit > Apply template...: what the template would change in the form, one
+// row per field (caption, the form's value, the template's), each with a tick;
+// all are ticked at first, and only the ticked rows are applied.
+
+#include "model/configuration_diff.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QTableWidget;
+
+namespace tarvel::ui {
+
+class ApplyTemplateDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Column { Caption, SiteValue, TemplateValue, ColumnCount };
+
+    ApplyTemplateDialog(const QString& templateName, std::vector<FieldDifference> rows,
+                        QWidget* parent = nullptr);
+
+    QTableWidget* table() const { return table_; }
+    // The rows ticked now, in their order.
+    std::vector<FieldDifference> chosen() const;
+
+private:
+    std::vector<FieldDifference> rows_;
+    QTableWidget* table_;
+};
+
+} // namespace tarvel::ui

@@ -1,0 +1,312 @@
+#include "ui/sites_window.h"
+
+#include "files/configuration_file.h"
+#include "sites/qt/site_transfers.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/form/text_bytes.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvel::ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFileRole = Qt::UserRole;
+
+QString shownPath(const fs::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+QString lastTransferText(const history::SnapshotInfo& info) {
+    const QDateTime local =
+        QDateTime::fromString(QString::fromStdString(info.time.local), Qt::ISODate);
+    const QString time = local.isValid() ? local.toString("yyyy-MM-dd HH:mm")
+                                         : QString::fromStdString(info.time.local);
+    const QString direction = info.direction == history::Direction::Read ? SitesWindow::tr("read")
+                                                                         : SitesWindow::tr("sent");
+    const QString check = !info.verified                  ? QString()
+                          : info.verifyResult == "passed" ? SitesWindow::tr(", verified")
+                                                          : SitesWindow::tr(", check failed");
+    return time + QLatin1Char(' ') + direction + check;
+}
+
+std::optional<QString> askNameInDialog(QWidget* parent, const QString& title,
+                                       const QString& proposed) {
+    bool ok = false;
+    const QString name = QInputDialog::getText(parent, title, SitesWindow::tr("Name of the site:"),
+                                               QLineEdit::Normal, proposed, &ok)
+                             .trimmed();
+    if (!ok || name.isEmpty())
+        return std::nullopt;
+    return name;
+}
+
+bool askQuestion(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QString(), question) == QMessageBox::Yes;
+}
+
+} // namespace
+
+SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStore* history,
+                         MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent, Qt::Window), library_(library), history_(history), boxes_(boxes),
+      askName_(askNameInDialog), confirm_(askQuestion), search_(new QLineEdit(this)),
+      deleted_(new QCheckBox(tr("Show &deleted sites"), this)), table_(new QTableWidget(this)) {
+    setObjectName("sitesWindow");
+    setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
+    resize(900, 460);
+
+    search_->setObjectName("sitesSearch");
+    search_->setPlaceholderText(tr("Search: name, customer, address, notes ..."));
+    search_->setAccessibleName(tr("Search the sites"));
+    search_->setClearButtonEnabled(true);
+    connect(search_, &QLineEdit::textChanged, this, &SitesWindow::applySearch);
+
+    deleted_->setObjectName("sitesShowDeleted");
+    connect(deleted_, &QCheckBox::toggled, this, &SitesWindow::refresh);
+
+    table_->setObjectName("sitesList");
+    table_->setAccessibleName(tr("Sites"));
+    table_->setColumnCount(ColumnCount);
+    table_->setHorizontalHeaderLabels({tr("Name"), tr("Customer"), tr("Address"), tr("Template"),
+                                       tr("In line with it"), tr("Last transfer")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &SitesWindow::updateButtons);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (!deleted_->isChecked())
+            openChosen();
+    });
+
+    auto* actions = new QHBoxLayout;
+    auto addButton = [&](const QString& text, const char* name, auto slot) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, slot);
+        actions->addWidget(button);
+        buttons_.push_back(button);
+    };
+    addButton(tr("&New site from the form..."), "sitesNew", [this] { emit newSiteRequested(); });
+    addButton(tr("&Open"), "sitesOpen", &SitesWindow::openChosen);
+    addButton(tr("&Rename..."), "sitesRename", &SitesWindow::renameChosen);
+    addButton(tr("D&uplicate..."), "sitesDuplicate", &SitesWindow::duplicateChosen);
+    addButton(tr("De&lete"), "sitesDelete", &SitesWindow::deleteOrRestoreChosen);
+    addButton(tr("&Update from template..."), "sitesUpdate",
+              &SitesWindow::updateChosenFromTemplate);
+    actions->addStretch();
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName("sitesClose");
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    actions->addWidget(close);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(search_, 1);
+    top->addWidget(deleted_);
+    auto* place = new QLabel(tr("Library: %1").arg(shownPath(library_.folder())), this);
+    place->setObjectName("sitesPlace");
+    place->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_);
+    layout->addWidget(place);
+    layout->addLayout(actions);
+    updateButtons();
+}
+
+QPushButton* SitesWindow::button(const char* name) const {
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+void SitesWindow::showDeleted(bool deleted) {
+    deleted_->setChecked(deleted);
+}
+
+void SitesWindow::showEvent(QShowEvent* event) {
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void SitesWindow::refresh() {
+    const auto kept = chosen();
+    const bool deleted = deleted_->isChecked();
+    const auto listing = deleted ? library_.listDeleted() : library_.list();
+    const auto templates = library_.templates();
+    std::map<QString, history::SnapshotInfo> last;
+    if (history_)
+        last = sites::lastTransfers(history_->list().snapshots);
+    listed_ = listing.sites;
+    current_.clear();
+    table_->clearContents();
+    table_->setRowCount(static_cast<int>(listed_.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const sites::SiteEntry& site = listed_[static_cast<std::size_t>(row)];
+        const std::optional<bool> current = library_.templateCurrent(site.info, templates);
+        current_.push_back(current);
+        const auto transfer = last.find(sites::comparablePath(site.file));
+        const QString cells[ColumnCount] = {
+            fromBytes(site.info.name),
+            fromBytes(site.info.customer),
+            fromBytes(site.info.address),
+            fromBytes(site.info.templateName),
+            !current   ? QString()
+            : *current ? tr("yes")
+                       : tr("template changed"),
+            transfer == last.end() ? QString() : lastTransferText(transfer->second)};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            table_->setItem(row, column, item);
+        }
+        table_->item(row, Name)->setData(kFileRole, shownPath(site.file));
+        table_->item(row, Name)->setToolTip(shownPath(site.file));
+        if (!site.info.notes.empty())
+            table_->item(row, Address)->setToolTip(fromBytes(site.info.notes));
+        if (current && !*current)
+            table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
+    }
+    for (int column = 0; column < ColumnCount - 1; ++column)
+        table_->resizeColumnToContents(column);
+    applySearch();
+    if (kept)
+        choose(*kept);
+    const QString problems = QString::fromStdString([&] {
+        std::string text;
+        for (const std::string& w : listing.warnings)
+            text += (text.empty() ? "" : "\n") + w;
+        return text;
+    }());
+    table_->setToolTip(problems);
+    button("sitesDelete")->setText(deleted ? tr("Rest&ore") : tr("De&lete"));
+    updateButtons();
+}
+
+void SitesWindow::applySearch() {
+    const auto found = sites::SiteLibrary::search(listed_, toBytes(search_->text()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const fs::path& file = listed_[static_cast<std::size_t>(row)].file;
+        const bool shown = std::ranges::any_of(
+            found, [&](const sites::SiteEntry& site) { return site.file == file; });
+        table_->setRowHidden(row, !shown);
+    }
+    updateButtons();
+}
+
+std::optional<fs::path> SitesWindow::chosen() const {
+    const auto rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty() || table_->isRowHidden(rows.first().row()))
+        return std::nullopt;
+    return listed_[static_cast<std::size_t>(rows.first().row())].file;
+}
+
+bool SitesWindow::choose(const fs::path& file) {
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (listed_[static_cast<std::size_t>(row)].file == file) {
+            table_->selectRow(row);
+            updateButtons();
+            return true;
+        }
+    return false;
+}
+
+void SitesWindow::updateButtons() {
+    const auto site = chosen();
+    const bool deleted = deleted_->isChecked();
+    for (QPushButton* b : buttons_) {
+        const QString name = b->objectName();
+        if (name == QLatin1String("sitesNew"))
+            b->setEnabled(!deleted);
+        else if (name == QLatin1String("sitesDelete"))
+            b->setEnabled(site.has_value());
+        else if (name == QLatin1String("sitesUpdate")) {
+            const auto rows = table_->selectionModel()->selectedRows();
+            const bool changed = site && !deleted && !rows.isEmpty() &&
+                                 current_[static_cast<std::size_t>(rows.first().row())] == false;
+            b->setEnabled(changed);
+        } else
+            b->setEnabled(site.has_value() && !deleted);
+    }
+}
+
+void SitesWindow::withChosen(const std::function<std::optional<fs::path>(const fs::path&)>& step) {
+    const auto site = chosen();
+    if (!site)
+        return;
+    std::optional<fs::path> next;
+    try {
+        next = step(*site);
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, QString::fromStdString(e.what()));
+    }
+    refresh();
+    if (next)
+        choose(*next);
+}
+
+void SitesWindow::openChosen() {
+    const auto site = chosen();
+    if (site)
+        emit openRequested(shownPath(*site));
+}
+
+void SitesWindow::renameChosen() {
+    withChosen([this](const fs::path& site) -> std::optional<fs::path> {
+        const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
+        const auto name = askName_(this, tr("Rename site"), fromBytes(entry->info.name));
+        if (!name)
+            return site;
+        return library_.rename(site, toBytes(*name));
+    });
+}
+
+void SitesWindow::duplicateChosen() {
+    withChosen([this](const fs::path& site) -> std::optional<fs::path> {
+        const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
+        const auto name =
+            askName_(this, tr("Duplicate site"), tr("%1 (copy)").arg(fromBytes(entry->info.name)));
+        if (!name)
+            return site;
+        return library_.duplicate(site, toBytes(*name));
+    });
+}
+
+void SitesWindow::deleteOrRestoreChosen() {
+    withChosen([this](const fs::path& site) -> std::optional<fs::path> {
+        const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
+        if (deleted_->isChecked()) {
+            library_.restore(site);
+            return std::nullopt;
+        }
+        if (!confirm_(this, tr("Delete the site %1? It goes into the library's deleted folder, "
+                               "from where it can be restored.")
+                                .arg(fromBytes(entry->info.name))))
+            return site;
+        library_.remove(site);
+        return std::nullopt;
+    });
+}
+
+void SitesWindow::updateChosenFromTemplate() {
+    const auto site = chosen();
+    if (site)
+        emit templateUpdateRequested(shownPath(*site));
+}
+
+} // namespace tarvel::ui

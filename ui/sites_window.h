@@ -1,0 +1,97 @@
+#pragma once
+// The Sites window: the site library, searchable by name, customer, address
+// and notes, with each site's template, whether it is in line with it, and
+// its last transfer. It renames, duplicates, deletes and restores sites
+// itself; opening a site, making one from the form and applying a changed
+// template are the main window's, which it asks for through its signals.
+
+#include "history/history_store.h"
+#include "sites/site_library.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tarvel::ui {
+
+class MessageBoxes;
+
+class SitesWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks for a name, starting from `proposed`; nothing when cancelled. Tests answer in its place.
+    using AskName = std::function<std::optional<QString>(QWidget* parent, const QString& title,
+                                                         const QString& proposed)>;
+    // Asks a yes/no question; true for yes.
+    using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
+
+    enum Column { Name, Customer, Address, Template, InLine, LastTransfer, ColumnCount };
+
+    // `history`, when given, supplies each site's last transfer.
+    SitesWindow(sites::SiteLibrary& library, const history::HistoryStore* history,
+                MessageBoxes& boxes, QWidget* parent = nullptr);
+
+    void setAskName(AskName ask) { askName_ = std::move(ask); }
+    void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+
+    QTableWidget* table() const { return table_; }
+    QLineEdit* search() const { return search_; }
+    QPushButton* button(const char* name) const;
+    // Shows the deleted sites instead of the library, to restore one.
+    void showDeleted(bool deleted);
+    // The file of the chosen site, when one is chosen.
+    std::optional<std::filesystem::path> chosen() const;
+    // Chooses the row of the site in that file; false when it is not listed.
+    bool choose(const std::filesystem::path& file);
+
+public slots:
+    // Lists the library again, keeping the chosen site and the search.
+    void refresh();
+    void openChosen();
+    void renameChosen();
+    void duplicateChosen();
+    // Deletes (into deleted/, after asking) or, among the deleted, restores.
+    void deleteOrRestoreChosen();
+    void updateChosenFromTemplate();
+
+signals:
+    void openRequested(const QString& path);
+    // Make a new site from the form.
+    void newSiteRequested();
+    // Apply the site's template again, with its preview.
+    void templateUpdateRequested(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void applySearch();
+    void updateButtons();
+    // Runs a step on the chosen site and lists the library again, choosing
+    // the file the step returns; a file error goes to the error box.
+    void withChosen(
+        const std::function<std::optional<std::filesystem::path>(const std::filesystem::path&)>&
+            step);
+
+    sites::SiteLibrary& library_;
+    const history::HistoryStore* history_;
+    MessageBoxes& boxes_;
+    AskName askName_;
+    Confirm confirm_;
+    QLineEdit* search_;
+    QCheckBox* deleted_;
+    QTableWidget* table_;
+    std::vector<QPushButton*> buttons_;
+    std::vector<sites::SiteEntry> listed_;
+    std::vector<std::optional<bool>> current_; // each row's template state
+};
+
+} // namespace tarvel::ui

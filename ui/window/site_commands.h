@@ -1,0 +1,96 @@
+#pragma once
+// Sites and templates: File > Sites... (the site library), File > Save as
+// template..., Edit > Apply template... with its preview, and the Sites
+// window's requests. It also keeps Save from overwriting a file another
+// program changed since the form was opened from it, and records a template
+// applied to a site in the site's file when the form is next saved there.
+
+#include "sites/site_library.h"
+#include "sites/site_template.h"
+#include "ui/window/command_context.h"
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class QAction;
+class QDialog;
+
+namespace tarvel::history {
+class HistoryStore;
+} // namespace tarvel::history
+
+namespace tarvel::ui {
+
+class CompareCommands;
+class DocumentCommands;
+class SitesWindow;
+
+class SiteCommands final : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs a dialog to its end; true when accepted. Tests answer in its place.
+    using RunDialog = std::function<bool(QDialog& dialog)>;
+    // Chooses one of the library's templates; nothing when cancelled.
+    using ChooseTemplate = std::function<std::optional<std::filesystem::path>(
+        QWidget* parent, const std::vector<sites::TemplateEntry>& templates)>;
+
+    SiteCommands(const CommandContext& context, DocumentCommands& document,
+                 CompareCommands& compare);
+    ~SiteCommands() override;
+
+    // The library's folder (by default the program's own, or TARVEL_SITES_DIR).
+    void setLibraryFolder(std::filesystem::path folder);
+    sites::SiteLibrary& library() { return library_; }
+    // The history the Sites window takes each site's last transfer from.
+    void setHistory(const history::HistoryStore* store) { history_ = store; }
+    void setRunDialog(RunDialog run) { runDialog_ = std::move(run); }
+    void setChooseTemplate(ChooseTemplate choose) { chooseTemplate_ = std::move(choose); }
+
+    QAction* sitesAction() const { return sites_; }
+    QAction* saveAsTemplateAction() const { return saveAsTemplate_; }
+    QAction* applyTemplateAction() const { return applyTemplate_; }
+    // The Sites window; none before it was first shown.
+    SitesWindow* sitesWindow() const { return window_; }
+
+    void showSites();
+    void saveAsTemplate();
+    // Chooses a template of the library and applies it to the form with its preview.
+    void applyTemplate();
+    // Applies `chosen` to the form: the preview, then one undo step. False
+    // when nothing was applied.
+    bool applyToForm(const sites::Template& chosen);
+    // A new site in the library from the form; the form belongs to it after.
+    void newSiteFromForm();
+
+private:
+    // Save's check: true when the file is as it was opened or saved here, or
+    // the installer chooses to overwrite it.
+    bool mayOverwrite(const QString& path);
+    void remember(const QString& path);
+    void recordPendingTemplate(const QString& path);
+
+    CommandContext context_;
+    DocumentCommands& document_;
+    CompareCommands& compare_;
+    sites::SiteLibrary library_;
+    const history::HistoryStore* history_ = nullptr;
+    RunDialog runDialog_;
+    ChooseTemplate chooseTemplate_;
+    QAction* sites_ = nullptr;
+    QAction* saveAsTemplate_ = nullptr;
+    QAction* applyTemplate_ = nullptr;
+    SitesWindow* window_ = nullptr;
+    // The bytes of each file as the form last opened or saved it.
+    std::map<QString, std::optional<std::string>> seen_;
+    // A template applied to the form, recorded in the file the form is next saved to.
+    std::optional<sites::Template> pending_;
+};
+
+} // namespace tarvel::ui

@@ -65,10 +65,13 @@ public:
                              maximum_ = maximum;
                              draw();
                          });
-        QObject::connect(&driver, &TransferDriver::passChanged, &driver, [this](int pass) {
-            pass_ = pass;
-            draw();
-        });
+        QObject::connect(&driver, &TransferDriver::passesChanged, &driver,
+                         [this](int pass, int most, int unconfirmed) {
+                             pass_ = pass;
+                             most_ = most;
+                             unconfirmed_ = unconfirmed;
+                             draw();
+                         });
     }
     ~ProgressBar() {
         if (drawn_)
@@ -79,8 +82,12 @@ private:
     void draw() {
         constexpr int kWidth = 30;
         const int filled = maximum_ > 0 ? value_ * kWidth / maximum_ : 0;
-        char line[160];
-        const std::string pass = pass_ > 0 ? " pass " + std::to_string(pass_) : "";
+        char line[200];
+        const std::string pass =
+            pass_ > 0 ? " pass " + std::to_string(pass_) + " of at most " + std::to_string(most_) +
+                            ": " + std::to_string(unconfirmed_) +
+                            (unconfirmed_ == 1 ? " field" : " fields") + " not yet confirmed"
+                      : "";
         std::snprintf(line, sizeof line, "\r%-28s [%s%s] %3d/%d%s", status_.c_str(),
                       std::string(static_cast<std::size_t>(filled), '#').c_str(),
                       std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), value_,
@@ -93,6 +100,8 @@ private:
     int value_ = 0;
     int maximum_ = 0;
     int pass_ = 0;
+    int most_ = 0;
+    int unconfirmed_ = 0;
     bool drawn_ = false;
 };
 

@@ -122,11 +122,19 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "tarvel-agreement-bench: the clean read did not complete\n");
         return 1;
     }
+    std::printf("%d reads per row of the rich configuration from the emulator, in virtual time "
+                "(every answer whole and in time, so only the noise model damages), each read a "
+                "fresh draw. \"The rule's bound\" is the agreement's own estimate of the chance "
+                "that a done read holds a wrong frame, for the worst done read of the row.\n\n",
+                reads);
     std::printf("Clean line: done in %d passes, bound %.2g.\n\n", reference.result.passes,
                 reference.risk);
     std::printf("| noise | damaged bytes | reads | done exact | done wrong | failed | passes "
                 "(median, most) | the rule's bound, worst done read |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
+    int allWrong = 0, allDone = 0;
+    double worstOfAll = 0;
+    int bitAt1 = 0, bitAt03 = 0, medianAt03 = 0;
     for (Noise noise : {Noise::Bit, Noise::Byte, Noise::Burst}) {
         for (double rate : {0.001, 0.003, 0.01, 0.02}) {
             int exact = 0, wrong = 0, failed = 0;
@@ -152,6 +160,15 @@ int main(int argc, char* argv[]) {
                     ++wrong;
             }
             std::sort(passes.begin(), passes.end());
+            allWrong += wrong;
+            allDone += exact + wrong;
+            worstOfAll = std::max(worstOfAll, worstRisk);
+            if (noise == Noise::Bit && rate == 0.01)
+                bitAt1 = exact + wrong;
+            if (noise == Noise::Bit && rate == 0.003) {
+                bitAt03 = exact + wrong;
+                medianAt03 = passes[passes.size() / 2];
+            }
             std::printf("| %s | %g%% | %d | %d | %s | %d | %d, %d | %.2g |\n", nameOf(noise),
                         rate * 100, reads, exact,
                         wrong == 0 ? "0" : ("**" + std::to_string(wrong) + "**").c_str(), failed,
@@ -159,5 +176,23 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
         }
     }
+    const auto verdict = [](bool met) { return met ? "met" : "**not met**"; };
+    std::printf("\n| goal | measured | |\n|---|---|---|\n");
+    std::printf("| no read ends done with a wrong field | %d of %d done reads | %s |\n", allWrong,
+                allDone, verdict(allWrong == 0));
+    std::printf("| chance of a done read with a wrong field below 1 in 1,000,000 | worst bound "
+                "%.2g | %s |\n",
+                worstOfAll, verdict(worstOfAll < 1e-6));
+    std::printf("| a clean line finishes in 2 passes | %d passes | %s |\n", reference.result.passes,
+                verdict(reference.result.passes == 2));
+    std::printf("| bit flips at 1 %%: at least 19 reads in 20 complete | %d of %d | %s |\n", bitAt1,
+                reads, verdict(bitAt1 * 20 >= reads * 19));
+    std::printf("| bit flips at 0.3 %%: every read completes | %d of %d | %s |\n", bitAt03, reads,
+                verdict(bitAt03 == reads));
+    std::printf("| bit flips at 0.3 %%: median at most 1.6 x a clean verified read | median %d "
+                "passes against %d clean (%.2f x) | %s |\n",
+                medianAt03, reference.result.passes,
+                static_cast<double>(medianAt03) / reference.result.passes,
+                verdict(medianAt03 <= 1.6 * reference.result.passes));
     return 0;
 }

@@ -77,6 +77,9 @@ void TransferDriver::viewChanged(const TransferView& view) {
         emit cancelVisibleChanged(view.cancelVisible);
     if (all || view.pass != before.pass)
         emit passChanged(view.pass);
+    if (view.pass > 0 && (all || view.pass != before.pass || view.mostPasses != before.mostPasses ||
+                          view.unconfirmedFields != before.unconfirmedFields))
+        emit passesChanged(view.pass, view.mostPasses, view.unconfirmedFields);
 }
 
 void TransferDriver::deadlineChanged(std::optional<TimePoint> next) {

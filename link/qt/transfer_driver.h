@@ -52,6 +52,8 @@ signals:
     void progressChanged(int value, int maximum);
     void cancelVisibleChanged(bool visible);
     void passChanged(int pass); // a read's pass, from 1; 0 for a send
+    // A read: its pass, its budget of passes and the fields still to confirm.
+    void passesChanged(int pass, int mostPasses, int unconfirmedFields);
     // Emitted from the event loop, after the transfer's step is over, so that
     // a slot may show a modal message box.
     void writingNotCompleted(); // "Writing not completed!", caption "Error"

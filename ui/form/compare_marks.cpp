@@ -3,6 +3,7 @@
 #include "ui/form/page_control.h"
 #include "ui/form/text_bytes.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -16,16 +17,27 @@ const QColor kMarkColour(0xC0, 0x00, 0x60);
 // Drawn over an editor, with a margin around it; mouse and keys pass through.
 class MarkFrame final : public QWidget {
 public:
-    explicit MarkFrame(QWidget* editor) : QWidget(editor->parentWidget()) {
+    explicit MarkFrame(QWidget* editor) : QWidget(editor->parentWidget()), editor_(editor) {
         setObjectName(QStringLiteral("mark_") + editor->objectName());
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setGeometry(editor->geometry().adjusted(-2, -2, 2, 2));
+        follow();
         raise();
         show();
+        // An editor on a page not shown yet gets its place when the page is
+        // laid out: the frame follows it there.
+        editor->installEventFilter(this);
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == editor_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+             event->type() == QEvent::Show))
+            follow();
+        return false;
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QPen pen(kMarkColour, kFrameWidth);
@@ -42,6 +54,11 @@ protected:
         painter.setFont(font);
         painter.drawText(badge, Qt::AlignCenter, QStringLiteral("\u2260"));
     }
+
+private:
+    void follow() { setGeometry(editor_->geometry().adjusted(-2, -2, 2, 2)); }
+
+    QWidget* editor_;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/window/transfer_commands.h"
 
+#include <QProgressBar>
+
 #include "history/transfer_log.h"
 #include "link/check_transfer.h"
 #include "link/qt/transfer_driver.h"
@@ -72,6 +74,20 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
         if (running_)
             running_->setProgress(value, maximum);
     });
+    // The read dialog's bar tells how far the passes came.
+    connect(driver_, &TransferDriver::passesChanged, this,
+            [this](int pass, int most, int unconfirmed) {
+                if (running_ != fNacitat_)
+                    return;
+                fNacitat_->Gauge1->setFormat(
+                    unconfirmed == 1
+                        ? tr("Pass %1 of at most %2: 1 field not yet confirmed").arg(pass).arg(most)
+                        : tr("Pass %1 of at most %2: %3 fields not yet confirmed")
+                              .arg(pass)
+                              .arg(most)
+                              .arg(unconfirmed));
+                fNacitat_->Gauge1->setTextVisible(true);
+            });
     connect(driver_, &TransferDriver::cancelVisibleChanged, this, [this](bool visible) {
         if (running_)
             running_->setCancelVisible(visible);

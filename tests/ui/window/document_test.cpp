@@ -20,6 +20,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
@@ -415,11 +416,21 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     type(h, "memoSMSZAP1", "RELAY ON");
     type(h, "editAKT_3", "A1"); // the same code as 0A1
     type(h, "editPCO_1", "123");
+    h.config.setText("editTCV2_1", "0907"); // on a page not shown during the compare
     h.paths.open = other;
     h.window->menu().compare->trigger();
 
     ui::CompareMarks& marks = h.window->marks();
+    QCOMPARE(marks.count(), std::size_t{3});
+    // Its frame sits around it once its page is shown.
+    const FieldId hiddenPage = *catalogue::find("editTCV2_1");
+    marks.showField(hiddenPage);
+    QApplication::processEvents();
+    QVERIFY(marks.frame(hiddenPage)->isVisible());
+    QVERIFY(marks.frame(hiddenPage)->geometry().contains(h.editor("editTCV2_1")->geometry()));
+    h.config.setText("editTCV2_1", "");
     QCOMPARE(marks.count(), std::size_t{2});
+    marks.showField(*catalogue::find("editTCV1_1"));
     const FieldId tcv = *catalogue::find("editTCV1_1");
     const FieldId pco = *catalogue::find("editPCO_1");
     QVERIFY(marks.isMarked(tcv) && marks.isMarked(pco));

@@ -4,6 +4,8 @@
 //   tarvel-programmer --help | --version
 #include "app/program.h"
 #include "app/start_options.h"
+#include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 #include "ui/window/window_language.h"
 
 #include <QApplication>
@@ -66,6 +68,8 @@ int main(int argc, char* argv[]) {
     const auto& options = std::get<tarvel::app::StartOptions>(parsed);
     const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage(
         tarvel::ui::chosenLanguage(tarvel::app::programSettings(options.settings).get()));
+    // The name in the window's language: Qt adds it to titles that lack it.
+    QGuiApplication::setApplicationDisplayName(tarvel::ui::lookText(tarvel::ui::look::kCaption));
     tarvel::app::Program program(options);
     program.start();
     return app.exec();

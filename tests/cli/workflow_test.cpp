@@ -86,6 +86,13 @@ QString pdfText(const QString& path) {
     QString text = QString::fromUtf8(process.readAllStandardOutput())
                        .normalized(QString::NormalizationForm_KC); // ligatures as letters
     text.remove(QRegularExpression("\\s"));
+    // A reader may take the heading's left column in between the lines of
+    // the file's path on its right: the path is whole once those are taken out.
+    for (const QString heading : {"TarvelGSMdialer", "Configurationsheet"}) {
+        if (!text.contains(heading))
+            return "no heading " + heading + " in " + text;
+        text.remove(text.indexOf(heading), heading.size());
+    }
     return text;
 }
 
@@ -364,7 +371,10 @@ TEST_F(WorkflowTest, SheetIsWrittenAsPdfOrHtmlWithoutADisplay) {
     const QStringList htmlPieces = htmlTexts(QString::fromUtf8(readFile(path("rich.html"))));
     EXPECT_GT(htmlPieces.size(), 200);
     for (const QString& piece : htmlPieces) {
-        // The minute the sheet was written may have passed between the two.
+        // The minute the sheet was written may have passed between the two;
+        // the heading's left column was found apart.
+        if (piece == "TarvelGSMdialer" || piece == "Configurationsheet")
+            continue;
         const QString text = piece.startsWith("Date:") ? QString("Date:") : piece;
         EXPECT_TRUE(pdfTexts.contains(text)) << text.toStdString();
     }

@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>S&amp;kip row</source>
-        <translation>&amp;Přeskočit řádek</translation>
+        <translation>Př&amp;eskočit řádek</translation>
     </message>
     <message>
         <source>&amp;Retry row</source>
@@ -875,11 +875,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>Za&amp;stavit</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Uložit &amp;zprávu...</translation>
+        <translation>Zas&amp;tavit</translation>
     </message>
     <message>
         <source>Write s&amp;heets...</source>
@@ -938,6 +934,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> Průběh se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Uložit zprá&amp;vu...</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1127,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>O&amp;dstranit</translation>
+        <translation>Odst&amp;ranit</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1218,7 +1218,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>Clear &amp;marks</source>
-        <translation>Zrušit &amp;značky</translation>
+        <translation>Zr&amp;ušit značky</translation>
     </message>
     <message>
         <source>C&amp;lear form</source>
@@ -1254,6 +1254,13 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>Step &amp;down</source>
         <translation>S&amp;nížit</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, obsahuje rozdíly</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1343,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation>&amp;Objekty...</translation>
+        <translation>Objekt&amp;y...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
@@ -1395,7 +1402,7 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation>Zobrazit o&amp;dstraněné objekty</translation>
+        <translation>Zobrazit odstraněné o&amp;bjekty</translation>
     </message>
     <message>
         <source>Sites - %1</source>
@@ -1455,11 +1462,7 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>O&amp;dstranit</translation>
-    </message>
-    <message>
-        <source>&amp;Update from template...</source>
-        <translation>&amp;Aktualizovat ze šablony...</translation>
+        <translation>Odst&amp;ranit</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1478,10 +1481,6 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>šablona se změnila</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Obnovit</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Přejmenování objektu</translation>
     </message>
@@ -1496,6 +1495,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Odstranit objekt %1? Přesune se do složky odstraněných v knihovně, odkud jej lze obnovit.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>&amp;Aktualizovat ze šablony...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>Obno&amp;vit</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1556,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Přenos se dokončil, ale historie ho nemohla uložit: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: ještě nepotvrzená pole: %3</translation>
     </message>
 </context>
 <context>

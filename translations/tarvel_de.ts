@@ -876,12 +876,8 @@
         <translation>&amp;Anhalten</translation>
     </message>
     <message>
-        <source>Save &amp;report...</source>
-        <translation>&amp;Bericht speichern...</translation>
-    </message>
-    <message>
         <source>Write s&amp;heets...</source>
-        <translation>&amp;Blätter schreiben...</translation>
+        <translation>Blä&amp;tter schreiben...</translation>
     </message>
     <message>
         <source>Save report</source>
@@ -936,6 +932,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> Der Fortschritt konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Be&amp;richt speichern...</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1253,13 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, enthält Unterschiede</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::PortSelector</name>
     <message>
         <source>%1 (unplugged)</source>
@@ -1340,7 +1347,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
-        <translation>&amp;Vorlage anwenden...</translation>
+        <translation>Vorlage &amp;anwenden...</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened here.
@@ -1454,10 +1461,6 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Update from template...</source>
-        <translation>Aus Vorlage &amp;aktualisieren...</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1474,10 +1477,6 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Vorlage geändert</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Objekt umbenennen</translation>
     </message>
@@ -1492,6 +1491,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Objekt %1 löschen? Es kommt in den Ordner der gelöschten Objekte der Bibliothek und kann von dort wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>Aus Vorlage &amp;aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1552,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Die Übertragung ist abgeschlossen, aber der Verlauf konnte sie nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
     </message>
 </context>
 <context>

@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Indítás</translation>
+        <translation>I&amp;ndítás</translation>
     </message>
     <message>
         <source>Port</source>
@@ -872,10 +872,6 @@
     <message>
         <source>S&amp;top</source>
         <translation>&amp;Leállítás</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>&amp;Jelentés mentése...</translation>
     </message>
     <message>
         <source>Write s&amp;heets...</source>
@@ -934,6 +930,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> A folyamatot nem sikerült megőrizni.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>&amp;Jelentés mentése...</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1166,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;Megnyitás...</translation>
+        <translation>Meg&amp;nyitás...</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
@@ -1186,7 +1186,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Nyomtatás...</translation>
+        <translation>Nyomta&amp;tás...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1246,6 +1246,13 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>Step &amp;down</source>
         <translation>&amp;Csökkentés</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, eltéréseket tartalmaz</translation>
     </message>
 </context>
 <context>
@@ -1447,11 +1454,7 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>&amp;Törlés</translation>
-    </message>
-    <message>
-        <source>&amp;Update from template...</source>
-        <translation>&amp;Frissítés sablonból...</translation>
+        <translation>Tör&amp;lés</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1470,10 +1473,6 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>a sablon megváltozott</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Visszaállítás</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Objektum átnevezése</translation>
     </message>
@@ -1488,6 +1487,14 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Törli a(z) %1 objektumot? A könyvtár törölt mappájába kerül, ahonnan visszaállítható.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>&amp;Frissítés sablonból...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Visszaállítás</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1548,14 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Az átvitel kész, de az előzmények nem tudták megőrizni: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
     </message>
 </context>
 <context>

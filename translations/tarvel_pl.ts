@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>S&amp;kip row</source>
-        <translation>&amp;Pomiń wiersz</translation>
+        <translation>Po&amp;miń wiersz</translation>
     </message>
     <message>
         <source>&amp;Retry row</source>
@@ -876,10 +876,6 @@
     <message>
         <source>S&amp;top</source>
         <translation>&amp;Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Zapisz &amp;raport...</translation>
     </message>
     <message>
         <source>Write s&amp;heets...</source>
@@ -938,6 +934,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> Nie udało się zapisać postępu.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Zapisz &amp;raport...</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1178,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation>&amp;Ostatnie pliki</translation>
+        <translation>Ostatnie p&amp;liki</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1214,7 +1214,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>&amp;Compare with...</source>
-        <translation>&amp;Porównaj z...</translation>
+        <translation>P&amp;orównaj z...</translation>
     </message>
     <message>
         <source>Clear &amp;marks</source>
@@ -1254,6 +1254,13 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>Step &amp;down</source>
         <translation>Z&amp;mniejsz</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, zawiera różnice</translation>
     </message>
 </context>
 <context>
@@ -1336,11 +1343,11 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation>&amp;Obiekty...</translation>
+        <translation>O&amp;biekty...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
-        <translation>Zapisz jako sza&amp;blon...</translation>
+        <translation>Zapisz jako &amp;szablon...</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
@@ -1447,7 +1454,7 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation>Zmień &amp;nazwę...</translation>
+        <translation>&amp;Zmień nazwę...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
@@ -1455,11 +1462,7 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>&amp;Update from template...</source>
-        <translation>&amp;Aktualizuj z szablonu...</translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1478,10 +1481,6 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>szablon się zmienił</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Przywróć</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Zmień nazwę obiektu</translation>
     </message>
@@ -1496,6 +1495,14 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Usunąć obiekt %1? Trafi do folderu usuniętych w bibliotece, skąd można go przywrócić.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>&amp;Aktualizuj z szablonu...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Przywróć</translation>
     </message>
 </context>
 <context>
@@ -1549,6 +1556,14 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Transmisja zakończona, ale historia nie mogła jej zapisać: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Przebieg %1 z maks. %2: 1 pole jeszcze niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Przebieg %1 z maks. %2: pola jeszcze niepotwierdzone: %3</translation>
     </message>
 </context>
 <context>

@@ -1563,7 +1563,7 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     </message>
     <message>
         <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: ještě nepotvrzená pole: %3</translation>
+        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
     </message>
 </context>
 <context>

@@ -1559,11 +1559,11 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     </message>
     <message>
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Przebieg %1 z maks. %2: 1 pole jeszcze niepotwierdzone</translation>
+        <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
     </message>
     <message>
         <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Przebieg %1 z maks. %2: pola jeszcze niepotwierdzone: %3</translation>
+        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
     </message>
 </context>
 <context>

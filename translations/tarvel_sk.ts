@@ -1563,7 +1563,7 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     </message>
     <message>
         <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: ešte nepotvrdené polia: %3</translation>
+        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
     </message>
 </context>
 <context>

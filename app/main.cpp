@@ -4,6 +4,7 @@
 //   tarvel-programmer --help | --version
 #include "app/program.h"
 #include "app/start_options.h"
+#include "ui/window/window_language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -60,7 +61,12 @@ int main(int argc, char* argv[]) {
     if (!keepStyle)
         QApplication::setStyle("Fusion");
 
-    tarvel::app::Program program(std::get<tarvel::app::StartOptions>(parsed));
+    // The window's language: the one chosen in its Settings menu, else the
+    // user's preferred languages.
+    const auto& options = std::get<tarvel::app::StartOptions>(parsed);
+    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage(
+        tarvel::ui::chosenLanguage(tarvel::app::programSettings(options.settings).get()));
+    tarvel::app::Program program(options);
     program.start();
     return app.exec();
 }

@@ -15,16 +15,14 @@ std::vector<PortEntry> portList(bool demo) {
     return ports;
 }
 
-// The program's own settings (recent files, last folder): the user's, beside
-// the remembered port's organisation.
+} // namespace
+
 std::unique_ptr<QSettings> programSettings(const QString& iniPath) {
     if (!iniPath.isEmpty())
         return std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
                                        QStringLiteral("tarvel-programmer"));
 }
-
-} // namespace
 
 Program::Program(const StartOptions& options)
     : options_(options), store_(options.settings), // empty: the system's place

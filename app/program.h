@@ -22,6 +22,10 @@
 
 namespace tarvel::app {
 
+// The program's own settings (recent files, last folder, code page, language):
+// the user's, beside the remembered port's organisation; `iniPath` names another file.
+std::unique_ptr<QSettings> programSettings(const QString& iniPath);
+
 class Program {
 public:
     explicit Program(const StartOptions& options);

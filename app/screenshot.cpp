@@ -5,6 +5,7 @@
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/window/uHlavny.h"
+#include "ui/window/window_language.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -71,6 +72,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
+    // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
+    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
     if (argc != 2) {
         std::fprintf(stderr, "usage: tarvel-screenshot OUT.png\n");
         return 2;

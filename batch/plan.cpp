@@ -101,7 +101,8 @@ std::vector<PlanProblem> headerProblems(const Plan& plan) {
     return found;
 }
 
-BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sources) {
+BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sources,
+                  text::CodePage page) {
     const PlanRow& row = plan.rows.at(index);
     BuiltRow built;
     built.number = row.number;
@@ -150,9 +151,10 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
         const auto id = catalogue::find(key);
         if (value.empty() || isSourceColumn(key) || !id)
             continue;
-        const auto bytes = dialerBytes(value);
+        const auto bytes = dialerBytes(value, page);
         if (!bytes) {
-            problem(key, "\"" + value + "\" holds a letter the dialer's texts have no byte for");
+            problem(key, "\"" + value + "\" holds a letter " +
+                             std::string(text::codePageName(page)) + " has no byte for");
             continue;
         }
         if (catalogue::spec(*id).kind == FieldKind::RadioMember) {
@@ -174,10 +176,11 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
     return built;
 }
 
-std::vector<PlanProblem> checkPlan(const Plan& plan, ConfigurationSources& sources) {
+std::vector<PlanProblem> checkPlan(const Plan& plan, ConfigurationSources& sources,
+                                   text::CodePage page) {
     std::vector<PlanProblem> found = headerProblems(plan);
     for (std::size_t n = 0; n < plan.rows.size(); ++n) {
-        const BuiltRow row = buildRow(plan, n, sources);
+        const BuiltRow row = buildRow(plan, n, sources, page);
         found.insert(found.end(), row.problems.begin(), row.problems.end());
     }
     return found;

@@ -7,6 +7,7 @@
 // below the header.
 
 #include "model/configuration.h"
+#include "text/code_page.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -81,10 +82,12 @@ std::vector<PlanProblem> headerProblems(const Plan& plan);
 // non-empty cell through the field's write operation, then the checks a send
 // makes before it wakes the dialer (number fields, fields the dialer cannot
 // take whole). Cells are UTF-8; each character must have a byte of its own in
-// the dialer's texts. A radio member's cell is 1 or 0.
-BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sources);
+// `page`, the code page of the dialer's texts. A radio member's cell is 1 or 0.
+BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sources,
+                  text::CodePage page = text::CodePage::Windows1252);
 
 // The header's problems, then every row's, in order.
-std::vector<PlanProblem> checkPlan(const Plan& plan, ConfigurationSources& sources);
+std::vector<PlanProblem> checkPlan(const Plan& plan, ConfigurationSources& sources,
+                                   text::CodePage page = text::CodePage::Windows1252);
 
 } // namespace tarvel::batch

@@ -51,15 +51,16 @@ bool isUtf8(std::string_view text) {
     return codePoints(text).has_value();
 }
 
-std::optional<std::string> dialerBytes(std::string_view utf8) {
+std::optional<std::string> dialerBytes(std::string_view utf8, text::CodePage page) {
     const auto points = codePoints(utf8);
     if (!points)
         return std::nullopt;
     std::string bytes;
     for (std::uint32_t point : *points) {
-        if (point > 0xFF)
+        const auto byte = text::byteOf(page, static_cast<char32_t>(point));
+        if (!byte)
             return std::nullopt;
-        bytes += static_cast<char>(point);
+        bytes += static_cast<char>(*byte);
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 // batch: programming many dialers from a plan, on every attached cable at once.
 #include "cli/cli_support.h"
+#include "cli/code_page_option.h"
 #include "cli/commands.h"
 #include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
@@ -45,12 +46,12 @@ Plan planOf(const QString& file) {
 }
 
 // Every row built and checked; the problems printed on standard output, one a line.
-std::vector<BuiltRow> checkedRows(const Plan& plan) {
+std::vector<BuiltRow> checkedRows(const Plan& plan, text::CodePage page) {
     FileSources sources(plan.file.parent_path(), sites::sitesFolder());
     std::vector<PlanProblem> problems = headerProblems(plan);
     std::vector<BuiltRow> rows;
     for (std::size_t n = 0; n < plan.rows.size(); ++n) {
-        rows.push_back(buildRow(plan, n, sources));
+        rows.push_back(buildRow(plan, n, sources, page));
         problems.insert(problems.end(), rows.back().problems.begin(), rows.back().problems.end());
     }
     std::string lines;
@@ -74,10 +75,11 @@ int runPlanCheck(const QStringList& args) {
         "Checks a plan without a port: every row's configuration is built and checked as a\n"
         "send would check it. Each problem is printed as 'row N, KEY: what'; rows are\n"
         "counted from 1 below the header. Exit 0 when every row can be sent, 1 when not.");
+    parser.addOption(codePageOption());
     if (!parseCommand(parser, args, 1, "PLAN", "The plan (.csv)."))
         return kSuccess;
     const Plan plan = planOf(parser.positionalArguments().at(0));
-    checkedRows(plan);
+    checkedRows(plan, chosenCodePage(parser));
     writeOut(displayPath(plan.file) + ": " + std::to_string(plan.rows.size()) +
              (plan.rows.size() == 1 ? " row" : " rows") + ", every one can be sent.\n");
     return kSuccess;
@@ -144,7 +146,7 @@ int runPlan(const QStringList& args) {
         "REPORT.csv");
     const QCommandLineOption sheets("sheets", "Write one PDF sheet per programmed dialer here.",
                                     "DIR");
-    parser.addOptions({port, reportOption, sheets});
+    parser.addOptions({port, reportOption, sheets, codePageOption()});
     if (!parseCommand(parser, args, 1, "PLAN", "The plan (.csv)."))
         return kSuccess;
     if (!parser.isSet(port))
@@ -162,7 +164,7 @@ int runPlan(const QStringList& args) {
         throw CommandFailure{"Unable to make the folder " + sheetFolder.toStdString(), {}};
 
     const Plan plan = planOf(parser.positionalArguments().at(0));
-    std::vector<BuiltRow> rows = checkedRows(plan);
+    std::vector<BuiltRow> rows = checkedRows(plan, chosenCodePage(parser));
     std::vector<Configuration> configs;
     for (const BuiltRow& row : rows)
         configs.push_back(row.config);

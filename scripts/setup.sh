@@ -10,6 +10,7 @@ tarvel_packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev
     nlohmann-json3-dev libicu-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
     clang clang-format libclang-rt-14-dev
     fonts-dejavu-core poppler-utils
     dpkg-dev lintian desktop-file-utils appstream libxml2-utils shared-mime-info

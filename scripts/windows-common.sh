@@ -20,7 +20,7 @@ windows_apt() {
 # Installs the cross compiler, Wine and Ninja, plus any packages named.
 windows_install_missing() {
     local missing=() p
-    for p in g++-mingw-w64-x86-64-posix wine wine64 ninja-build cmake nlohmann-json3-dev "$@"; do
+    for p in g++-mingw-w64-x86-64-posix wine wine64 ninja-build cmake nlohmann-json3-dev qt6-translations-l10n "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -203,6 +203,7 @@ windows_package() {
             qt) source=$TARVEL_QT/$path ;;
             gcc) source=$MINGW_GCC_DIR/$path ;;
             mingw) source=$MINGW_LIB_DIR/$path ;;
+            qm) source=/usr/share/qt6/translations/$path ;;
             *) echo "build-windows: unknown source '$from' in dlls.txt" >&2; return 1 ;;
         esac
         mkdir -p "$stage/$folder"

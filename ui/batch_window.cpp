@@ -179,7 +179,7 @@ bool BatchWindow::loadPlan(const QString& path) {
         for (const PlanProblem& p : headerProblems(plan))
             problems << text(problemText(p));
         for (std::size_t n = 0; n < plan.rows.size(); ++n) {
-            built.push_back(buildRow(plan, n, sources));
+            built.push_back(buildRow(plan, n, sources, text::defaultCodePage().page));
             for (const PlanProblem& p : built.back().problems)
                 problems << text(problemText(p));
         }

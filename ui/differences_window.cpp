@@ -42,9 +42,9 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
                           ? tr("1 field of the form differs from %1; it is marked in the form "
                                "with a frame and \u2260.")
                                 .arg(otherName)
-                          : tr("%1 fields of the form differ from %2; they are marked in the form "
-                               "with a frame and \u2260.")
-                                .arg(differences.size())
+                          : tr("%n fields of the form differ from %1; they are marked in the form "
+                               "with a frame and \u2260.",
+                               nullptr, static_cast<int>(differences.size()))
                                 .arg(otherName));
     list_->clear();
     list_->setHeaderLabels({tr("Field"), tr("In the form"), otherName});

@@ -2,8 +2,10 @@
 
 #include "model/field_catalogue.h"
 #include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +36,11 @@ table.sign td { border: 1px solid #444; padding: 3px; vertical-align: top; }
 )";
 
 QString text(const std::string& utf8) {
-    return QString::fromUtf8(utf8).trimmed().toHtmlEscaped();
+    return catalogueText(utf8).trimmed().toHtmlEscaped();
+}
+
+QString sheetText(const char* text) {
+    return QCoreApplication::translate("Sheet", text);
 }
 
 // A value as the page shows it: a line break breaks the line, any other
@@ -129,13 +135,16 @@ QString fieldRows(const Configuration& config, const std::vector<FieldId>& ids) 
         }
         if (spec.kind == FieldKind::RadioMember) {
             const FieldSpec& partner = catalogue::spec(*spec.partner);
-            const QString chosen = config.isChecked(id)              ? text(spec.label)
-                                   : config.isChecked(*spec.partner) ? text(partner.label)
-                                                                     : QString("(none)");
+            const QString chosen = config.isChecked(id) ? text(spec.label)
+                                   : config.isChecked(*spec.partner)
+                                       ? text(partner.label)
+                                       : sheetText(QT_TRANSLATE_NOOP("Sheet", "(none)"));
             html += row(text(spec.innerPage), chosen);
             continue;
         }
-        QString label = text(spec.label2.empty() ? spec.label : spec.label + " " + spec.label2);
+        QString label = text(spec.label);
+        if (!spec.label2.empty())
+            label += " " + text(spec.label2);
         QString shown = value(config.text(id));
         if (!spec.unit.empty())
             shown += " <span class='small'>" + text(spec.unit) + "</span>";
@@ -147,8 +156,8 @@ QString fieldRows(const Configuration& config, const std::vector<FieldId>& ids) 
 
 QString groupHtml(const Configuration& config, const GroupLook& group) {
     const std::vector<FieldId> ids = fieldsOf(group, false);
-    return "<p class='group'>" + text(group.caption) + "</p>" + listGrid(config, ids) +
-           fieldRows(config, ids);
+    return "<p class='group'>" + lookText(group.caption).trimmed().toHtmlEscaped() + "</p>" +
+           listGrid(config, ids) + fieldRows(config, ids);
 }
 
 bool holdsTexts(const GroupLook& group) {
@@ -189,26 +198,30 @@ QString hiddenFields(const Configuration& config) {
     for (const GroupLook& group : look::groups())
         for (FieldId id : fieldsOf(group, true)) {
             const FieldSpec& spec = catalogue::spec(id);
-            QString label = text(spec.page.empty() ? spec.label : spec.page + " " + spec.label);
+            QString label =
+                spec.page.empty() ? text(spec.label) : text(spec.page) + " " + text(spec.label);
             if (!spec.label2.empty())
                 label += " " + text(spec.label2);
-            html += row(label + " <span class='small'>(" + text(spec.name) + ")</span>",
+            html += row(label + " <span class='small'>(" + QString::fromStdString(spec.name) +
+                            ")</span>",
                         value(config.text(id)), "text");
         }
-    return "<p class='group'>Stored in the dialer, not shown in the form</p>"
-           "<table class='fields' cellspacing='0' width='100%'>" +
-           html + "</table>";
+    return "<p class='group'>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Stored in the dialer, not shown in the form")) +
+           "</p><table class='fields' cellspacing='0' width='100%'>" + html + "</table>";
 }
 
 QString signatureBlock() {
     const QString space = "<br><br><br>";
-    return "<p class='group'>Installation</p>"
-           "<table class='sign' cellspacing='0' width='100%'>"
-           "<tr><td width='50%'>Site (name and address):" +
-           space + "</td><td width='50%'>Dialer serial number / SIM card:" + space +
-           "</td></tr>"
-           "<tr><td>Installer (name, company):" +
-           space + "</td><td>Date and signature:" + space + "</td></tr></table>";
+    return "<p class='group'>" + sheetText(QT_TRANSLATE_NOOP("Sheet", "Installation")) +
+           "</p><table class='sign' cellspacing='0' width='100%'><tr><td width='50%'>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Site (name and address):")) + space +
+           "</td><td width='50%'>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Dialer serial number / SIM card:")) + space +
+           "</td></tr><tr><td>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Installer (name, company):")) + space +
+           "</td><td>" + sheetText(QT_TRANSLATE_NOOP("Sheet", "Date and signature:")) + space +
+           "</td></tr></table>";
 }
 
 } // namespace
@@ -217,7 +230,7 @@ QString sheetHtml(const Configuration& config, const SheetHeading& heading) {
     const QFileInfo file(heading.fileName);
     const QString fileLine =
         heading.fileName.isEmpty()
-            ? QString("(not saved to a file)")
+            ? sheetText(QT_TRANSLATE_NOOP("Sheet", "(not saved to a file)"))
             : "<b>" + file.fileName().toHtmlEscaped() + "</b><br><span class='small'>" +
                   QDir::toNativeSeparators(file.absoluteFilePath()).toHtmlEscaped() + "</span>";
 
@@ -236,18 +249,24 @@ QString sheetHtml(const Configuration& config, const SheetHeading& heading) {
         heights[column] += height(group);
     }
 
-    return "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>Configuration sheet " +
+    return "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Configuration sheet")) + " " +
            file.fileName().toHtmlEscaped() + "</title><style>" + kStyle +
            "</style></head><body>"
-           "<table width='100%' cellspacing='0'><tr><td><p class='title'>Tarvel GSM dialer</p>"
-           "Configuration sheet</td><td align='right'>" +
-           fileLine + "<br>Date: " + heading.date.toString("yyyy-MM-dd HH:mm").toHtmlEscaped() +
-           "</td></tr></table>" + lists +
+           "<table width='100%' cellspacing='0'><tr><td><p class='title'>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Tarvel GSM dialer")) + "</p>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Configuration sheet")) +
+           "</td><td align='right'>" + fileLine + "<br>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Date:")) + " " +
+           heading.date.toString("yyyy-MM-dd HH:mm").toHtmlEscaped() + "</td></tr></table>" +
+           lists +
            "<table width='100%' cellspacing='0' cellpadding='0'><tr>"
            "<td width='50%' valign='top' style='padding-right: 6px'>" +
            columns[0] + "</td><td width='50%' valign='top' style='padding-left: 6px'>" +
            columns[1] + "</td></tr></table>" + texts + hiddenFields(config) + signatureBlock() +
-           "<p class='small'>Written by Programmer for Tarvel.</p></body></html>\n";
+           "<p class='small'>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Written by Programmer for Tarvel.")) +
+           "</p></body></html>\n";
 }
 
 void printSheet(const Configuration& config, const SheetHeading& heading,
@@ -278,7 +297,8 @@ bool writeSheet(const Configuration& config, const SheetHeading& heading, const 
     QPdfWriter writer(path);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    writer.setTitle("Configuration sheet " + QFileInfo(heading.fileName).fileName());
+    writer.setTitle(sheetText(QT_TRANSLATE_NOOP("Sheet", "Configuration sheet")) + " " +
+                    QFileInfo(heading.fileName).fileName());
     writer.setCreator("Programmer for Tarvel");
     printSheet(config, heading, writer);
     return QFileInfo(path).size() > 0;

@@ -133,7 +133,7 @@ TEST_F(PlanTest, EveryProblemIsNamedByRowAndKey) {
                        "gate.tvl,012345678901234567,,,,\n"
                        "missing.tvl,,300,,,\n"
                        ",,,zz,,\n"
-                       "gate.tvl,,,,\xE2\x82\xAC 5,2\n"
+                       "gate.tvl,,,,\xD0\x96 5,2\n"
                        "gate.tvl,,,,,,extra\n"),
               (std::vector<std::string>{
                   "row 1, editTCV1_1: 18 characters; the dialer takes 14",
@@ -141,11 +141,21 @@ TEST_F(PlanTest, EveryProblemIsNamedByRowAndKey) {
                   "row 2, spinINTERVAL: '300' is out of range for \"Send every\" (0 to 180)",
                   "row 3, site: no site named",
                   "row 3, editAKT_1: \"zz\" is not hexadecimal; the dialer would get 0 for it",
-                  "row 4, memoSMSV1: \"\xE2\x82\xAC 5\" holds a letter the dialer's texts have no "
-                  "byte for",
+                  "row 4, memoSMSV1: \"\xD0\x96 5\" holds a letter windows-1252 has no byte for",
                   "row 4, rbVST1_1: \"2\" is neither 1 nor 0",
                   "row 5: 7 cells under 6 columns",
               }));
+}
+
+TEST_F(PlanTest, CellsBecomeTheBytesOfTheCodePageOfTexts) {
+    FileSources sources(folder_);
+    const Plan p = plan("site,memoSMSV1\ngate.tvl,\xC5\xBDilina \xC4\x8D\n");
+    const BuiltRow central = buildRow(p, 0, sources, text::CodePage::Windows1250);
+    EXPECT_TRUE(central.problems.empty());
+    EXPECT_EQ(*central.config.text("memoSMSV1"), "\x8Eilina \xE8");
+    const BuiltRow western = buildRow(p, 0, sources, text::CodePage::Windows1252);
+    ASSERT_EQ(western.problems.size(), 1u);
+    EXPECT_EQ(western.problems[0].key, "memoSMSV1");
 }
 
 TEST_F(PlanTest, TheHeaderNamesASourceAndFieldKeysOnce) {

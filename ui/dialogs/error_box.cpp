@@ -1,5 +1,7 @@
 #include "ui/dialogs/error_box.h"
 
+#include "ui/form/form_texts.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -54,9 +56,9 @@ SaveChoice QtMessageBoxes::askSaveChanges(QWidget* parent, const QString& text) 
 
 void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,
                       const QString& hint) {
-    QString text = errorBoxText(message);
+    QString text = errorBoxText(messageText(message));
     if (!hint.isEmpty())
-        text += QStringLiteral("\n\n") + hint;
+        text += QStringLiteral("\n\n") + messageText(hint);
     boxes.error(parent, applicationTitle(), text);
 }
 

@@ -1,9 +1,17 @@
 #include "ui/dialogs/file_dialogs.h"
 
+#include <QCoreApplication>
+
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace tarvel::ui {
+
+namespace {
+constexpr const char* kFilterTexts =
+    QT_TRANSLATE_NOOP("FileDialogs", "Tarvel files(*.tvl);;All files (*.*)");
+} // namespace
+
 namespace {
 
 // Opens the dialog in the folder of `path` (a folder, or a file there), with
@@ -24,8 +32,9 @@ std::optional<QString> ask(QWidget* parent, const QString& title, QFileDialog::A
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile); // Open, too, takes a name that does not exist
-    dialog.setNameFilter(FileDialogs::kFilters);
-    dialog.selectNameFilter(FileDialogs::kFilters.section(";;", 0, 0));
+    const QString filters = QCoreApplication::translate("FileDialogs", kFilterTexts);
+    dialog.setNameFilter(filters);
+    dialog.selectNameFilter(filters.section(";;", 0, 0));
     dialog.setDefaultSuffix(QStringLiteral("tvl"));
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, mode != QFileDialog::AcceptSave);
@@ -41,7 +50,7 @@ std::optional<QString> ask(QWidget* parent, const QString& title, QFileDialog::A
 
 } // namespace
 
-const QString FileDialogs::kFilters = QStringLiteral("Tarvel files(*.tvl);;All files (*.*)");
+const QString FileDialogs::kFilters = QString::fromLatin1(kFilterTexts);
 
 std::optional<QString> FileDialogs::savePath(QWidget* parent) {
     return ask(parent, QObject::tr("Save configuration as"), QFileDialog::AcceptSave, lastSaved_,

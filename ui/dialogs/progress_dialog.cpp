@@ -1,5 +1,9 @@
 #include "ui/dialogs/progress_dialog.h"
 
+#include "ui/form/form_texts.h"
+
+#include <QCoreApplication>
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,11 +23,11 @@ ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       shape_(shape) {
     setObjectName(shape.objectName);
-    setWindowTitle(shape.caption);
+    setWindowTitle(QCoreApplication::translate("Dialogs", shape.caption));
     setModal(true);
     setFixedSize(shape.clientSize);
 
-    Label1 = new QLabel(shape.label, this);
+    Label1 = new QLabel(messageText(shape.label), this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(kMargin, 4, shape.clientSize.width() - 2 * kMargin,
                         fontMetrics().height() + 2);
@@ -39,7 +43,7 @@ ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
     palette.setColor(QPalette::Highlight, QColor(kNavy));
     Gauge1->setPalette(palette);
 
-    btnStorno = new QPushButton(QStringLiteral("Cancel"), this);
+    btnStorno = new QPushButton(QCoreApplication::translate("Dialogs", "Cancel"), this);
     btnStorno->setObjectName("btnStorno");
     btnStorno->setAutoDefault(false);
     btnStorno->setGeometry((shape.clientSize.width() - kButtonWidth) / 2,
@@ -55,7 +59,7 @@ void ProgressDialog::showView(const TransferView& view) {
 }
 
 void ProgressDialog::setStatus(const QString& text) {
-    Label1->setText(text);
+    Label1->setText(messageText(text));
 }
 
 void ProgressDialog::setProgress(int value, int maximum) {

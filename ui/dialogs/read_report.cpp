@@ -2,19 +2,29 @@
 
 #include "ui/dialogs/error_box.h"
 #include "ui/form/field_caption.h"
+#include "ui/form/form_texts.h"
+
+#include <QCoreApplication>
 
 namespace tarvel::ui {
 
 void reportReadNotes(MessageBoxes& boxes, QWidget* parent, const std::vector<ReadNote>& notes) {
     if (notes.empty())
         return;
-    QString text = QStringLiteral("The configuration was read, but the form cannot hold %1 "
-                                  "exactly as the dialer does:")
-                       .arg(notes.size() == 1 ? QStringLiteral("one value")
-                                              : QStringLiteral("%1 values").arg(notes.size()));
+    const int count = static_cast<int>(notes.size());
+    QString text = count == 1
+                       ? QCoreApplication::translate("ReadReport",
+                                                     "The configuration was read, but the form "
+                                                     "cannot hold one value exactly as the dialer "
+                                                     "does:")
+                       : QCoreApplication::translate("ReadReport",
+                                                     "The configuration was read, but the form "
+                                                     "cannot hold %n values exactly as the dialer "
+                                                     "does:",
+                                                     nullptr, count);
     for (const ReadNote& note : notes)
         text += QStringLiteral("\n\n") + fieldCaption(note.field) + QStringLiteral(":\n") +
-                QString::fromStdString(note.what) + QLatin1Char('.');
+                messageText(note.what) + QLatin1Char('.');
     boxes.warning(parent, applicationTitle(), text);
 }
 

@@ -6,9 +6,10 @@
 
 namespace tarvel::ui {
 
-inline constexpr DialogShape kReadDialog{"fNacitat", "Read data from dialer",
-                                         {257, 72},  "Reading ...",
-                                         336,        ReadTransfer::kWakeUpInterval};
+inline constexpr DialogShape kReadDialog{
+    "fNacitat", QT_TRANSLATE_NOOP("Dialogs", "Read data from dialer"),
+    {257, 72},  QT_TRANSLATE_NOOP("Messages", "Reading ..."),
+    336,        ReadTransfer::kWakeUpInterval};
 
 class TfNacitat : public ProgressDialog {
     Q_OBJECT

@@ -6,9 +6,10 @@
 
 namespace tarvel::ui {
 
-inline constexpr DialogShape kSendDialog{"fOdoslat", "Send data to dialer",
-                                         {241, 72},  "Sending ...",
-                                         295,        SendTransfer::kWakeUpInterval};
+inline constexpr DialogShape kSendDialog{
+    "fOdoslat", QT_TRANSLATE_NOOP("Dialogs", "Send data to dialer"),
+    {241, 72},  QT_TRANSLATE_NOOP("Messages", "Sending ..."),
+    295,        SendTransfer::kWakeUpInterval};
 
 class TfOdoslat : public ProgressDialog {
     Q_OBJECT

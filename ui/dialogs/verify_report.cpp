@@ -46,10 +46,10 @@ void VerifyReport::showDifferences(const std::vector<FieldDifference>& differenc
         adjustSize();
         return;
     }
-    const QString count =
-        differences.size() == 1
-            ? tr("1 field in the dialer differs from the form.")
-            : tr("%1 fields in the dialer differ from the form.").arg(differences.size());
+    const QString count = differences.size() == 1
+                              ? tr("1 field in the dialer differs from the form.")
+                              : tr("%n fields in the dialer differ from the form.", nullptr,
+                                   static_cast<int>(differences.size()));
     summary_->setText(count +
                       tr(" Send again; a field that differs again does not fit the dialer."));
     for (const FieldDifference& d : differences) {

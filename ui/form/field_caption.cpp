@@ -1,6 +1,7 @@
 #include "ui/form/field_caption.h"
 
 #include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 
 namespace tarvel::ui {
 
@@ -9,13 +10,13 @@ QString fieldCaption(FieldId id) {
     QStringList parts;
     // The form pads some captions with blanks to place them; a caption here has none.
     if (const GroupLook* group = look::group(f.group.c_str()))
-        parts << QString::fromUtf8(group->caption).simplified();
+        parts << lookText(group->caption).simplified();
     for (const std::string* part : {&f.page, &f.innerPage})
-        if (const QString text = QString::fromUtf8(*part).simplified(); !text.isEmpty())
+        if (const QString text = catalogueText(*part).simplified(); !text.isEmpty())
             parts << text;
-    QString label = QString::fromUtf8(f.label).simplified();
+    QString label = catalogueText(f.label).simplified();
     if (!f.label2.empty())
-        label += QLatin1Char(' ') + QString::fromUtf8(f.label2).simplified();
+        label += QLatin1Char(' ') + catalogueText(f.label2).simplified();
     label = label.trimmed();
     if (!label.isEmpty())
         parts << label;

@@ -2,6 +2,7 @@
 
 #include "ui/form/form_builder.h"
 #include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
 
 #include <QGroupBox>
@@ -24,8 +25,8 @@ constexpr const char* kReadingOrder[] = {"GroupBox1", "GroupBox7", "GroupBox6",
 
 // Captions keep the blanks that pad them on screen, and labels the colon that
 // leads to their field; a voice needs neither.
-QString spoken(const std::string& caption) {
-    QString text = QString::fromStdString(caption).remove(QLatin1Char('&')).simplified();
+QString spoken(const QString& caption) {
+    QString text = QString(caption).remove(QLatin1Char('&')).simplified();
     if (text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text;
@@ -69,18 +70,18 @@ void orderForKeyboard(const FormWidgets& form) {
 
 QString groupCaption(const std::string& group) {
     const GroupLook* look = look::group(group.c_str());
-    return look ? QString::fromUtf8(look->caption).simplified() : QString();
+    return look ? lookText(look->caption).simplified() : QString();
 }
 
 } // namespace
 
 QString spokenName(const FieldSpec& field) {
-    QString label = spoken(field.label);
+    QString label = spoken(catalogueText(field.label));
     for (const std::string* more : {&field.label2, &field.unit})
         if (!more->empty())
-            label += QLatin1Char(' ') + spoken(*more);
-    QStringList parts{label, groupCaption(field.group), spoken(field.page),
-                      spoken(field.innerPage)};
+            label += QLatin1Char(' ') + spoken(catalogueText(*more));
+    QStringList parts{label, groupCaption(field.group), spoken(catalogueText(field.page)),
+                      spoken(catalogueText(field.innerPage))};
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }
@@ -91,7 +92,7 @@ void prepareForKeyboardAndAssistiveTechnology(const FormWidgets& form) {
             editor->setAccessibleName(spokenName(catalogue::spec(id)));
     for (const PageControl* control : form.pageControls)
         for (int i = 0; i < control->count(); ++i)
-            control->page(i)->setAccessibleName(spoken(control->caption(i).toStdString()));
+            control->page(i)->setAccessibleName(spoken(control->caption(i)));
     orderForKeyboard(form);
     // A tab list is said with what holds it: the page or group it sits in.
     for (const PageControl* control : form.pageControls) {

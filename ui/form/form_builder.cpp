@@ -5,6 +5,7 @@
 #include "ui/form/field_widgets.h"
 #include "ui/form/form_accessibility.h"
 #include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 #include "ui/form/number_field.h"
 #include "ui/form/page_control.h"
 
@@ -24,7 +25,7 @@ constexpr int kColumnSpacing = 4;
 constexpr int kPageMargin = 4;
 
 QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+    return catalogueText(utf8);
 }
 
 QWidget* makeEditor(const FieldSpec& f, QWidget* parent) {
@@ -47,7 +48,7 @@ QWidget* makeEditor(const FieldSpec& f, QWidget* parent) {
         editor = new PairRadio(text(f.label), parent);
         break;
     }
-    editor->setObjectName(text(f.name));
+    editor->setObjectName(QString::fromStdString(f.name));
     if (!f.hint.empty())
         editor->setToolTip(text(f.hint));
     if (f.numberList) {
@@ -82,7 +83,7 @@ public:
         const FieldSpec& f = catalogue::spec(id);
         QWidget* editor = makeEditor(f, owner_);
         out.fields[id] = editor;
-        const QString name = text(f.name);
+        const QString name = QString::fromStdString(f.name);
         if (f.hidden) {
             // Kept in the configuration and in this form, never shown.
             editor->setEnabled(false);
@@ -177,7 +178,7 @@ const char* pageHint(const std::vector<FieldId>& ids) {
 }
 
 void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
-    auto* box = new QGroupBox(QString::fromUtf8(g.caption), client);
+    auto* box = new QGroupBox(lookText(g.caption), client);
     box->setObjectName(g.name);
     box->setGeometry(g.rect);
     box->setAutoFillBackground(true);
@@ -185,7 +186,7 @@ void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
     palette.setColor(QPalette::Window, QColor(g.colour));
     box->setPalette(palette);
     if (*g.hint)
-        box->setToolTip(QString::fromUtf8(g.hint));
+        box->setToolTip(lookText(g.hint));
     out.groups.push_back(box);
 
     // Pages in order of their first field, the look table's first page ahead.
@@ -233,7 +234,7 @@ void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
         for (const auto& [caption, ids] : pages) {
             QWidget* page = makePage(QString("TabSheet_%1_%2").arg(g.name).arg(++number));
             if (const char* hint = pageHint(ids))
-                page->setToolTip(QString::fromUtf8(hint));
+                page->setToolTip(lookText(hint));
             if (!catalogue::spec(ids.front()).innerPage.empty())
                 fillInputTypes(page, ids, out);
             else

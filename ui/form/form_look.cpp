@@ -1,6 +1,9 @@
 #include "ui/form/form_look.h"
 
+#include <QtGlobal>
+
 #include "model/field_catalogue.h"
+#include "ui/form/form_texts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -21,42 +24,58 @@ constexpr QRgb kViolet = 0xF1E1F7;
 
 const std::array kGroups = {
     GroupLook{"GroupBox1",
-              " Ph. num. for SMS ",
-              "Phone number to which SMS will be sent when changing status inputs",
+              QT_TRANSLATE_NOOP("FormLook", " Ph. num. for SMS "),
+              QT_TRANSLATE_NOOP(
+                  "FormLook", "Phone number to which SMS will be sent when changing status inputs"),
               {8, 8, 145, 262},
               kPink},
     GroupLook{"GroupBox7",
-              " Ph. num. for voice messages ",
-              "Phone numbers used for playing the voice messages",
+              QT_TRANSLATE_NOOP("FormLook", " Ph. num. for voice messages "),
+              QT_TRANSLATE_NOOP("FormLook", "Phone numbers used for playing the voice messages"),
               {153, 8, 152, 262},
               kPink},
     GroupLook{"GroupBox6",
-              " Ph. numbers for controlling ",
-              "Berechtigte Nummern zur Fernsteuerung das Relais und das W\xC3\xA4hlger\xC3\xA4t im "
-              "EGS mode",
+              QT_TRANSLATE_NOOP("FormLook", " Ph. numbers for controlling "),
+              QT_TRANSLATE_NOOP(
+                  "FormLook",
+                  "Berechtigte Nummern zur Fernsteuerung das Relais und das Wählgerät im EGS mode"),
               {307, 8, 145, 262},
               kBlue},
-    GroupLook{"GroupBox4",
-              " Ph. numbers for status SMS  ",
-              "Phone number to which will be sent SMS with the status of GSM dialer",
-              {454, 8, 165, 297},
-              0xFFFFDF},
+    GroupLook{
+        "GroupBox4",
+        QT_TRANSLATE_NOOP("FormLook", " Ph. numbers for status SMS  "),
+        QT_TRANSLATE_NOOP("FormLook",
+                          "Phone number to which will be sent SMS with the status of GSM dialer"),
+        {454, 8, 165, 297},
+        0xFFFFDF},
     GroupLook{"GroupBox5",
-              " Ph. num for remote hearing ",
-              "Phone numbers used for remote tapping / hearing",
+              QT_TRANSLATE_NOOP("FormLook", " Ph. num for remote hearing "),
+              QT_TRANSLATE_NOOP("FormLook", "Phone numbers used for remote tapping / hearing"),
               {454, 310, 165, 220},
               0xF0E1D0},
-    GroupLook{"GroupBox8", "Central security control console", "", {621, 8, 162, 103}, kViolet},
+    GroupLook{"GroupBox8",
+              QT_TRANSLATE_NOOP("FormLook", "Central security control console"),
+              "",
+              {621, 8, 162, 103},
+              kViolet},
+    GroupLook{"GroupBox9",
+              QT_TRANSLATE_NOOP("FormLook", "EGS"),
+              "",
+              {621, 112, 162, 281},
+              kViolet,
+              LooseFields::AbovePages,
+              "rbVST1_1"},
     GroupLook{
-        "GroupBox9", "EGS", "", {621, 112, 162, 281}, kViolet, LooseFields::AbovePages, "rbVST1_1"},
-    GroupLook{"GroupBox2",
-              " Text SMS when input ",
-              "Text SMS which will be sent when changing status inputs",
-              {8, 271, 217, 250},
-              kPink},
+        "GroupBox2",
+        QT_TRANSLATE_NOOP("FormLook", " Text SMS when input "),
+        QT_TRANSLATE_NOOP("FormLook", "Text SMS which will be sent when changing status inputs"),
+        {8, 271, 217, 250},
+        kPink},
     GroupLook{"GroupBox3",
-              " SMS for controlling ",
-              "Text messages which will control the output relay and GSM dialer in EGS mode",
+              QT_TRANSLATE_NOOP("FormLook", " SMS for controlling "),
+              QT_TRANSLATE_NOOP(
+                  "FormLook",
+                  "Text messages which will control the output relay and GSM dialer in EGS mode"),
               {229, 271, 223, 250},
               kBlue},
 };
@@ -65,29 +84,36 @@ constexpr QRgb kDesktop = 0x000000; // the desktop colour of current Windows
 constexpr QRgb kTeal = 0x008080;
 
 const std::array kButtons = {
-    ButtonLook{"btnUlozit",
-               "&Save",
-               "Saves the configuration data to the hard drive (Alt+S)",
-               {624, 441, 73, 20},
-               11,
-               kDesktop},
-    ButtonLook{"btnOtvorit",
-               "&Open",
-               "Load saved configuration data from the hard drive to the form (Alt+O)",
-               {624, 470, 73, 20},
-               11,
-               0x0080FF},
+    ButtonLook{
+        "btnUlozit",
+        QT_TRANSLATE_NOOP("FormLook", "&Save"),
+        QT_TRANSLATE_NOOP("FormLook", "Saves the configuration data to the hard drive (Alt+S)"),
+        {624, 441, 73, 20},
+        11,
+        kDesktop},
+    ButtonLook{
+        "btnOtvorit",
+        QT_TRANSLATE_NOOP("FormLook", "&Open"),
+        QT_TRANSLATE_NOOP("FormLook",
+                          "Load saved configuration data from the hard drive to the form (Alt+O)"),
+        {624, 470, 73, 20},
+        11,
+        0x0080FF},
     ButtonLook{"btnNacitat",
-               "&Read",
-               "Read configuration data from dialer (Alt + R)",
+               QT_TRANSLATE_NOOP("FormLook", "&Read"),
+               QT_TRANSLATE_NOOP("FormLook", "Read configuration data from dialer (Alt + R)"),
                {710, 470, 73, 20},
                15,
                0xAF6901},
-    ButtonLook{
-        "btnVycistit", "C&lear", "Clear programming form (Alt+L)", {624, 502, 73, 20}, 11, kTeal},
+    ButtonLook{"btnVycistit",
+               QT_TRANSLATE_NOOP("FormLook", "C&lear"),
+               QT_TRANSLATE_NOOP("FormLook", "Clear programming form (Alt+L)"),
+               {624, 502, 73, 20},
+               11,
+               kTeal},
     ButtonLook{"btnOdoslat",
-               "S&end",
-               "Sends configuration data to the GSM dialer (Alt+E)",
+               QT_TRANSLATE_NOOP("FormLook", "S&end"),
+               QT_TRANSLATE_NOOP("FormLook", "Sends configuration data to the GSM dialer (Alt+E)"),
                {710, 502, 73, 20},
                15,
                0xFF0080},
@@ -95,7 +121,9 @@ const std::array kButtons = {
 
 const std::array kPageHints = {
     PageHint{"editServisVypadok",
-             "Power failure codes, restoration of power and automatic test of connection"},
+             QT_TRANSLATE_NOOP(
+                 "FormLook",
+                 "Power failure codes, restoration of power and automatic test of connection")},
 };
 
 // Room a group's frame leaves its caption, and a page control its tab captions.
@@ -105,13 +133,13 @@ constexpr int kTabRoom = 12 + 2 * 2;
 bool captionsFit(const QFont& font) {
     const QFontMetrics metrics(font);
     for (const GroupLook& g : kGroups)
-        if (metrics.horizontalAdvance(QString::fromUtf8(g.caption)) > g.rect.width() - kCaptionRoom)
+        if (metrics.horizontalAdvance(lookText(g.caption)) > g.rect.width() - kCaptionRoom)
             return false;
     for (const FieldSpec& f : catalogue::fields()) {
         const GroupLook* g = group(f.group.c_str());
         for (const std::string& page : {f.page, f.innerPage})
             if (g && !page.empty() &&
-                metrics.horizontalAdvance(QString::fromStdString(page).trimmed()) >
+                metrics.horizontalAdvance(catalogueText(page).trimmed()) >
                     g->rect.width() - kTabRoom - 2 * 8)
                 return false;
     }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <span>
@@ -42,7 +43,7 @@ struct PageHint {
 
 namespace look {
 
-inline constexpr const char* kCaption = "Programmer for Tarvel";
+inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("FormLook", "Programmer for Tarvel");
 // 796 x 561 outside with a classic frame of 4-pixel borders and a 23-pixel title bar.
 inline constexpr QSize kClientSize{788, 534};
 inline constexpr QSize kOuterSize{796, 561};
@@ -54,7 +55,8 @@ inline constexpr int kEditorHeight = 21;
 
 inline constexpr QPoint kPortLabel{710, 424};
 inline constexpr QRect kPortSelector{710, 440, 73, 21};
-inline constexpr const char* kPortHint = "Port, used for connecting GSM dialer programming cable";
+inline constexpr const char* kPortHint =
+    QT_TRANSLATE_NOOP("FormLook", "Port, used for connecting GSM dialer programming cable");
 
 // The inner pages of the input types, by input number, and the one shown first.
 inline constexpr int kInputTypeOrder[] = {4, 1, 3, 2};

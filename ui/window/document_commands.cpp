@@ -8,6 +8,7 @@
 #include "ui/form/form_builder.h"
 #include "ui/form/form_document.h"
 #include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/recent_files.h"
@@ -115,8 +116,8 @@ QString DocumentCommands::dialogStart() const {
 }
 
 void DocumentCommands::showDocument() {
-    context_.window.setWindowTitle(windowTitleFor(QString::fromUtf8(look::kCaption),
-                                                  document_->path(), document_->isSentNotSaved()));
+    context_.window.setWindowTitle(
+        windowTitleFor(lookText(look::kCaption), document_->path(), document_->isSentNotSaved()));
     context_.window.setWindowModified(document_->isModified());
     context_.menu.save->setEnabled(true);
 }

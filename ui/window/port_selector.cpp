@@ -170,8 +170,9 @@ std::string PortSelector::portToOpen() const {
     if (choice_.reason == Reason::Unplugged)
         return wanted_.name;
     if (choice_.reason == Reason::Ambiguous)
-        throw LinkError("No port is chosen: several ports could be the dialer's cable.",
-                        "Choose the port the cable is plugged into.");
+        throw LinkError(
+            tr("No port is chosen: several ports could be the dialer's cable.").toStdString(),
+            tr("Choose the port the cable is plugged into.").toStdString());
     return {};
 }
 

@@ -19,6 +19,7 @@
 #include "ui/dialogs/verify_report.h"
 #include "ui/form/field_caption.h"
 #include "ui/form/form_document.h"
+#include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/main_menu.h"
@@ -32,9 +33,9 @@ namespace tarvel::ui {
 namespace {
 
 constexpr DialogShape kTestDialog{"fTest",
-                                  "Test connection",
+                                  QT_TRANSLATE_NOOP("Dialogs", "Test connection"),
                                   {241, 72},
-                                  "Waiting for answer...",
+                                  QT_TRANSLATE_NOOP("Messages", "Waiting for answer..."),
                                   CheckTransfer::kProgressMaximum,
                                   CheckTransfer::kWakeUpInterval};
 
@@ -93,8 +94,8 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
             running_->setCancelVisible(visible);
     });
     connect(driver_, &TransferDriver::writingNotCompleted, this, [this] {
-        context_.parts.boxes.error(messageParent(), QString::fromLatin1(texts::kErrorCaption),
-                                   QString::fromLatin1(texts::kWritingNotCompleted));
+        context_.parts.boxes.error(messageParent(), messageText(texts::kErrorCaption),
+                                   messageText(texts::kWritingNotCompleted));
     });
     connect(driver_, &TransferDriver::writeRefused, this, [this](const QString& message) {
         showCommandError(context_.parts.boxes, messageParent(), message);
@@ -133,11 +134,14 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
         const std::optional<TransferEnd> end = transferEnd(*result);
         // A cancel says nothing unless it left the dialer half written.
         if (end && (end->failed || end->partlySent)) {
-            // An unconfirmed read names the fields left in doubt.
-            const std::string fields =
-                end->fields.empty() ? std::string() : fieldCaptionList(end->fields).toStdString();
-            showCommandError(boxes, window, QString::fromStdString(end->text("\n\n", fields)),
-                             QString::fromStdString(end->hint));
+            // An unconfirmed read names the fields left in doubt; each part in
+            // the window's language.
+            QString text = messageText(end->reason);
+            if (!end->fields.empty())
+                text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
+            if (end->partlySent)
+                text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
+            showCommandError(boxes, window, text, QString::fromStdString(end->hint));
         }
         if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
             reportReadNotes(boxes, window, ended_->notes);

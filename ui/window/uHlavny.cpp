@@ -3,6 +3,7 @@
 #include "history/transfer_log.h"
 #include "ui/form/form_binding.h"
 #include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
 #include "ui/window/batch_commands.h"
 #include "ui/window/compare_commands.h"
@@ -35,7 +36,7 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       parts_(std::move(parts)) {
     setObjectName("fHlavny");
-    setWindowTitle(look::kCaption);
+    setWindowTitle(lookText(look::kCaption));
     setFont(look::formFont());
 
     // The form keeps its size; a smaller window scrolls, a larger one shows more background.
@@ -100,7 +101,7 @@ QWidget* TfHlavny::buildClient() {
 
     form_ = buildForm(client);
 
-    auto* portLabel = new QLabel(QStringLiteral("Port:"), client);
+    auto* portLabel = new QLabel(tr("Port:"), client);
     portLabel->setObjectName("LabelPort");
     portLabel->move(look::kPortLabel);
     portLabel->adjustSize();
@@ -112,14 +113,14 @@ QWidget* TfHlavny::buildClient() {
             comboPort_ = new PortSelector(client);
             comboPort_->setObjectName("comboPort");
             comboPort_->setGeometry(look::kPortSelector);
-            comboPort_->setToolTip(look::kPortHint);
+            comboPort_->setToolTip(lookText(look::kPortHint));
             portLabel->setBuddy(comboPort_);
         }
         const ButtonLook& b = looks[i];
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), client);
+        auto* button = new QPushButton(lookText(b.caption), client);
         button->setObjectName(b.name);
         button->setGeometry(b.rect);
-        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setToolTip(lookText(b.hint));
         QFont font = this->font();
         font.setPixelSize(b.fontPixels);
         font.setBold(true);

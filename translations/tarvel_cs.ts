@@ -1,0 +1,1593 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="en">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>1st input</source>
+        <translation>1. vstup</translation>
+    </message>
+    <message>
+        <source>1. Num.</source>
+        <translation>1. čís.</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 1st input</source>
+        <translation>Telefonní číslo, na které se odešle SMS při změně stavu 1. vstupu</translation>
+    </message>
+    <message>
+        <source>2. Num.</source>
+        <translation>2. čís.</translation>
+    </message>
+    <message>
+        <source>3. Num.</source>
+        <translation>3. čís.</translation>
+    </message>
+    <message>
+        <source>4. Num.</source>
+        <translation>4. čís.</translation>
+    </message>
+    <message>
+        <source>5. Num.</source>
+        <translation>5. čís.</translation>
+    </message>
+    <message>
+        <source>6. Num.</source>
+        <translation>6. čís.</translation>
+    </message>
+    <message>
+        <source>7. Num.</source>
+        <translation>7. čís.</translation>
+    </message>
+    <message>
+        <source>8. Num.</source>
+        <translation>8. čís.</translation>
+    </message>
+    <message>
+        <source>2nd input</source>
+        <translation>2. vstup</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 2nd input</source>
+        <translation>Telefonní číslo, na které se odešle SMS při změně stavu 2. vstupu</translation>
+    </message>
+    <message>
+        <source>3rd input</source>
+        <translation>3. vstup</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 3rd input</source>
+        <translation>Telefonní číslo, na které se odešle SMS při změně stavu 3. vstupu</translation>
+    </message>
+    <message>
+        <source>4th input</source>
+        <translation>4. vstup</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 4th input</source>
+        <translation>Telefonní číslo, na které se odešle SMS při změně stavu 4. vstupu</translation>
+    </message>
+    <message>
+        <source>activated</source>
+        <translation>aktivace</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be activated</source>
+        <translation>Text SMS odeslaný při aktivaci 1. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be activated</source>
+        <translation>Text SMS odeslaný při aktivaci 2. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be activated</source>
+        <translation>Text SMS odeslaný při aktivaci 3. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be activated</source>
+        <translation>Text SMS odeslaný při aktivaci 4. vstupu</translation>
+    </message>
+    <message>
+        <source>deactivated</source>
+        <translation>deaktivace</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be deactivated</source>
+        <translation>Text SMS odeslaný při deaktivaci 1. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be deactivated</source>
+        <translation>Text SMS odeslaný při deaktivaci 2. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be deactivated</source>
+        <translation>Text SMS odeslaný při deaktivaci 3. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be deactivated</source>
+        <translation>Text SMS odeslaný při deaktivaci 4. vstupu</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relé</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch on output relay</source>
+        <translation>Text SMS, který sepne výstupní relé</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source>Text messages which will armed dialer in EGS mode</source>
+        <translation>Text SMS, který zastřeží komunikátor v režimu EGS</translation>
+    </message>
+    <message>
+        <source>3. Relay</source>
+        <translation>3. relé</translation>
+    </message>
+    <message>
+        <source>4. Relay</source>
+        <translation>4. relé</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>VYP</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch off output relay</source>
+        <translation>Text SMS, který rozepne výstupní relé</translation>
+    </message>
+    <message>
+        <source>Text messages which will disarmed dialer in EGS mode</source>
+        <translation>Text SMS, který odstřeží komunikátor v režimu EGS</translation>
+    </message>
+    <message>
+        <source>3. Relais</source>
+        <translation>3. relé</translation>
+    </message>
+    <message>
+        <source>4. Relais</source>
+        <translation>4. relé</translation>
+    </message>
+    <message>
+        <source>1. Number</source>
+        <translation>1. číslo</translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Telefonní čísla, na která se odešle SMS se stavem GSM komunikátoru</translation>
+    </message>
+    <message>
+        <source>2. Number</source>
+        <translation>2. číslo</translation>
+    </message>
+    <message>
+        <source>3. Number</source>
+        <translation>3. číslo</translation>
+    </message>
+    <message>
+        <source>4. Number</source>
+        <translation>4. číslo</translation>
+    </message>
+    <message>
+        <source>5. Number</source>
+        <translation>5. číslo</translation>
+    </message>
+    <message>
+        <source>6. Number</source>
+        <translation>6. číslo</translation>
+    </message>
+    <message>
+        <source>7. Number</source>
+        <translation>7. číslo</translation>
+    </message>
+    <message>
+        <source>8. Number</source>
+        <translation>8. číslo</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Telefonní čísla pro vzdálený odposlech</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the output relay</source>
+        <translation>Telefonní čísla, která ovládají výstupní relé</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the GSM dialer in EGS mode</source>
+        <translation>Telefonní čísla, která ovládají GSM komunikátor v režimu EGS</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 1st input will be activated</source>
+        <translation>Telefonní čísla, kterým se při aktivaci 1. vstupu přehraje hlasová zpráva</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 2nd input will be activated</source>
+        <translation>Telefonní čísla, kterým se při aktivaci 2. vstupu přehraje hlasová zpráva</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 3rd input will be activated</source>
+        <translation>Telefonní čísla, kterým se při aktivaci 3. vstupu přehraje hlasová zpráva</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 4th input will be activated</source>
+        <translation>Telefonní čísla, kterým se při aktivaci 4. vstupu přehraje hlasová zpráva</translation>
+    </message>
+    <message>
+        <source>Send every</source>
+        <translation>Posílat každých</translation>
+    </message>
+    <message>
+        <source>(days)</source>
+        <translation>(dní)</translation>
+    </message>
+    <message>
+        <source>Interval of automatic sending messages about GSM dialer status in days</source>
+        <translation>Interval automatického odesílání zpráv o stavu GSM komunikátoru ve dnech</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>(hour)</source>
+        <translation>(hod.)</translation>
+    </message>
+    <message>
+        <source>Time of automatic message sending about the GSM dialer status</source>
+        <translation>Čas automatického odeslání zprávy o stavu GSM komunikátoru</translation>
+    </message>
+    <message>
+        <source>Warnung auf</source>
+        <translation>Varování při</translation>
+    </message>
+    <message>
+        <source>den Kredit unter</source>
+        <translation>kreditu pod</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Output set time (sec.)</source>
+        <translation>Doba sepnutí výstupu (s)</translation>
+    </message>
+    <message>
+        <source>Output relay set time in seconds, max. 255 (0=bistable mode)</source>
+        <translation>Doba sepnutí výstupního relé v sekundách, max. 255 (0 = bistabilní režim)</translation>
+    </message>
+    <message>
+        <source>1st phone number of central security control console</source>
+        <translation>1. telefonní číslo pultu centralizované ochrany</translation>
+    </message>
+    <message>
+        <source>2nd phone number of central security control console</source>
+        <translation>2. telefonní číslo pultu centralizované ochrany</translation>
+    </message>
+    <message>
+        <source>Objekt Code:</source>
+        <translation>Kód objektu:</translation>
+    </message>
+    <message>
+        <source>Object code sended to central security control console</source>
+        <translation>Kód objektu odesílaný na pult centralizované ochrany</translation>
+    </message>
+    <message>
+        <source>Event code - input activation  </source>
+        <translation>Kód události – aktivace vstupu  </translation>
+    </message>
+    <message>
+        <source>Event code - input deactivation</source>
+        <translation>Kód události – deaktivace vstupu</translation>
+    </message>
+    <message>
+        <source> Service codes                           </source>
+        <translation> Servisní kódy                           </translation>
+    </message>
+    <message>
+        <source>Power failure</source>
+        <translation>Výpadek napájení</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during main power failure</source>
+        <translation>Kód odesílaný na pult centralizované ochrany při výpadku síťového napájení</translation>
+    </message>
+    <message>
+        <source>Restoring power</source>
+        <translation>Obnova napájení</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during restoration of main power</source>
+        <translation>Kód odesílaný na pult centralizované ochrany při obnovení síťového napájení</translation>
+    </message>
+    <message>
+        <source>Automat. Test</source>
+        <translation>Automat. test</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during automatic test of connection</source>
+        <translation>Kód odesílaný na pult centralizované ochrany při automatickém testu spojení</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>Zastřeženo</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by setting up to the guarding mode(only in EGS mode)</source>
+        <translation>Kód odesílaný na pult centralizované ochrany při zastřežení (jen v režimu EGS)</translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation>Odstřeženo</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by switching off to the guarding mode (only in EGS mode)</source>
+        <translation>Kód odesílaný na pult centralizované ochrany při odstřežení (jen v režimu EGS)</translation>
+    </message>
+    <message>
+        <source>Input type                                </source>
+        <translation>Typ vstupu                                </translation>
+    </message>
+    <message>
+        <source>Normal Open</source>
+        <translation>Normálně otevřený</translation>
+    </message>
+    <message>
+        <source>Optional input type normal open/normal close</source>
+        <translation>Volitelný typ vstupu: normálně otevřený/normálně zavřený</translation>
+    </message>
+    <message>
+        <source>Normal Close</source>
+        <translation>Normálně zavřený</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Read data from dialer</source>
+        <translation>Načtení dat z komunikátoru</translation>
+    </message>
+    <message>
+        <source>Send data to dialer</source>
+        <translation>Odeslání dat do komunikátoru</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test spojení</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Tarvel files(*.tvl);;All files (*.*)</source>
+        <translation>Soubory Tarvel (*.tvl);;Všechny soubory (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>FormLook</name>
+    <message>
+        <source> Ph. num. for SMS </source>
+        <translation> Tel. čísla pro SMS </translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status inputs</source>
+        <translation>Telefonní čísla, na která se odešle SMS při změně stavu vstupů</translation>
+    </message>
+    <message>
+        <source> Ph. num. for voice messages </source>
+        <translation> Tel. čísla pro hlas. zprávy </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages</source>
+        <translation>Telefonní čísla, kterým se přehraje hlasová zpráva</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for controlling </source>
+        <translation> Tel. čísla pro ovládání </translation>
+    </message>
+    <message>
+        <source>Berechtigte Nummern zur Fernsteuerung das Relais und das Wählgerät im EGS mode</source>
+        <translation>Oprávněná čísla pro dálkové ovládání relé a komunikátoru v režimu EGS</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for status SMS  </source>
+        <translation> Tel. čísla pro stavové SMS  </translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Telefonní čísla, na která se odešle SMS se stavem GSM komunikátoru</translation>
+    </message>
+    <message>
+        <source> Ph. num for remote hearing </source>
+        <translation> Tel. čísla pro odposlech </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Telefonní čísla pro vzdálený odposlech</translation>
+    </message>
+    <message>
+        <source>Central security control console</source>
+        <translation>Pult centralizované ochrany</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source> Text SMS when input </source>
+        <translation> Text SMS při vstupu </translation>
+    </message>
+    <message>
+        <source>Text SMS which will be sent when changing status inputs</source>
+        <translation>Text SMS, který se odešle při změně stavu vstupů</translation>
+    </message>
+    <message>
+        <source> SMS for controlling </source>
+        <translation> SMS pro ovládání </translation>
+    </message>
+    <message>
+        <source>Text messages which will control the output relay and GSM dialer in EGS mode</source>
+        <translation>Texty SMS, které ovládají výstupní relé a GSM komunikátor v režimu EGS</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Saves the configuration data to the hard drive (Alt+S)</source>
+        <translation>Uloží konfiguraci na disk (Alt+U)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>Load saved configuration data from the hard drive to the form (Alt+O)</source>
+        <translation>Načte uloženou konfiguraci z disku do formuláře (Alt+O)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Načíst</translation>
+    </message>
+    <message>
+        <source>Read configuration data from dialer (Alt + R)</source>
+        <translation>Načte konfiguraci z komunikátoru (Alt+N)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vymazat</translation>
+    </message>
+    <message>
+        <source>Clear programming form (Alt+L)</source>
+        <translation>Vymaže programovací formulář (Alt+V)</translation>
+    </message>
+    <message>
+        <source>S&amp;end</source>
+        <translation>O&amp;deslat</translation>
+    </message>
+    <message>
+        <source>Sends configuration data to the GSM dialer (Alt+E)</source>
+        <translation>Odešle konfiguraci do GSM komunikátoru (Alt+D)</translation>
+    </message>
+    <message>
+        <source>Power failure codes, restoration of power and automatic test of connection</source>
+        <translation>Kódy výpadku a obnovy napájení a automatického testu spojení</translation>
+    </message>
+    <message>
+        <source>Programmer for Tarvel</source>
+        <translation>Programátor pro Tarvel</translation>
+    </message>
+    <message>
+        <source>Port, used for connecting GSM dialer programming cable</source>
+        <translation>Port, ke kterému je připojen programovací kabel GSM komunikátoru</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Waiting for answer...</source>
+        <translation>Čeká se na odpověď...</translation>
+    </message>
+    <message>
+        <source>Sending data to dialer...</source>
+        <translation>Odesílají se data do komunikátoru...</translation>
+    </message>
+    <message>
+        <source>Reading data from dialer... </source>
+        <translation>Načítají se data z komunikátoru... </translation>
+    </message>
+    <message>
+        <source>Writing not completed!</source>
+        <translation>Zápis nebyl dokončen!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>The dialer now holds part of the old and part of the new configuration and must be sent again.</source>
+        <translation>Komunikátor nyní obsahuje část staré a část nové konfigurace a je třeba ji odeslat znovu.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Zrušeno.</translation>
+    </message>
+    <message>
+        <source>The dialer did not answer.</source>
+        <translation>Komunikátor neodpověděl.</translation>
+    </message>
+    <message>
+        <source>The dialer does not confirm record %1 of %2.</source>
+        <translation>Komunikátor nepotvrzuje záznam %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering at record %1 of %2.</source>
+        <translation>Komunikátor přestal odpovídat u záznamu %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering after %1 of %2 records, so nothing was read.</source>
+        <translation>Komunikátor přestal odpovídat po %1 z %2 záznamů, proto se nic nenačetlo.</translation>
+    </message>
+    <message>
+        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <translation>Odpovědi komunikátoru se po zbloudilém bajtu na lince rozešly, proto se nic nenačetlo. Načtěte znovu.</translation>
+    </message>
+    <message>
+        <source>The connection to the dialer was lost.</source>
+        <translation>Spojení s komunikátorem se přerušilo.</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the dialer is powered.</source>
+        <translation>Zkontrolujte kabel a napájení komunikátoru.</translation>
+    </message>
+    <message>
+        <source>Check that the cable is plugged in and that the right port is chosen.</source>
+        <translation>Zkontrolujte, zda je kabel zapojen a zda je vybrán správný port.</translation>
+    </message>
+    <message>
+        <source>Correct the field and send again.</source>
+        <translation>Opravte pole a odešlete znovu.</translation>
+    </message>
+    <message>
+        <source>The cable or its connector is the likely cause: check them and read again.</source>
+        <translation>Příčinou je pravděpodobně kabel nebo jeho konektor: zkontrolujte je a načtěte znovu.</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation>Načítá se ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>Odesílá se ...</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMend</name>
+    <message>
+        <source> (hidden field %1)</source>
+        <translation> (skryté pole %1)</translation>
+    </message>
+    <message>
+        <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
+        <translation>Toto pole není ve formuláři, proto ho tam nelze opravit. Nastavit ho na %1, nejbližší povolenou hodnotu?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Vložit</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Save changes?</source>
+        <translation>Uložit změny?</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Uložení konfigurace jako</translation>
+    </message>
+    <message>
+        <source>Open configuration</source>
+        <translation>Otevření konfigurace</translation>
+    </message>
+    <message>
+        <source>Compare with configuration</source>
+        <translation>Porovnání s konfigurací</translation>
+    </message>
+    <message>
+        <source>Export sheet</source>
+        <translation>Export listu</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Soubory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>Soubory HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>zvoleno</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nezvoleno</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(prázdné)</translation>
+    </message>
+    <message>
+        <source>(sent, not saved)</source>
+        <translation>(odesláno, neuloženo)</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Úprava: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadReport</name>
+    <message>
+        <source>The configuration was read, but the form cannot hold one value exactly as the dialer does:</source>
+        <translation>Konfigurace se načetla, ale formulář nedokáže uchovat jednu hodnotu přesně tak jako komunikátor:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The configuration was read, but the form cannot hold %n values exactly as the dialer does:</source>
+        <translation>
+            <numerusform>Konfigurace se načetla, ale formulář nedokáže uchovat %n hodnotu přesně tak jako komunikátor:</numerusform>
+            <numerusform>Konfigurace se načetla, ale formulář nedokáže uchovat %n hodnoty přesně tak jako komunikátor:</numerusform>
+            <numerusform>Konfigurace se načetla, ale formulář nedokáže uchovat %n hodnot přesně tak jako komunikátor:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SendQuestion</name>
+    <message>
+        <source>The dialer cannot take this field whole:</source>
+        <translation>Komunikátor nedokáže přijmout toto pole celé:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dialer cannot take these %n fields whole:</source>
+        <translation>
+            <numerusform>Komunikátor nedokáže přijmout celé %n pole:</numerusform>
+            <numerusform>Komunikátor nedokáže přijmout celá tato %n pole:</numerusform>
+            <numerusform>Komunikátor nedokáže přijmout celých těchto %n polí:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send anyway, with these values cut or changed?</source>
+        <translation>Odeslat přesto, s těmito hodnotami zkrácenými nebo změněnými?</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>(none)</source>
+        <translation>(žádné)</translation>
+    </message>
+    <message>
+        <source>Stored in the dialer, not shown in the form</source>
+        <translation>Uloženo v komunikátoru, ve formuláři se nezobrazuje</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Instalace</translation>
+    </message>
+    <message>
+        <source>Site (name and address):</source>
+        <translation>Objekt (název a adresa):</translation>
+    </message>
+    <message>
+        <source>Dialer serial number / SIM card:</source>
+        <translation>Výrobní číslo komunikátoru / SIM karta:</translation>
+    </message>
+    <message>
+        <source>Installer (name, company):</source>
+        <translation>Technik (jméno, firma):</translation>
+    </message>
+    <message>
+        <source>Date and signature:</source>
+        <translation>Datum a podpis:</translation>
+    </message>
+    <message>
+        <source>(not saved to a file)</source>
+        <translation>(neuloženo do souboru)</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfigurační list</translation>
+    </message>
+    <message>
+        <source>Tarvel GSM dialer</source>
+        <translation>GSM komunikátor Tarvel</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Written by Programmer for Tarvel.</source>
+        <translation>Vytvořil Programátor pro Tarvel.</translation>
+    </message>
+</context>
+<context>
+    <name>TextBytes</name>
+    <message>
+        <source>left out: %1</source>
+        <translation>vynecháno: %1</translation>
+    </message>
+    <message>
+        <source>Not in %1: %2</source>
+        <translation>Není v %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (Central European)</source>
+        <translation>%1 (středoevropská)</translation>
+    </message>
+    <message>
+        <source>%1 (Cyrillic)</source>
+        <translation>%1 (cyrilice)</translation>
+    </message>
+    <message>
+        <source>%1 (Western European)</source>
+        <translation>%1 (západoevropská)</translation>
+    </message>
+    <message>
+        <source>%1 (Baltic)</source>
+        <translation>%1 (baltská)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ApplyTemplateDialog</name>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Použití šablony %1</translation>
+    </message>
+    <message>
+        <source>The form already holds every value the template %1 sets.</source>
+        <translation>Formulář už obsahuje všechny hodnoty, které šablona %1 nastavuje.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field.</source>
+        <translation>Šablona %1 změní toto pole.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields.</source>
+        <translation>Šablona %1 změní tato pole (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <translation> Zrušte zaškrtnutí řádku, chcete-li ponechat hodnotu formuláře; použití je jeden krok, který Zpět vrátí.</translation>
+    </message>
+    <message>
+        <source>Fields the template changes</source>
+        <translation>Pole, která šablona změní</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Ve formuláři</translation>
+    </message>
+    <message>
+        <source>In the template</source>
+        <translation>V šabloně</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Použít</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchCommands</name>
+    <message>
+        <source>Program &amp;many dialers...</source>
+        <translation>Programovat &amp;více komunikátorů...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Programování více komunikátorů</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Není vybrán žádný plán.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plán...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Porty pro programování</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Spustit</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Řádek</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Průběh</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Linky</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Ověření</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historie</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Řádky plánu</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>&amp;Přeskočit řádek</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>&amp;Zopakovat řádek</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;stavit</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>Uložit &amp;zprávu...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>Zapsat &amp;listy...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Uložení zprávy</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Soubory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Složka listů</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Otevření plánu</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plány (*.csv);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Plán nelze spustit:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Nejprve vyberte plán a alespoň jeden port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>zpětné načtení %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hotovo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>Hotové a potvrzené řádky: %1 z %2.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Průběh se nepodařilo uložit.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareCommands</name>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Soubor neexistuje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareMarks</name>
+    <message>
+        <source>Differs from %1, which holds: %2</source>
+        <translation>Liší se od %1, kde je: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DifferencesWindow</name>
+    <message>
+        <source>Differences with %1</source>
+        <translation>Rozdíly oproti %1</translation>
+    </message>
+    <message>
+        <source>The form holds the same as %1.</source>
+        <translation>Formulář obsahuje totéž co %1.</translation>
+    </message>
+    <message>
+        <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
+        <translation>1 pole formuláře se liší od %1; ve formuláři je označeno rámečkem a ≠.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
+        <translation>
+            <numerusform>%n pole formuláře se liší od %1; ve formuláři je označeno rámečkem a ≠.</numerusform>
+            <numerusform>%n pole formuláře se liší od %1; ve formuláři jsou označena rámečkem a ≠.</numerusform>
+            <numerusform>%n polí formuláře se liší od %1; ve formuláři jsou označena rámečkem a ≠.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Ve formuláři</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DocumentCommands</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Zpět: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Z&amp;novu: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Otevření %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazání</translation>
+    </message>
+    <message>
+        <source>The form holds changes that are in no file.</source>
+        <translation>Formulář obsahuje změny, které nejsou v žádném souboru.</translation>
+    </message>
+    <message>
+        <source>The form holds changes not saved to %1.</source>
+        <translation>Formulář obsahuje změny neuložené do %1.</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Soubor neexistuje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryCommands</name>
+    <message>
+        <source>Open snapshot %1</source>
+        <translation>Otevření záznamu %1</translation>
+    </message>
+    <message>
+        <source>Send the snapshot %1 to the dialer on %2?
+
+It replaces the whole configuration the dialer holds.</source>
+        <translation>Odeslat záznam %1 do komunikátoru na %2?
+
+Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryWindow</name>
+    <message>
+        <source>Read, before a send</source>
+        <translation>Načteno před odesláním</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načteno</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Odesláno</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>ověřeno</translation>
+    </message>
+    <message>
+        <source>holds other values</source>
+        <translation>obsahuje jiné hodnoty</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nepotvrzeno</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrola selhala</translation>
+    </message>
+    <message>
+        <source>History of transfers</source>
+        <translation>Historie přenosů</translation>
+    </message>
+    <message>
+        <source>Filter: port, file name, note, date ...</source>
+        <translation>Filtr: port, název souboru, poznámka, datum ...</translation>
+    </message>
+    <message>
+        <source>Filter the snapshots</source>
+        <translation>Filtrovat záznamy</translation>
+    </message>
+    <message>
+        <source>Snapshots, newest first</source>
+        <translation>Záznamy, nejnovější první</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Směr</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the form</source>
+        <translation>&amp;Otevřít ve formuláři</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with the form</source>
+        <translation>&amp;Porovnat s formulářem</translation>
+    </message>
+    <message>
+        <source>S&amp;end again...</source>
+        <translation>O&amp;deslat znovu...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Uložit &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>O&amp;dstranit</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>načteno</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odesláno</translation>
+    </message>
+    <message>
+        <source>%1 %2 on %3</source>
+        <translation>%1 %2 na %3</translation>
+    </message>
+    <message>
+        <source>UTC %1, id %2</source>
+        <translation>UTC %1, id %2</translation>
+    </message>
+    <message>
+        <source>Double-click to write a note</source>
+        <translation>Dvojklikem napíšete poznámku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged entr(y/ies) of the history could not be read and are not listed.</source>
+        <translation>
+            <numerusform>%n poškozený záznam historie nelze přečíst a není v seznamu.</numerusform>
+            <numerusform>%n poškozené záznamy historie nelze přečíst a nejsou v seznamu.</numerusform>
+            <numerusform>%n poškozených záznamů historie nelze přečíst a nejsou v seznamu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the snapshot %1 from the history?</source>
+        <translation>Odstranit záznam %1 z historie?</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otevřít...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Poslední soubory</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Uložit &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Export sheet...</source>
+        <translation>&amp;Exportovat list...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Tisk...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>Úp&amp;ravy</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with...</source>
+        <translation>&amp;Porovnat s...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;marks</source>
+        <translation>Zrušit &amp;značky</translation>
+    </message>
+    <message>
+        <source>C&amp;lear form</source>
+        <translation>&amp;Vymazat formulář</translation>
+    </message>
+    <message>
+        <source>&amp;Dialer</source>
+        <translation>&amp;Komunikátor</translation>
+    </message>
+    <message>
+        <source>S&amp;end to dialer</source>
+        <translation>O&amp;deslat do komunikátoru</translation>
+    </message>
+    <message>
+        <source>&amp;Read from dialer</source>
+        <translation>&amp;Načíst z komunikátoru</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>&amp;Test spojení</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historie...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::NumberField</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Zvýšit</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>S&amp;nížit</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortSelector</name>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (odpojený)</translation>
+    </message>
+    <message>
+        <source>Choose the port</source>
+        <translation>Vyberte port</translation>
+    </message>
+    <message>
+        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <translation>Není vybrán port: kabel komunikátoru může být na více portech.</translation>
+    </message>
+    <message>
+        <source>Choose the port the cable is plugged into.</source>
+        <translation>Vyberte port, ke kterému je kabel připojen.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ReadBackOption</name>
+    <message>
+        <source>Read back and compare after sending</source>
+        <translation>Po odeslání načíst zpět a porovnat</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SettingsCommands</name>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>Nas&amp;tavení</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of texts</source>
+        <translation>&amp;Kódová stránka textů</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Jazyk systému</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts again.</source>
+        <translation>Jazyk se změní po dalším spuštění programu.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SheetCommands</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfigurační list</translation>
+    </message>
+    <message>
+        <source>Configuration sheet %1</source>
+        <translation>Konfigurační list %1</translation>
+    </message>
+    <message>
+        <source>Print sheet</source>
+        <translation>Tisk listu</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SiteCommands</name>
+    <message>
+        <source>Apply template</source>
+        <translation>Použití šablony</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Šablona:</translation>
+    </message>
+    <message>
+        <source>S&amp;ites...</source>
+        <translation>&amp;Objekty...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Uložit jako ša&amp;blonu...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;template...</source>
+        <translation>Použít ša&amp;blonu...</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened here.
+
+Overwrite it with the form? No leaves it and compares the form with it.</source>
+        <translation>%1 změnil jiný program od chvíle, kdy byl otevřen zde.
+
+Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</translation>
+    </message>
+    <message>
+        <source>New site</source>
+        <translation>Nový objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Název objektu:</translation>
+    </message>
+    <message>
+        <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
+        <translation>Knihovna objektů zatím neobsahuje žádnou šablonu: Soubor &gt; Uložit jako šablonu... ji vytvoří z formuláře. Šablony jsou uloženy v %1.</translation>
+    </message>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Použití šablony %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SitesWindow</name>
+    <message>
+        <source>read</source>
+        <translation>načteno</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odesláno</translation>
+    </message>
+    <message>
+        <source>, verified</source>
+        <translation>, ověřeno</translation>
+    </message>
+    <message>
+        <source>, check failed</source>
+        <translation>, kontrola selhala</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Název objektu:</translation>
+    </message>
+    <message>
+        <source>Show &amp;deleted sites</source>
+        <translation>Zobrazit o&amp;dstraněné objekty</translation>
+    </message>
+    <message>
+        <source>Sites - %1</source>
+        <translation>Objekty – %1</translation>
+    </message>
+    <message>
+        <source>Search: name, customer, address, notes ...</source>
+        <translation>Hledat: název, zákazník, adresa, poznámky ...</translation>
+    </message>
+    <message>
+        <source>Search the sites</source>
+        <translation>Hledat objekty</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Objekty</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Název</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Zákazník</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Šablona</translation>
+    </message>
+    <message>
+        <source>In line with it</source>
+        <translation>Shoduje se s ní</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Poslední přenos</translation>
+    </message>
+    <message>
+        <source>&amp;New site from the form...</source>
+        <translation>&amp;Nový objekt z formuláře...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Přejmenovat...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate...</source>
+        <translation>&amp;Duplikovat...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>O&amp;dstranit</translation>
+    </message>
+    <message>
+        <source>&amp;Update from template...</source>
+        <translation>&amp;Aktualizovat ze šablony...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>Knihovna: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>template changed</source>
+        <translation>šablona se změnila</translation>
+    </message>
+    <message>
+        <source>Rest&amp;ore</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message>
+        <source>Rename site</source>
+        <translation>Přejmenování objektu</translation>
+    </message>
+    <message>
+        <source>Duplicate site</source>
+        <translation>Duplikování objektu</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (kopie)</translation>
+    </message>
+    <message>
+        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <translation>Odstranit objekt %1? Přesune se do složky odstraněných v knihovně, odkud jej lze obnovit.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TemplateFieldsDialog</name>
+    <message>
+        <source>Save as template</source>
+        <translation>Uložení jako šablony</translation>
+    </message>
+    <message>
+        <source>Name of the template</source>
+        <translation>Název šablony</translation>
+    </message>
+    <message>
+        <source>For example: Company defaults</source>
+        <translation>Například: Výchozí hodnoty firmy</translation>
+    </message>
+    <message>
+        <source>Fields the template sets</source>
+        <translation>Pole, která šablona nastavuje</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klíč</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Název:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TfHlavny</name>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TransferCommands</name>
+    <message>
+        <source>Read from dialer</source>
+        <translation>Načtení z komunikátoru</translation>
+    </message>
+    <message>
+        <source>The dialer answered on %1 in %2 ms.</source>
+        <translation>Komunikátor odpověděl na %1 za %2 ms.</translation>
+    </message>
+    <message>
+        <source>The transfer is done, but the history could not keep it: %1</source>
+        <translation>Přenos se dokončil, ale historie ho nemohla uložit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::VerifyReport</name>
+    <message>
+        <source>Read back after sending</source>
+        <translation>Zpětné načtení po odeslání</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulář</translation>
+    </message>
+    <message>
+        <source>Dialer</source>
+        <translation>Komunikátor</translation>
+    </message>
+    <message>
+        <source>All fields match: the dialer holds what the form shows.</source>
+        <translation>Všechna pole se shodují: komunikátor obsahuje to, co ukazuje formulář.</translation>
+    </message>
+    <message>
+        <source>1 field in the dialer differs from the form.</source>
+        <translation>1 pole v komunikátoru se liší od formuláře.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields in the dialer differ from the form.</source>
+        <translation>
+            <numerusform>%n pole v komunikátoru se liší od formuláře.</numerusform>
+            <numerusform>%n pole v komunikátoru se liší od formuláře.</numerusform>
+            <numerusform>%n polí v komunikátoru se liší od formuláře.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Send again; a field that differs again does not fit the dialer.</source>
+        <translation> Odešlete znovu; pole, které se bude lišit znovu, se do komunikátoru nevejde.</translation>
+    </message>
+</context>
+</TS>

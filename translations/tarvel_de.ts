@@ -1,0 +1,1588 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>1st input</source>
+        <translation>1. Eingang</translation>
+    </message>
+    <message>
+        <source>1. Num.</source>
+        <translation>1. Nr.</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 1st input</source>
+        <translation>Rufnummer, an die bei Zustandsänderung des 1. Eingangs eine SMS gesendet wird</translation>
+    </message>
+    <message>
+        <source>2. Num.</source>
+        <translation>2. Nr.</translation>
+    </message>
+    <message>
+        <source>3. Num.</source>
+        <translation>3. Nr.</translation>
+    </message>
+    <message>
+        <source>4. Num.</source>
+        <translation>4. Nr.</translation>
+    </message>
+    <message>
+        <source>5. Num.</source>
+        <translation>5. Nr.</translation>
+    </message>
+    <message>
+        <source>6. Num.</source>
+        <translation>6. Nr.</translation>
+    </message>
+    <message>
+        <source>7. Num.</source>
+        <translation>7. Nr.</translation>
+    </message>
+    <message>
+        <source>8. Num.</source>
+        <translation>8. Nr.</translation>
+    </message>
+    <message>
+        <source>2nd input</source>
+        <translation>2. Eingang</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 2nd input</source>
+        <translation>Rufnummer, an die bei Zustandsänderung des 2. Eingangs eine SMS gesendet wird</translation>
+    </message>
+    <message>
+        <source>3rd input</source>
+        <translation>3. Eingang</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 3rd input</source>
+        <translation>Rufnummer, an die bei Zustandsänderung des 3. Eingangs eine SMS gesendet wird</translation>
+    </message>
+    <message>
+        <source>4th input</source>
+        <translation>4. Eingang</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 4th input</source>
+        <translation>Rufnummer, an die bei Zustandsänderung des 4. Eingangs eine SMS gesendet wird</translation>
+    </message>
+    <message>
+        <source>activated</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be activated</source>
+        <translation>SMS-Text, der bei Aktivierung des 1. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be activated</source>
+        <translation>SMS-Text, der bei Aktivierung des 2. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be activated</source>
+        <translation>SMS-Text, der bei Aktivierung des 3. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be activated</source>
+        <translation>SMS-Text, der bei Aktivierung des 4. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>deactivated</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be deactivated</source>
+        <translation>SMS-Text, der bei Deaktivierung des 1. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be deactivated</source>
+        <translation>SMS-Text, der bei Deaktivierung des 2. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be deactivated</source>
+        <translation>SMS-Text, der bei Deaktivierung des 3. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be deactivated</source>
+        <translation>SMS-Text, der bei Deaktivierung des 4. Eingangs gesendet wird</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch on output relay</source>
+        <translation>SMS-Text, der das Ausgangsrelais einschaltet</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source>Text messages which will armed dialer in EGS mode</source>
+        <translation>SMS-Text, der das Wählgerät im EGS-Modus scharf schaltet</translation>
+    </message>
+    <message>
+        <source>3. Relay</source>
+        <translation>3. Relais</translation>
+    </message>
+    <message>
+        <source>4. Relay</source>
+        <translation>4. Relais</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch off output relay</source>
+        <translation>SMS-Text, der das Ausgangsrelais ausschaltet</translation>
+    </message>
+    <message>
+        <source>Text messages which will disarmed dialer in EGS mode</source>
+        <translation>SMS-Text, der das Wählgerät im EGS-Modus unscharf schaltet</translation>
+    </message>
+    <message>
+        <source>3. Relais</source>
+        <translation>3. Relais</translation>
+    </message>
+    <message>
+        <source>4. Relais</source>
+        <translation>4. Relais</translation>
+    </message>
+    <message>
+        <source>1. Number</source>
+        <translation>1. Nummer</translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Rufnummern, an die eine SMS mit dem Zustand des GSM-Wählgeräts gesendet wird</translation>
+    </message>
+    <message>
+        <source>2. Number</source>
+        <translation>2. Nummer</translation>
+    </message>
+    <message>
+        <source>3. Number</source>
+        <translation>3. Nummer</translation>
+    </message>
+    <message>
+        <source>4. Number</source>
+        <translation>4. Nummer</translation>
+    </message>
+    <message>
+        <source>5. Number</source>
+        <translation>5. Nummer</translation>
+    </message>
+    <message>
+        <source>6. Number</source>
+        <translation>6. Nummer</translation>
+    </message>
+    <message>
+        <source>7. Number</source>
+        <translation>7. Nummer</translation>
+    </message>
+    <message>
+        <source>8. Number</source>
+        <translation>8. Nummer</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Rufnummern für das Fernmithören</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the output relay</source>
+        <translation>Rufnummern, die das Ausgangsrelais steuern</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the GSM dialer in EGS mode</source>
+        <translation>Rufnummern, die das GSM-Wählgerät im EGS-Modus steuern</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 1st input will be activated</source>
+        <translation>Rufnummern, denen bei Aktivierung des 1. Eingangs die Sprachnachricht vorgespielt wird</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 2nd input will be activated</source>
+        <translation>Rufnummern, denen bei Aktivierung des 2. Eingangs die Sprachnachricht vorgespielt wird</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 3rd input will be activated</source>
+        <translation>Rufnummern, denen bei Aktivierung des 3. Eingangs die Sprachnachricht vorgespielt wird</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 4th input will be activated</source>
+        <translation>Rufnummern, denen bei Aktivierung des 4. Eingangs die Sprachnachricht vorgespielt wird</translation>
+    </message>
+    <message>
+        <source>Send every</source>
+        <translation>Senden alle</translation>
+    </message>
+    <message>
+        <source>(days)</source>
+        <translation>(Tage)</translation>
+    </message>
+    <message>
+        <source>Interval of automatic sending messages about GSM dialer status in days</source>
+        <translation>Abstand des automatischen Versands der Zustandsmeldungen des GSM-Wählgeräts in Tagen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>(hour)</source>
+        <translation>(Std.)</translation>
+    </message>
+    <message>
+        <source>Time of automatic message sending about the GSM dialer status</source>
+        <translation>Uhrzeit des automatischen Versands der Zustandsmeldung des GSM-Wählgeräts</translation>
+    </message>
+    <message>
+        <source>Warnung auf</source>
+        <translation>Warnung auf</translation>
+    </message>
+    <message>
+        <source>den Kredit unter</source>
+        <translation>den Kredit unter</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Output set time (sec.)</source>
+        <translation>Schaltzeit des Ausgangs (s)</translation>
+    </message>
+    <message>
+        <source>Output relay set time in seconds, max. 255 (0=bistable mode)</source>
+        <translation>Schaltzeit des Ausgangsrelais in Sekunden, max. 255 (0 = bistabiler Betrieb)</translation>
+    </message>
+    <message>
+        <source>1st phone number of central security control console</source>
+        <translation>1. Rufnummer der Leitstelle</translation>
+    </message>
+    <message>
+        <source>2nd phone number of central security control console</source>
+        <translation>2. Rufnummer der Leitstelle</translation>
+    </message>
+    <message>
+        <source>Objekt Code:</source>
+        <translation>Objektcode:</translation>
+    </message>
+    <message>
+        <source>Object code sended to central security control console</source>
+        <translation>Objektcode, der an die Leitstelle gesendet wird</translation>
+    </message>
+    <message>
+        <source>Event code - input activation  </source>
+        <translation>Ereigniscode – Eingang aktiviert  </translation>
+    </message>
+    <message>
+        <source>Event code - input deactivation</source>
+        <translation>Ereigniscode – Eingang deaktiviert</translation>
+    </message>
+    <message>
+        <source> Service codes                           </source>
+        <translation> Servicecodes                            </translation>
+    </message>
+    <message>
+        <source>Power failure</source>
+        <translation>Netzausfall</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during main power failure</source>
+        <translation>Code, der bei Netzausfall an die Leitstelle gesendet wird</translation>
+    </message>
+    <message>
+        <source>Restoring power</source>
+        <translation>Netzrückkehr</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during restoration of main power</source>
+        <translation>Code, der bei Netzrückkehr an die Leitstelle gesendet wird</translation>
+    </message>
+    <message>
+        <source>Automat. Test</source>
+        <translation>Autom. Test</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during automatic test of connection</source>
+        <translation>Code, der beim automatischen Verbindungstest an die Leitstelle gesendet wird</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by setting up to the guarding mode(only in EGS mode)</source>
+        <translation>Code, der beim Scharfschalten an die Leitstelle gesendet wird (nur im EGS-Modus)</translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation>Unscharf</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by switching off to the guarding mode (only in EGS mode)</source>
+        <translation>Code, der beim Unscharfschalten an die Leitstelle gesendet wird (nur im EGS-Modus)</translation>
+    </message>
+    <message>
+        <source>Input type                                </source>
+        <translation>Eingangstyp                               </translation>
+    </message>
+    <message>
+        <source>Normal Open</source>
+        <translation>Schließer (NO)</translation>
+    </message>
+    <message>
+        <source>Optional input type normal open/normal close</source>
+        <translation>Wählbarer Eingangstyp: Schließer (NO)/Öffner (NC)</translation>
+    </message>
+    <message>
+        <source>Normal Close</source>
+        <translation>Öffner (NC)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Read data from dialer</source>
+        <translation>Daten aus Wählgerät lesen</translation>
+    </message>
+    <message>
+        <source>Send data to dialer</source>
+        <translation>Daten an Wählgerät senden</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Verbindungstest</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Tarvel files(*.tvl);;All files (*.*)</source>
+        <translation>Tarvel-Dateien (*.tvl);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>FormLook</name>
+    <message>
+        <source> Ph. num. for SMS </source>
+        <translation> Rufnr. für SMS </translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status inputs</source>
+        <translation>Rufnummern, an die bei Zustandsänderung der Eingänge eine SMS gesendet wird</translation>
+    </message>
+    <message>
+        <source> Ph. num. for voice messages </source>
+        <translation> Rufnr. für Sprachnachr. </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages</source>
+        <translation>Rufnummern, denen die Sprachnachricht vorgespielt wird</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for controlling </source>
+        <translation> Rufnr. zur Steuerung </translation>
+    </message>
+    <message>
+        <source>Berechtigte Nummern zur Fernsteuerung das Relais und das Wählgerät im EGS mode</source>
+        <translation>Berechtigte Nummern zur Fernsteuerung des Relais und des Wählgeräts im EGS-Modus</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for status SMS  </source>
+        <translation> Rufnr. für Status-SMS       </translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Rufnummern, an die eine SMS mit dem Zustand des GSM-Wählgeräts gesendet wird</translation>
+    </message>
+    <message>
+        <source> Ph. num for remote hearing </source>
+        <translation> Rufnr. zum Mithören </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Rufnummern für das Fernmithören</translation>
+    </message>
+    <message>
+        <source>Central security control console</source>
+        <translation>Leitstelle</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source> Text SMS when input </source>
+        <translation> SMS-Text bei Eingang </translation>
+    </message>
+    <message>
+        <source>Text SMS which will be sent when changing status inputs</source>
+        <translation>SMS-Text, der bei Zustandsänderung der Eingänge gesendet wird</translation>
+    </message>
+    <message>
+        <source> SMS for controlling </source>
+        <translation> SMS zur Steuerung </translation>
+    </message>
+    <message>
+        <source>Text messages which will control the output relay and GSM dialer in EGS mode</source>
+        <translation>SMS-Texte, die das Ausgangsrelais und das GSM-Wählgerät im EGS-Modus steuern</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Saves the configuration data to the hard drive (Alt+S)</source>
+        <translation>Speichert die Konfiguration auf der Festplatte (Alt+S)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Load saved configuration data from the hard drive to the form (Alt+O)</source>
+        <translation>Lädt eine gespeicherte Konfiguration von der Festplatte in das Formular (Alt+F)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>Read configuration data from dialer (Alt + R)</source>
+        <translation>Liest die Konfiguration aus dem Wählgerät (Alt+L)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>L&amp;eeren</translation>
+    </message>
+    <message>
+        <source>Clear programming form (Alt+L)</source>
+        <translation>Leert das Programmierformular (Alt+E)</translation>
+    </message>
+    <message>
+        <source>S&amp;end</source>
+        <translation>Se&amp;nden</translation>
+    </message>
+    <message>
+        <source>Sends configuration data to the GSM dialer (Alt+E)</source>
+        <translation>Sendet die Konfiguration an das GSM-Wählgerät (Alt+N)</translation>
+    </message>
+    <message>
+        <source>Power failure codes, restoration of power and automatic test of connection</source>
+        <translation>Codes für Netzausfall, Netzrückkehr und automatischen Verbindungstest</translation>
+    </message>
+    <message>
+        <source>Programmer for Tarvel</source>
+        <translation>Programmierung für Tarvel</translation>
+    </message>
+    <message>
+        <source>Port, used for connecting GSM dialer programming cable</source>
+        <translation>Port, an dem das Programmierkabel des GSM-Wählgeräts angeschlossen ist</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Waiting for answer...</source>
+        <translation>Warten auf Antwort...</translation>
+    </message>
+    <message>
+        <source>Sending data to dialer...</source>
+        <translation>Daten werden an das Wählgerät gesendet...</translation>
+    </message>
+    <message>
+        <source>Reading data from dialer... </source>
+        <translation>Daten werden aus dem Wählgerät gelesen... </translation>
+    </message>
+    <message>
+        <source>Writing not completed!</source>
+        <translation>Schreiben nicht abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The dialer now holds part of the old and part of the new configuration and must be sent again.</source>
+        <translation>Das Wählgerät enthält jetzt einen Teil der alten und einen Teil der neuen Konfiguration und muss erneut beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The dialer did not answer.</source>
+        <translation>Das Wählgerät hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The dialer does not confirm record %1 of %2.</source>
+        <translation>Das Wählgerät bestätigt Datensatz %1 von %2 nicht.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering at record %1 of %2.</source>
+        <translation>Das Wählgerät hat bei Datensatz %1 von %2 aufgehört zu antworten.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering after %1 of %2 records, so nothing was read.</source>
+        <translation>Das Wählgerät hat nach %1 von %2 Datensätzen aufgehört zu antworten, daher wurde nichts gelesen.</translation>
+    </message>
+    <message>
+        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <translation>Die Antworten des Wählgeräts sind nach einem verirrten Byte auf der Leitung aus dem Takt geraten, daher wurde nichts gelesen. Lesen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the dialer was lost.</source>
+        <translation>Die Verbindung zum Wählgerät ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the dialer is powered.</source>
+        <translation>Prüfen Sie das Kabel und die Stromversorgung des Wählgeräts.</translation>
+    </message>
+    <message>
+        <source>Check that the cable is plugged in and that the right port is chosen.</source>
+        <translation>Prüfen Sie, ob das Kabel eingesteckt und der richtige Port gewählt ist.</translation>
+    </message>
+    <message>
+        <source>Correct the field and send again.</source>
+        <translation>Korrigieren Sie das Feld und senden Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The cable or its connector is the likely cause: check them and read again.</source>
+        <translation>Wahrscheinlich liegt es am Kabel oder seinem Stecker: Prüfen Sie beide und lesen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation>Lesen ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>Senden ...</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMend</name>
+    <message>
+        <source> (hidden field %1)</source>
+        <translation> (verborgenes Feld %1)</translation>
+    </message>
+    <message>
+        <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
+        <translation>Dieses Feld steht nicht im Formular und kann dort nicht korrigiert werden. Auf %1 setzen, den nächsten erlaubten Wert?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Save changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Konfiguration speichern unter</translation>
+    </message>
+    <message>
+        <source>Open configuration</source>
+        <translation>Konfiguration öffnen</translation>
+    </message>
+    <message>
+        <source>Compare with configuration</source>
+        <translation>Mit Konfiguration vergleichen</translation>
+    </message>
+    <message>
+        <source>Export sheet</source>
+        <translation>Blatt exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>HTML-Dateien (*.html)</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>gewählt</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nicht gewählt</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>(sent, not saved)</source>
+        <translation>(gesendet, nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Bearbeiten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadReport</name>
+    <message>
+        <source>The configuration was read, but the form cannot hold one value exactly as the dialer does:</source>
+        <translation>Die Konfiguration wurde gelesen, aber das Formular kann einen Wert nicht genau so halten wie das Wählgerät:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The configuration was read, but the form cannot hold %n values exactly as the dialer does:</source>
+        <translation>
+            <numerusform>Die Konfiguration wurde gelesen, aber das Formular kann %n Wert nicht genau so halten wie das Wählgerät:</numerusform>
+            <numerusform>Die Konfiguration wurde gelesen, aber das Formular kann %n Werte nicht genau so halten wie das Wählgerät:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SendQuestion</name>
+    <message>
+        <source>The dialer cannot take this field whole:</source>
+        <translation>Das Wählgerät kann dieses Feld nicht vollständig aufnehmen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dialer cannot take these %n fields whole:</source>
+        <translation>
+            <numerusform>Das Wählgerät kann dieses %n Feld nicht vollständig aufnehmen:</numerusform>
+            <numerusform>Das Wählgerät kann diese %n Felder nicht vollständig aufnehmen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send anyway, with these values cut or changed?</source>
+        <translation>Trotzdem senden, mit diesen Werten gekürzt oder geändert?</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Stored in the dialer, not shown in the form</source>
+        <translation>Im Wählgerät gespeichert, im Formular nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Site (name and address):</source>
+        <translation>Objekt (Name und Anschrift):</translation>
+    </message>
+    <message>
+        <source>Dialer serial number / SIM card:</source>
+        <translation>Seriennummer des Wählgeräts / SIM-Karte:</translation>
+    </message>
+    <message>
+        <source>Installer (name, company):</source>
+        <translation>Errichter (Name, Firma):</translation>
+    </message>
+    <message>
+        <source>Date and signature:</source>
+        <translation>Datum und Unterschrift:</translation>
+    </message>
+    <message>
+        <source>(not saved to a file)</source>
+        <translation>(nicht in einer Datei gespeichert)</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfigurationsblatt</translation>
+    </message>
+    <message>
+        <source>Tarvel GSM dialer</source>
+        <translation>GSM-Wählgerät Tarvel</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Written by Programmer for Tarvel.</source>
+        <translation>Erstellt mit Programmierung für Tarvel.</translation>
+    </message>
+</context>
+<context>
+    <name>TextBytes</name>
+    <message>
+        <source>left out: %1</source>
+        <translation>weggelassen: %1</translation>
+    </message>
+    <message>
+        <source>Not in %1: %2</source>
+        <translation>Nicht in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (Central European)</source>
+        <translation>%1 (Mitteleuropäisch)</translation>
+    </message>
+    <message>
+        <source>%1 (Cyrillic)</source>
+        <translation>%1 (Kyrillisch)</translation>
+    </message>
+    <message>
+        <source>%1 (Western European)</source>
+        <translation>%1 (Westeuropäisch)</translation>
+    </message>
+    <message>
+        <source>%1 (Baltic)</source>
+        <translation>%1 (Baltisch)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ApplyTemplateDialog</name>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Vorlage %1 anwenden</translation>
+    </message>
+    <message>
+        <source>The form already holds every value the template %1 sets.</source>
+        <translation>Das Formular enthält bereits jeden Wert, den die Vorlage %1 setzt.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field.</source>
+        <translation>Die Vorlage %1 ändert dieses Feld.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields.</source>
+        <translation>Die Vorlage %1 ändert diese %2 Felder.</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <translation> Entfernen Sie das Häkchen einer Zeile, um den Wert des Formulars zu behalten; das Anwenden ist ein Schritt, den Rückgängig zurücknimmt.</translation>
+    </message>
+    <message>
+        <source>Fields the template changes</source>
+        <translation>Felder, die die Vorlage ändert</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Im Formular</translation>
+    </message>
+    <message>
+        <source>In the template</source>
+        <translation>In der Vorlage</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchCommands</name>
+    <message>
+        <source>Program &amp;many dialers...</source>
+        <translation>&amp;Mehrere Wählgeräte programmieren...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Mehrere Wählgeräte programmieren</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Kein Plan gewählt.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plan...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Ports zum Programmieren</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Leitungen</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Zeilen des Plans</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>Zeile ü&amp;berspringen</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>Zeile &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>&amp;Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>&amp;Blätter schreiben...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Ordner der Blätter</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Pläne (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Der Plan kann nicht ausgeführt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Wählen Sie zuerst einen Plan und mindestens einen Port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>Rücklesen %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>%1 von %2 Zeilen fertig und bestätigt.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Der Fortschritt konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareCommands</name>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareMarks</name>
+    <message>
+        <source>Differs from %1, which holds: %2</source>
+        <translation>Weicht von %1 ab, dort steht: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DifferencesWindow</name>
+    <message>
+        <source>Differences with %1</source>
+        <translation>Unterschiede zu %1</translation>
+    </message>
+    <message>
+        <source>The form holds the same as %1.</source>
+        <translation>Das Formular enthält dasselbe wie %1.</translation>
+    </message>
+    <message>
+        <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
+        <translation>1 Feld des Formulars weicht von %1 ab; es ist im Formular mit einem Rahmen und ≠ markiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
+        <translation>
+            <numerusform>%n Feld des Formulars weicht von %1 ab; es ist im Formular mit einem Rahmen und ≠ markiert.</numerusform>
+            <numerusform>%n Felder des Formulars weichen von %1 ab; sie sind im Formular mit einem Rahmen und ≠ markiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Im Formular</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DocumentCommands</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 öffnen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>The form holds changes that are in no file.</source>
+        <translation>Das Formular enthält Änderungen, die in keiner Datei stehen.</translation>
+    </message>
+    <message>
+        <source>The form holds changes not saved to %1.</source>
+        <translation>Das Formular enthält Änderungen, die nicht in %1 gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryCommands</name>
+    <message>
+        <source>Open snapshot %1</source>
+        <translation>Momentaufnahme %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Send the snapshot %1 to the dialer on %2?
+
+It replaces the whole configuration the dialer holds.</source>
+        <translation>Momentaufnahme %1 an das Wählgerät an %2 senden?
+
+Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryWindow</name>
+    <message>
+        <source>Read, before a send</source>
+        <translation>Gelesen vor dem Senden</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>holds other values</source>
+        <translation>enthält andere Werte</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>History of transfers</source>
+        <translation>Verlauf der Übertragungen</translation>
+    </message>
+    <message>
+        <source>Filter: port, file name, note, date ...</source>
+        <translation>Filter: Port, Dateiname, Notiz, Datum ...</translation>
+    </message>
+    <message>
+        <source>Filter the snapshots</source>
+        <translation>Momentaufnahmen filtern</translation>
+    </message>
+    <message>
+        <source>Snapshots, newest first</source>
+        <translation>Momentaufnahmen, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the form</source>
+        <translation>Im Formular ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with the form</source>
+        <translation>Mit dem Formular &amp;vergleichen</translation>
+    </message>
+    <message>
+        <source>S&amp;end again...</source>
+        <translation>Erneut se&amp;nden...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>%1 %2 on %3</source>
+        <translation>%1 %2 an %3</translation>
+    </message>
+    <message>
+        <source>UTC %1, id %2</source>
+        <translation>UTC %1, ID %2</translation>
+    </message>
+    <message>
+        <source>Double-click to write a note</source>
+        <translation>Doppelklick, um eine Notiz zu schreiben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged entr(y/ies) of the history could not be read and are not listed.</source>
+        <translation>
+            <numerusform>%n beschädigter Eintrag des Verlaufs konnte nicht gelesen werden und ist nicht aufgeführt.</numerusform>
+            <numerusform>%n beschädigte Einträge des Verlaufs konnten nicht gelesen werden und sind nicht aufgeführt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the snapshot %1 from the history?</source>
+        <translation>Momentaufnahme %1 aus dem Verlauf löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Export sheet...</source>
+        <translation>Blatt &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;marks</source>
+        <translation>&amp;Markierungen entfernen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear form</source>
+        <translation>Formular &amp;leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Dialer</source>
+        <translation>&amp;Wählgerät</translation>
+    </message>
+    <message>
+        <source>S&amp;end to dialer</source>
+        <translation>An Wählgerät se&amp;nden</translation>
+    </message>
+    <message>
+        <source>&amp;Read from dialer</source>
+        <translation>Aus Wählgerät &amp;lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>Verbindung &amp;testen</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Verlauf...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::NumberField</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Erhöhen</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Verringern</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortSelector</name>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (getrennt)</translation>
+    </message>
+    <message>
+        <source>Choose the port</source>
+        <translation>Port wählen</translation>
+    </message>
+    <message>
+        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <translation>Kein Port gewählt: Das Kabel des Wählgeräts kann an mehreren Ports hängen.</translation>
+    </message>
+    <message>
+        <source>Choose the port the cable is plugged into.</source>
+        <translation>Wählen Sie den Port, an dem das Kabel steckt.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ReadBackOption</name>
+    <message>
+        <source>Read back and compare after sending</source>
+        <translation>Nach dem Senden zurücklesen und vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SettingsCommands</name>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>E&amp;instellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of texts</source>
+        <translation>&amp;Codepage der Texte</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts again.</source>
+        <translation>Die Sprache ändert sich beim nächsten Start des Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SheetCommands</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfigurationsblatt</translation>
+    </message>
+    <message>
+        <source>Configuration sheet %1</source>
+        <translation>Konfigurationsblatt %1</translation>
+    </message>
+    <message>
+        <source>Print sheet</source>
+        <translation>Blatt drucken</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SiteCommands</name>
+    <message>
+        <source>Apply template</source>
+        <translation>Vorlage anwenden</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <source>S&amp;ites...</source>
+        <translation>&amp;Objekte...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Als &amp;Vorlage speichern...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;template...</source>
+        <translation>&amp;Vorlage anwenden...</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened here.
+
+Overwrite it with the form? No leaves it and compares the form with it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet wurde.
+
+Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular damit.</translation>
+    </message>
+    <message>
+        <source>New site</source>
+        <translation>Neues Objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Name des Objekts:</translation>
+    </message>
+    <message>
+        <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
+        <translation>Die Objektbibliothek enthält noch keine Vorlage: Datei &gt; Als Vorlage speichern... erstellt eine aus dem Formular. Vorlagen liegen in %1.</translation>
+    </message>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Vorlage %1 anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SitesWindow</name>
+    <message>
+        <source>read</source>
+        <translation>gelesen</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>, verified</source>
+        <translation>, geprüft</translation>
+    </message>
+    <message>
+        <source>, check failed</source>
+        <translation>, Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Name des Objekts:</translation>
+    </message>
+    <message>
+        <source>Show &amp;deleted sites</source>
+        <translation>&amp;Gelöschte Objekte zeigen</translation>
+    </message>
+    <message>
+        <source>Sites - %1</source>
+        <translation>Objekte – %1</translation>
+    </message>
+    <message>
+        <source>Search: name, customer, address, notes ...</source>
+        <translation>Suche: Name, Kunde, Anschrift, Notizen ...</translation>
+    </message>
+    <message>
+        <source>Search the sites</source>
+        <translation>Objekte durchsuchen</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>In line with it</source>
+        <translation>Stimmt mit ihr überein</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Letzte Übertragung</translation>
+    </message>
+    <message>
+        <source>&amp;New site from the form...</source>
+        <translation>&amp;Neues Objekt aus dem Formular...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate...</source>
+        <translation>&amp;Duplizieren...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Update from template...</source>
+        <translation>Aus Vorlage &amp;aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>Bibliothek: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>template changed</source>
+        <translation>Vorlage geändert</translation>
+    </message>
+    <message>
+        <source>Rest&amp;ore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Rename site</source>
+        <translation>Objekt umbenennen</translation>
+    </message>
+    <message>
+        <source>Duplicate site</source>
+        <translation>Objekt duplizieren</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <translation>Objekt %1 löschen? Es kommt in den Ordner der gelöschten Objekte der Bibliothek und kann von dort wiederhergestellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TemplateFieldsDialog</name>
+    <message>
+        <source>Save as template</source>
+        <translation>Als Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Name of the template</source>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>For example: Company defaults</source>
+        <translation>Zum Beispiel: Firmenvorgaben</translation>
+    </message>
+    <message>
+        <source>Fields the template sets</source>
+        <translation>Felder, die die Vorlage setzt</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TfHlavny</name>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TransferCommands</name>
+    <message>
+        <source>Read from dialer</source>
+        <translation>Lesen aus dem Wählgerät</translation>
+    </message>
+    <message>
+        <source>The dialer answered on %1 in %2 ms.</source>
+        <translation>Das Wählgerät hat an %1 in %2 ms geantwortet.</translation>
+    </message>
+    <message>
+        <source>The transfer is done, but the history could not keep it: %1</source>
+        <translation>Die Übertragung ist abgeschlossen, aber der Verlauf konnte sie nicht speichern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::VerifyReport</name>
+    <message>
+        <source>Read back after sending</source>
+        <translation>Rücklesen nach dem Senden</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Dialer</source>
+        <translation>Wählgerät</translation>
+    </message>
+    <message>
+        <source>All fields match: the dialer holds what the form shows.</source>
+        <translation>Alle Felder stimmen überein: Das Wählgerät enthält, was das Formular zeigt.</translation>
+    </message>
+    <message>
+        <source>1 field in the dialer differs from the form.</source>
+        <translation>1 Feld im Wählgerät weicht vom Formular ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields in the dialer differ from the form.</source>
+        <translation>
+            <numerusform>%n Feld im Wählgerät weicht vom Formular ab.</numerusform>
+            <numerusform>%n Felder im Wählgerät weichen vom Formular ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Send again; a field that differs again does not fit the dialer.</source>
+        <translation> Erneut senden; ein Feld, das wieder abweicht, passt nicht in das Wählgerät.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1583 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu" sourcelanguage="en">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>1st input</source>
+        <translation>1. bemenet</translation>
+    </message>
+    <message>
+        <source>1. Num.</source>
+        <translation>1. szám</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 1st input</source>
+        <translation>Telefonszám, amelyre SMS megy az 1. bemenet állapotváltozásakor</translation>
+    </message>
+    <message>
+        <source>2. Num.</source>
+        <translation>2. szám</translation>
+    </message>
+    <message>
+        <source>3. Num.</source>
+        <translation>3. szám</translation>
+    </message>
+    <message>
+        <source>4. Num.</source>
+        <translation>4. szám</translation>
+    </message>
+    <message>
+        <source>5. Num.</source>
+        <translation>5. szám</translation>
+    </message>
+    <message>
+        <source>6. Num.</source>
+        <translation>6. szám</translation>
+    </message>
+    <message>
+        <source>7. Num.</source>
+        <translation>7. szám</translation>
+    </message>
+    <message>
+        <source>8. Num.</source>
+        <translation>8. szám</translation>
+    </message>
+    <message>
+        <source>2nd input</source>
+        <translation>2. bemenet</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 2nd input</source>
+        <translation>Telefonszám, amelyre SMS megy a 2. bemenet állapotváltozásakor</translation>
+    </message>
+    <message>
+        <source>3rd input</source>
+        <translation>3. bemenet</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 3rd input</source>
+        <translation>Telefonszám, amelyre SMS megy a 3. bemenet állapotváltozásakor</translation>
+    </message>
+    <message>
+        <source>4th input</source>
+        <translation>4. bemenet</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 4th input</source>
+        <translation>Telefonszám, amelyre SMS megy a 4. bemenet állapotváltozásakor</translation>
+    </message>
+    <message>
+        <source>activated</source>
+        <translation>aktiválás</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be activated</source>
+        <translation>Az 1. bemenet aktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be activated</source>
+        <translation>A 2. bemenet aktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be activated</source>
+        <translation>A 3. bemenet aktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be activated</source>
+        <translation>A 4. bemenet aktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>deactivated</source>
+        <translation>deaktiválás</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be deactivated</source>
+        <translation>Az 1. bemenet deaktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be deactivated</source>
+        <translation>A 2. bemenet deaktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be deactivated</source>
+        <translation>A 3. bemenet deaktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be deactivated</source>
+        <translation>A 4. bemenet deaktiválásakor küldött SMS szövege</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>BE</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relé</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch on output relay</source>
+        <translation>SMS szöveg, amely bekapcsolja a kimeneti relét</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source>Text messages which will armed dialer in EGS mode</source>
+        <translation>SMS szöveg, amely EGS módban élesíti a kommunikátort</translation>
+    </message>
+    <message>
+        <source>3. Relay</source>
+        <translation>3. relé</translation>
+    </message>
+    <message>
+        <source>4. Relay</source>
+        <translation>4. relé</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch off output relay</source>
+        <translation>SMS szöveg, amely kikapcsolja a kimeneti relét</translation>
+    </message>
+    <message>
+        <source>Text messages which will disarmed dialer in EGS mode</source>
+        <translation>SMS szöveg, amely EGS módban hatástalanítja a kommunikátort</translation>
+    </message>
+    <message>
+        <source>3. Relais</source>
+        <translation>3. relé</translation>
+    </message>
+    <message>
+        <source>4. Relais</source>
+        <translation>4. relé</translation>
+    </message>
+    <message>
+        <source>1. Number</source>
+        <translation>1. szám</translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Telefonszámok, amelyekre a GSM kommunikátor állapotáról SMS megy</translation>
+    </message>
+    <message>
+        <source>2. Number</source>
+        <translation>2. szám</translation>
+    </message>
+    <message>
+        <source>3. Number</source>
+        <translation>3. szám</translation>
+    </message>
+    <message>
+        <source>4. Number</source>
+        <translation>4. szám</translation>
+    </message>
+    <message>
+        <source>5. Number</source>
+        <translation>5. szám</translation>
+    </message>
+    <message>
+        <source>6. Number</source>
+        <translation>6. szám</translation>
+    </message>
+    <message>
+        <source>7. Number</source>
+        <translation>7. szám</translation>
+    </message>
+    <message>
+        <source>8. Number</source>
+        <translation>8. szám</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Telefonszámok távoli lehallgatáshoz</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the output relay</source>
+        <translation>Telefonszámok, amelyek a kimeneti relét vezérlik</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the GSM dialer in EGS mode</source>
+        <translation>Telefonszámok, amelyek EGS módban a GSM kommunikátort vezérlik</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 1st input will be activated</source>
+        <translation>Telefonszámok, amelyeken az 1. bemenet aktiválásakor megszólal a hangüzenet</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 2nd input will be activated</source>
+        <translation>Telefonszámok, amelyeken a 2. bemenet aktiválásakor megszólal a hangüzenet</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 3rd input will be activated</source>
+        <translation>Telefonszámok, amelyeken a 3. bemenet aktiválásakor megszólal a hangüzenet</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 4th input will be activated</source>
+        <translation>Telefonszámok, amelyeken a 4. bemenet aktiválásakor megszólal a hangüzenet</translation>
+    </message>
+    <message>
+        <source>Send every</source>
+        <translation>Küldés</translation>
+    </message>
+    <message>
+        <source>(days)</source>
+        <translation>(naponta)</translation>
+    </message>
+    <message>
+        <source>Interval of automatic sending messages about GSM dialer status in days</source>
+        <translation>A GSM kommunikátor állapotüzeneteinek automatikus küldési időköze napokban</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Idő</translation>
+    </message>
+    <message>
+        <source>(hour)</source>
+        <translation>(óra)</translation>
+    </message>
+    <message>
+        <source>Time of automatic message sending about the GSM dialer status</source>
+        <translation>A GSM kommunikátor állapotüzenetének automatikus küldési időpontja</translation>
+    </message>
+    <message>
+        <source>Warnung auf</source>
+        <translation>Figyelmeztetés</translation>
+    </message>
+    <message>
+        <source>den Kredit unter</source>
+        <translation>egyenleg alatt</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Output set time (sec.)</source>
+        <translation>Kimenet bekapcsolási ideje (mp)</translation>
+    </message>
+    <message>
+        <source>Output relay set time in seconds, max. 255 (0=bistable mode)</source>
+        <translation>A kimeneti relé bekapcsolási ideje másodpercben, legfeljebb 255 (0 = bistabil üzemmód)</translation>
+    </message>
+    <message>
+        <source>1st phone number of central security control console</source>
+        <translation>A távfelügyeleti központ 1. telefonszáma</translation>
+    </message>
+    <message>
+        <source>2nd phone number of central security control console</source>
+        <translation>A távfelügyeleti központ 2. telefonszáma</translation>
+    </message>
+    <message>
+        <source>Objekt Code:</source>
+        <translation>Objektumkód:</translation>
+    </message>
+    <message>
+        <source>Object code sended to central security control console</source>
+        <translation>A távfelügyeleti központnak küldött objektumkód</translation>
+    </message>
+    <message>
+        <source>Event code - input activation  </source>
+        <translation>Eseménykód – bem. aktiválás    </translation>
+    </message>
+    <message>
+        <source>Event code - input deactivation</source>
+        <translation>Eseménykód – bem. deaktiválás</translation>
+    </message>
+    <message>
+        <source> Service codes                           </source>
+        <translation> Szervizkódok                            </translation>
+    </message>
+    <message>
+        <source>Power failure</source>
+        <translation>Áramkimaradás</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during main power failure</source>
+        <translation>Hálózati áramkimaradáskor a távfelügyeleti központnak küldött kód</translation>
+    </message>
+    <message>
+        <source>Restoring power</source>
+        <translation>Áram visszatér</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during restoration of main power</source>
+        <translation>A hálózati áram visszatérésekor a távfelügyeleti központnak küldött kód</translation>
+    </message>
+    <message>
+        <source>Automat. Test</source>
+        <translation>Autom. teszt</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during automatic test of connection</source>
+        <translation>Az automatikus kapcsolatteszt során a távfelügyeleti központnak küldött kód</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>Élesítve</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by setting up to the guarding mode(only in EGS mode)</source>
+        <translation>Élesítéskor a távfelügyeleti központnak küldött kód (csak EGS módban)</translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation>Hatástalanítva</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by switching off to the guarding mode (only in EGS mode)</source>
+        <translation>Hatástalanításkor a távfelügyeleti központnak küldött kód (csak EGS módban)</translation>
+    </message>
+    <message>
+        <source>Input type                                </source>
+        <translation>Bemenet típusa                            </translation>
+    </message>
+    <message>
+        <source>Normal Open</source>
+        <translation>Nyitott (NO)</translation>
+    </message>
+    <message>
+        <source>Optional input type normal open/normal close</source>
+        <translation>Választható bemenettípus: nyitott (NO)/zárt (NC)</translation>
+    </message>
+    <message>
+        <source>Normal Close</source>
+        <translation>Zárt (NC)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Read data from dialer</source>
+        <translation>Adatok olvasása a kommunikátorból</translation>
+    </message>
+    <message>
+        <source>Send data to dialer</source>
+        <translation>Adatok küldése a kommunikátornak</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Kapcsolatteszt</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Tarvel files(*.tvl);;All files (*.*)</source>
+        <translation>Tarvel-fájlok (*.tvl);;Minden fájl (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>FormLook</name>
+    <message>
+        <source> Ph. num. for SMS </source>
+        <translation> Számok SMS-hez </translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status inputs</source>
+        <translation>Telefonszámok, amelyekre SMS megy a bemenetek állapotváltozásakor</translation>
+    </message>
+    <message>
+        <source> Ph. num. for voice messages </source>
+        <translation> Számok hangüzenethez </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages</source>
+        <translation>Telefonszámok, amelyeken megszólal a hangüzenet</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for controlling </source>
+        <translation> Vezérlő számok </translation>
+    </message>
+    <message>
+        <source>Berechtigte Nummern zur Fernsteuerung das Relais und das Wählgerät im EGS mode</source>
+        <translation>Jogosult számok a relé és a kommunikátor távvezérléséhez EGS módban</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for status SMS  </source>
+        <translation> Számok állapot-SMS-hez      </translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Telefonszámok, amelyekre a GSM kommunikátor állapotáról SMS megy</translation>
+    </message>
+    <message>
+        <source> Ph. num for remote hearing </source>
+        <translation> Számok lehallgatáshoz </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Telefonszámok távoli lehallgatáshoz</translation>
+    </message>
+    <message>
+        <source>Central security control console</source>
+        <translation>Távfelügyeleti központ</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source> Text SMS when input </source>
+        <translation> SMS szöveg bemenetre </translation>
+    </message>
+    <message>
+        <source>Text SMS which will be sent when changing status inputs</source>
+        <translation>SMS szöveg, amely a bemenetek állapotváltozásakor megy ki</translation>
+    </message>
+    <message>
+        <source> SMS for controlling </source>
+        <translation> Vezérlő SMS-ek </translation>
+    </message>
+    <message>
+        <source>Text messages which will control the output relay and GSM dialer in EGS mode</source>
+        <translation>SMS szövegek, amelyek a kimeneti relét és EGS módban a GSM kommunikátort vezérlik</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Mentés</translation>
+    </message>
+    <message>
+        <source>Saves the configuration data to the hard drive (Alt+S)</source>
+        <translation>A konfigurációt lemezre menti (Alt+M)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Me&amp;gnyitás</translation>
+    </message>
+    <message>
+        <source>Load saved configuration data from the hard drive to the form (Alt+O)</source>
+        <translation>Mentett konfigurációt tölt be a lemezről az űrlapra (Alt+G)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Olvasás</translation>
+    </message>
+    <message>
+        <source>Read configuration data from dialer (Alt + R)</source>
+        <translation>Beolvassa a konfigurációt a kommunikátorból (Alt+O)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Clear programming form (Alt+L)</source>
+        <translation>Kiüríti a programozási űrlapot (Alt+T)</translation>
+    </message>
+    <message>
+        <source>S&amp;end</source>
+        <translation>&amp;Küldés</translation>
+    </message>
+    <message>
+        <source>Sends configuration data to the GSM dialer (Alt+E)</source>
+        <translation>Elküldi a konfigurációt a GSM kommunikátornak (Alt+K)</translation>
+    </message>
+    <message>
+        <source>Power failure codes, restoration of power and automatic test of connection</source>
+        <translation>Áramkimaradás, áram-visszatérés és automatikus kapcsolatteszt kódjai</translation>
+    </message>
+    <message>
+        <source>Programmer for Tarvel</source>
+        <translation>Tarvel programozó</translation>
+    </message>
+    <message>
+        <source>Port, used for connecting GSM dialer programming cable</source>
+        <translation>Port, amelyre a GSM kommunikátor programozókábele csatlakozik</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Waiting for answer...</source>
+        <translation>Várakozás válaszra...</translation>
+    </message>
+    <message>
+        <source>Sending data to dialer...</source>
+        <translation>Adatok küldése a kommunikátornak...</translation>
+    </message>
+    <message>
+        <source>Reading data from dialer... </source>
+        <translation>Adatok olvasása a kommunikátorból... </translation>
+    </message>
+    <message>
+        <source>Writing not completed!</source>
+        <translation>Az írás nem fejeződött be!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>The dialer now holds part of the old and part of the new configuration and must be sent again.</source>
+        <translation>A kommunikátorban most a régi és az új konfiguráció egy-egy része van, ezért újra el kell küldeni.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Megszakítva.</translation>
+    </message>
+    <message>
+        <source>The dialer did not answer.</source>
+        <translation>A kommunikátor nem válaszolt.</translation>
+    </message>
+    <message>
+        <source>The dialer does not confirm record %1 of %2.</source>
+        <translation>A kommunikátor nem igazolja vissza a(z) %1. rekordot (összesen %2).</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering at record %1 of %2.</source>
+        <translation>A kommunikátor a(z) %1. rekordnál (összesen %2) abbahagyta a válaszadást.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering after %1 of %2 records, so nothing was read.</source>
+        <translation>A kommunikátor %2 rekordból %1 után abbahagyta a válaszadást, ezért semmi sem lett beolvasva.</translation>
+    </message>
+    <message>
+        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <translation>A kommunikátor válaszai egy kóbor bájt miatt elcsúsztak a vonalon, ezért semmi sem lett beolvasva. Olvassa be újra.</translation>
+    </message>
+    <message>
+        <source>The connection to the dialer was lost.</source>
+        <translation>Megszakadt a kapcsolat a kommunikátorral.</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the dialer is powered.</source>
+        <translation>Ellenőrizze a kábelt és a kommunikátor tápellátását.</translation>
+    </message>
+    <message>
+        <source>Check that the cable is plugged in and that the right port is chosen.</source>
+        <translation>Ellenőrizze, hogy a kábel csatlakoztatva van-e, és a megfelelő port van-e kiválasztva.</translation>
+    </message>
+    <message>
+        <source>Correct the field and send again.</source>
+        <translation>Javítsa ki a mezőt, és küldje el újra.</translation>
+    </message>
+    <message>
+        <source>The cable or its connector is the likely cause: check them and read again.</source>
+        <translation>Valószínűleg a kábel vagy a csatlakozója a hibás: ellenőrizze őket, és olvassa be újra.</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation>Olvasás ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>Küldés ...</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMend</name>
+    <message>
+        <source> (hidden field %1)</source>
+        <translation> (rejtett mező: %1)</translation>
+    </message>
+    <message>
+        <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
+        <translation>Ez a mező nincs az űrlapon, ezért ott nem javítható. Beállítja a legközelebbi megengedett értékre (%1)?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Beillesztés</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Save changes?</source>
+        <translation>Menti a változásokat?</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Konfiguráció mentése másként</translation>
+    </message>
+    <message>
+        <source>Open configuration</source>
+        <translation>Konfiguráció megnyitása</translation>
+    </message>
+    <message>
+        <source>Compare with configuration</source>
+        <translation>Összehasonlítás konfigurációval</translation>
+    </message>
+    <message>
+        <source>Export sheet</source>
+        <translation>Adatlap exportálása</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-fájlok (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>HTML-fájlok (*.html)</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>kiválasztva</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nincs kiválasztva</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(üres)</translation>
+    </message>
+    <message>
+        <source>(sent, not saved)</source>
+        <translation>(elküldve, nincs mentve)</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Szerkesztés: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadReport</name>
+    <message>
+        <source>The configuration was read, but the form cannot hold one value exactly as the dialer does:</source>
+        <translation>A konfiguráció beolvasva, de az űrlap egy értéket nem tud pontosan úgy tárolni, mint a kommunikátor:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The configuration was read, but the form cannot hold %n values exactly as the dialer does:</source>
+        <translation>
+            <numerusform>A konfiguráció beolvasva, de az űrlap %n értéket nem tud pontosan úgy tárolni, mint a kommunikátor:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SendQuestion</name>
+    <message>
+        <source>The dialer cannot take this field whole:</source>
+        <translation>A kommunikátor ezt a mezőt nem tudja teljes egészében fogadni:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dialer cannot take these %n fields whole:</source>
+        <translation>
+            <numerusform>A kommunikátor ezt a(z) %n mezőt nem tudja teljes egészében fogadni:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send anyway, with these values cut or changed?</source>
+        <translation>Elküldi mégis, ezekkel az értékekkel rövidítve vagy módosítva?</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>(none)</source>
+        <translation>(nincs)</translation>
+    </message>
+    <message>
+        <source>Stored in the dialer, not shown in the form</source>
+        <translation>A kommunikátorban tárolva, az űrlapon nem látható</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Telepítés</translation>
+    </message>
+    <message>
+        <source>Site (name and address):</source>
+        <translation>Objektum (név és cím):</translation>
+    </message>
+    <message>
+        <source>Dialer serial number / SIM card:</source>
+        <translation>A kommunikátor gyári száma / SIM-kártya:</translation>
+    </message>
+    <message>
+        <source>Installer (name, company):</source>
+        <translation>Telepítő (név, cég):</translation>
+    </message>
+    <message>
+        <source>Date and signature:</source>
+        <translation>Dátum és aláírás:</translation>
+    </message>
+    <message>
+        <source>(not saved to a file)</source>
+        <translation>(nincs fájlba mentve)</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfigurációs adatlap</translation>
+    </message>
+    <message>
+        <source>Tarvel GSM dialer</source>
+        <translation>Tarvel GSM kommunikátor</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dátum:</translation>
+    </message>
+    <message>
+        <source>Written by Programmer for Tarvel.</source>
+        <translation>Készítette: Tarvel programozó.</translation>
+    </message>
+</context>
+<context>
+    <name>TextBytes</name>
+    <message>
+        <source>left out: %1</source>
+        <translation>kihagyva: %1</translation>
+    </message>
+    <message>
+        <source>Not in %1: %2</source>
+        <translation>Nincs a(z) %1 kódlapon: %2</translation>
+    </message>
+    <message>
+        <source>%1 (Central European)</source>
+        <translation>%1 (közép-európai)</translation>
+    </message>
+    <message>
+        <source>%1 (Cyrillic)</source>
+        <translation>%1 (cirill)</translation>
+    </message>
+    <message>
+        <source>%1 (Western European)</source>
+        <translation>%1 (nyugat-európai)</translation>
+    </message>
+    <message>
+        <source>%1 (Baltic)</source>
+        <translation>%1 (balti)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ApplyTemplateDialog</name>
+    <message>
+        <source>Apply template %1</source>
+        <translation>A(z) %1 sablon alkalmazása</translation>
+    </message>
+    <message>
+        <source>The form already holds every value the template %1 sets.</source>
+        <translation>Az űrlapon már megvan minden érték, amelyet a(z) %1 sablon beállít.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field.</source>
+        <translation>A(z) %1 sablon ezt a mezőt módosítja.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields.</source>
+        <translation>A(z) %1 sablon ezt a(z) %2 mezőt módosítja.</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <translation> Vegye ki a pipát egy sorból, ha az űrlap értékét meg akarja tartani; az alkalmazás egyetlen lépés, amelyet a Visszavonás visszavon.</translation>
+    </message>
+    <message>
+        <source>Fields the template changes</source>
+        <translation>A sablon által módosított mezők</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Mező</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Az űrlapon</translation>
+    </message>
+    <message>
+        <source>In the template</source>
+        <translation>A sablonban</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Alkalmaz</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchCommands</name>
+    <message>
+        <source>Program &amp;many dialers...</source>
+        <translation>Több kommunikátor &amp;programozása...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Több kommunikátor programozása</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Nincs kiválasztott terv.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Terv...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Programozási portok</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Indítás</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Sor</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objektum</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Folyamat</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Eredmény</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Vonalak</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Állapot</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Előzmények</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>A terv sorai</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>Sor &amp;kihagyása</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>Sor &amp;ismétlése</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Leállítás</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>&amp;Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>&amp;Adatlapok írása...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Jelentés mentése</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-fájlok (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nem írható: %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Adatlapok mappája</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Terv megnyitása</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Tervek (*.csv);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>A terv nem futtatható:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Először válasszon tervet és legalább egy portot.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>visszaolvasás %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>kész</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>%2 sorból %1 kész és megerősítve.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> A folyamatot nem sikerült megőrizni.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareCommands</name>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Nincs ilyen fájl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareMarks</name>
+    <message>
+        <source>Differs from %1, which holds: %2</source>
+        <translation>Eltér ettől: %1, ahol ez áll: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DifferencesWindow</name>
+    <message>
+        <source>Differences with %1</source>
+        <translation>Eltérések ettől: %1</translation>
+    </message>
+    <message>
+        <source>The form holds the same as %1.</source>
+        <translation>Az űrlapon ugyanaz van, mint itt: %1.</translation>
+    </message>
+    <message>
+        <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
+        <translation>Az űrlap 1 mezője eltér ettől: %1; az űrlapon kerettel és ≠ jellel van jelölve.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
+        <translation>
+            <numerusform>Az űrlap %n mezője eltér ettől: %1; az űrlapon kerettel és ≠ jellel vannak jelölve.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Mező</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Az űrlapon</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DocumentCommands</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Visszavonás: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Újra: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Újra</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 megnyitása</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>The form holds changes that are in no file.</source>
+        <translation>Az űrlapon olyan változások vannak, amelyek nincsenek fájlban.</translation>
+    </message>
+    <message>
+        <source>The form holds changes not saved to %1.</source>
+        <translation>Az űrlapon a(z) %1 fájlba nem mentett változások vannak.</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Nincs ilyen fájl: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryCommands</name>
+    <message>
+        <source>Open snapshot %1</source>
+        <translation>%1 pillanatkép megnyitása</translation>
+    </message>
+    <message>
+        <source>Send the snapshot %1 to the dialer on %2?
+
+It replaces the whole configuration the dialer holds.</source>
+        <translation>Elküldi a(z) %1 pillanatképet a(z) %2 porton lévő kommunikátornak?
+
+Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryWindow</name>
+    <message>
+        <source>Read, before a send</source>
+        <translation>Olvasva küldés előtt</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Olvasva</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Elküldve</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>ellenőrizve</translation>
+    </message>
+    <message>
+        <source>holds other values</source>
+        <translation>más értékeket tartalmaz</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>az ellenőrzés sikertelen</translation>
+    </message>
+    <message>
+        <source>History of transfers</source>
+        <translation>Átvitelek előzményei</translation>
+    </message>
+    <message>
+        <source>Filter: port, file name, note, date ...</source>
+        <translation>Szűrő: port, fájlnév, megjegyzés, dátum ...</translation>
+    </message>
+    <message>
+        <source>Filter the snapshots</source>
+        <translation>Pillanatképek szűrése</translation>
+    </message>
+    <message>
+        <source>Snapshots, newest first</source>
+        <translation>Pillanatképek, a legújabb elöl</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Idő</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Irány</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Megjegyzés</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the form</source>
+        <translation>Megnyitás az ű&amp;rlapon</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with the form</source>
+        <translation>Össze&amp;hasonlítás az űrlappal</translation>
+    </message>
+    <message>
+        <source>S&amp;end again...</source>
+        <translation>Újra&amp;küldés...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Mentés m&amp;ásként...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>olvasva</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>elküldve</translation>
+    </message>
+    <message>
+        <source>%1 %2 on %3</source>
+        <translation>%1 %2 – %3</translation>
+    </message>
+    <message>
+        <source>UTC %1, id %2</source>
+        <translation>UTC %1, azonosító: %2</translation>
+    </message>
+    <message>
+        <source>Double-click to write a note</source>
+        <translation>Dupla kattintással megjegyzést írhat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged entr(y/ies) of the history could not be read and are not listed.</source>
+        <translation>
+            <numerusform>Az előzmények %n sérült bejegyzése nem olvasható, ezért nem szerepel a listában.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the snapshot %1 from the history?</source>
+        <translation>Törli a(z) %1 pillanatképet az előzményekből?</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fájl</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Megnyitás...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Legutóbbi fájlok</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Mentés</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Mentés m&amp;ásként...</translation>
+    </message>
+    <message>
+        <source>&amp;Export sheet...</source>
+        <translation>Adatlap &amp;exportálása...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Nyomtatás...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Kilépés</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>S&amp;zerkesztés</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Visszavonás</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Újra</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with...</source>
+        <translation>Össze&amp;hasonlítás...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;marks</source>
+        <translation>&amp;Jelölések törlése</translation>
+    </message>
+    <message>
+        <source>C&amp;lear form</source>
+        <translation>Űrlap &amp;törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Dialer</source>
+        <translation>Kommu&amp;nikátor</translation>
+    </message>
+    <message>
+        <source>S&amp;end to dialer</source>
+        <translation>&amp;Küldés a kommunikátornak</translation>
+    </message>
+    <message>
+        <source>&amp;Read from dialer</source>
+        <translation>&amp;Olvasás a kommunikátorból</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>Kapcsolat &amp;tesztelése</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Előzmények...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::NumberField</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Növelés</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Csökkentés</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortSelector</name>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (kihúzva)</translation>
+    </message>
+    <message>
+        <source>Choose the port</source>
+        <translation>Válasszon portot</translation>
+    </message>
+    <message>
+        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <translation>Nincs kiválasztott port: a kommunikátor kábele több porton is lehet.</translation>
+    </message>
+    <message>
+        <source>Choose the port the cable is plugged into.</source>
+        <translation>Válassza ki azt a portot, amelyre a kábel csatlakozik.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ReadBackOption</name>
+    <message>
+        <source>Read back and compare after sending</source>
+        <translation>Küldés után visszaolvasás és összehasonlítás</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SettingsCommands</name>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of texts</source>
+        <translation>Szövegek &amp;kódlapja</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Nyelv</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>A rendszer nyelve</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts again.</source>
+        <translation>A nyelv a program következő indításakor változik meg.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SheetCommands</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nem írható: %1</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfigurációs adatlap</translation>
+    </message>
+    <message>
+        <source>Configuration sheet %1</source>
+        <translation>Konfigurációs adatlap: %1</translation>
+    </message>
+    <message>
+        <source>Print sheet</source>
+        <translation>Adatlap nyomtatása</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SiteCommands</name>
+    <message>
+        <source>Apply template</source>
+        <translation>Sablon alkalmazása</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Sablon:</translation>
+    </message>
+    <message>
+        <source>S&amp;ites...</source>
+        <translation>&amp;Objektumok...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Mentés sa&amp;blonként...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;template...</source>
+        <translation>Sa&amp;blon alkalmazása...</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened here.
+
+Overwrite it with the form? No leaves it and compares the form with it.</source>
+        <translation>A(z) %1 fájlt egy másik program megváltoztatta, mióta itt megnyitották.
+
+Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapot.</translation>
+    </message>
+    <message>
+        <source>New site</source>
+        <translation>Új objektum</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Az objektum neve:</translation>
+    </message>
+    <message>
+        <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
+        <translation>Az objektumkönyvtárban még nincs sablon: a Fájl &gt; Mentés sablonként... készít egyet az űrlapból. A sablonok helye: %1.</translation>
+    </message>
+    <message>
+        <source>Apply template %1</source>
+        <translation>A(z) %1 sablon alkalmazása</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SitesWindow</name>
+    <message>
+        <source>read</source>
+        <translation>olvasva</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>elküldve</translation>
+    </message>
+    <message>
+        <source>, verified</source>
+        <translation>, ellenőrizve</translation>
+    </message>
+    <message>
+        <source>, check failed</source>
+        <translation>, az ellenőrzés sikertelen</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Az objektum neve:</translation>
+    </message>
+    <message>
+        <source>Show &amp;deleted sites</source>
+        <translation>&amp;Törölt objektumok megjelenítése</translation>
+    </message>
+    <message>
+        <source>Sites - %1</source>
+        <translation>Objektumok – %1</translation>
+    </message>
+    <message>
+        <source>Search: name, customer, address, notes ...</source>
+        <translation>Keresés: név, ügyfél, cím, megjegyzések ...</translation>
+    </message>
+    <message>
+        <source>Search the sites</source>
+        <translation>Objektumok keresése</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Objektumok</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Név</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Ügyfél</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Sablon</translation>
+    </message>
+    <message>
+        <source>In line with it</source>
+        <translation>Egyezik vele</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Utolsó átvitel</translation>
+    </message>
+    <message>
+        <source>&amp;New site from the form...</source>
+        <translation>Ú&amp;j objektum az űrlapból...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Me&amp;gnyitás</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Át&amp;nevezés...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate...</source>
+        <translation>&amp;Másolás...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>&amp;Update from template...</source>
+        <translation>&amp;Frissítés sablonból...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>Könyvtár: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>igen</translation>
+    </message>
+    <message>
+        <source>template changed</source>
+        <translation>a sablon megváltozott</translation>
+    </message>
+    <message>
+        <source>Rest&amp;ore</source>
+        <translation>&amp;Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Rename site</source>
+        <translation>Objektum átnevezése</translation>
+    </message>
+    <message>
+        <source>Duplicate site</source>
+        <translation>Objektum másolása</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (másolat)</translation>
+    </message>
+    <message>
+        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <translation>Törli a(z) %1 objektumot? A könyvtár törölt mappájába kerül, ahonnan visszaállítható.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TemplateFieldsDialog</name>
+    <message>
+        <source>Save as template</source>
+        <translation>Mentés sablonként</translation>
+    </message>
+    <message>
+        <source>Name of the template</source>
+        <translation>A sablon neve</translation>
+    </message>
+    <message>
+        <source>For example: Company defaults</source>
+        <translation>Például: Céges alapértékek</translation>
+    </message>
+    <message>
+        <source>Fields the template sets</source>
+        <translation>A sablon által beállított mezők</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Mező</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Kulcs</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Név:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TfHlavny</name>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TransferCommands</name>
+    <message>
+        <source>Read from dialer</source>
+        <translation>Olvasás a kommunikátorból</translation>
+    </message>
+    <message>
+        <source>The dialer answered on %1 in %2 ms.</source>
+        <translation>A kommunikátor %2 ms alatt válaszolt a(z) %1 porton.</translation>
+    </message>
+    <message>
+        <source>The transfer is done, but the history could not keep it: %1</source>
+        <translation>Az átvitel kész, de az előzmények nem tudták megőrizni: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::VerifyReport</name>
+    <message>
+        <source>Read back after sending</source>
+        <translation>Visszaolvasás küldés után</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Mező</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Űrlap</translation>
+    </message>
+    <message>
+        <source>Dialer</source>
+        <translation>Kommunikátor</translation>
+    </message>
+    <message>
+        <source>All fields match: the dialer holds what the form shows.</source>
+        <translation>Minden mező egyezik: a kommunikátorban az van, amit az űrlap mutat.</translation>
+    </message>
+    <message>
+        <source>1 field in the dialer differs from the form.</source>
+        <translation>A kommunikátorban 1 mező eltér az űrlaptól.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields in the dialer differ from the form.</source>
+        <translation>
+            <numerusform>A kommunikátorban %n mező eltér az űrlaptól.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Send again; a field that differs again does not fit the dialer.</source>
+        <translation> Küldje el újra; az a mező, amely ismét eltér, nem fér el a kommunikátorban.</translation>
+    </message>
+</context>
+</TS>

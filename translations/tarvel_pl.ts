@@ -1,0 +1,1593 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>1st input</source>
+        <translation>1. wejście</translation>
+    </message>
+    <message>
+        <source>1. Num.</source>
+        <translation>1. nr</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 1st input</source>
+        <translation>Numer telefonu, na który zostanie wysłany SMS przy zmianie stanu 1. wejścia</translation>
+    </message>
+    <message>
+        <source>2. Num.</source>
+        <translation>2. nr</translation>
+    </message>
+    <message>
+        <source>3. Num.</source>
+        <translation>3. nr</translation>
+    </message>
+    <message>
+        <source>4. Num.</source>
+        <translation>4. nr</translation>
+    </message>
+    <message>
+        <source>5. Num.</source>
+        <translation>5. nr</translation>
+    </message>
+    <message>
+        <source>6. Num.</source>
+        <translation>6. nr</translation>
+    </message>
+    <message>
+        <source>7. Num.</source>
+        <translation>7. nr</translation>
+    </message>
+    <message>
+        <source>8. Num.</source>
+        <translation>8. nr</translation>
+    </message>
+    <message>
+        <source>2nd input</source>
+        <translation>2. wejście</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 2nd input</source>
+        <translation>Numer telefonu, na który zostanie wysłany SMS przy zmianie stanu 2. wejścia</translation>
+    </message>
+    <message>
+        <source>3rd input</source>
+        <translation>3. wejście</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 3rd input</source>
+        <translation>Numer telefonu, na który zostanie wysłany SMS przy zmianie stanu 3. wejścia</translation>
+    </message>
+    <message>
+        <source>4th input</source>
+        <translation>4. wejście</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 4th input</source>
+        <translation>Numer telefonu, na który zostanie wysłany SMS przy zmianie stanu 4. wejścia</translation>
+    </message>
+    <message>
+        <source>activated</source>
+        <translation>aktywacja</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be activated</source>
+        <translation>Treść SMS wysyłana przy aktywacji 1. wejścia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be activated</source>
+        <translation>Treść SMS wysyłana przy aktywacji 2. wejścia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be activated</source>
+        <translation>Treść SMS wysyłana przy aktywacji 3. wejścia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be activated</source>
+        <translation>Treść SMS wysyłana przy aktywacji 4. wejścia</translation>
+    </message>
+    <message>
+        <source>deactivated</source>
+        <translation>dezaktywacja</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be deactivated</source>
+        <translation>Treść SMS wysyłana przy dezaktywacji 1. wejścia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be deactivated</source>
+        <translation>Treść SMS wysyłana przy dezaktywacji 2. wejścia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be deactivated</source>
+        <translation>Treść SMS wysyłana przy dezaktywacji 3. wejścia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be deactivated</source>
+        <translation>Treść SMS wysyłana przy dezaktywacji 4. wejścia</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>WŁ.</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Przekaźnik</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch on output relay</source>
+        <translation>Treść SMS, która załącza przekaźnik wyjściowy</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source>Text messages which will armed dialer in EGS mode</source>
+        <translation>Treść SMS, która uzbraja dialer w trybie EGS</translation>
+    </message>
+    <message>
+        <source>3. Relay</source>
+        <translation>3. przekaźnik</translation>
+    </message>
+    <message>
+        <source>4. Relay</source>
+        <translation>4. przekaźnik</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>WYŁ.</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch off output relay</source>
+        <translation>Treść SMS, która wyłącza przekaźnik wyjściowy</translation>
+    </message>
+    <message>
+        <source>Text messages which will disarmed dialer in EGS mode</source>
+        <translation>Treść SMS, która rozbraja dialer w trybie EGS</translation>
+    </message>
+    <message>
+        <source>3. Relais</source>
+        <translation>3. przekaźnik</translation>
+    </message>
+    <message>
+        <source>4. Relais</source>
+        <translation>4. przekaźnik</translation>
+    </message>
+    <message>
+        <source>1. Number</source>
+        <translation>1. numer</translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Numery telefonów, na które zostanie wysłany SMS ze stanem dialera GSM</translation>
+    </message>
+    <message>
+        <source>2. Number</source>
+        <translation>2. numer</translation>
+    </message>
+    <message>
+        <source>3. Number</source>
+        <translation>3. numer</translation>
+    </message>
+    <message>
+        <source>4. Number</source>
+        <translation>4. numer</translation>
+    </message>
+    <message>
+        <source>5. Number</source>
+        <translation>5. numer</translation>
+    </message>
+    <message>
+        <source>6. Number</source>
+        <translation>6. numer</translation>
+    </message>
+    <message>
+        <source>7. Number</source>
+        <translation>7. numer</translation>
+    </message>
+    <message>
+        <source>8. Number</source>
+        <translation>8. numer</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Numery telefonów do zdalnego odsłuchu</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the output relay</source>
+        <translation>Numery telefonów sterujące przekaźnikiem wyjściowym</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the GSM dialer in EGS mode</source>
+        <translation>Numery telefonów sterujące dialerem GSM w trybie EGS</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 1st input will be activated</source>
+        <translation>Numery telefonów, którym przy aktywacji 1. wejścia zostanie odtworzony komunikat głosowy</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 2nd input will be activated</source>
+        <translation>Numery telefonów, którym przy aktywacji 2. wejścia zostanie odtworzony komunikat głosowy</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 3rd input will be activated</source>
+        <translation>Numery telefonów, którym przy aktywacji 3. wejścia zostanie odtworzony komunikat głosowy</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 4th input will be activated</source>
+        <translation>Numery telefonów, którym przy aktywacji 4. wejścia zostanie odtworzony komunikat głosowy</translation>
+    </message>
+    <message>
+        <source>Send every</source>
+        <translation>Wysyłaj co</translation>
+    </message>
+    <message>
+        <source>(days)</source>
+        <translation>(dni)</translation>
+    </message>
+    <message>
+        <source>Interval of automatic sending messages about GSM dialer status in days</source>
+        <translation>Odstęp automatycznego wysyłania wiadomości o stanie dialera GSM w dniach</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>(hour)</source>
+        <translation>(godz.)</translation>
+    </message>
+    <message>
+        <source>Time of automatic message sending about the GSM dialer status</source>
+        <translation>Godzina automatycznego wysłania wiadomości o stanie dialera GSM</translation>
+    </message>
+    <message>
+        <source>Warnung auf</source>
+        <translation>Ostrzeżenie przy</translation>
+    </message>
+    <message>
+        <source>den Kredit unter</source>
+        <translation>kredycie poniżej</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Output set time (sec.)</source>
+        <translation>Czas załączenia wyjścia (s)</translation>
+    </message>
+    <message>
+        <source>Output relay set time in seconds, max. 255 (0=bistable mode)</source>
+        <translation>Czas załączenia przekaźnika wyjściowego w sekundach, maks. 255 (0 = tryb bistabilny)</translation>
+    </message>
+    <message>
+        <source>1st phone number of central security control console</source>
+        <translation>1. numer telefonu stacji monitorowania</translation>
+    </message>
+    <message>
+        <source>2nd phone number of central security control console</source>
+        <translation>2. numer telefonu stacji monitorowania</translation>
+    </message>
+    <message>
+        <source>Objekt Code:</source>
+        <translation>Kod obiektu:</translation>
+    </message>
+    <message>
+        <source>Object code sended to central security control console</source>
+        <translation>Kod obiektu wysyłany do stacji monitorowania</translation>
+    </message>
+    <message>
+        <source>Event code - input activation  </source>
+        <translation>Kod zdarzenia – aktywacja wejścia  </translation>
+    </message>
+    <message>
+        <source>Event code - input deactivation</source>
+        <translation>Kod zdarzenia – dezaktywacja wejścia</translation>
+    </message>
+    <message>
+        <source> Service codes                           </source>
+        <translation> Kody serwisowe                          </translation>
+    </message>
+    <message>
+        <source>Power failure</source>
+        <translation>Zanik zasilania</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during main power failure</source>
+        <translation>Kod wysyłany do stacji monitorowania przy zaniku zasilania sieciowego</translation>
+    </message>
+    <message>
+        <source>Restoring power</source>
+        <translation>Powrót zasilania</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during restoration of main power</source>
+        <translation>Kod wysyłany do stacji monitorowania przy powrocie zasilania sieciowego</translation>
+    </message>
+    <message>
+        <source>Automat. Test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during automatic test of connection</source>
+        <translation>Kod wysyłany do stacji monitorowania przy automatycznym teście łączności</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>Uzbrojenie</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by setting up to the guarding mode(only in EGS mode)</source>
+        <translation>Kod wysyłany do stacji monitorowania przy uzbrojeniu (tylko w trybie EGS)</translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation>Rozbrojenie</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by switching off to the guarding mode (only in EGS mode)</source>
+        <translation>Kod wysyłany do stacji monitorowania przy rozbrojeniu (tylko w trybie EGS)</translation>
+    </message>
+    <message>
+        <source>Input type                                </source>
+        <translation>Typ wejścia                               </translation>
+    </message>
+    <message>
+        <source>Normal Open</source>
+        <translation>Normalnie otwarte</translation>
+    </message>
+    <message>
+        <source>Optional input type normal open/normal close</source>
+        <translation>Wybór typu wejścia: normalnie otwarte/normalnie zamknięte</translation>
+    </message>
+    <message>
+        <source>Normal Close</source>
+        <translation>Normalnie zamknięte</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Read data from dialer</source>
+        <translation>Odczyt danych z dialera</translation>
+    </message>
+    <message>
+        <source>Send data to dialer</source>
+        <translation>Wysyłanie danych do dialera</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test połączenia</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Tarvel files(*.tvl);;All files (*.*)</source>
+        <translation>Pliki Tarvel (*.tvl);;Wszystkie pliki (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>FormLook</name>
+    <message>
+        <source> Ph. num. for SMS </source>
+        <translation> Nr tel. dla SMS </translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status inputs</source>
+        <translation>Numery telefonów, na które zostanie wysłany SMS przy zmianie stanu wejść</translation>
+    </message>
+    <message>
+        <source> Ph. num. for voice messages </source>
+        <translation> Nr tel. dla wiad. głos. </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages</source>
+        <translation>Numery telefonów, którym zostanie odtworzony komunikat głosowy</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for controlling </source>
+        <translation> Nr tel. do sterowania </translation>
+    </message>
+    <message>
+        <source>Berechtigte Nummern zur Fernsteuerung das Relais und das Wählgerät im EGS mode</source>
+        <translation>Uprawnione numery do zdalnego sterowania przekaźnikiem i dialerem w trybie EGS</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for status SMS  </source>
+        <translation> Nr tel. dla SMS o stanie    </translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Numery telefonów, na które zostanie wysłany SMS ze stanem dialera GSM</translation>
+    </message>
+    <message>
+        <source> Ph. num for remote hearing </source>
+        <translation> Nr tel. do odsłuchu </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Numery telefonów do zdalnego odsłuchu</translation>
+    </message>
+    <message>
+        <source>Central security control console</source>
+        <translation>Stacja monitorowania</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source> Text SMS when input </source>
+        <translation> Treść SMS przy wejściu </translation>
+    </message>
+    <message>
+        <source>Text SMS which will be sent when changing status inputs</source>
+        <translation>Treść SMS wysyłana przy zmianie stanu wejść</translation>
+    </message>
+    <message>
+        <source> SMS for controlling </source>
+        <translation> SMS sterujące </translation>
+    </message>
+    <message>
+        <source>Text messages which will control the output relay and GSM dialer in EGS mode</source>
+        <translation>Treści SMS sterujące przekaźnikiem wyjściowym i dialerem GSM w trybie EGS</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Saves the configuration data to the hard drive (Alt+S)</source>
+        <translation>Zapisuje konfigurację na dysku (Alt+Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>Load saved configuration data from the hard drive to the form (Alt+O)</source>
+        <translation>Wczytuje zapisaną konfigurację z dysku do formularza (Alt+O)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>O&amp;dczytaj</translation>
+    </message>
+    <message>
+        <source>Read configuration data from dialer (Alt + R)</source>
+        <translation>Odczytuje konfigurację z dialera (Alt+D)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Wyczyść</translation>
+    </message>
+    <message>
+        <source>Clear programming form (Alt+L)</source>
+        <translation>Czyści formularz programowania (Alt+W)</translation>
+    </message>
+    <message>
+        <source>S&amp;end</source>
+        <translation>W&amp;yślij</translation>
+    </message>
+    <message>
+        <source>Sends configuration data to the GSM dialer (Alt+E)</source>
+        <translation>Wysyła konfigurację do dialera GSM (Alt+Y)</translation>
+    </message>
+    <message>
+        <source>Power failure codes, restoration of power and automatic test of connection</source>
+        <translation>Kody zaniku i powrotu zasilania oraz automatycznego testu łączności</translation>
+    </message>
+    <message>
+        <source>Programmer for Tarvel</source>
+        <translation>Programator Tarvel</translation>
+    </message>
+    <message>
+        <source>Port, used for connecting GSM dialer programming cable</source>
+        <translation>Port, do którego podłączony jest kabel programujący dialera GSM</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Waiting for answer...</source>
+        <translation>Oczekiwanie na odpowiedź...</translation>
+    </message>
+    <message>
+        <source>Sending data to dialer...</source>
+        <translation>Wysyłanie danych do dialera...</translation>
+    </message>
+    <message>
+        <source>Reading data from dialer... </source>
+        <translation>Odczyt danych z dialera... </translation>
+    </message>
+    <message>
+        <source>Writing not completed!</source>
+        <translation>Zapis nie został ukończony!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>The dialer now holds part of the old and part of the new configuration and must be sent again.</source>
+        <translation>Dialer zawiera teraz część starej i część nowej konfiguracji i trzeba ją wysłać ponownie.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Anulowano.</translation>
+    </message>
+    <message>
+        <source>The dialer did not answer.</source>
+        <translation>Dialer nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The dialer does not confirm record %1 of %2.</source>
+        <translation>Dialer nie potwierdza rekordu %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering at record %1 of %2.</source>
+        <translation>Dialer przestał odpowiadać przy rekordzie %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering after %1 of %2 records, so nothing was read.</source>
+        <translation>Dialer przestał odpowiadać po %1 z %2 rekordów, więc nic nie odczytano.</translation>
+    </message>
+    <message>
+        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <translation>Odpowiedzi dialera rozjechały się po przypadkowym bajcie na linii, więc nic nie odczytano. Odczytaj ponownie.</translation>
+    </message>
+    <message>
+        <source>The connection to the dialer was lost.</source>
+        <translation>Utracono połączenie z dialerem.</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the dialer is powered.</source>
+        <translation>Sprawdź kabel i zasilanie dialera.</translation>
+    </message>
+    <message>
+        <source>Check that the cable is plugged in and that the right port is chosen.</source>
+        <translation>Sprawdź, czy kabel jest podłączony i czy wybrano właściwy port.</translation>
+    </message>
+    <message>
+        <source>Correct the field and send again.</source>
+        <translation>Popraw pole i wyślij ponownie.</translation>
+    </message>
+    <message>
+        <source>The cable or its connector is the likely cause: check them and read again.</source>
+        <translation>Prawdopodobną przyczyną jest kabel lub jego złącze: sprawdź je i odczytaj ponownie.</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation>Odczytywanie ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>Wysyłanie ...</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMend</name>
+    <message>
+        <source> (hidden field %1)</source>
+        <translation> (ukryte pole %1)</translation>
+    </message>
+    <message>
+        <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
+        <translation>Tego pola nie ma w formularzu, więc nie można go tam poprawić. Ustawić je na %1, najbliższą dozwoloną wartość?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Save changes?</source>
+        <translation>Zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Zapisz konfigurację jako</translation>
+    </message>
+    <message>
+        <source>Open configuration</source>
+        <translation>Otwórz konfigurację</translation>
+    </message>
+    <message>
+        <source>Compare with configuration</source>
+        <translation>Porównaj z konfiguracją</translation>
+    </message>
+    <message>
+        <source>Export sheet</source>
+        <translation>Eksport arkusza</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>Pliki HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>wybrane</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>niewybrane</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(puste)</translation>
+    </message>
+    <message>
+        <source>(sent, not saved)</source>
+        <translation>(wysłane, niezapisane)</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edycja: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadReport</name>
+    <message>
+        <source>The configuration was read, but the form cannot hold one value exactly as the dialer does:</source>
+        <translation>Konfigurację odczytano, ale formularz nie może przechować jednej wartości dokładnie tak jak dialer:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The configuration was read, but the form cannot hold %n values exactly as the dialer does:</source>
+        <translation>
+            <numerusform>Konfigurację odczytano, ale formularz nie może przechować %n wartości dokładnie tak jak dialer:</numerusform>
+            <numerusform>Konfigurację odczytano, ale formularz nie może przechować %n wartości dokładnie tak jak dialer:</numerusform>
+            <numerusform>Konfigurację odczytano, ale formularz nie może przechować %n wartości dokładnie tak jak dialer:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SendQuestion</name>
+    <message>
+        <source>The dialer cannot take this field whole:</source>
+        <translation>Dialer nie może przyjąć tego pola w całości:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dialer cannot take these %n fields whole:</source>
+        <translation>
+            <numerusform>Dialer nie może przyjąć w całości %n pola:</numerusform>
+            <numerusform>Dialer nie może przyjąć w całości tych %n pól:</numerusform>
+            <numerusform>Dialer nie może przyjąć w całości tych %n pól:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send anyway, with these values cut or changed?</source>
+        <translation>Wysłać mimo to, z tymi wartościami obciętymi lub zmienionymi?</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>Stored in the dialer, not shown in the form</source>
+        <translation>Zapisane w dialerze, niewidoczne w formularzu</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Instalacja</translation>
+    </message>
+    <message>
+        <source>Site (name and address):</source>
+        <translation>Obiekt (nazwa i adres):</translation>
+    </message>
+    <message>
+        <source>Dialer serial number / SIM card:</source>
+        <translation>Numer seryjny dialera / karta SIM:</translation>
+    </message>
+    <message>
+        <source>Installer (name, company):</source>
+        <translation>Instalator (imię i nazwisko, firma):</translation>
+    </message>
+    <message>
+        <source>Date and signature:</source>
+        <translation>Data i podpis:</translation>
+    </message>
+    <message>
+        <source>(not saved to a file)</source>
+        <translation>(niezapisane w pliku)</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Arkusz konfiguracji</translation>
+    </message>
+    <message>
+        <source>Tarvel GSM dialer</source>
+        <translation>Dialer GSM Tarvel</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Written by Programmer for Tarvel.</source>
+        <translation>Utworzono programem Programator Tarvel.</translation>
+    </message>
+</context>
+<context>
+    <name>TextBytes</name>
+    <message>
+        <source>left out: %1</source>
+        <translation>pominięto: %1</translation>
+    </message>
+    <message>
+        <source>Not in %1: %2</source>
+        <translation>Brak w %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (Central European)</source>
+        <translation>%1 (środkowoeuropejska)</translation>
+    </message>
+    <message>
+        <source>%1 (Cyrillic)</source>
+        <translation>%1 (cyrylica)</translation>
+    </message>
+    <message>
+        <source>%1 (Western European)</source>
+        <translation>%1 (zachodnioeuropejska)</translation>
+    </message>
+    <message>
+        <source>%1 (Baltic)</source>
+        <translation>%1 (bałtycka)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ApplyTemplateDialog</name>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Zastosowanie szablonu %1</translation>
+    </message>
+    <message>
+        <source>The form already holds every value the template %1 sets.</source>
+        <translation>Formularz zawiera już wszystkie wartości, które ustawia szablon %1.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field.</source>
+        <translation>Szablon %1 zmienia to pole.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields.</source>
+        <translation>Szablon %1 zmienia te pola (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <translation> Odznacz wiersz, aby zachować wartość formularza; zastosowanie to jeden krok, który Cofnij odwraca.</translation>
+    </message>
+    <message>
+        <source>Fields the template changes</source>
+        <translation>Pola, które zmienia szablon</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>W formularzu</translation>
+    </message>
+    <message>
+        <source>In the template</source>
+        <translation>W szablonie</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchCommands</name>
+    <message>
+        <source>Program &amp;many dialers...</source>
+        <translation>Programuj &amp;wiele dialerów...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Programowanie wielu dialerów</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Nie wybrano planu.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plan...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Porty do programowania</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Wiersz</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Weryfikacja</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Wiersze planu</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>&amp;Pomiń wiersz</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>Po&amp;nów wiersz</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>Zapisz &amp;raport...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>Zapisz &amp;arkusze...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Folder arkuszy</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Otwórz plan</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plany (*.csv);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Nie można wykonać planu:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Najpierw wybierz plan i co najmniej jeden port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>odczyt kontrolny %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>Gotowe i potwierdzone wiersze: %1 z %2.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Nie udało się zapisać postępu.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareCommands</name>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Nie ma takiego pliku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareMarks</name>
+    <message>
+        <source>Differs from %1, which holds: %2</source>
+        <translation>Różni się od %1, gdzie jest: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DifferencesWindow</name>
+    <message>
+        <source>Differences with %1</source>
+        <translation>Różnice względem %1</translation>
+    </message>
+    <message>
+        <source>The form holds the same as %1.</source>
+        <translation>Formularz zawiera to samo co %1.</translation>
+    </message>
+    <message>
+        <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
+        <translation>1 pole formularza różni się od %1; jest oznaczone w formularzu ramką i ≠.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
+        <translation>
+            <numerusform>%n pole formularza różni się od %1; jest oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pola formularza różnią się od %1; są oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pól formularza różni się od %1; są oznaczone w formularzu ramką i ≠.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>W formularzu</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DocumentCommands</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Otwarcie %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>The form holds changes that are in no file.</source>
+        <translation>Formularz zawiera zmiany, których nie ma w żadnym pliku.</translation>
+    </message>
+    <message>
+        <source>The form holds changes not saved to %1.</source>
+        <translation>Formularz zawiera zmiany niezapisane w %1.</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Nie ma takiego pliku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryCommands</name>
+    <message>
+        <source>Open snapshot %1</source>
+        <translation>Otwarcie migawki %1</translation>
+    </message>
+    <message>
+        <source>Send the snapshot %1 to the dialer on %2?
+
+It replaces the whole configuration the dialer holds.</source>
+        <translation>Wysłać migawkę %1 do dialera na %2?
+
+Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryWindow</name>
+    <message>
+        <source>Read, before a send</source>
+        <translation>Odczytane przed wysłaniem</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytane</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Wysłane</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>zweryfikowane</translation>
+    </message>
+    <message>
+        <source>holds other values</source>
+        <translation>zawiera inne wartości</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>weryfikacja nieudana</translation>
+    </message>
+    <message>
+        <source>History of transfers</source>
+        <translation>Historia transmisji</translation>
+    </message>
+    <message>
+        <source>Filter: port, file name, note, date ...</source>
+        <translation>Filtr: port, nazwa pliku, notatka, data ...</translation>
+    </message>
+    <message>
+        <source>Filter the snapshots</source>
+        <translation>Filtruj migawki</translation>
+    </message>
+    <message>
+        <source>Snapshots, newest first</source>
+        <translation>Migawki, od najnowszej</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Weryfikacja</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the form</source>
+        <translation>&amp;Otwórz w formularzu</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with the form</source>
+        <translation>&amp;Porównaj z formularzem</translation>
+    </message>
+    <message>
+        <source>S&amp;end again...</source>
+        <translation>W&amp;yślij ponownie...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>odczytane</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>wysłane</translation>
+    </message>
+    <message>
+        <source>%1 %2 on %3</source>
+        <translation>%1 %2 na %3</translation>
+    </message>
+    <message>
+        <source>UTC %1, id %2</source>
+        <translation>UTC %1, id %2</translation>
+    </message>
+    <message>
+        <source>Double-click to write a note</source>
+        <translation>Kliknij dwukrotnie, aby napisać notatkę</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged entr(y/ies) of the history could not be read and are not listed.</source>
+        <translation>
+            <numerusform>%n uszkodzonego wpisu historii nie można odczytać i nie ma go na liście.</numerusform>
+            <numerusform>%n uszkodzonych wpisów historii nie można odczytać i nie ma ich na liście.</numerusform>
+            <numerusform>%n uszkodzonych wpisów historii nie można odczytać i nie ma ich na liście.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the snapshot %1 from the history?</source>
+        <translation>Usunąć migawkę %1 z historii?</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Ostatnie pliki</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Export sheet...</source>
+        <translation>&amp;Eksportuj arkusz...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with...</source>
+        <translation>&amp;Porównaj z...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;marks</source>
+        <translation>Usuń &amp;znaczniki</translation>
+    </message>
+    <message>
+        <source>C&amp;lear form</source>
+        <translation>&amp;Wyczyść formularz</translation>
+    </message>
+    <message>
+        <source>&amp;Dialer</source>
+        <translation>Dia&amp;ler</translation>
+    </message>
+    <message>
+        <source>S&amp;end to dialer</source>
+        <translation>W&amp;yślij do dialera</translation>
+    </message>
+    <message>
+        <source>&amp;Read from dialer</source>
+        <translation>O&amp;dczytaj z dialera</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>&amp;Test połączenia</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;Historia...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::NumberField</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Zwiększ</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>Z&amp;mniejsz</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortSelector</name>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (odłączony)</translation>
+    </message>
+    <message>
+        <source>Choose the port</source>
+        <translation>Wybierz port</translation>
+    </message>
+    <message>
+        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <translation>Nie wybrano portu: kabel dialera może być na kilku portach.</translation>
+    </message>
+    <message>
+        <source>Choose the port the cable is plugged into.</source>
+        <translation>Wybierz port, do którego podłączony jest kabel.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ReadBackOption</name>
+    <message>
+        <source>Read back and compare after sending</source>
+        <translation>Po wysłaniu odczytaj i porównaj</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SettingsCommands</name>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of texts</source>
+        <translation>&amp;Strona kodowa tekstów</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts again.</source>
+        <translation>Język zmieni się po ponownym uruchomieniu programu.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SheetCommands</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Arkusz konfiguracji</translation>
+    </message>
+    <message>
+        <source>Configuration sheet %1</source>
+        <translation>Arkusz konfiguracji %1</translation>
+    </message>
+    <message>
+        <source>Print sheet</source>
+        <translation>Drukuj arkusz</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SiteCommands</name>
+    <message>
+        <source>Apply template</source>
+        <translation>Zastosuj szablon</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Szablon:</translation>
+    </message>
+    <message>
+        <source>S&amp;ites...</source>
+        <translation>&amp;Obiekty...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Zapisz jako sza&amp;blon...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;template...</source>
+        <translation>Zastosuj sza&amp;blon...</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened here.
+
+Overwrite it with the form? No leaves it and compares the form with it.</source>
+        <translation>%1 został zmieniony przez inny program od czasu otwarcia tutaj.
+
+Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</translation>
+    </message>
+    <message>
+        <source>New site</source>
+        <translation>Nowy obiekt</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Nazwa obiektu:</translation>
+    </message>
+    <message>
+        <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
+        <translation>Biblioteka obiektów nie zawiera jeszcze szablonu: Plik &gt; Zapisz jako szablon... tworzy go z formularza. Szablony są przechowywane w %1.</translation>
+    </message>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Zastosowanie szablonu %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SitesWindow</name>
+    <message>
+        <source>read</source>
+        <translation>odczytane</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>wysłane</translation>
+    </message>
+    <message>
+        <source>, verified</source>
+        <translation>, zweryfikowane</translation>
+    </message>
+    <message>
+        <source>, check failed</source>
+        <translation>, weryfikacja nieudana</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Nazwa obiektu:</translation>
+    </message>
+    <message>
+        <source>Show &amp;deleted sites</source>
+        <translation>Pokaż &amp;usunięte obiekty</translation>
+    </message>
+    <message>
+        <source>Sites - %1</source>
+        <translation>Obiekty – %1</translation>
+    </message>
+    <message>
+        <source>Search: name, customer, address, notes ...</source>
+        <translation>Szukaj: nazwa, klient, adres, notatki ...</translation>
+    </message>
+    <message>
+        <source>Search the sites</source>
+        <translation>Szukaj obiektów</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Obiekty</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>In line with it</source>
+        <translation>Zgodny z nim</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Ostatnia transmisja</translation>
+    </message>
+    <message>
+        <source>&amp;New site from the form...</source>
+        <translation>&amp;Nowy obiekt z formularza...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>Zmień &amp;nazwę...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate...</source>
+        <translation>&amp;Duplikuj...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Update from template...</source>
+        <translation>&amp;Aktualizuj z szablonu...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>Biblioteka: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>template changed</source>
+        <translation>szablon się zmienił</translation>
+    </message>
+    <message>
+        <source>Rest&amp;ore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Rename site</source>
+        <translation>Zmień nazwę obiektu</translation>
+    </message>
+    <message>
+        <source>Duplicate site</source>
+        <translation>Duplikuj obiekt</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (kopia)</translation>
+    </message>
+    <message>
+        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <translation>Usunąć obiekt %1? Trafi do folderu usuniętych w bibliotece, skąd można go przywrócić.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TemplateFieldsDialog</name>
+    <message>
+        <source>Save as template</source>
+        <translation>Zapisz jako szablon</translation>
+    </message>
+    <message>
+        <source>Name of the template</source>
+        <translation>Nazwa szablonu</translation>
+    </message>
+    <message>
+        <source>For example: Company defaults</source>
+        <translation>Na przykład: Ustawienia firmowe</translation>
+    </message>
+    <message>
+        <source>Fields the template sets</source>
+        <translation>Pola ustawiane przez szablon</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klucz</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TfHlavny</name>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TransferCommands</name>
+    <message>
+        <source>Read from dialer</source>
+        <translation>Odczyt z dialera</translation>
+    </message>
+    <message>
+        <source>The dialer answered on %1 in %2 ms.</source>
+        <translation>Dialer odpowiedział na %1 w %2 ms.</translation>
+    </message>
+    <message>
+        <source>The transfer is done, but the history could not keep it: %1</source>
+        <translation>Transmisja zakończona, ale historia nie mogła jej zapisać: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::VerifyReport</name>
+    <message>
+        <source>Read back after sending</source>
+        <translation>Odczyt kontrolny po wysłaniu</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Dialer</source>
+        <translation>Dialer</translation>
+    </message>
+    <message>
+        <source>All fields match: the dialer holds what the form shows.</source>
+        <translation>Wszystkie pola są zgodne: dialer zawiera to, co pokazuje formularz.</translation>
+    </message>
+    <message>
+        <source>1 field in the dialer differs from the form.</source>
+        <translation>1 pole w dialerze różni się od formularza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields in the dialer differ from the form.</source>
+        <translation>
+            <numerusform>%n pole w dialerze różni się od formularza.</numerusform>
+            <numerusform>%n pola w dialerze różnią się od formularza.</numerusform>
+            <numerusform>%n pól w dialerze różni się od formularza.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Send again; a field that differs again does not fit the dialer.</source>
+        <translation> Wyślij ponownie; pole, które znów będzie się różnić, nie mieści się w dialerze.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1593 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="en">
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>1st input</source>
+        <translation>1. vstup</translation>
+    </message>
+    <message>
+        <source>1. Num.</source>
+        <translation>1. čís.</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 1st input</source>
+        <translation>Telefónne číslo, na ktoré sa pošle SMS pri zmene stavu 1. vstupu</translation>
+    </message>
+    <message>
+        <source>2. Num.</source>
+        <translation>2. čís.</translation>
+    </message>
+    <message>
+        <source>3. Num.</source>
+        <translation>3. čís.</translation>
+    </message>
+    <message>
+        <source>4. Num.</source>
+        <translation>4. čís.</translation>
+    </message>
+    <message>
+        <source>5. Num.</source>
+        <translation>5. čís.</translation>
+    </message>
+    <message>
+        <source>6. Num.</source>
+        <translation>6. čís.</translation>
+    </message>
+    <message>
+        <source>7. Num.</source>
+        <translation>7. čís.</translation>
+    </message>
+    <message>
+        <source>8. Num.</source>
+        <translation>8. čís.</translation>
+    </message>
+    <message>
+        <source>2nd input</source>
+        <translation>2. vstup</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 2nd input</source>
+        <translation>Telefónne číslo, na ktoré sa pošle SMS pri zmene stavu 2. vstupu</translation>
+    </message>
+    <message>
+        <source>3rd input</source>
+        <translation>3. vstup</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 3rd input</source>
+        <translation>Telefónne číslo, na ktoré sa pošle SMS pri zmene stavu 3. vstupu</translation>
+    </message>
+    <message>
+        <source>4th input</source>
+        <translation>4. vstup</translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status 4th input</source>
+        <translation>Telefónne číslo, na ktoré sa pošle SMS pri zmene stavu 4. vstupu</translation>
+    </message>
+    <message>
+        <source>activated</source>
+        <translation>aktivácia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be activated</source>
+        <translation>Text SMS odoslaný pri aktivácii 1. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be activated</source>
+        <translation>Text SMS odoslaný pri aktivácii 2. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be activated</source>
+        <translation>Text SMS odoslaný pri aktivácii 3. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be activated</source>
+        <translation>Text SMS odoslaný pri aktivácii 4. vstupu</translation>
+    </message>
+    <message>
+        <source>deactivated</source>
+        <translation>deaktivácia</translation>
+    </message>
+    <message>
+        <source>Text message sended when 1st input will be deactivated</source>
+        <translation>Text SMS odoslaný pri deaktivácii 1. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 2nd input will be deactivated</source>
+        <translation>Text SMS odoslaný pri deaktivácii 2. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 3rd input will be deactivated</source>
+        <translation>Text SMS odoslaný pri deaktivácii 3. vstupu</translation>
+    </message>
+    <message>
+        <source>Text message sended when 4th input will be deactivated</source>
+        <translation>Text SMS odoslaný pri deaktivácii 4. vstupu</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ZAP</translation>
+    </message>
+    <message>
+        <source>Relay</source>
+        <translation>Relé</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch on output relay</source>
+        <translation>Text SMS, ktorý zopne výstupné relé</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source>Text messages which will armed dialer in EGS mode</source>
+        <translation>Text SMS, ktorý zastráži komunikátor v režime EGS</translation>
+    </message>
+    <message>
+        <source>3. Relay</source>
+        <translation>3. relé</translation>
+    </message>
+    <message>
+        <source>4. Relay</source>
+        <translation>4. relé</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>VYP</translation>
+    </message>
+    <message>
+        <source>Text messages which will switch off output relay</source>
+        <translation>Text SMS, ktorý rozopne výstupné relé</translation>
+    </message>
+    <message>
+        <source>Text messages which will disarmed dialer in EGS mode</source>
+        <translation>Text SMS, ktorý odstráži komunikátor v režime EGS</translation>
+    </message>
+    <message>
+        <source>3. Relais</source>
+        <translation>3. relé</translation>
+    </message>
+    <message>
+        <source>4. Relais</source>
+        <translation>4. relé</translation>
+    </message>
+    <message>
+        <source>1. Number</source>
+        <translation>1. číslo</translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Telefónne čísla, na ktoré sa pošle SMS so stavom GSM komunikátora</translation>
+    </message>
+    <message>
+        <source>2. Number</source>
+        <translation>2. číslo</translation>
+    </message>
+    <message>
+        <source>3. Number</source>
+        <translation>3. číslo</translation>
+    </message>
+    <message>
+        <source>4. Number</source>
+        <translation>4. číslo</translation>
+    </message>
+    <message>
+        <source>5. Number</source>
+        <translation>5. číslo</translation>
+    </message>
+    <message>
+        <source>6. Number</source>
+        <translation>6. číslo</translation>
+    </message>
+    <message>
+        <source>7. Number</source>
+        <translation>7. číslo</translation>
+    </message>
+    <message>
+        <source>8. Number</source>
+        <translation>8. číslo</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Telefónne čísla na vzdialený odposluch</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the output relay</source>
+        <translation>Telefónne čísla, ktoré ovládajú výstupné relé</translation>
+    </message>
+    <message>
+        <source>Phone numbers which will control the GSM dialer in EGS mode</source>
+        <translation>Telefónne čísla, ktoré ovládajú GSM komunikátor v režime EGS</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 1st input will be activated</source>
+        <translation>Telefónne čísla, ktorým sa pri aktivácii 1. vstupu prehrá hlasová správa</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 2nd input will be activated</source>
+        <translation>Telefónne čísla, ktorým sa pri aktivácii 2. vstupu prehrá hlasová správa</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 3rd input will be activated</source>
+        <translation>Telefónne čísla, ktorým sa pri aktivácii 3. vstupu prehrá hlasová správa</translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages when 4th input will be activated</source>
+        <translation>Telefónne čísla, ktorým sa pri aktivácii 4. vstupu prehrá hlasová správa</translation>
+    </message>
+    <message>
+        <source>Send every</source>
+        <translation>Posielať každých</translation>
+    </message>
+    <message>
+        <source>(days)</source>
+        <translation>(dní)</translation>
+    </message>
+    <message>
+        <source>Interval of automatic sending messages about GSM dialer status in days</source>
+        <translation>Interval automatického posielania správ o stave GSM komunikátora v dňoch</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>(hour)</source>
+        <translation>(hod.)</translation>
+    </message>
+    <message>
+        <source>Time of automatic message sending about the GSM dialer status</source>
+        <translation>Čas automatického odoslania správy o stave GSM komunikátora</translation>
+    </message>
+    <message>
+        <source>Warnung auf</source>
+        <translation>Varovanie pri</translation>
+    </message>
+    <message>
+        <source>den Kredit unter</source>
+        <translation>kredite pod</translation>
+    </message>
+    <message>
+        <source>€</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Output set time (sec.)</source>
+        <translation>Doba zopnutia výstupu (s)</translation>
+    </message>
+    <message>
+        <source>Output relay set time in seconds, max. 255 (0=bistable mode)</source>
+        <translation>Doba zopnutia výstupného relé v sekundách, max. 255 (0 = bistabilný režim)</translation>
+    </message>
+    <message>
+        <source>1st phone number of central security control console</source>
+        <translation>1. telefónne číslo pultu centralizovanej ochrany</translation>
+    </message>
+    <message>
+        <source>2nd phone number of central security control console</source>
+        <translation>2. telefónne číslo pultu centralizovanej ochrany</translation>
+    </message>
+    <message>
+        <source>Objekt Code:</source>
+        <translation>Kód objektu:</translation>
+    </message>
+    <message>
+        <source>Object code sended to central security control console</source>
+        <translation>Kód objektu odosielaný na pult centralizovanej ochrany</translation>
+    </message>
+    <message>
+        <source>Event code - input activation  </source>
+        <translation>Kód udalosti – aktivácia vstupu  </translation>
+    </message>
+    <message>
+        <source>Event code - input deactivation</source>
+        <translation>Kód udalosti – deaktivácia vstupu</translation>
+    </message>
+    <message>
+        <source> Service codes                           </source>
+        <translation> Servisné kódy                           </translation>
+    </message>
+    <message>
+        <source>Power failure</source>
+        <translation>Výpadok napájania</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during main power failure</source>
+        <translation>Kód odosielaný na pult centralizovanej ochrany pri výpadku sieťového napájania</translation>
+    </message>
+    <message>
+        <source>Restoring power</source>
+        <translation>Obnova napájania</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during restoration of main power</source>
+        <translation>Kód odosielaný na pult centralizovanej ochrany pri obnovení sieťového napájania</translation>
+    </message>
+    <message>
+        <source>Automat. Test</source>
+        <translation>Automat. test</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console during automatic test of connection</source>
+        <translation>Kód odosielaný na pult centralizovanej ochrany pri automatickom teste spojenia</translation>
+    </message>
+    <message>
+        <source>Armed</source>
+        <translation>Zastrážené</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by setting up to the guarding mode(only in EGS mode)</source>
+        <translation>Kód odosielaný na pult centralizovanej ochrany pri zastrážení (len v režime EGS)</translation>
+    </message>
+    <message>
+        <source>Disarmed</source>
+        <translation>Odstrážené</translation>
+    </message>
+    <message>
+        <source>Code sended to central security control console by switching off to the guarding mode (only in EGS mode)</source>
+        <translation>Kód odosielaný na pult centralizovanej ochrany pri odstrážení (len v režime EGS)</translation>
+    </message>
+    <message>
+        <source>Input type                                </source>
+        <translation>Typ vstupu                                </translation>
+    </message>
+    <message>
+        <source>Normal Open</source>
+        <translation>Normálne otvorený</translation>
+    </message>
+    <message>
+        <source>Optional input type normal open/normal close</source>
+        <translation>Voliteľný typ vstupu: normálne otvorený/normálne zatvorený</translation>
+    </message>
+    <message>
+        <source>Normal Close</source>
+        <translation>Normálne zatvorený</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Read data from dialer</source>
+        <translation>Načítanie údajov z komunikátora</translation>
+    </message>
+    <message>
+        <source>Send data to dialer</source>
+        <translation>Odoslanie údajov do komunikátora</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test spojenia</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Tarvel files(*.tvl);;All files (*.*)</source>
+        <translation>Súbory Tarvel (*.tvl);;Všetky súbory (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>FormLook</name>
+    <message>
+        <source> Ph. num. for SMS </source>
+        <translation> Tel. čísla pre SMS </translation>
+    </message>
+    <message>
+        <source>Phone number to which SMS will be sent when changing status inputs</source>
+        <translation>Telefónne čísla, na ktoré sa pošle SMS pri zmene stavu vstupov</translation>
+    </message>
+    <message>
+        <source> Ph. num. for voice messages </source>
+        <translation> Tel. čísla pre hlas. správy </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for playing the voice messages</source>
+        <translation>Telefónne čísla, ktorým sa prehrá hlasová správa</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for controlling </source>
+        <translation> Tel. čísla na ovládanie </translation>
+    </message>
+    <message>
+        <source>Berechtigte Nummern zur Fernsteuerung das Relais und das Wählgerät im EGS mode</source>
+        <translation>Oprávnené čísla na diaľkové ovládanie relé a komunikátora v režime EGS</translation>
+    </message>
+    <message>
+        <source> Ph. numbers for status SMS  </source>
+        <translation> Tel. čísla pre stavové SMS  </translation>
+    </message>
+    <message>
+        <source>Phone number to which will be sent SMS with the status of GSM dialer</source>
+        <translation>Telefónne čísla, na ktoré sa pošle SMS so stavom GSM komunikátora</translation>
+    </message>
+    <message>
+        <source> Ph. num for remote hearing </source>
+        <translation> Tel. čísla pre odposluch </translation>
+    </message>
+    <message>
+        <source>Phone numbers used for remote tapping / hearing</source>
+        <translation>Telefónne čísla na vzdialený odposluch</translation>
+    </message>
+    <message>
+        <source>Central security control console</source>
+        <translation>Pult centralizovanej ochrany</translation>
+    </message>
+    <message>
+        <source>EGS</source>
+        <translation>EGS</translation>
+    </message>
+    <message>
+        <source> Text SMS when input </source>
+        <translation> Text SMS pri vstupe </translation>
+    </message>
+    <message>
+        <source>Text SMS which will be sent when changing status inputs</source>
+        <translation>Text SMS, ktorý sa pošle pri zmene stavu vstupov</translation>
+    </message>
+    <message>
+        <source> SMS for controlling </source>
+        <translation> SMS na ovládanie </translation>
+    </message>
+    <message>
+        <source>Text messages which will control the output relay and GSM dialer in EGS mode</source>
+        <translation>Texty SMS, ktoré ovládajú výstupné relé a GSM komunikátor v režime EGS</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>Saves the configuration data to the hard drive (Alt+S)</source>
+        <translation>Uloží konfiguráciu na disk (Alt+U)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvoriť</translation>
+    </message>
+    <message>
+        <source>Load saved configuration data from the hard drive to the form (Alt+O)</source>
+        <translation>Načíta uloženú konfiguráciu z disku do formulára (Alt+O)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Načítať</translation>
+    </message>
+    <message>
+        <source>Read configuration data from dialer (Alt + R)</source>
+        <translation>Načíta konfiguráciu z komunikátora (Alt+N)</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vymazať</translation>
+    </message>
+    <message>
+        <source>Clear programming form (Alt+L)</source>
+        <translation>Vymaže programovací formulár (Alt+V)</translation>
+    </message>
+    <message>
+        <source>S&amp;end</source>
+        <translation>O&amp;doslať</translation>
+    </message>
+    <message>
+        <source>Sends configuration data to the GSM dialer (Alt+E)</source>
+        <translation>Odošle konfiguráciu do GSM komunikátora (Alt+D)</translation>
+    </message>
+    <message>
+        <source>Power failure codes, restoration of power and automatic test of connection</source>
+        <translation>Kódy výpadku a obnovy napájania a automatického testu spojenia</translation>
+    </message>
+    <message>
+        <source>Programmer for Tarvel</source>
+        <translation>Programátor pre Tarvel</translation>
+    </message>
+    <message>
+        <source>Port, used for connecting GSM dialer programming cable</source>
+        <translation>Port, ku ktorému je pripojený programovací kábel GSM komunikátora</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Waiting for answer...</source>
+        <translation>Čaká sa na odpoveď...</translation>
+    </message>
+    <message>
+        <source>Sending data to dialer...</source>
+        <translation>Odosielajú sa údaje do komunikátora...</translation>
+    </message>
+    <message>
+        <source>Reading data from dialer... </source>
+        <translation>Načítavajú sa údaje z komunikátora... </translation>
+    </message>
+    <message>
+        <source>Writing not completed!</source>
+        <translation>Zápis sa nedokončil!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>The dialer now holds part of the old and part of the new configuration and must be sent again.</source>
+        <translation>Komunikátor teraz obsahuje časť starej a časť novej konfigurácie a treba ju odoslať znova.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Zrušené.</translation>
+    </message>
+    <message>
+        <source>The dialer did not answer.</source>
+        <translation>Komunikátor neodpovedal.</translation>
+    </message>
+    <message>
+        <source>The dialer does not confirm record %1 of %2.</source>
+        <translation>Komunikátor nepotvrdzuje záznam %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering at record %1 of %2.</source>
+        <translation>Komunikátor prestal odpovedať pri zázname %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The dialer stopped answering after %1 of %2 records, so nothing was read.</source>
+        <translation>Komunikátor prestal odpovedať po %1 z %2 záznamov, preto sa nič nenačítalo.</translation>
+    </message>
+    <message>
+        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <translation>Odpovede komunikátora sa po zablúdenom bajte na linke rozišli, preto sa nič nenačítalo. Načítajte znova.</translation>
+    </message>
+    <message>
+        <source>The connection to the dialer was lost.</source>
+        <translation>Spojenie s komunikátorom sa prerušilo.</translation>
+    </message>
+    <message>
+        <source>Check the cable and that the dialer is powered.</source>
+        <translation>Skontrolujte kábel a napájanie komunikátora.</translation>
+    </message>
+    <message>
+        <source>Check that the cable is plugged in and that the right port is chosen.</source>
+        <translation>Skontrolujte, či je kábel zapojený a či je vybraný správny port.</translation>
+    </message>
+    <message>
+        <source>Correct the field and send again.</source>
+        <translation>Opravte pole a odošlite znova.</translation>
+    </message>
+    <message>
+        <source>The cable or its connector is the likely cause: check them and read again.</source>
+        <translation>Príčinou je pravdepodobne kábel alebo jeho konektor: skontrolujte ich a načítajte znova.</translation>
+    </message>
+    <message>
+        <source>Reading ...</source>
+        <translation>Načítava sa ...</translation>
+    </message>
+    <message>
+        <source>Sending ...</source>
+        <translation>Odosiela sa ...</translation>
+    </message>
+</context>
+<context>
+    <name>NumberMend</name>
+    <message>
+        <source> (hidden field %1)</source>
+        <translation> (skryté pole %1)</translation>
+    </message>
+    <message>
+        <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
+        <translation>Toto pole nie je vo formulári, preto sa tam nedá opraviť. Nastaviť ho na %1, najbližšiu povolenú hodnotu?</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Prilepiť</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Save changes?</source>
+        <translation>Uložiť zmeny?</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Uloženie konfigurácie ako</translation>
+    </message>
+    <message>
+        <source>Open configuration</source>
+        <translation>Otvorenie konfigurácie</translation>
+    </message>
+    <message>
+        <source>Compare with configuration</source>
+        <translation>Porovnanie s konfiguráciou</translation>
+    </message>
+    <message>
+        <source>Export sheet</source>
+        <translation>Export listu</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Súbory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation>Súbory HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>chosen</source>
+        <translation>zvolené</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nezvolené</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(prázdne)</translation>
+    </message>
+    <message>
+        <source>(sent, not saved)</source>
+        <translation>(odoslané, neuložené)</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Úprava: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReadReport</name>
+    <message>
+        <source>The configuration was read, but the form cannot hold one value exactly as the dialer does:</source>
+        <translation>Konfigurácia sa načítala, ale formulár nedokáže uchovať jednu hodnotu presne tak ako komunikátor:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The configuration was read, but the form cannot hold %n values exactly as the dialer does:</source>
+        <translation>
+            <numerusform>Konfigurácia sa načítala, ale formulár nedokáže uchovať %n hodnotu presne tak ako komunikátor:</numerusform>
+            <numerusform>Konfigurácia sa načítala, ale formulár nedokáže uchovať %n hodnoty presne tak ako komunikátor:</numerusform>
+            <numerusform>Konfigurácia sa načítala, ale formulár nedokáže uchovať %n hodnôt presne tak ako komunikátor:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SendQuestion</name>
+    <message>
+        <source>The dialer cannot take this field whole:</source>
+        <translation>Komunikátor nedokáže prijať toto pole celé:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The dialer cannot take these %n fields whole:</source>
+        <translation>
+            <numerusform>Komunikátor nedokáže prijať celé %n pole:</numerusform>
+            <numerusform>Komunikátor nedokáže prijať celé tieto %n polia:</numerusform>
+            <numerusform>Komunikátor nedokáže prijať celých týchto %n polí:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send anyway, with these values cut or changed?</source>
+        <translation>Odoslať aj tak, s týmito hodnotami skrátenými alebo zmenenými?</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>(none)</source>
+        <translation>(žiadne)</translation>
+    </message>
+    <message>
+        <source>Stored in the dialer, not shown in the form</source>
+        <translation>Uložené v komunikátore, vo formulári sa nezobrazuje</translation>
+    </message>
+    <message>
+        <source>Installation</source>
+        <translation>Inštalácia</translation>
+    </message>
+    <message>
+        <source>Site (name and address):</source>
+        <translation>Objekt (názov a adresa):</translation>
+    </message>
+    <message>
+        <source>Dialer serial number / SIM card:</source>
+        <translation>Výrobné číslo komunikátora / SIM karta:</translation>
+    </message>
+    <message>
+        <source>Installer (name, company):</source>
+        <translation>Technik (meno, firma):</translation>
+    </message>
+    <message>
+        <source>Date and signature:</source>
+        <translation>Dátum a podpis:</translation>
+    </message>
+    <message>
+        <source>(not saved to a file)</source>
+        <translation>(neuložené do súboru)</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfiguračný list</translation>
+    </message>
+    <message>
+        <source>Tarvel GSM dialer</source>
+        <translation>GSM komunikátor Tarvel</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dátum:</translation>
+    </message>
+    <message>
+        <source>Written by Programmer for Tarvel.</source>
+        <translation>Vytvoril Programátor pre Tarvel.</translation>
+    </message>
+</context>
+<context>
+    <name>TextBytes</name>
+    <message>
+        <source>left out: %1</source>
+        <translation>vynechané: %1</translation>
+    </message>
+    <message>
+        <source>Not in %1: %2</source>
+        <translation>Nie je v %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (Central European)</source>
+        <translation>%1 (stredoeurópska)</translation>
+    </message>
+    <message>
+        <source>%1 (Cyrillic)</source>
+        <translation>%1 (cyrilika)</translation>
+    </message>
+    <message>
+        <source>%1 (Western European)</source>
+        <translation>%1 (západoeurópska)</translation>
+    </message>
+    <message>
+        <source>%1 (Baltic)</source>
+        <translation>%1 (baltská)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ApplyTemplateDialog</name>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Použitie šablóny %1</translation>
+    </message>
+    <message>
+        <source>The form already holds every value the template %1 sets.</source>
+        <translation>Formulár už obsahuje všetky hodnoty, ktoré šablóna %1 nastavuje.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field.</source>
+        <translation>Šablóna %1 zmení toto pole.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields.</source>
+        <translation>Šablóna %1 zmení tieto polia (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu formulára; použitie je jeden krok, ktorý Späť vráti.</translation>
+    </message>
+    <message>
+        <source>Fields the template changes</source>
+        <translation>Polia, ktoré šablóna zmení</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Vo formulári</translation>
+    </message>
+    <message>
+        <source>In the template</source>
+        <translation>V šablóne</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Použiť</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchCommands</name>
+    <message>
+        <source>Program &amp;many dialers...</source>
+        <translation>Programovať &amp;viac komunikátorov...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::BatchWindow</name>
+    <message>
+        <source>Program many dialers</source>
+        <translation>Programovanie viacerých komunikátorov</translation>
+    </message>
+    <message>
+        <source>No plan chosen.</source>
+        <translation>Nie je vybraný žiadny plán.</translation>
+    </message>
+    <message>
+        <source>&amp;Plan...</source>
+        <translation>&amp;Plán...</translation>
+    </message>
+    <message>
+        <source>Ports to program on</source>
+        <translation>Porty na programovanie</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Spustiť</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Riadok</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Priebeh</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Výsledok</translation>
+    </message>
+    <message>
+        <source>Lanes</source>
+        <translation>Linky</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Overenie</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>Rows of the plan</source>
+        <translation>Riadky plánu</translation>
+    </message>
+    <message>
+        <source>S&amp;kip row</source>
+        <translation>&amp;Preskočiť riadok</translation>
+    </message>
+    <message>
+        <source>&amp;Retry row</source>
+        <translation>&amp;Zopakovať riadok</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;staviť</translation>
+    </message>
+    <message>
+        <source>Save &amp;report...</source>
+        <translation>Uložiť &amp;správu...</translation>
+    </message>
+    <message>
+        <source>Write s&amp;heets...</source>
+        <translation>Zapísať &amp;listy...</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Uloženie správy</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Súbory CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nedá sa zapísať do %1</translation>
+    </message>
+    <message>
+        <source>Sheets folder</source>
+        <translation>Priečinok listov</translation>
+    </message>
+    <message>
+        <source>Open plan</source>
+        <translation>Otvorenie plánu</translation>
+    </message>
+    <message>
+        <source>Plans (*.csv);;All files (*)</source>
+        <translation>Plány (*.csv);;Všetky súbory (*)</translation>
+    </message>
+    <message>
+        <source>The plan cannot be run:
+%1</source>
+        <translation>Plán sa nedá spustiť:
+%1</translation>
+    </message>
+    <message>
+        <source>Choose a plan and at least one port first.</source>
+        <translation>Najprv vyberte plán a aspoň jeden port.</translation>
+    </message>
+    <message>
+        <source>read-back %p%</source>
+        <translation>spätné načítanie %p%</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hotovo</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows done and confirmed.</source>
+        <translation>Hotové a potvrdené riadky: %1 z %2.</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept.</source>
+        <translation> Priebeh sa nepodarilo uložiť.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareCommands</name>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Súbor neexistuje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::CompareMarks</name>
+    <message>
+        <source>Differs from %1, which holds: %2</source>
+        <translation>Líši sa od %1, kde je: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DifferencesWindow</name>
+    <message>
+        <source>Differences with %1</source>
+        <translation>Rozdiely oproti %1</translation>
+    </message>
+    <message>
+        <source>The form holds the same as %1.</source>
+        <translation>Formulár obsahuje to isté ako %1.</translation>
+    </message>
+    <message>
+        <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
+        <translation>1 pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
+        <translation>
+            <numerusform>%n pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polia formulára sa líšia od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polí formulára sa líši od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>In the form</source>
+        <translation>Vo formulári</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::DocumentCommands</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Späť: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Znova: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Znova</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Otvorenie %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazanie</translation>
+    </message>
+    <message>
+        <source>The form holds changes that are in no file.</source>
+        <translation>Formulár obsahuje zmeny, ktoré nie sú v žiadnom súbore.</translation>
+    </message>
+    <message>
+        <source>The form holds changes not saved to %1.</source>
+        <translation>Formulár obsahuje zmeny neuložené do %1.</translation>
+    </message>
+    <message>
+        <source>No such file: %1</source>
+        <translation>Súbor neexistuje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryCommands</name>
+    <message>
+        <source>Open snapshot %1</source>
+        <translation>Otvorenie záznamu %1</translation>
+    </message>
+    <message>
+        <source>Send the snapshot %1 to the dialer on %2?
+
+It replaces the whole configuration the dialer holds.</source>
+        <translation>Odoslať záznam %1 do komunikátora na %2?
+
+Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::HistoryWindow</name>
+    <message>
+        <source>Read, before a send</source>
+        <translation>Načítané pred odoslaním</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Načítané</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Odoslané</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>overené</translation>
+    </message>
+    <message>
+        <source>holds other values</source>
+        <translation>obsahuje iné hodnoty</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nepotvrdené</translation>
+    </message>
+    <message>
+        <source>check failed</source>
+        <translation>kontrola zlyhala</translation>
+    </message>
+    <message>
+        <source>History of transfers</source>
+        <translation>História prenosov</translation>
+    </message>
+    <message>
+        <source>Filter: port, file name, note, date ...</source>
+        <translation>Filter: port, názov súboru, poznámka, dátum ...</translation>
+    </message>
+    <message>
+        <source>Filter the snapshots</source>
+        <translation>Filtrovať záznamy</translation>
+    </message>
+    <message>
+        <source>Snapshots, newest first</source>
+        <translation>Záznamy, najnovšie prvé</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Smer</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Poznámka</translation>
+    </message>
+    <message>
+        <source>&amp;Open in the form</source>
+        <translation>&amp;Otvoriť vo formulári</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with the form</source>
+        <translation>&amp;Porovnať s formulárom</translation>
+    </message>
+    <message>
+        <source>S&amp;end again...</source>
+        <translation>O&amp;doslať znova...</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Uložiť &amp;ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>O&amp;dstrániť</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <translation>načítané</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odoslané</translation>
+    </message>
+    <message>
+        <source>%1 %2 on %3</source>
+        <translation>%1 %2 na %3</translation>
+    </message>
+    <message>
+        <source>UTC %1, id %2</source>
+        <translation>UTC %1, id %2</translation>
+    </message>
+    <message>
+        <source>Double-click to write a note</source>
+        <translation>Dvojklikom napíšete poznámku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged entr(y/ies) of the history could not be read and are not listed.</source>
+        <translation>
+            <numerusform>%n poškodený záznam histórie sa nedal prečítať a nie je v zozname.</numerusform>
+            <numerusform>%n poškodené záznamy histórie sa nedali prečítať a nie sú v zozname.</numerusform>
+            <numerusform>%n poškodených záznamov histórie sa nedalo prečítať a nie sú v zozname.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete the snapshot %1 from the history?</source>
+        <translation>Odstrániť záznam %1 z histórie?</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Súbor</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otvoriť...</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>&amp;Posledné súbory</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložiť</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Uložiť &amp;ako...</translation>
+    </message>
+    <message>
+        <source>&amp;Export sheet...</source>
+        <translation>&amp;Exportovať list...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Tlačiť...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>Ed&amp;it</source>
+        <translation>Úp&amp;ravy</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Znova</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with...</source>
+        <translation>&amp;Porovnať s...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;marks</source>
+        <translation>Zrušiť &amp;značky</translation>
+    </message>
+    <message>
+        <source>C&amp;lear form</source>
+        <translation>&amp;Vymazať formulár</translation>
+    </message>
+    <message>
+        <source>&amp;Dialer</source>
+        <translation>&amp;Komunikátor</translation>
+    </message>
+    <message>
+        <source>S&amp;end to dialer</source>
+        <translation>O&amp;doslať do komunikátora</translation>
+    </message>
+    <message>
+        <source>&amp;Read from dialer</source>
+        <translation>&amp;Načítať z komunikátora</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>&amp;Test spojenia</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>&amp;História...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::NumberField</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Zvýšiť</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>Z&amp;nížiť</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortSelector</name>
+    <message>
+        <source>%1 (unplugged)</source>
+        <translation>%1 (odpojený)</translation>
+    </message>
+    <message>
+        <source>Choose the port</source>
+        <translation>Vyberte port</translation>
+    </message>
+    <message>
+        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <translation>Nie je vybraný port: kábel komunikátora môže byť na viacerých portoch.</translation>
+    </message>
+    <message>
+        <source>Choose the port the cable is plugged into.</source>
+        <translation>Vyberte port, ku ktorému je kábel pripojený.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::ReadBackOption</name>
+    <message>
+        <source>Read back and compare after sending</source>
+        <translation>Po odoslaní načítať späť a porovnať</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SettingsCommands</name>
+    <message>
+        <source>Se&amp;ttings</source>
+        <translation>Nas&amp;tavenia</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of texts</source>
+        <translation>&amp;Kódová stránka textov</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jazyk</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Jazyk systému</translation>
+    </message>
+    <message>
+        <source>The language changes when the program starts again.</source>
+        <translation>Jazyk sa zmení po ďalšom spustení programu.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SheetCommands</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nedá sa zapísať do %1</translation>
+    </message>
+    <message>
+        <source>Configuration sheet</source>
+        <translation>Konfiguračný list</translation>
+    </message>
+    <message>
+        <source>Configuration sheet %1</source>
+        <translation>Konfiguračný list %1</translation>
+    </message>
+    <message>
+        <source>Print sheet</source>
+        <translation>Tlač listu</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SiteCommands</name>
+    <message>
+        <source>Apply template</source>
+        <translation>Použitie šablóny</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Šablóna:</translation>
+    </message>
+    <message>
+        <source>S&amp;ites...</source>
+        <translation>&amp;Objekty...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Uložiť ako ša&amp;blónu...</translation>
+    </message>
+    <message>
+        <source>Apply &amp;template...</source>
+        <translation>Použiť ša&amp;blónu...</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened here.
+
+Overwrite it with the form? No leaves it and compares the form with it.</source>
+        <translation>%1 zmenil iný program, odkedy bol otvorený tu.
+
+Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</translation>
+    </message>
+    <message>
+        <source>New site</source>
+        <translation>Nový objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Názov objektu:</translation>
+    </message>
+    <message>
+        <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
+        <translation>Knižnica objektov zatiaľ neobsahuje žiadnu šablónu: Súbor &gt; Uložiť ako šablónu... ju vytvorí z formulára. Šablóny sú uložené v %1.</translation>
+    </message>
+    <message>
+        <source>Apply template %1</source>
+        <translation>Použitie šablóny %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SitesWindow</name>
+    <message>
+        <source>read</source>
+        <translation>načítané</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odoslané</translation>
+    </message>
+    <message>
+        <source>, verified</source>
+        <translation>, overené</translation>
+    </message>
+    <message>
+        <source>, check failed</source>
+        <translation>, kontrola zlyhala</translation>
+    </message>
+    <message>
+        <source>Name of the site:</source>
+        <translation>Názov objektu:</translation>
+    </message>
+    <message>
+        <source>Show &amp;deleted sites</source>
+        <translation>Zobraziť o&amp;dstránené objekty</translation>
+    </message>
+    <message>
+        <source>Sites - %1</source>
+        <translation>Objekty – %1</translation>
+    </message>
+    <message>
+        <source>Search: name, customer, address, notes ...</source>
+        <translation>Hľadať: názov, zákazník, adresa, poznámky ...</translation>
+    </message>
+    <message>
+        <source>Search the sites</source>
+        <translation>Hľadať objekty</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>Objekty</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Zákazník</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Šablóna</translation>
+    </message>
+    <message>
+        <source>In line with it</source>
+        <translation>Zhoduje sa s ňou</translation>
+    </message>
+    <message>
+        <source>Last transfer</source>
+        <translation>Posledný prenos</translation>
+    </message>
+    <message>
+        <source>&amp;New site from the form...</source>
+        <translation>&amp;Nový objekt z formulára...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvoriť</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Premenovať...</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate...</source>
+        <translation>&amp;Duplikovať...</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <translation>O&amp;dstrániť</translation>
+    </message>
+    <message>
+        <source>&amp;Update from template...</source>
+        <translation>&amp;Aktualizovať zo šablóny...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Library: %1</source>
+        <translation>Knižnica: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>áno</translation>
+    </message>
+    <message>
+        <source>template changed</source>
+        <translation>šablóna sa zmenila</translation>
+    </message>
+    <message>
+        <source>Rest&amp;ore</source>
+        <translation>&amp;Obnoviť</translation>
+    </message>
+    <message>
+        <source>Rename site</source>
+        <translation>Premenovanie objektu</translation>
+    </message>
+    <message>
+        <source>Duplicate site</source>
+        <translation>Duplikovanie objektu</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (kópia)</translation>
+    </message>
+    <message>
+        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <translation>Odstrániť objekt %1? Presunie sa do priečinka odstránených v knižnici, odkiaľ ho možno obnoviť.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TemplateFieldsDialog</name>
+    <message>
+        <source>Save as template</source>
+        <translation>Uloženie ako šablóny</translation>
+    </message>
+    <message>
+        <source>Name of the template</source>
+        <translation>Názov šablóny</translation>
+    </message>
+    <message>
+        <source>For example: Company defaults</source>
+        <translation>Napríklad: Predvolené hodnoty firmy</translation>
+    </message>
+    <message>
+        <source>Fields the template sets</source>
+        <translation>Polia, ktoré šablóna nastavuje</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Kľúč</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Názov:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TfHlavny</name>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TransferCommands</name>
+    <message>
+        <source>Read from dialer</source>
+        <translation>Načítanie z komunikátora</translation>
+    </message>
+    <message>
+        <source>The dialer answered on %1 in %2 ms.</source>
+        <translation>Komunikátor odpovedal na %1 za %2 ms.</translation>
+    </message>
+    <message>
+        <source>The transfer is done, but the history could not keep it: %1</source>
+        <translation>Prenos sa dokončil, ale história ho nemohla uložiť: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::VerifyReport</name>
+    <message>
+        <source>Read back after sending</source>
+        <translation>Spätné načítanie po odoslaní</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulár</translation>
+    </message>
+    <message>
+        <source>Dialer</source>
+        <translation>Komunikátor</translation>
+    </message>
+    <message>
+        <source>All fields match: the dialer holds what the form shows.</source>
+        <translation>Všetky polia sa zhodujú: komunikátor obsahuje to, čo ukazuje formulár.</translation>
+    </message>
+    <message>
+        <source>1 field in the dialer differs from the form.</source>
+        <translation>1 pole v komunikátore sa líši od formulára.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields in the dialer differ from the form.</source>
+        <translation>
+            <numerusform>%n pole v komunikátore sa líši od formulára.</numerusform>
+            <numerusform>%n polia v komunikátore sa líšia od formulára.</numerusform>
+            <numerusform>%n polí v komunikátore sa líši od formulára.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Send again; a field that differs again does not fit the dialer.</source>
+        <translation> Odošlite znova; pole, ktoré sa bude líšiť znova, sa do komunikátora nezmestí.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,54 @@
+#include "ui/form/form_texts.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <string>
+
+namespace tarvel::ui {
+
+QString catalogueText(std::string_view utf8) {
+    const std::string text(utf8);
+    return QCoreApplication::translate("Catalogue", text.c_str());
+}
+
+QString lookText(const char* utf8) {
+    return QCoreApplication::translate("FormLook", utf8);
+}
+
+QString messageText(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    // Numbers, and paths or names the message quotes or ends with, vary.
+    static const QRegularExpression varying(QStringLiteral("\\d+"));
+    QStringList parts;
+    QString pattern;
+    qsizetype at = 0;
+    for (auto match = varying.globalMatch(text); match.hasNext();) {
+        const auto m = match.next();
+        pattern += text.mid(at, m.capturedStart() - at);
+        parts << m.captured();
+        pattern += QLatin1Char('%') + QString::number(parts.size());
+        at = m.capturedEnd();
+    }
+    pattern += text.mid(at);
+    const QByteArray key = pattern.toUtf8();
+    const QString translated = QCoreApplication::translate("Messages", key.constData());
+    if (translated == pattern)
+        return text;
+    QString out = translated;
+    for (qsizetype i = parts.size(); i >= 1; --i)
+        out.replace(QLatin1Char('%') + QString::number(i), parts[i - 1]);
+    return out;
+}
+
+QString messageText(std::string_view utf8) {
+    return messageText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+QString messageText(const char* utf8) {
+    return messageText(QString::fromUtf8(utf8));
+}
+
+} // namespace tarvel::ui

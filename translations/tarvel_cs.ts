@@ -1257,6 +1257,13 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, obsahuje rozdíly</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::PortSelector</name>
     <message>
         <source>%1 (unplugged)</source>
@@ -1549,6 +1556,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Přenos se dokončil, ale historie ho nemohla uložit: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
     </message>
 </context>
 <context>

@@ -1253,6 +1253,13 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, enthält Unterschiede</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::PortSelector</name>
     <message>
         <source>%1 (unplugged)</source>
@@ -1545,6 +1552,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Die Übertragung ist abgeschlossen, aber der Verlauf konnte sie nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
     </message>
 </context>
 <context>

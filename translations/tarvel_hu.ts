@@ -1249,6 +1249,13 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, eltéréseket tartalmaz</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::PortSelector</name>
     <message>
         <source>%1 (unplugged)</source>
@@ -1541,6 +1548,14 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Az átvitel kész, de az előzmények nem tudták megőrizni: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
     </message>
 </context>
 <context>

@@ -1257,6 +1257,13 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, zawiera różnice</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::PortSelector</name>
     <message>
         <source>%1 (unplugged)</source>
@@ -1549,6 +1556,14 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Transmisja zakończona, ale historia nie mogła jej zapisać: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
     </message>
 </context>
 <context>

@@ -1257,6 +1257,13 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::PageControl</name>
+    <message>
+        <source>%1, holds differences</source>
+        <translation>%1, obsahuje rozdiely</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::PortSelector</name>
     <message>
         <source>%1 (unplugged)</source>
@@ -1549,6 +1556,14 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>
         <translation>Prenos sa dokončil, ale história ho nemohla uložiť: %1</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
     </message>
 </context>
 <context>

@@ -1240,6 +1240,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Verlauf...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Portpfad...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1257,6 +1261,25 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, enthält Unterschiede</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Seiten von %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Portpfad</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Pfad des Ports (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>

@@ -1236,6 +1236,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Előzmények...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Port elérési útja...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1253,6 +1257,25 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, eltéréseket tartalmaz</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Lapok</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>%1 lapjai</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Port elérési útja</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>A port elérési útja (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>

@@ -1244,6 +1244,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Historia...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>Ścieżka &amp;portu...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1261,6 +1265,25 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, zawiera różnice</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Karty</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Karty: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Ścieżka portu</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Ścieżka portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>

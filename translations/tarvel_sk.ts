@@ -1244,6 +1244,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>&amp;History...</source>
         <translation>&amp;História...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Cesta k portu...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1261,6 +1265,25 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, obsahuje rozdiely</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Karty</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Karty: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>

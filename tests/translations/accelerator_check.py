@@ -27,7 +27,7 @@ GROUPS = {
     "Edit menu": items("MainMenu", "&Undo", "&Redo", "&Compare with...", "Clear &marks",
                        "C&lear form")
     + items("SiteCommands", "Apply &template..."),
-    "Dialer menu": items("MainMenu", "S&end to dialer", "&Read from dialer", "&Test connection",
+    "Dialer menu": items("MainMenu", "S&end to dialer", "&Read from dialer", "&Test connection", "&Port path...",
                          "&History..."),
     "Settings menu": items("SettingsCommands", "&Code page of texts", "&Language"),
     "History window": items("HistoryWindow", "&Open in the form", "&Compare with the form",

@@ -540,7 +540,7 @@
         <translation>Dialer przestał odpowiadać po %1 z %2 rekordów, więc nic nie odczytano.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpowiedzi dialera rozjechały się po przypadkowym bajcie na linii, więc nic nie odczytano. Odczytaj ponownie.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@
         <translation>Szablon %1 zmienia te pola (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Odznacz wiersz, aby zachować wartość formularza; zastosowanie to jeden krok, który Cofnij odwraca.</translation>
     </message>
     <message>
@@ -1244,6 +1244,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Historia...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>Ś&amp;cieżka portu...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1262,6 +1266,25 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>%1, holds differences</source>
         <translation>%1, zawiera różnice</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Strony: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Ścieżka portu</translation>
+    </message>
+    <message>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Ścieżka portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortSelector</name>
@@ -1274,7 +1297,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>Wybierz port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nie wybrano portu: kabel dialera może być na kilku portach.</translation>
     </message>
     <message>
@@ -1501,7 +1524,7 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>%1 (kopia)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Usunąć obiekt %1? Trafi do folderu usuniętych w bibliotece, skąd można go przywrócić.</translation>
     </message>
 </context>

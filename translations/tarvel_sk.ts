@@ -540,7 +540,7 @@
         <translation>Komunikátor prestal odpovedať po %1 z %2 záznamov, preto sa nič nenačítalo.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpovede komunikátora sa po zablúdenom bajte na linke rozišli, preto sa nič nenačítalo. Načítajte znova.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@
         <translation>Šablóna %1 zmení tieto polia (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu formulára; použitie je jeden krok, ktorý Späť vráti.</translation>
     </message>
     <message>
@@ -1244,6 +1244,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>&amp;History...</source>
         <translation>&amp;História...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Cesta k portu...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1262,6 +1266,25 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>%1, holds differences</source>
         <translation>%1, obsahuje rozdiely</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stránky</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Stránky: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortSelector</name>
@@ -1274,7 +1297,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>Vyberte port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nie je vybraný port: kábel komunikátora môže byť na viacerých portoch.</translation>
     </message>
     <message>
@@ -1501,7 +1524,7 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>%1 (kópia)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Odstrániť objekt %1? Presunie sa do priečinka odstránených v knižnici, odkiaľ ho možno obnoviť.</translation>
     </message>
 </context>

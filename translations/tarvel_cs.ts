@@ -1268,11 +1268,11 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation>Karty</translation>
+        <translation>Stránky</translation>
     </message>
     <message>
         <source>Pages of %1</source>
-        <translation>Karty: %1</translation>
+        <translation>Stránky: %1</translation>
     </message>
 </context>
 <context>

@@ -1268,7 +1268,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
     <message>
         <source>Pages of %1</source>
-        <translation>Seiten von %1</translation>
+        <translation>Seiten: %1</translation>
     </message>
 </context>
 <context>

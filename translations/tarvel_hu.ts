@@ -1264,7 +1264,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
     <message>
         <source>Pages of %1</source>
-        <translation>%1 lapjai</translation>
+        <translation>Lapok: %1</translation>
     </message>
 </context>
 <context>

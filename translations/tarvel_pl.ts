@@ -1246,7 +1246,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>&amp;Port path...</source>
-        <translation>Ścieżka &amp;portu...</translation>
+        <translation>Ś&amp;cieżka portu...</translation>
     </message>
 </context>
 <context>
@@ -1268,11 +1268,11 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation>Karty</translation>
+        <translation>Strony</translation>
     </message>
     <message>
         <source>Pages of %1</source>
-        <translation>Karty: %1</translation>
+        <translation>Strony: %1</translation>
     </message>
 </context>
 <context>

@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>S&amp;kip row</source>
-        <translation>&amp;Přeskočit řádek</translation>
+        <translation>Př&amp;eskočit řádek</translation>
     </message>
     <message>
         <source>&amp;Retry row</source>
@@ -875,11 +875,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>Za&amp;stavit</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Uložit &amp;zprávu...</translation>
+        <translation>Zas&amp;tavit</translation>
     </message>
     <message>
         <source>Write s&amp;heets...</source>
@@ -938,6 +934,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> Průběh se nepodařilo uložit.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Uložit zprá&amp;vu...</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1127,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>O&amp;dstranit</translation>
+        <translation>Odst&amp;ranit</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1218,7 +1218,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>Clear &amp;marks</source>
-        <translation>Zrušit &amp;značky</translation>
+        <translation>Zr&amp;ušit značky</translation>
     </message>
     <message>
         <source>C&amp;lear form</source>
@@ -1244,6 +1244,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Historie...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Cesta k portu...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1261,6 +1265,25 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, obsahuje rozdíly</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stránky</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Stránky: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1366,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation>&amp;Objekty...</translation>
+        <translation>Objekt&amp;y...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
@@ -1402,7 +1425,7 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation>Zobrazit o&amp;dstraněné objekty</translation>
+        <translation>Zobrazit odstraněné o&amp;bjekty</translation>
     </message>
     <message>
         <source>Sites - %1</source>
@@ -1462,11 +1485,7 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>O&amp;dstranit</translation>
-    </message>
-    <message>
-        <source>&amp;Update from template...</source>
-        <translation>&amp;Aktualizovat ze šablony...</translation>
+        <translation>Odst&amp;ranit</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1485,10 +1504,6 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>šablona se změnila</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Obnovit</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Přejmenování objektu</translation>
     </message>
@@ -1503,6 +1518,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Odstranit objekt %1? Přesune se do složky odstraněných v knihovně, odkud jej lze obnovit.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>&amp;Aktualizovat ze šablony...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>Obno&amp;vit</translation>
     </message>
 </context>
 <context>

@@ -876,12 +876,8 @@
         <translation>&amp;Anhalten</translation>
     </message>
     <message>
-        <source>Save &amp;report...</source>
-        <translation>&amp;Bericht speichern...</translation>
-    </message>
-    <message>
         <source>Write s&amp;heets...</source>
-        <translation>&amp;Blätter schreiben...</translation>
+        <translation>Blä&amp;tter schreiben...</translation>
     </message>
     <message>
         <source>Save report</source>
@@ -936,6 +932,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> Der Fortschritt konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Be&amp;richt speichern...</translation>
     </message>
 </context>
 <context>
@@ -1240,6 +1240,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Verlauf...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Portpfad...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1257,6 +1261,25 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, enthält Unterschiede</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Seiten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Portpfad</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Pfad des Ports (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1370,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
-        <translation>&amp;Vorlage anwenden...</translation>
+        <translation>Vorlage &amp;anwenden...</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened here.
@@ -1461,10 +1484,6 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <source>&amp;Update from template...</source>
-        <translation>Aus Vorlage &amp;aktualisieren...</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1481,10 +1500,6 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Vorlage geändert</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Objekt umbenennen</translation>
     </message>
@@ -1499,6 +1514,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Objekt %1 löschen? Es kommt in den Ordner der gelöschten Objekte der Bibliothek und kann von dort wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>Aus Vorlage &amp;aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
 </context>
 <context>

@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Indítás</translation>
+        <translation>I&amp;ndítás</translation>
     </message>
     <message>
         <source>Port</source>
@@ -872,10 +872,6 @@
     <message>
         <source>S&amp;top</source>
         <translation>&amp;Leállítás</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>&amp;Jelentés mentése...</translation>
     </message>
     <message>
         <source>Write s&amp;heets...</source>
@@ -934,6 +930,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> A folyamatot nem sikerült megőrizni.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>&amp;Jelentés mentése...</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1166,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation>&amp;Megnyitás...</translation>
+        <translation>Meg&amp;nyitás...</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
@@ -1186,7 +1186,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Nyomtatás...</translation>
+        <translation>Nyomta&amp;tás...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -1236,6 +1236,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Előzmények...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Port elérési útja...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1253,6 +1257,25 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, eltéréseket tartalmaz</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Lapok</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Lapok: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Port elérési útja</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>A port elérési útja (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>
@@ -1454,11 +1477,7 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>&amp;Törlés</translation>
-    </message>
-    <message>
-        <source>&amp;Update from template...</source>
-        <translation>&amp;Frissítés sablonból...</translation>
+        <translation>Tör&amp;lés</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1477,10 +1496,6 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>a sablon megváltozott</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Visszaállítás</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Objektum átnevezése</translation>
     </message>
@@ -1495,6 +1510,14 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Törli a(z) %1 objektumot? A könyvtár törölt mappájába kerül, ahonnan visszaállítható.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>&amp;Frissítés sablonból...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Visszaállítás</translation>
     </message>
 </context>
 <context>

@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>S&amp;kip row</source>
-        <translation>&amp;Pomiń wiersz</translation>
+        <translation>Po&amp;miń wiersz</translation>
     </message>
     <message>
         <source>&amp;Retry row</source>
@@ -876,10 +876,6 @@
     <message>
         <source>S&amp;top</source>
         <translation>&amp;Zatrzymaj</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Zapisz &amp;raport...</translation>
     </message>
     <message>
         <source>Write s&amp;heets...</source>
@@ -938,6 +934,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> Nie udało się zapisać postępu.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Zapisz &amp;raport...</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1178,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation>&amp;Ostatnie pliki</translation>
+        <translation>Ostatnie p&amp;liki</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1214,7 +1214,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>&amp;Compare with...</source>
-        <translation>&amp;Porównaj z...</translation>
+        <translation>P&amp;orównaj z...</translation>
     </message>
     <message>
         <source>Clear &amp;marks</source>
@@ -1244,6 +1244,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>&amp;History...</source>
         <translation>&amp;Historia...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>Ś&amp;cieżka portu...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1261,6 +1265,25 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, zawiera różnice</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Strony: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Ścieżka portu</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Ścieżka portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>
@@ -1343,11 +1366,11 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation>&amp;Obiekty...</translation>
+        <translation>O&amp;biekty...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
-        <translation>Zapisz jako sza&amp;blon...</translation>
+        <translation>Zapisz jako &amp;szablon...</translation>
     </message>
     <message>
         <source>Apply &amp;template...</source>
@@ -1454,7 +1477,7 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     </message>
     <message>
         <source>&amp;Rename...</source>
-        <translation>Zmień &amp;nazwę...</translation>
+        <translation>&amp;Zmień nazwę...</translation>
     </message>
     <message>
         <source>D&amp;uplicate...</source>
@@ -1462,11 +1485,7 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
-        <source>&amp;Update from template...</source>
-        <translation>&amp;Aktualizuj z szablonu...</translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1485,10 +1504,6 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>szablon się zmienił</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Przywróć</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Zmień nazwę obiektu</translation>
     </message>
@@ -1503,6 +1518,14 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Usunąć obiekt %1? Trafi do folderu usuniętych w bibliotece, skąd można go przywrócić.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>&amp;Aktualizuj z szablonu...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Przywróć</translation>
     </message>
 </context>
 <context>

@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>S&amp;kip row</source>
-        <translation>&amp;Preskočiť riadok</translation>
+        <translation>Pres&amp;kočiť riadok</translation>
     </message>
     <message>
         <source>&amp;Retry row</source>
@@ -875,11 +875,7 @@
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation>Za&amp;staviť</translation>
-    </message>
-    <message>
-        <source>Save &amp;report...</source>
-        <translation>Uložiť &amp;správu...</translation>
+        <translation>Zas&amp;taviť</translation>
     </message>
     <message>
         <source>Write s&amp;heets...</source>
@@ -938,6 +934,10 @@
     <message>
         <source> The progress could not be kept.</source>
         <translation> Priebeh sa nepodarilo uložiť.</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Uložiť sprá&amp;vu...</translation>
     </message>
 </context>
 <context>
@@ -1127,7 +1127,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>O&amp;dstrániť</translation>
+        <translation>Odst&amp;rániť</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1218,7 +1218,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>Clear &amp;marks</source>
-        <translation>Zrušiť &amp;značky</translation>
+        <translation>Zr&amp;ušiť značky</translation>
     </message>
     <message>
         <source>C&amp;lear form</source>
@@ -1244,6 +1244,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>&amp;History...</source>
         <translation>&amp;História...</translation>
     </message>
+    <message>
+        <source>&amp;Port path...</source>
+        <translation>&amp;Cesta k portu...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::NumberField</name>
@@ -1261,6 +1265,25 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>%1, holds differences</source>
         <translation>%1, obsahuje rozdiely</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stránky</translation>
+    </message>
+    <message>
+        <source>Pages of %1</source>
+        <translation>Stránky: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::PortCommands</name>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
 <context>
@@ -1343,7 +1366,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>S&amp;ites...</source>
-        <translation>&amp;Objekty...</translation>
+        <translation>Ob&amp;jekty...</translation>
     </message>
     <message>
         <source>Save as &amp;template...</source>
@@ -1402,7 +1425,7 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     </message>
     <message>
         <source>Show &amp;deleted sites</source>
-        <translation>Zobraziť o&amp;dstránené objekty</translation>
+        <translation>Zobraziť odstránené o&amp;bjekty</translation>
     </message>
     <message>
         <source>Sites - %1</source>
@@ -1462,11 +1485,7 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     </message>
     <message>
         <source>De&amp;lete</source>
-        <translation>O&amp;dstrániť</translation>
-    </message>
-    <message>
-        <source>&amp;Update from template...</source>
-        <translation>&amp;Aktualizovať zo šablóny...</translation>
+        <translation>Odst&amp;rániť</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1485,10 +1504,6 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>šablóna sa zmenila</translation>
     </message>
     <message>
-        <source>Rest&amp;ore</source>
-        <translation>&amp;Obnoviť</translation>
-    </message>
-    <message>
         <source>Rename site</source>
         <translation>Premenovanie objektu</translation>
     </message>
@@ -1503,6 +1518,14 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
         <translation>Odstrániť objekt %1? Presunie sa do priečinka odstránených v knižnici, odkiaľ ho možno obnoviť.</translation>
+    </message>
+    <message>
+        <source>Update from &amp;template...</source>
+        <translation>&amp;Aktualizovať zo šablóny...</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>Obno&amp;viť</translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
         {"btnSkip", tr("S&kip row")},
         {"btnRetry", tr("&Retry row")},
         {"btnStop", tr("S&top")},
-        {"btnReport", tr("Save &report...")},
+        {"btnReport", tr("Sa&ve report...")},
         {"btnSheets", tr("Write s&heets...")},
     };
     for (const auto& [name, caption] : named) {

@@ -106,7 +106,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     addButton(tr("&Rename..."), "sitesRename", &SitesWindow::renameChosen);
     addButton(tr("D&uplicate..."), "sitesDuplicate", &SitesWindow::duplicateChosen);
     addButton(tr("De&lete"), "sitesDelete", &SitesWindow::deleteOrRestoreChosen);
-    addButton(tr("&Update from template..."), "sitesUpdate",
+    addButton(tr("Update from &template..."), "sitesUpdate",
               &SitesWindow::updateChosenFromTemplate);
     actions->addStretch();
     auto* close = new QPushButton(tr("Close"), this);
@@ -194,7 +194,7 @@ void SitesWindow::refresh() {
         return text;
     }());
     table_->setToolTip(problems);
-    button("sitesDelete")->setText(deleted ? tr("Rest&ore") : tr("De&lete"));
+    button("sitesDelete")->setText(deleted ? tr("Re&store") : tr("De&lete"));
     updateButtons();
 }
 

@@ -134,7 +134,7 @@ void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
     QCOMPARE(table->rowCount(), 3);
     window.showDeleted(true);
     QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(window.button("sitesDelete")->text(), QString("Rest&ore"));
+    QCOMPARE(window.button("sitesDelete")->text(), QString("Re&store"));
     QVERIFY(window.choose(library.deletedFolder() / "Farm North.tvl"));
     window.button("sitesDelete")->click();
     QCOMPARE(table->rowCount(), 0);

@@ -12,6 +12,20 @@
 namespace tarvel::ui {
 namespace {
 
+// A caption as drawn: "&&" shows one ampersand, a lone "&" marks the mnemonic.
+QString withoutMnemonic(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+                text += caption[++i];
+            continue;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
 PageControl* controlOf(const QWidget* strip) {
     return strip ? qobject_cast<PageControl*>(strip->parentWidget()) : nullptr;
 }
@@ -41,8 +55,7 @@ public:
         if (!control)
             return {};
         if (kind == QAccessible::Name) {
-            const QString name =
-                QString(control->caption(index_)).remove(QLatin1Char('&')).simplified();
+            const QString name = withoutMnemonic(control->caption(index_)).simplified();
             return control->isPageMarked(index_)
                        ? PageControl::tr("%1, holds differences").arg(name)
                        : name;

@@ -94,6 +94,16 @@ void prepareForKeyboardAndAssistiveTechnology(const FormWidgets& form) {
         for (int i = 0; i < control->count(); ++i)
             control->page(i)->setAccessibleName(spoken(control->caption(i)));
     orderForKeyboard(form);
+    // A tab list is said with what holds it: the page or group it sits in.
+    for (const PageControl* control : form.pageControls) {
+        QString holder;
+        for (const QWidget* up = control->parentWidget(); up && holder.isEmpty();
+             up = up->parentWidget())
+            holder = up->accessibleName();
+        control->tabStrip()->setAccessibleName(holder.isEmpty()
+                                                   ? PageControl::tr("Pages")
+                                                   : PageControl::tr("Pages of %1").arg(holder));
+    }
 }
 
 } // namespace tarvel::ui

@@ -1,15 +1,29 @@
 #include "ui/window/port_commands.h"
 
 #include "link/serial_line.h"
+#include "ui/window/main_menu.h"
 #include "ui/window/port_selector.h"
 #include "ui/window/port_watch.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QInputDialog>
 
 namespace tarvel::ui {
 
 PortCommands::PortCommands(const CommandContext& context, PortSelector& selector)
-    : QObject(&context.window), context_(context), selector_(selector) {}
+    : QObject(&context.window), context_(context), selector_(selector) {
+    connect(context.menu.portPath, &QAction::triggered, this, [this] {
+        bool ok = false;
+        const QString path =
+            QInputDialog::getText(&context_.window, tr("Port path"),
+                                  tr("The port's path (/dev/serial/by-id/..., /dev/pts/3):"),
+                                  QLineEdit::Normal, QStringLiteral("/dev/serial/by-id/"), &ok)
+                .trimmed();
+        if (ok && !path.isEmpty())
+            typePort(path.toStdString());
+    });
+}
 
 void PortCommands::restore(std::function<bool()> busy) {
     selector_.restore(context_.parts.ports, readRememberedPort(context_.parts.portStore));
@@ -38,6 +52,10 @@ std::string PortCommands::portName() const {
 
 void PortCommands::initialize() {
     initializePort(context_.parts.line, portName());
+}
+
+void PortCommands::typePort(const std::string& path) {
+    portChange(selector_.typed(path));
 }
 
 void PortCommands::portChange(int index) {

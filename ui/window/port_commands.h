@@ -26,6 +26,9 @@ public:
     void restore(std::function<bool()> busy);
     // The user picked item `index`: it is remembered and the line re-opened on it.
     void portChange(int index);
+    // A typed port path: chosen, remembered as a picked port is, and the line
+    // re-opened on it.
+    void typePort(const std::string& path);
     // Re-opens the line on the selector's port; the line's error passes to the caller.
     void initialize();
     // The name Send, Read and Test connection open.

@@ -45,12 +45,28 @@ PortSelector::PortSelector(QWidget* parent) : QComboBox(parent) {
     });
 }
 
+namespace {
+
+bool listedAs(const std::vector<PortEntry>& ports, const std::string& name) {
+    return std::any_of(ports.begin(), ports.end(),
+                       [&](const PortEntry& port) { return port.name == name; });
+}
+
+// A path the system's list never holds: its names carry no folder.
+bool isTypedPath(const std::string& name) {
+    return name.find('/') != std::string::npos;
+}
+
+} // namespace
+
 void PortSelector::setPorts(const std::vector<PortEntry>& ports) {
     ports_ = ports;
+    if (!typed_.empty() && !listedAs(ports_, typed_))
+        ports_.push_back(PortEntry{typed_, {}, std::nullopt, {}, typed_});
     updating_ = true;
     clear();
     int widest = 0;
-    for (const PortEntry& port : ports) {
+    for (const PortEntry& port : ports_) {
         addItem(QString::fromStdString(port.name));
         const int item = count() - 1;
         const QString line = QString::fromStdString(portListLine(port));
@@ -66,9 +82,29 @@ void PortSelector::setPorts(const std::vector<PortEntry>& ports) {
 }
 
 void PortSelector::restore(std::vector<PortEntry> ports, const RememberedPort& remembered) {
+    const bool typedBefore =
+        isTypedPath(remembered.name) && !remembered.usb && !listedAs(ports, remembered.name);
+    if (typedBefore)
+        typed_ = remembered.name;
     setPorts(ports);
     wanted_ = remembered;
+    if (typedBefore) {
+        show({static_cast<int>(ports_.size()) - 1, Reason::Remembered, {}});
+        return;
+    }
     show(restoredChoice(ports_, remembered));
+}
+
+int PortSelector::typed(const std::string& path) {
+    if (!listedAs(ports_, path)) {
+        typed_ = path;
+        setPorts(std::vector<PortEntry>(ports_.begin(), ports_.end()));
+    }
+    const auto found = std::find_if(ports_.begin(), ports_.end(),
+                                    [&](const PortEntry& port) { return port.name == path; });
+    const int index = static_cast<int>(found - ports_.begin());
+    show({index, Reason::StillThere, {}});
+    return index;
 }
 
 void PortSelector::refresh(std::vector<PortEntry> ports) {
@@ -89,6 +125,9 @@ void PortSelector::picked(int index) {
     const PortEntry& entry = ports_[static_cast<std::size_t>(index)];
     wanted_ = {entry.name, index, entry.usb};
     choice_ = {index, Reason::StillThere, {}};
+    // Another port picked: the typed path leaves the list with the next one.
+    if (entry.name != typed_)
+        typed_.clear();
 }
 
 void PortSelector::show(const PortChoice& choice) {

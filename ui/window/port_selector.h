@@ -1,7 +1,9 @@
 #pragma once
 // The port selector: a drop-down list of port names. The closed box shows the
 // short name; the opened list adds the device's description, and each item's
-// tooltip says what the system knows of it. The user picks; nobody types.
+// tooltip says what the system knows of it. The user picks; a port the
+// system does not list (a /dev/serial/by-id name, a pseudo-terminal) can be
+// typed in, and stays at the list's end until another port is picked.
 //
 // It also keeps the port the installer wants, so that a new list (a cable
 // plugged in or pulled) chooses that port wherever it is now, and says so
@@ -40,6 +42,10 @@ public:
     // could be the cable and the user has not chosen one.
     std::string portToOpen() const;
 
+    // A typed port path: chosen, listed after the system's ports until another
+    // is picked. Returns its index. A listed name is simply picked.
+    int typed(const std::string& path);
+
     // Fills the list without choosing.
     void setPorts(const std::vector<PortEntry>& ports);
 
@@ -61,6 +67,7 @@ private:
     bool updating_ = false; // the selector changes its own items or choice
     std::vector<PortEntry> ports_;
     RememberedPort wanted_;
+    std::string typed_; // a typed path kept at the list's end; empty for none
     PortChoice choice_;
 };
 

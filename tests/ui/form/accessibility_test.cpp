@@ -56,6 +56,9 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyTabIsAPageTabOfItsControl_data();
     void everyTabIsAPageTabOfItsControl();
+    void tabListsAreNamedByWhatHoldsThem();
+    void tabNamesAreTheCaptionsAsDrawn_data();
+    void tabNamesAreTheCaptionsAsDrawn();
     void pressingATabShowsItsPage();
     void keysReachAndSwitchTheTabs();
     void fieldsAreNamedAsAPersonWouldSayThem_data();
@@ -112,6 +115,45 @@ void AccessibilityTest::everyTabIsAPageTabOfItsControl() {
         QVERIFY2(!rect.isEmpty() && list->rect().contains(rect), qPrintable(tabs[i]));
         QCOMPARE(list->childAt(rect.center().x(), rect.center().y()), tab);
     }
+}
+
+void AccessibilityTest::tabListsAreNamedByWhatHoldsThem() {
+    WindowHarness h;
+    QStringList names;
+    for (const char* control : {"PageControl_GroupBox1", "PageControl_InputType"}) {
+        QAccessibleInterface* list = tabList(h.window->findChild<PageControl*>(control));
+        QVERIFY(list);
+        names << list->text(QAccessible::Name);
+    }
+    QVERIFY2(names[0].startsWith("Pages of ") && names[0].size() > 9, qPrintable(names[0]));
+    // the inner list is said with the page it sits on, so the two differ
+    QVERIFY2(names[1] == "Pages of Input type", qPrintable(names[1]));
+}
+
+void AccessibilityTest::tabNamesAreTheCaptionsAsDrawn_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Service codes"
+                           << "Service codes";
+    QTest::newRow("padded") << "  Input  type   "
+                            << "Input type";
+    QTest::newRow("mnemonic") << "&Texts"
+                              << "Texts";
+    QTest::newRow("ampersand") << "Calls && SMS"
+                               << "Calls & SMS";
+}
+
+void AccessibilityTest::tabNamesAreTheCaptionsAsDrawn() {
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    PageControl pages;
+    pages.addPage(new QWidget, QStringLiteral("First"));
+    pages.addPage(new QWidget, caption);
+    QAccessibleInterface* list = tabList(&pages);
+    QVERIFY(list);
+    QCOMPARE(list->child(1)->text(QAccessible::Name), name);
+    pages.setPageMarked(1, true);
+    QCOMPARE(list->child(1)->text(QAccessible::Name), name + ", holds differences");
 }
 
 void AccessibilityTest::pressingATabShowsItsPage() {

@@ -7,6 +7,7 @@
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/uOdoslat.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/port_commands.h"
 #include "ui/window/port_selector.h"
 #include "ui/window/port_watch.h"
 #include "window_harness.h"
@@ -94,6 +95,8 @@ private slots:
     void rememberedCableIsFoundUnderItsNewName();
     void listFollowsCablesPluggedInAndPulled();
     void nothingRememberedTakesTheAdapterPluggedInLater();
+    void typedPathIsChosenRememberedAndKeptAcrossLists();
+    void rememberedTypedPathIsChosenAtStartUp();
     void listWaitsWhileATransferRuns();
     void testConnectionThenSendWorkAtOnce();
     void backgroundLooksReportOnTheEventLoop();
@@ -174,6 +177,43 @@ void PortsTest::nothingRememberedTakesTheAdapterPluggedInLater() {
     w.h.window->comboPortChange(0);
     w.plug({kBuiltIn, kOtherAdapter, kCable});
     QCOMPARE(combo->currentText(), QString("ttyS0"));
+}
+
+void PortsTest::typedPathIsChosenRememberedAndKeptAcrossLists() {
+    const std::string path = "/dev/serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0";
+    HotPlugWindow w({kBuiltIn, kCable});
+    ui::PortSelector* selector = w.selector();
+    w.h.window->findChild<ui::PortCommands*>()->typePort(path);
+    QCOMPARE(selector->count(), 3);
+    QCOMPARE(selector->currentText(), QString::fromStdString(path));
+    QCOMPARE(selector->portToOpen(), path);
+    QCOMPARE(w.h.line.deviceName(), path);
+    QCOMPARE(w.h.store.values["COM"], path);
+    QCOMPARE(w.h.store.values["COMI"], std::string("2"));
+    QCOMPARE(w.h.store.values["COMUSB"], std::string());
+
+    // a new list keeps the typed path chosen
+    w.plug({kBuiltIn, kOtherAdapter, kCable});
+    QCOMPARE(selector->count(), 4);
+    QCOMPARE(selector->currentText(), QString::fromStdString(path));
+
+    // a listed name typed is that port, not a second item
+    w.h.window->findChild<ui::PortCommands*>()->typePort("ttyUSB0");
+    QCOMPARE(selector->currentIndex(), 1);
+    QCOMPARE(w.h.store.values["COM"], std::string("ttyUSB0"));
+    QCOMPARE(w.h.store.values["COMUSB"], encodeUsbIdentity(kOtherAdapter.usb));
+    // another port picked: the typed path goes with the next list
+    w.plug({kBuiltIn, kCable});
+    QCOMPARE(selector->count(), 2);
+}
+
+void PortsTest::rememberedTypedPathIsChosenAtStartUp() {
+    // remembered at an index the list no longer has, beside the only adapter
+    HotPlugWindow w({kBuiltIn, kCable}, nullptr, {{"COM", "/dev/pts/7"}, {"COMI", "4"}});
+    QCOMPARE(w.selector()->count(), 3);
+    QCOMPARE(w.selector()->currentText(), QString("/dev/pts/7"));
+    QCOMPARE(w.selector()->portToOpen(), std::string("/dev/pts/7"));
+    QCOMPARE(w.h.line.opens, 0);
 }
 
 void PortsTest::listWaitsWhileATransferRuns() {

@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Event code - input deactivation</source>
-        <translation>Kod zdarzenia – dezaktywacja wejścia</translation>
+        <translation>Kod zdarzenia – dezaktyw. wejścia</translation>
     </message>
     <message>
         <source> Service codes                           </source>

@@ -540,7 +540,7 @@
         <translation>Das Wählgerät hat nach %1 von %2 Datensätzen aufgehört zu antworten, daher wurde nichts gelesen.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Die Antworten des Wählgeräts sind nach einem verirrten Byte auf der Leitung aus dem Takt geraten, daher wurde nichts gelesen. Lesen Sie erneut.</translation>
     </message>
     <message>
@@ -570,6 +570,78 @@
     <message>
         <source>Sending ...</source>
         <translation>Senden ...</translation>
+    </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Angegebenes Gerät nicht gefunden (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 ist keine Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Schreiben nach %1 nicht möglich, auch nicht in eine neue Datei daneben oder im temporären Ordner</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 belegt den Port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Der Port wird von %1 verwendet; schließen Sie das Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Ein anderes Programm verwendet den Port, wahrscheinlich ModemManager, der USB-Seriell-Adapter belegt; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Ein anderes Programm verwendet den Port; schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Nur %1 darf das Gerät verwenden.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Sie sind in der Gruppe %1, die das Gerät verwenden darf, aber diese Sitzung begann, bevor Sie beigetreten sind: Melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Das Gerät gehört der Gruppe %1: Treten Sie ihr mit &apos;sudo usermod -aG %1 %2&apos; bei, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>&apos;sudo systemctl stop ModemManager&apos; sorgt dafür, dass er den Port freigibt.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Das Kabel wurde abgezogen oder der Port ist verschwunden: Stecken Sie das Kabel ein und wählen Sie seinen Port erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Das angegebene Gerät %1 kann nicht geöffnet werden (Fehler %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Schreibfehler (%1), %2</translation>
     </message>
 </context>
 <context>
@@ -770,7 +842,7 @@
         <translation>Die Vorlage %1 ändert diese %2 Felder.</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Entfernen Sie das Häkchen einer Zeile, um den Wert des Formulars zu behalten; das Anwenden ist ein Schritt, den Rückgängig zurücknimmt.</translation>
     </message>
     <message>
@@ -1278,7 +1350,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>Portpfad</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Pfad des Ports (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1293,7 +1365,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>Port wählen</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Kein Port gewählt: Das Kabel des Wählgeräts kann an mehreren Ports hängen.</translation>
     </message>
     <message>
@@ -1512,7 +1584,7 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>%1 (Kopie)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Objekt %1 löschen? Es kommt in den Ordner der gelöschten Objekte der Bibliothek und kann von dort wiederhergestellt werden.</translation>
     </message>
     <message>

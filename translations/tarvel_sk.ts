@@ -540,7 +540,7 @@
         <translation>Komunikátor prestal odpovedať po %1 z %2 záznamov, preto sa nič nenačítalo.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpovede komunikátora sa po zablúdenom bajte na linke rozišli, preto sa nič nenačítalo. Načítajte znova.</translation>
     </message>
     <message>
@@ -570,6 +570,78 @@
     <message>
         <source>Sending ...</source>
         <translation>Odosiela sa ...</translation>
+    </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Zadané zariadenie sa nenašlo (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nedá sa otvoriť %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nedá sa zapísať do %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 nie je konfiguračný súbor</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nedá sa zapísať do %1 ani do nového súboru vedľa neho alebo v dočasnom priečinku</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 drží port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Port používa %1; zatvorte ho a skúste znova.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Port používa iný program, pravdepodobne ModemManager, ktorý si berie sériové adaptéry USB; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Port používa iný program; zatvorte ho a skúste znova.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Zariadenie smie používať iba %1.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Ste v skupine %1, ktorá smie zariadenie používať, ale táto relácia sa začala skôr, ako ste do nej vstúpili: odhláste sa a znova sa prihláste.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Zariadenie patrí skupine %1: pridajte sa do nej príkazom &apos;sudo usermod -aG %1 %2&apos;, potom sa odhláste a znova sa prihláste.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>Príkaz &apos;sudo systemctl stop ModemManager&apos; ho prinúti nechať port na pokoji.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Kábel bol odpojený alebo port zmizol: zapojte kábel a znova vyberte jeho port.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Zadané zariadenie %1 sa nedá otvoriť (chyba %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Chyba zápisu (%1), %2</translation>
     </message>
 </context>
 <context>
@@ -772,7 +844,7 @@
         <translation>Šablóna %1 zmení tieto polia (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu formulára; použitie je jeden krok, ktorý Späť vráti.</translation>
     </message>
     <message>
@@ -1282,7 +1354,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>Cesta k portu</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1297,7 +1369,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>Vyberte port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nie je vybraný port: kábel komunikátora môže byť na viacerých portoch.</translation>
     </message>
     <message>
@@ -1516,7 +1588,7 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>%1 (kópia)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Odstrániť objekt %1? Presunie sa do priečinka odstránených v knižnici, odkiaľ ho možno obnoviť.</translation>
     </message>
     <message>

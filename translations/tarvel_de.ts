@@ -540,7 +540,7 @@
         <translation>Das Wählgerät hat nach %1 von %2 Datensätzen aufgehört zu antworten, daher wurde nichts gelesen.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Die Antworten des Wählgeräts sind nach einem verirrten Byte auf der Leitung aus dem Takt geraten, daher wurde nichts gelesen. Lesen Sie erneut.</translation>
     </message>
     <message>
@@ -770,7 +770,7 @@
         <translation>Die Vorlage %1 ändert diese %2 Felder.</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Entfernen Sie das Häkchen einer Zeile, um den Wert des Formulars zu behalten; das Anwenden ist ein Schritt, den Rückgängig zurücknimmt.</translation>
     </message>
     <message>
@@ -1161,6 +1161,22 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Momentaufnahme %1 aus dem Verlauf löschen?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Die Momentaufnahmen des Objekts zeigen</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Nur die Übertragungen eines Objekts der Bibliothek</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1278,7 +1294,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>Portpfad</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Pfad des Ports (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1293,7 +1309,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>Port wählen</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Kein Port gewählt: Das Kabel des Wählgeräts kann an mehreren Ports hängen.</translation>
     </message>
     <message>
@@ -1512,7 +1528,7 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>%1 (Kopie)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Objekt %1 löschen? Es kommt in den Ordner der gelöschten Objekte der Bibliothek und kann von dort wiederhergestellt werden.</translation>
     </message>
     <message>

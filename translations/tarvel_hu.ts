@@ -540,7 +540,7 @@
         <translation>A kommunikátor %2 rekordból %1 után abbahagyta a válaszadást, ezért semmi sem lett beolvasva.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>A kommunikátor válaszai egy kóbor bájt miatt elcsúsztak a vonalon, ezért semmi sem lett beolvasva. Olvassa be újra.</translation>
     </message>
     <message>
@@ -768,7 +768,7 @@
         <translation>A(z) %1 sablon ezt a(z) %2 mezőt módosítja.</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Vegye ki a pipát egy sorból, ha az űrlap értékét meg akarja tartani; az alkalmazás egyetlen lépés, amelyet a Visszavonás visszavon.</translation>
     </message>
     <message>
@@ -1157,6 +1157,22 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Törli a(z) %1 pillanatképet az előzményekből?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Az objektum pillanatképeinek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Csak a könyvtár egy objektumának átvitelei</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Minden objektum</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objektum</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1274,7 +1290,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <translation>Port elérési útja</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>A port elérési útja (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1289,7 +1305,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <translation>Válasszon portot</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nincs kiválasztott port: a kommunikátor kábele több porton is lehet.</translation>
     </message>
     <message>
@@ -1508,7 +1524,7 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>%1 (másolat)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Törli a(z) %1 objektumot? A könyvtár törölt mappájába kerül, ahonnan visszaállítható.</translation>
     </message>
     <message>

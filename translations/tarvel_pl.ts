@@ -540,7 +540,7 @@
         <translation>Dialer przestał odpowiadać po %1 z %2 rekordów, więc nic nie odczytano.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpowiedzi dialera rozjechały się po przypadkowym bajcie na linii, więc nic nie odczytano. Odczytaj ponownie.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@
         <translation>Szablon %1 zmienia te pola (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Odznacz wiersz, aby zachować wartość formularza; zastosowanie to jeden krok, który Cofnij odwraca.</translation>
     </message>
     <message>
@@ -1165,6 +1165,22 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Usunąć migawkę %1 z historii?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Pokaż migawki obiektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Tylko transfery jednego obiektu z biblioteki</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Wszystkie obiekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1282,7 +1298,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>Ścieżka portu</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Ścieżka portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1297,7 +1313,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>Wybierz port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nie wybrano portu: kabel dialera może być na kilku portach.</translation>
     </message>
     <message>
@@ -1516,7 +1532,7 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>%1 (kopia)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Usunąć obiekt %1? Trafi do folderu usuniętych w bibliotece, skąd można go przywrócić.</translation>
     </message>
     <message>

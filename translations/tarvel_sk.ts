@@ -540,7 +540,7 @@
         <translation>Komunikátor prestal odpovedať po %1 z %2 záznamov, preto sa nič nenačítalo.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpovede komunikátora sa po zablúdenom bajte na linke rozišli, preto sa nič nenačítalo. Načítajte znova.</translation>
     </message>
     <message>
@@ -772,7 +772,7 @@
         <translation>Šablóna %1 zmení tieto polia (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu formulára; použitie je jeden krok, ktorý Späť vráti.</translation>
     </message>
     <message>
@@ -1165,6 +1165,22 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Odstrániť záznam %1 z histórie?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Zobraziť záznamy objektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Len prenosy jedného objektu z knižnice</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Všetky objekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1282,7 +1298,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>Cesta k portu</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1297,7 +1313,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>Vyberte port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nie je vybraný port: kábel komunikátora môže byť na viacerých portoch.</translation>
     </message>
     <message>
@@ -1516,7 +1532,7 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>%1 (kópia)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Odstrániť objekt %1? Presunie sa do priečinka odstránených v knižnici, odkiaľ ho možno obnoviť.</translation>
     </message>
     <message>

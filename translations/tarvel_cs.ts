@@ -1188,6 +1188,22 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Odstranit záznam %1 z historie?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Zobrazit záznamy objektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Jen přenosy jednoho objektu z knihovny</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Všechny objekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>

@@ -1184,6 +1184,22 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Momentaufnahme %1 aus dem Verlauf löschen?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Die Momentaufnahmen des Objekts zeigen</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Nur die Übertragungen eines Objekts der Bibliothek</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>

@@ -1180,6 +1180,22 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Törli a(z) %1 pillanatképet az előzményekből?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Az objektum pillanatképeinek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Csak a könyvtár egy objektumának átvitelei</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Minden objektum</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objektum</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>

@@ -1188,6 +1188,22 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Usunąć migawkę %1 z historii?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Pokaż migawki obiektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Tylko transfery jednego obiektu z biblioteki</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Wszystkie obiekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>

@@ -1188,6 +1188,22 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Odstrániť záznam %1 z histórie?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Zobraziť záznamy objektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Len prenosy jedného objektu z knižnice</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Všetky objekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>

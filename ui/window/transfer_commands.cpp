@@ -207,8 +207,9 @@ void TransferCommands::read(int passes) {
                 [&] { driver_->startRead(ports_.portName(), context_.parts.config, {}, options); },
                 true, tellFailedRead);
             if (ended_ && ended_->outcome == Outcome::Done) {
+                const QString formFile = document_.document().path();
                 document_.document().markKept(QString());
-                keepRead();
+                keepRead(formFile);
             }
         });
         if (choice == FailedReadChoice::ReadAgain) {
@@ -319,12 +320,14 @@ void TransferCommands::keepSent(std::optional<ReadBackOutcome> readBack,
     emit kept();
 }
 
-void TransferCommands::keepRead() {
+void TransferCommands::keepRead(const QString& formFile) {
     if (!log_)
         return;
     keepInHistory(context_, [&] {
         // The read passes agreed before the form was written.
         auto details = detailsOf(ports_.portName(), QString());
+        // Read into a site's form, it is that site's dialer the read found.
+        details.site = log_->siteOf(detailsOf({}, formFile).sourceFile);
         details.verified = true;
         details.verifyResult = "passed";
         log_->readCompleted(context_.parts.config, details);

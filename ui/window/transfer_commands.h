@@ -93,7 +93,8 @@ private:
     // transfer stands.
     void keepBeforeSend();
     void keepSent(std::optional<ReadBackOutcome> readBack, const std::string& restoredFrom);
-    void keepRead();
+    // `formFile`: the file the form belonged to before the read, whose site it names.
+    void keepRead(const QString& formFile);
     // The dialog a message about the running transfer belongs to.
     QWidget* messageParent() const;
 

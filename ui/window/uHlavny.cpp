@@ -225,7 +225,7 @@ void TfHlavny::Initialize() {
 
 void TfHlavny::setHistory(history::TransferLog* log) {
     history_->setHistory(log);
-    sites_->setHistory(log ? &log->store() : nullptr);
+    sites_->setHistory(log);
 }
 
 bool TfHlavny::openFile(const QString& path) {

@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Test spojení</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Otevřít v potvrzeném rozsahu</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Načíst znovu s &amp;více průchody</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -969,6 +988,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Soubor neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Nepotvrzeno načtením</translation>
     </message>
 </context>
 <context>
@@ -1668,12 +1691,16 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>Přenos se dokončil, ale historie ho nemohla uložit: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Načtěte znovu s více průchody; pokud ani to nepomůže, příčinou je pravděpodobně kabel nebo jeho konektor.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Nebo otevřete načtení v potvrzeném rozsahu: formulář pak obsahuje potvrzená pole, ostatní si ponechají své hodnoty a jsou označena jako nepotvrzená. Nic se neodešle ani neuloží.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Otevření načtení v potvrzeném rozsahu</translation>
     </message>
 </context>
 <context>

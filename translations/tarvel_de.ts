@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Verbindungstest</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Öffnen, soweit bestätigt</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Erneut lesen mit &amp;mehr Durchgängen</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -967,6 +986,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Vom Lesen nicht bestätigt</translation>
     </message>
 </context>
 <context>
@@ -1664,12 +1687,16 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Die Übertragung ist abgeschlossen, aber der Verlauf konnte sie nicht speichern: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Lesen Sie erneut mit mehr Durchgängen; schlägt auch das fehl, liegt es wahrscheinlich am Kabel oder seinem Stecker.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Oder öffnen Sie das Gelesene, soweit es bestätigt wurde: Das Formular enthält dann die bestätigten Felder, die anderen behalten ihre Werte und sind als nicht bestätigt markiert. Nichts wird gesendet oder gespeichert.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Gelesenes öffnen, soweit bestätigt</translation>
     </message>
 </context>
 <context>

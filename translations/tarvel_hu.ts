@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Kapcsolatteszt</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Megnyitás a megerősített részig</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Újraolvasás &amp;több menettel</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -965,6 +984,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Nincs ilyen fájl: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Az olvasás nem erősítette meg</translation>
     </message>
 </context>
 <context>
@@ -1660,12 +1683,16 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>Az átvitel kész, de az előzmények nem tudták megőrizni: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Olvassa be újra több menettel; ha az sem sikerül, valószínűleg a kábel vagy a csatlakozója a hibás.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Vagy nyissa meg a beolvasást a megerősített részig: az űrlap ekkor a megerősített mezőket tartalmazza, a többi mező megtartja az értékét, és „nem megerősített” jelölést kap. Semmit sem küld el vagy ment a program.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>A beolvasás megnyitása a megerősített részig</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Test połączenia</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Otwórz w potwierdzonym zakresie</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Odczytaj ponownie z &amp;większą liczbą przebiegów</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -969,6 +988,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Nie ma takiego pliku: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Niepotwierdzone przez odczyt</translation>
     </message>
 </context>
 <context>
@@ -1668,12 +1691,16 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>Transmisja zakończona, ale historia nie mogła jej zapisać: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Odczytaj ponownie z większą liczbą przebiegów; jeśli i to zawiedzie, prawdopodobną przyczyną jest kabel lub jego złącze.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Możesz też otworzyć odczyt w potwierdzonym zakresie: formularz zawiera wtedy potwierdzone pola, pozostałe zachowują swoje wartości i są oznaczone jako niepotwierdzone. Nic nie zostanie wysłane ani zapisane.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Otwarcie odczytu w potwierdzonym zakresie</translation>
     </message>
 </context>
 <context>

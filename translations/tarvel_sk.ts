@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Test spojenia</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Otvoriť v potvrdenom rozsahu</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Načítať znova s &amp;viac prechodmi</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -969,6 +988,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Súbor neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Nepotvrdené načítaním</translation>
     </message>
 </context>
 <context>
@@ -1668,12 +1691,16 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>Prenos sa dokončil, ale história ho nemohla uložiť: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Načítajte znova s viac prechodmi; ak ani to nepomôže, príčinou je pravdepodobne kábel alebo jeho konektor.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Alebo otvorte načítanie v potvrdenom rozsahu: formulár potom obsahuje potvrdené polia, ostatné si ponechajú svoje hodnoty a sú označené ako nepotvrdené. Nič sa neodošle ani neuloží.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Otvorenie načítania v potvrdenom rozsahu</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTableWidget>
@@ -83,6 +84,10 @@ int main(int argc, char* argv[]) {
     window.setHistory(&log);
     if (!window.loadPlan(plan.fileName()))
         return 1;
+    // The plan and its sites are made in a temporary folder; the label shows
+    // the path an installer's plan has, not that folder's.
+    if (auto* label = window.findChild<QLabel*>("labelPlan"))
+        label->setText("/home/installer/Documents/depot-december.csv");
     for (int i = 0; i < window.portList()->count(); ++i)
         window.portList()->item(i)->setCheckState(Qt::Checked);
     window.start({"ttyUSB0", "ttyUSB1", "ttyUSB2"});

@@ -5,6 +5,7 @@
 #include "files/file_access.h"
 #include "link/number_fields.h"
 #include "link/record_fit.h"
+#include "text/trimmed.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -70,7 +71,7 @@ Plan readPlan(const std::filesystem::path& file) {
     plan.file = file;
     plan.columns = std::move(records.front().fields);
     for (std::string& column : plan.columns)
-        column = trimmed(column);
+        column = std::string(text::trimmed(column));
     for (std::size_t n = 1; n < records.size(); ++n)
         plan.rows.push_back({static_cast<int>(n), records[n].line, std::move(records[n].fields)});
     return plan;
@@ -116,9 +117,9 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
 
     const auto siteColumn = columnOf(plan, kSiteColumn);
     const auto templateColumn = columnOf(plan, kTemplateColumn);
-    const std::string site = siteColumn ? trimmed(cell(row, *siteColumn)) : std::string();
-    const std::string templateName =
-        templateColumn ? trimmed(cell(row, *templateColumn)) : std::string();
+    const std::string site(siteColumn ? text::trimmed(cell(row, *siteColumn)) : std::string_view());
+    const std::string templateName(templateColumn ? text::trimmed(cell(row, *templateColumn))
+                                                  : std::string_view());
     built.site = siteColumn ? site : templateName;
 
     if (siteColumn) {

@@ -65,12 +65,4 @@ std::optional<std::string> dialerBytes(std::string_view utf8, text::CodePage pag
     return bytes;
 }
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 } // namespace tarvel::batch

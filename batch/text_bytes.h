@@ -17,7 +17,4 @@ bool isUtf8(std::string_view text);
 // byte there (it is never replaced by another).
 std::optional<std::string> dialerBytes(std::string_view utf8, text::CodePage page);
 
-// Without blanks and tabs at either end.
-std::string trimmed(std::string_view text);
-
 } // namespace tarvel::batch

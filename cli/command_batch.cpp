@@ -2,6 +2,7 @@
 #include "cli/cli_support.h"
 #include "cli/code_page_option.h"
 #include "cli/commands.h"
+#include "cli/history_hook.h"
 #include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
 
@@ -102,6 +103,7 @@ std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end) {
     try {
         history::HistoryStore store(history::historyFolder());
         history::TransferLog log(store, history::currentMoment);
+        nameSitesByTheirFiles(log);
         const bool confirmed = end.verify == VerifyResult::Confirmed;
         const fs::path site =
             plan.file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));

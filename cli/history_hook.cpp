@@ -6,6 +6,7 @@
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/transfer_log.h"
+#include "sites/site_file.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,7 @@ template <typename Keep> void keep(Keep&& keepIt) {
     try {
         history::HistoryStore store(history::historyFolder());
         TransferLog log(store, history::currentMoment);
+        nameSitesByTheirFiles(log);
         keepIt(log);
     } catch (const std::exception& e) { // FileError, or the folder's own trouble
         report(std::string("Warning: not kept in the history: ") + e.what() + ".", {});
@@ -29,6 +31,13 @@ template <typename Keep> void keep(Keep&& keepIt) {
 }
 
 } // namespace
+
+void nameSitesByTheirFiles(TransferLog& log) {
+    log.nameSitesBy([](const std::string& file) {
+        return sites::siteNameOf(std::filesystem::path(std::u8string(file.begin(), file.end())),
+                                 text::defaultCodePage().page);
+    });
+}
 
 void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,
               bool verified) {

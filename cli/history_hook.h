@@ -10,7 +10,14 @@
 
 #include <string>
 
+namespace tarvel::history {
+class TransferLog;
+} // namespace tarvel::history
+
 namespace tarvel::cli {
+
+// The log's transfers of a site file record the site.
+void nameSitesByTheirFiles(history::TransferLog& log);
 
 // A read saved to `savedTo`; `verified` when its passes agreed.
 void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,

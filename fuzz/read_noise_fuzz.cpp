@@ -4,8 +4,8 @@
 // picks, a read that ends done holds exactly what the dialer's memory holds.
 
 #include "emulator/dialer_emulator.h"
+#include "emulator/emulator_host.h"
 #include "link/read_transfer.h"
-#include "link/record_frame.h"
 #include "link/record_table.h"
 #include "model/field_catalogue.h"
 
@@ -20,52 +20,13 @@
 namespace tarvel {
 namespace {
 
-using namespace std::chrono_literals;
-
-class Host final : public TransferHost {
-public:
-    explicit Host(DialerEmulator& dialer) : dialer_(dialer) {}
-    std::size_t write(std::span<const std::uint8_t> bytes) override {
-        const EmulatorAnswer answer = dialer_.receive(bytes, now);
-        inbox.insert(inbox.end(), answer.bytes.begin(), answer.bytes.end());
-        return bytes.size();
-    }
-    void viewChanged(const TransferView&) override {}
-    void writeNotCompleted() override {}
-    void writeRefused(const LinkError&) override {}
-    void finished(const TransferResult& r) override { result = r; }
-
-    TimePoint now{0};
-    std::vector<std::uint8_t> inbox;
-    std::optional<TransferResult> result;
-
-private:
-    DialerEmulator& dialer_;
-};
-
 std::optional<Configuration> readFrom(DialerEmulator& dialer, int passes) {
     Configuration config;
-    Host host(dialer);
+    EmulatorHost host(dialer);
     ReadOptions options;
     options.passes = passes;
     ReadTransfer transfer(config, host, {}, options);
-    transfer.start(host.now);
-    for (int step = 0; step < 200000 && transfer.running(); ++step) {
-        if (!host.inbox.empty()) {
-            std::vector<std::uint8_t> bytes;
-            bytes.swap(host.inbox);
-            host.now += 19ms;
-            transfer.bytesReceived(bytes, host.now);
-            continue;
-        }
-        const auto next = transfer.nextDeadline();
-        if (!next)
-            break;
-        host.now = std::max(host.now, *next);
-        dialer.advanceTo(host.now);
-        transfer.advance(host.now);
-    }
-    if (!host.result || host.result->outcome != Outcome::Done)
+    if (host.run(transfer, 200000).outcome != Outcome::Done)
         return std::nullopt;
     return config;
 }
@@ -105,17 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sent.setText(id, text);
         }
     }
-    const RecordTable table = fill(sent, LocalTime{});
-    MemoryImage memory;
-    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
-        const std::uint16_t address = DialerEmulator::sendAddress(k);
-        if (address == 0)
-            continue;
-        RecordData record{};
-        const RecordFrame frame = frameOf(table[k]);
-        std::copy(frame.bytes.begin() + 2, frame.bytes.end(), record.begin());
-        memory.store(address, record);
-    }
+    const MemoryImage memory = memoryAfterSend(fill(sent, LocalTime{}));
 
     DialerEmulator clean(memory);
     const auto held = readFrom(clean, passes);

@@ -34,6 +34,7 @@ struct SnapshotInfo {
     std::string note;         // free text of the installer
     bool beforeSend = false;  // a read's content kept as the dialer held it before a send
     std::string restoredFrom; // a send of a snapshot again: that snapshot's id; else empty
+    std::string site;         // the site whose form or file was carried; empty when none
 };
 
 // "2026-12-20T12:01:30Z"; nothing for text of another shape.

@@ -37,6 +37,8 @@ std::string metadataJson(const SnapshotInfo& info) {
     record["beforeSend"] = info.beforeSend;
     if (!info.restoredFrom.empty())
         record["restoredFrom"] = info.restoredFrom;
+    if (!info.site.empty())
+        record["site"] = info.site;
     // Bytes that are no UTF-8 (a file name in another encoding) become U+FFFD
     // rather than losing the whole record.
     return record.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -71,6 +73,9 @@ SnapshotInfo parseMetadata(std::string_view json) {
     // Only sends of a snapshot again carry it; records written before it had none.
     if (record.contains("restoredFrom"))
         info.restoredFrom = member<std::string>(record, "restoredFrom");
+    // Only transfers of a site carry it.
+    if (record.contains("site"))
+        info.site = member<std::string>(record, "site");
     return info;
 }
 

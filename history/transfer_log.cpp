@@ -3,7 +3,8 @@
 namespace tarvel::history {
 namespace {
 
-SnapshotInfo infoOf(Direction direction, Moment time, const TransferLog::Details& details) {
+SnapshotInfo infoOf(Direction direction, Moment time, const TransferLog::Details& details,
+                    std::string site) {
     SnapshotInfo info;
     info.time = std::move(time);
     info.direction = direction;
@@ -12,6 +13,7 @@ SnapshotInfo infoOf(Direction direction, Moment time, const TransferLog::Details
     info.verified = details.verified;
     info.verifyResult = details.verifyResult;
     info.restoredFrom = details.restoredFrom;
+    info.site = std::move(site);
     return info;
 }
 
@@ -20,9 +22,16 @@ SnapshotInfo infoOf(Direction direction, Moment time, const TransferLog::Details
 TransferLog::TransferLog(HistoryStore& store, Clock clock)
     : store_(store), clock_(std::move(clock)) {}
 
+std::string TransferLog::siteOf(const std::string& file) const {
+    return siteOf_ && !file.empty() ? siteOf_(file) : std::string();
+}
+
 SnapshotInfo TransferLog::readCompleted(const Configuration& read, const Details& details) {
-    readByPort_.insert_or_assign(details.port, Held{read, details});
-    return store_.add(read, infoOf(Direction::Read, clock_(), details));
+    Details kept = details;
+    if (kept.site.empty())
+        kept.site = siteOf(kept.sourceFile);
+    readByPort_.insert_or_assign(kept.port, Held{read, kept});
+    return store_.add(read, infoOf(Direction::Read, clock_(), kept, kept.site));
 }
 
 std::optional<SnapshotInfo> TransferLog::sendStarted(const std::string& port,
@@ -34,13 +43,15 @@ std::optional<SnapshotInfo> TransferLog::sendStarted(const std::string& port,
     readByPort_.erase(held);
     if (before.config == sending)
         return std::nullopt; // the send overwrites nothing that differs
-    SnapshotInfo info = infoOf(Direction::Read, clock_(), before.details);
+    SnapshotInfo info = infoOf(Direction::Read, clock_(), before.details, before.details.site);
     info.beforeSend = true;
     return store_.add(before.config, std::move(info));
 }
 
 SnapshotInfo TransferLog::sendCompleted(const Configuration& sent, const Details& details) {
-    return store_.add(sent, infoOf(Direction::Sent, clock_(), details));
+    return store_.add(sent,
+                      infoOf(Direction::Sent, clock_(), details,
+                             details.site.empty() ? siteOf(details.sourceFile) : details.site));
 }
 
 } // namespace tarvel::history

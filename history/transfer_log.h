@@ -16,10 +16,17 @@ namespace tarvel::history {
 class TransferLog {
 public:
     using Clock = std::function<Moment()>;
+    // The name of the site a file belongs to; empty for a file of no site.
+    using SiteOf = std::function<std::string(const std::string& file)>;
 
     TransferLog(HistoryStore& store, Clock clock);
 
     HistoryStore& store() const { return store_; }
+
+    // How a transfer's file names its site. Without it no transfer records one.
+    void nameSitesBy(SiteOf siteOf) { siteOf_ = std::move(siteOf); }
+    // The site of `file` by that rule; empty without one or for an empty name.
+    std::string siteOf(const std::string& file) const;
 
     // The details a transfer leaves beside its configuration.
     struct Details {
@@ -28,6 +35,8 @@ public:
         bool verified = false;
         std::string verifyResult;
         std::string restoredFrom; // a send of this snapshot again
+        // The site carried; when empty, the site of sourceFile is recorded.
+        std::string site;
     };
 
     // A read ran to its end: stores it, and remembers it as what the dialer on
@@ -51,6 +60,7 @@ private:
 
     HistoryStore& store_;
     Clock clock_;
+    SiteOf siteOf_;
     std::map<std::string, Held> readByPort_;
 };
 

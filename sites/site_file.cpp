@@ -61,4 +61,15 @@ bool createSiteFile(const fs::path& path, const Configuration& config, const Sit
     return true;
 }
 
+std::string siteNameOf(const fs::path& file, text::CodePage page) {
+    const auto bytes = readFileBytes(file);
+    if (!bytes)
+        return {};
+    const ProfileDocument document = ProfileDocument::parse(*bytes);
+    if (!holdsSiteSection(document))
+        return {};
+    const std::string name = readSiteInfo(document).name;
+    return name.empty() ? displayPath(file.stem()) : text::toUtf8(page, name);
+}
+
 } // namespace tarvel::sites

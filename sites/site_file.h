@@ -5,6 +5,7 @@
 #include "files/configuration_file.h"
 #include "model/configuration.h"
 #include "sites/site_info.h"
+#include "text/code_page.h"
 
 #include <filesystem>
 #include <string>
@@ -50,5 +51,10 @@ private:
 // an empty one, never a half site. Throws FileError when it cannot be written.
 bool createSiteFile(const std::filesystem::path& path, const Configuration& config,
                     const SiteInfo& info);
+
+// The site `file` holds, in UTF-8 (its [Site] Name read in `page`, else its
+// file's stem); empty when the file holds no [Site] section or cannot be
+// read. The history names the site of a transfer by it.
+std::string siteNameOf(const std::filesystem::path& file, text::CodePage page);
 
 } // namespace tarvel::sites

@@ -3,6 +3,7 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "sites/sha256.h"
+#include "text/trimmed.h"
 
 #include <algorithm>
 
@@ -17,14 +18,6 @@ std::string lowered(std::string_view text) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
     });
     return out;
-}
-
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
 }
 
 // Keys as the file reader finds them: letter case ignored.
@@ -64,7 +57,7 @@ Template templateFrom(const ProfileDocument& document, const fs::path& path) {
     std::vector<bool> chosen(catalogue::kFieldCount, false);
     for (std::size_t start = 0; start <= list.size();) {
         const std::size_t comma = std::min(list.find(',', start), list.size());
-        const std::string key = trimmed(std::string_view(list).substr(start, comma - start));
+        const std::string key(text::trimmed(std::string_view(list).substr(start, comma - start)));
         start = comma + 1;
         if (key.empty())
             continue;

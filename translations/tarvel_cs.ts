@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Test spojení</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Otevřít v potvrzeném rozsahu</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Načíst znovu s &amp;více průchody</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -540,7 +559,7 @@
         <translation>Komunikátor přestal odpovídat po %1 z %2 záznamů, proto se nic nenačetlo.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpovědi komunikátoru se po zbloudilém bajtu na lince rozešly, proto se nic nenačetlo. Načtěte znovu.</translation>
     </message>
     <message>
@@ -772,7 +791,7 @@
         <translation>Šablona %1 změní tato pole (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Zrušte zaškrtnutí řádku, chcete-li ponechat hodnotu formuláře; použití je jeden krok, který Zpět vrátí.</translation>
     </message>
     <message>
@@ -945,6 +964,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Soubor neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Nepotvrzeno načtením</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1188,22 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Odstranit záznam %1 z historie?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Zobrazit záznamy objektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Jen přenosy jednoho objektu z knihovny</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Všechny objekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1282,7 +1321,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <translation>Cesta k portu</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1297,7 +1336,7 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <translation>Vyberte port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Není vybrán port: kabel komunikátoru může být na více portech.</translation>
     </message>
     <message>
@@ -1516,7 +1555,7 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>%1 (kopie)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Odstranit objekt %1? Přesune se do složky odstraněných v knihovně, odkud jej lze obnovit.</translation>
     </message>
     <message>
@@ -1581,12 +1620,16 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>Přenos se dokončil, ale historie ho nemohla uložit: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Načtěte znovu s více průchody; pokud ani to nepomůže, příčinou je pravděpodobně kabel nebo jeho konektor.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Nebo otevřete načtení v potvrzeném rozsahu: formulář pak obsahuje potvrzená pole, ostatní si ponechají své hodnoty a jsou označena jako nepotvrzená. Nic se neodešle ani neuloží.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Otevření načtení v potvrzeném rozsahu</translation>
     </message>
 </context>
 <context>

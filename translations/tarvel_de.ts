@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Verbindungstest</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Öffnen, soweit bestätigt</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Erneut lesen mit &amp;mehr Durchgängen</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -540,7 +559,7 @@
         <translation>Das Wählgerät hat nach %1 von %2 Datensätzen aufgehört zu antworten, daher wurde nichts gelesen.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Die Antworten des Wählgeräts sind nach einem verirrten Byte auf der Leitung aus dem Takt geraten, daher wurde nichts gelesen. Lesen Sie erneut.</translation>
     </message>
     <message>
@@ -770,7 +789,7 @@
         <translation>Die Vorlage %1 ändert diese %2 Felder.</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Entfernen Sie das Häkchen einer Zeile, um den Wert des Formulars zu behalten; das Anwenden ist ein Schritt, den Rückgängig zurücknimmt.</translation>
     </message>
     <message>
@@ -943,6 +962,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Vom Lesen nicht bestätigt</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1184,22 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Momentaufnahme %1 aus dem Verlauf löschen?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Die Momentaufnahmen des Objekts zeigen</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Nur die Übertragungen eines Objekts der Bibliothek</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Alle Objekte</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1278,7 +1317,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>Portpfad</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Pfad des Ports (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1293,7 +1332,7 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>Port wählen</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Kein Port gewählt: Das Kabel des Wählgeräts kann an mehreren Ports hängen.</translation>
     </message>
     <message>
@@ -1512,7 +1551,7 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>%1 (Kopie)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Objekt %1 löschen? Es kommt in den Ordner der gelöschten Objekte der Bibliothek und kann von dort wiederhergestellt werden.</translation>
     </message>
     <message>
@@ -1577,12 +1616,16 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Die Übertragung ist abgeschlossen, aber der Verlauf konnte sie nicht speichern: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Lesen Sie erneut mit mehr Durchgängen; schlägt auch das fehl, liegt es wahrscheinlich am Kabel oder seinem Stecker.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Oder öffnen Sie das Gelesene, soweit es bestätigt wurde: Das Formular enthält dann die bestätigten Felder, die anderen behalten ihre Werte und sind als nicht bestätigt markiert. Nichts wird gesendet oder gespeichert.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Gelesenes öffnen, soweit bestätigt</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Kapcsolatteszt</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Megnyitás a megerősített részig</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Újraolvasás &amp;több menettel</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -540,7 +559,7 @@
         <translation>A kommunikátor %2 rekordból %1 után abbahagyta a válaszadást, ezért semmi sem lett beolvasva.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>A kommunikátor válaszai egy kóbor bájt miatt elcsúsztak a vonalon, ezért semmi sem lett beolvasva. Olvassa be újra.</translation>
     </message>
     <message>
@@ -768,7 +787,7 @@
         <translation>A(z) %1 sablon ezt a(z) %2 mezőt módosítja.</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Vegye ki a pipát egy sorból, ha az űrlap értékét meg akarja tartani; az alkalmazás egyetlen lépés, amelyet a Visszavonás visszavon.</translation>
     </message>
     <message>
@@ -941,6 +960,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Nincs ilyen fájl: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Az olvasás nem erősítette meg</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1180,22 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Törli a(z) %1 pillanatképet az előzményekből?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Az objektum pillanatképeinek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Csak a könyvtár egy objektumának átvitelei</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Minden objektum</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objektum</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1274,7 +1313,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <translation>Port elérési útja</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>A port elérési útja (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1289,7 +1328,7 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <translation>Válasszon portot</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nincs kiválasztott port: a kommunikátor kábele több porton is lehet.</translation>
     </message>
     <message>
@@ -1508,7 +1547,7 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>%1 (másolat)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Törli a(z) %1 objektumot? A könyvtár törölt mappájába kerül, ahonnan visszaállítható.</translation>
     </message>
     <message>
@@ -1573,12 +1612,16 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>Az átvitel kész, de az előzmények nem tudták megőrizni: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Olvassa be újra több menettel; ha az sem sikerül, valószínűleg a kábel vagy a csatlakozója a hibás.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Vagy nyissa meg a beolvasást a megerősített részig: az űrlap ekkor a megerősített mezőket tartalmazza, a többi mező megtartja az értékét, és „nem megerősített” jelölést kap. Semmit sem küld el vagy ment a program.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>A beolvasás megnyitása a megerősített részig</translation>
     </message>
 </context>
 <context>

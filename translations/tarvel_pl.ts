@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Test połączenia</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Otwórz w potwierdzonym zakresie</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Odczytaj ponownie z &amp;większą liczbą przebiegów</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -540,7 +559,7 @@
         <translation>Dialer przestał odpowiadać po %1 z %2 rekordów, więc nic nie odczytano.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpowiedzi dialera rozjechały się po przypadkowym bajcie na linii, więc nic nie odczytano. Odczytaj ponownie.</translation>
     </message>
     <message>
@@ -772,7 +791,7 @@
         <translation>Szablon %1 zmienia te pola (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Odznacz wiersz, aby zachować wartość formularza; zastosowanie to jeden krok, który Cofnij odwraca.</translation>
     </message>
     <message>
@@ -945,6 +964,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Nie ma takiego pliku: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Niepotwierdzone przez odczyt</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1188,22 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Usunąć migawkę %1 z historii?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Pokaż migawki obiektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Tylko transfery jednego obiektu z biblioteki</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Wszystkie obiekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Obiekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1282,7 +1321,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>Ścieżka portu</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Ścieżka portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1297,7 +1336,7 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>Wybierz port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nie wybrano portu: kabel dialera może być na kilku portach.</translation>
     </message>
     <message>
@@ -1516,7 +1555,7 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>%1 (kopia)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Usunąć obiekt %1? Trafi do folderu usuniętych w bibliotece, skąd można go przywrócić.</translation>
     </message>
     <message>
@@ -1581,12 +1620,16 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>Transmisja zakończona, ale historia nie mogła jej zapisać: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Odczytaj ponownie z większą liczbą przebiegów; jeśli i to zawiedzie, prawdopodobną przyczyną jest kabel lub jego złącze.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Możesz też otworzyć odczyt w potwierdzonym zakresie: formularz zawiera wtedy potwierdzone pola, pozostałe zachowują swoje wartości i są oznaczone jako niepotwierdzone. Nic nie zostanie wysłane ani zapisane.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Otwarcie odczytu w potwierdzonym zakresie</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,25 @@
         <source>Test connection</source>
         <translation>Test spojenia</translation>
     </message>
+    <message>
+        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
+        <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
+    </message>
+    <message>
+        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
+        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message>
+        <source>&amp;Open as far as confirmed</source>
+        <translation>&amp;Otvoriť v potvrdenom rozsahu</translation>
+    </message>
+    <message>
+        <source>Read again with &amp;more passes</source>
+        <translation>Načítať znova s &amp;viac prechodmi</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -540,7 +559,7 @@
         <translation>Komunikátor prestal odpovedať po %1 z %2 záznamov, preto sa nič nenačítalo.</translation>
     </message>
     <message>
-        <source>The dialer's answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
+        <source>The dialer&apos;s answers came out of step after a stray byte on the line, so nothing was read. Read again.</source>
         <translation>Odpovede komunikátora sa po zablúdenom bajte na linke rozišli, preto sa nič nenačítalo. Načítajte znova.</translation>
     </message>
     <message>
@@ -772,7 +791,7 @@
         <translation>Šablóna %1 zmení tieto polia (%2).</translation>
     </message>
     <message>
-        <source> Untick a row to keep the form's value; applying is one step that Undo takes back.</source>
+        <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
         <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu formulára; použitie je jeden krok, ktorý Späť vráti.</translation>
     </message>
     <message>
@@ -945,6 +964,10 @@
     <message>
         <source>No such file: %1</source>
         <translation>Súbor neexistuje: %1</translation>
+    </message>
+    <message>
+        <source>Not confirmed by the read</source>
+        <translation>Nepotvrdené načítaním</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1188,22 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Delete the snapshot %1 from the history?</source>
         <translation>Odstrániť záznam %1 z histórie?</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the site</source>
+        <translation>Zobraziť záznamy objektu</translation>
+    </message>
+    <message>
+        <source>Only the transfers of one site of the library</source>
+        <translation>Len prenosy jedného objektu z knižnice</translation>
+    </message>
+    <message>
+        <source>All sites</source>
+        <translation>Všetky objekty</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1282,7 +1321,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>Cesta k portu</translation>
     </message>
     <message>
-        <source>The port's path (/dev/serial/by-id/..., /dev/pts/3):</source>
+        <source>The port&apos;s path (/dev/serial/by-id/..., /dev/pts/3):</source>
         <translation>Cesta k portu (/dev/serial/by-id/..., /dev/pts/3):</translation>
     </message>
 </context>
@@ -1297,7 +1336,7 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>Vyberte port</translation>
     </message>
     <message>
-        <source>No port is chosen: several ports could be the dialer's cable.</source>
+        <source>No port is chosen: several ports could be the dialer&apos;s cable.</source>
         <translation>Nie je vybraný port: kábel komunikátora môže byť na viacerých portoch.</translation>
     </message>
     <message>
@@ -1516,7 +1555,7 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>%1 (kópia)</translation>
     </message>
     <message>
-        <source>Delete the site %1? It goes into the library's deleted folder, from where it can be restored.</source>
+        <source>Delete the site %1? It goes into the library&apos;s deleted folder, from where it can be restored.</source>
         <translation>Odstrániť objekt %1? Presunie sa do priečinka odstránených v knižnici, odkiaľ ho možno obnoviť.</translation>
     </message>
     <message>
@@ -1581,12 +1620,16 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>Prenos sa dokončil, ale história ho nemohla uložiť: %1</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
+        <source>Read again with more passes; should that fail too, the cable or its connector is the likely cause.</source>
+        <translation>Načítajte znova s viac prechodmi; ak ani to nepomôže, príčinou je pravdepodobne kábel alebo jeho konektor.</translation>
     </message>
     <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
+        <source>Or open the read as far as it was confirmed: the form then holds the confirmed fields, the others keep their values and are marked as not confirmed. Nothing is sent or saved.</source>
+        <translation>Alebo otvorte načítanie v potvrdenom rozsahu: formulár potom obsahuje potvrdené polia, ostatné si ponechajú svoje hodnoty a sú označené ako nepotvrdené. Nič sa neodošle ani neuloží.</translation>
+    </message>
+    <message>
+        <source>Open the read as far as confirmed</source>
+        <translation>Otvorenie načítania v potvrdenom rozsahu</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +24,8 @@ namespace {
 using history::SnapshotInfo;
 
 constexpr int kIdRole = Qt::UserRole;
+// The site filter's entry for every snapshot, whatever its site.
+constexpr int kAllSites = 0;
 
 QString shownPath(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
@@ -66,8 +69,8 @@ bool askQuestion(QWidget* parent, const QString& question) {
 HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, MessageBoxes& boxes,
                              QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), paths_(paths), boxes_(boxes),
-      confirm_(askQuestion), filter_(new QLineEdit(this)), table_(new QTableWidget(this)),
-      skipped_(new QLabel(this)) {
+      confirm_(askQuestion), filter_(new QLineEdit(this)), siteFilter_(new QComboBox(this)),
+      table_(new QTableWidget(this)), skipped_(new QLabel(this)) {
     setObjectName("historyWindow");
     setWindowTitle(tr("History of transfers"));
     resize(760, 420);
@@ -79,11 +82,18 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     filter_->setAccessibleName(tr("Filter the snapshots"));
     connect(filter_, &QLineEdit::textChanged, this, &HistoryWindow::applyFilter);
 
+    siteFilter_->setObjectName("historySiteFilter");
+    siteFilter_->setAccessibleName(tr("Show the snapshots of the site"));
+    siteFilter_->setToolTip(tr("Only the transfers of one site of the library"));
+    siteFilter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    siteFilter_->addItem(tr("All sites"));
+    connect(siteFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::applyFilter);
+
     table_->setObjectName("historyList");
     table_->setAccessibleName(tr("Snapshots, newest first"));
     table_->setColumnCount(ColumnCount);
     table_->setHorizontalHeaderLabels(
-        {tr("Time"), tr("Direction"), tr("Port"), tr("File"), tr("Check"), tr("Note")});
+        {tr("Time"), tr("Direction"), tr("Port"), tr("File"), tr("Site"), tr("Check"), tr("Note")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -132,8 +142,11 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     actions->addWidget(close);
 
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(filter_, 1);
+    filters->addWidget(siteFilter_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(filter_);
+    layout->addLayout(filters);
     layout->addWidget(table_);
     layout->addWidget(skipped_);
     layout->addLayout(actions);
@@ -169,7 +182,8 @@ void HistoryWindow::refresh() {
         const QString file = QDir::toNativeSeparators(fromUtf8(info.sourceFile));
         const QString cells[ColumnCount] = {shownTime(info),     shownDirection(info),
                                             fromUtf8(info.port), QFileInfo(file).fileName(),
-                                            shownCheck(info),    fromUtf8(info.note)};
+                                            fromUtf8(info.site), shownCheck(info),
+                                            fromUtf8(info.note)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column != Note)
@@ -199,14 +213,38 @@ void HistoryWindow::refresh() {
         skipped_->setToolTip(all.trimmed());
         skipped_->show();
     }
+    fillSiteFilter(listing.snapshots);
     applyFilter();
     if (!kept || !choose(*kept))
         updateButtons();
 }
 
+void HistoryWindow::fillSiteFilter(const std::vector<SnapshotInfo>& snapshots) {
+    QStringList sites;
+    for (const SnapshotInfo& info : snapshots)
+        if (!info.site.empty())
+            sites << fromUtf8(info.site);
+    sites.removeDuplicates();
+    sites.sort(Qt::CaseInsensitive);
+    const QString chosen =
+        siteFilter_->currentIndex() == kAllSites ? QString() : siteFilter_->currentText();
+    const QSignalBlocker quiet(siteFilter_);
+    while (siteFilter_->count() > 1)
+        siteFilter_->removeItem(1);
+    siteFilter_->addItems(sites);
+    // A site no snapshot names any more (-1) gives "All sites".
+    siteFilter_->setCurrentIndex(static_cast<int>(sites.indexOf(chosen)) + 1);
+}
+
 void HistoryWindow::applyFilter() {
     const QString wanted = filter_->text().trimmed();
+    const bool anySite = siteFilter_->currentIndex() == kAllSites;
+    const QString site = siteFilter_->currentText();
     for (int row = 0; row < table_->rowCount(); ++row) {
+        if (!anySite && table_->item(row, Site)->text() != site) {
+            table_->setRowHidden(row, true);
+            continue;
+        }
         bool shown = wanted.isEmpty();
         for (int column = 0; column < ColumnCount && !shown; ++column) {
             const QTableWidgetItem* item = table_->item(row, column);

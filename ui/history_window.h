@@ -1,6 +1,6 @@
 #pragma once
 // The History window: the snapshots of past reads and sends, newest first,
-// with a text filter. It saves a snapshot as a file and deletes one itself;
+// with a text filter and a filter by site. It saves a snapshot as a file and deletes one itself;
 // opening, comparing and sending again are the main window's, which it asks
 // for through its signals.
 
@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +30,7 @@ public:
     // Asks a yes/no question; true for yes. Tests answer in its place.
     using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
 
-    enum Column { Time, Direction, Port, File, Verified, Note, ColumnCount };
+    enum Column { Time, Direction, Port, File, Site, Verified, Note, ColumnCount };
 
     HistoryWindow(history::HistoryStore& store, PathProvider& paths, MessageBoxes& boxes,
                   QWidget* parent = nullptr);
@@ -38,6 +39,8 @@ public:
 
     QTableWidget* table() const { return table_; }
     QLineEdit* filter() const { return filter_; }
+    // "All sites", then each site the history names, by name.
+    QComboBox* siteFilter() const { return siteFilter_; }
     QPushButton* button(const char* name) const;
     // The id of the snapshot of the current row, when one is chosen.
     std::optional<std::string> chosenId() const;
@@ -69,6 +72,8 @@ protected:
 
 private:
     void applyFilter();
+    // Lists the sites of the snapshots in the site filter, keeping the chosen one.
+    void fillSiteFilter(const std::vector<history::SnapshotInfo>& snapshots);
     void updateButtons();
     // Runs a step on the chosen snapshot; a file error goes to the error box.
     void withChosen(const std::function<void(const history::SnapshotInfo&)>& step);
@@ -78,6 +83,7 @@ private:
     MessageBoxes& boxes_;
     Confirm confirm_;
     QLineEdit* filter_;
+    QComboBox* siteFilter_;
     QTableWidget* table_;
     QLabel* skipped_;
     std::vector<QPushButton*> buttons_;

@@ -9,8 +9,8 @@
 #include "bench/line/rich_configuration.h"
 #include "bench/line/typical_configuration.h"
 #include "emulator/dialer_emulator.h"
+#include "emulator/emulator_host.h"
 #include "link/read_transfer.h"
-#include "link/record_frame.h"
 #include "link/record_table.h"
 
 #include <algorithm>
@@ -33,30 +33,6 @@ std::string formatted(const char* format, double value) {
     return text;
 }
 
-// A programmer's end of the line with nothing between it and the emulator:
-// every answer arrives whole, a frame's time after the byte that asked for it.
-class Host final : public TransferHost {
-public:
-    explicit Host(DialerEmulator& dialer) : dialer_(dialer) {}
-
-    std::size_t write(std::span<const std::uint8_t> bytes) override {
-        const EmulatorAnswer answer = dialer_.receive(bytes, now);
-        inbox.insert(inbox.end(), answer.bytes.begin(), answer.bytes.end());
-        return bytes.size();
-    }
-    void viewChanged(const TransferView&) override {}
-    void writeNotCompleted() override {}
-    void writeRefused(const LinkError&) override {}
-    void finished(const TransferResult& r) override { result = r; }
-
-    TimePoint now{0};
-    std::vector<std::uint8_t> inbox;
-    std::optional<TransferResult> result;
-
-private:
-    DialerEmulator& dialer_;
-};
-
 struct Read {
     Configuration config;
     TransferResult result;
@@ -66,45 +42,18 @@ struct Read {
 
 Read readFrom(DialerEmulator& dialer, int passes = ReadOptions{}.passes) {
     Read read;
-    Host host(dialer);
+    EmulatorHost host(dialer);
     ReadOptions options;
     options.passes = passes;
     ReadTransfer transfer(read.config, host, {}, options);
-    transfer.start(host.now);
-    while (transfer.running()) {
-        if (!host.inbox.empty()) {
-            std::vector<std::uint8_t> bytes;
-            bytes.swap(host.inbox);
-            host.now += 19ms; // 18 bytes at 9600 baud
-            transfer.bytesReceived(bytes, host.now);
-            continue;
-        }
-        const auto next = transfer.nextDeadline();
-        if (!next)
-            break;
-        host.now = std::max(host.now, *next);
-        dialer.advanceTo(host.now);
-        transfer.advance(host.now);
-    }
-    read.result = host.result.value_or(TransferResult{Outcome::Failed, {}});
+    read.result = host.run(transfer);
     read.risk = transfer.agreement().risk();
-    read.seconds = std::chrono::duration<double>(host.now).count();
+    read.seconds = std::chrono::duration<double>(host.now()).count();
     return read;
 }
 
 MemoryImage sentMemory(const Configuration& config) {
-    const RecordTable table = fill(config, LocalTime{2026, 12, 20, 12, 0});
-    MemoryImage memory;
-    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
-        const std::uint16_t address = DialerEmulator::sendAddress(k);
-        if (address == 0)
-            continue;
-        RecordData data{};
-        const RecordFrame frame = frameOf(table[k]);
-        std::copy(frame.bytes.begin() + 2, frame.bytes.end(), data.begin());
-        memory.store(address, data);
-    }
-    return memory;
+    return memoryAfterSend(fill(config, LocalTime{2026, 12, 20, 12, 0}));
 }
 
 const char* nameOf(Noise noise) {

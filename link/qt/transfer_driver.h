@@ -40,6 +40,8 @@ public:
     // How the last transfer ended, known as soon as it ends (finished() follows
     // from the event loop); empty while one runs or before the first.
     const std::optional<TransferResult>& lastResult() const { return lastResult_; }
+    // The running or last transfer; null before the first.
+    const Transfer* transfer() const { return session_->transfer(); }
 
 public slots:
     // Ends a running transfer, cancelled.

@@ -1,17 +1,14 @@
-// A crash, stood in for by fork and SIGKILL: POSIX systems only.
+// A crash, stood in for by fork and SIGKILL (tests/support/killed_writer.h).
 #include "history/history_store.h"
 
 #include "tests/support/history_samples.h"
+#include "tests/support/killed_writer.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace tarvel::history {
 namespace {
@@ -38,32 +35,12 @@ TEST(HistoryCrash, KilledWriterLeavesOnlyWholeSnapshotsListed) {
     std::mt19937 random(20261220);
     std::uniform_int_distribution<int> delay(0, 4000);
     for (int round = 0; round < 25; ++round) {
-        // The writer says when its first snapshot is whole, so that a loaded
-        // machine cannot let every kill land before the writing starts.
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(started[0]);
-            HistoryStore writer(dir);
-            for (int n = 0;; ++n) {
-                const std::string sms =
-                    "round " + std::to_string(round) + " n " + std::to_string(n);
-                writer.add(configurationWith(sms), readOn("a", kNoon + seconds(round)));
-                if (n == 0 && ::write(started[1], "w", 1) != 1)
-                    ::_exit(1);
-            }
-        }
-        ::close(started[1]);
-        char signal = 0;
-        ASSERT_EQ(::read(started[0], &signal, 1), 1);
-        ::close(started[0]);
-        std::this_thread::sleep_for(microseconds(delay(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        HistoryStore writer(dir);
+        const auto add = [&](int n) {
+            const std::string sms = "round " + std::to_string(round) + " n " + std::to_string(n);
+            writer.add(configurationWith(sms), readOn("a", kNoon + seconds(round)));
+        };
+        ASSERT_TRUE(testing::killedWhileWriting(add, microseconds(delay(random))));
     }
 
     // The kills did land inside writes: files of unfinished snapshots are there.

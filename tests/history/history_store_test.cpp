@@ -49,6 +49,7 @@ TEST_F(HistoryStoreTest, SnapshotKeepsItsConfigurationAndEveryMetadataMember) {
     info.verifyResult = "passed";
     info.sourceFile = "/home/installer/Obchod Nová Ves.tvl";
     info.note = "Panel in the cellar, \"old\" cable\tnew SIM";
+    info.site = "Obchod Nová Ves";
     const Configuration config = configurationWith("Alarm 1");
 
     const SnapshotInfo stored = store.add(config, info);
@@ -64,6 +65,7 @@ TEST_F(HistoryStoreTest, SnapshotKeepsItsConfigurationAndEveryMetadataMember) {
     EXPECT_EQ(back.verifyResult, "passed");
     EXPECT_EQ(back.sourceFile, info.sourceFile);
     EXPECT_EQ(back.note, info.note);
+    EXPECT_EQ(back.site, info.site);
     EXPECT_FALSE(back.beforeSend);
     EXPECT_TRUE(store.configuration(stored.id) == config);
 

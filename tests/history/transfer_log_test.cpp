@@ -65,5 +65,40 @@ TEST_F(TransferLogTest, NoBeforeSnapshotWithoutAReadOfThatDialerOrWhenNothingCha
     EXPECT_EQ(store.list().snapshots.size(), 1u);
 }
 
+TEST_F(TransferLogTest, TransfersOfASiteFileRecordTheSite) {
+    std::vector<std::string> asked;
+    log.nameSitesBy([&](const std::string& file) {
+        asked.push_back(file);
+        return file == "bakery.tvl" ? std::string("Bakery") : std::string();
+    });
+    const Configuration inDialer = withNumber("111");
+    EXPECT_EQ(log.readCompleted(inDialer, {.port = "ttyUSB0", .sourceFile = "bakery.tvl"}).site,
+              "Bakery");
+    // What the read found is kept before the send with the read's site.
+    const auto before = log.sendStarted("ttyUSB0", withNumber("222"));
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->site, "Bakery");
+    EXPECT_EQ(
+        log.sendCompleted(withNumber("222"), {.port = "ttyUSB0", .sourceFile = "bakery.tvl"}).site,
+        "Bakery");
+    // A file of no site, no file, and a site the caller names itself.
+    EXPECT_EQ(log.sendCompleted(withNumber("3"), {.port = "ttyS0", .sourceFile = "plain.tvl"}).site,
+              "");
+    EXPECT_EQ(log.readCompleted(withNumber("4"), {.port = "ttyS0"}).site, "");
+    EXPECT_EQ(log.readCompleted(withNumber("5"), {.port = "ttyS0", .site = "Farm"}).site, "Farm");
+    EXPECT_EQ(asked, (std::vector<std::string>{"bakery.tvl", "bakery.tvl", "plain.tvl"}));
+
+    const auto listing = store.list();
+    ASSERT_EQ(listing.snapshots.size(), 6u);
+    EXPECT_EQ(listing.snapshots[0].site, "Farm");
+    EXPECT_EQ(listing.snapshots[3].site, "Bakery");
+}
+
+TEST_F(TransferLogTest, WithoutARuleNoTransferRecordsASite) {
+    EXPECT_EQ(
+        log.sendCompleted(withNumber("1"), {.port = "ttyS0", .sourceFile = "bakery.tvl"}).site, "");
+    EXPECT_EQ(log.siteOf("bakery.tvl"), "");
+}
+
 } // namespace
 } // namespace tarvel::history

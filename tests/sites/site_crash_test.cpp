@@ -1,17 +1,14 @@
-// A crash, stood in for by fork and SIGKILL: POSIX systems only.
+// A crash, stood in for by fork and SIGKILL (tests/support/killed_writer.h).
 #include "sites/site_file.h"
 #include "sites/site_library.h"
 
 #include "tests/sites/site_folder.h"
+#include "tests/support/killed_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace tarvel::sites {
 namespace {
@@ -39,30 +36,13 @@ TEST(SiteCrash, KilledWriterLeavesTheOldOrTheNewSite) {
     std::mt19937 random(20261221);
     std::uniform_int_distribution<int> delay(0, 3000);
     for (int round = 0; round < 25; ++round) {
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(started[0]);
-            SiteFile site = SiteFile::open(path);
-            for (int n = 0;; ++n) {
-                site.save(
-                    configurationWith("round " + std::to_string(round) + " n " + std::to_string(n)),
-                    site.info());
-                if (n == 0 && ::write(started[1], "w", 1) != 1)
-                    ::_exit(1);
-            }
-        }
-        ::close(started[1]);
-        char signal = 0;
-        ASSERT_EQ(::read(started[0], &signal, 1), 1);
-        ::close(started[0]);
-        std::this_thread::sleep_for(microseconds(delay(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        SiteFile site = SiteFile::open(path);
+        const auto save = [&](int n) {
+            site.save(
+                configurationWith("round " + std::to_string(round) + " n " + std::to_string(n)),
+                site.info());
+        };
+        ASSERT_TRUE(testing::killedWhileWriting(save, microseconds(delay(random))));
 
         const SiteFile after = SiteFile::open(path);
         const std::string sms = after.configuration().text(*catalogue::find("memoSMSV1"));

@@ -200,6 +200,20 @@ TEST_F(SiteLibraryTest, TemplatesAreFoundByNameAndSitesKnowWhetherTheirsChanged)
 
 // Files of the library that are no sites are warnings; links and other
 // files are not the library's and are passed over.
+// The history names a transfer's site by its file: the [Site] Name in UTF-8,
+// the file's stem for a section without one, nothing for any other file.
+TEST_F(SiteLibraryTest, ASiteFileNamesItsSiteForTheHistory) {
+    const fs::path named = library.create(configurationWith("1"), siteNamed("Nov\xE1 Ves"));
+    EXPECT_EQ(siteNameOf(named, text::CodePage::Windows1250), "Nov\u00E1 Ves");
+    const fs::path unnamed = folder.path() / "Farm.tvl";
+    writeBytes(unnamed, "[Site]\r\nCustomer=Jana\r\n");
+    EXPECT_EQ(siteNameOf(unnamed, text::CodePage::Windows1250), "Farm");
+    const fs::path plain = folder.path() / "plain.tvl";
+    saveConfiguration(configurationWith("2"), plain);
+    EXPECT_EQ(siteNameOf(plain, text::CodePage::Windows1250), "");
+    EXPECT_EQ(siteNameOf(folder.path() / "missing.tvl", text::CodePage::Windows1250), "");
+}
+
 TEST_F(SiteLibraryTest, FilesThatAreNoSitesAreWarnedAbout) {
     library.create(configurationWith("0911"), siteNamed("Shop"));
     writeBytes(library.folder() / "noise.tvl", std::string("\x89PNG\r\n\x1a\n\0\0", 10));

@@ -4,8 +4,10 @@
 #include "app/demo_dialer.h"
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
+#include "sites/site_library.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
+#include "ui/form/text_bytes.h"
 #include "ui/history_window.h"
 #include "ui/window/main_menu.h"
 #include "window_harness.h"
@@ -77,6 +79,8 @@ private slots:
     void listsNewestFirstAndFiltersByAnyColumn();
     void actsOnTheChosenSnapshot();
     void windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASend();
+    void siteFilterShowsTheTransfersOfOneSite();
+    void transfersOfASitesFormRecordTheSite();
 };
 
 void HistoryTest::listsNewestFirstAndFiltersByAnyColumn() {
@@ -269,6 +273,116 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     QCOMPARE(again.snapshots[0].restoredFrom, firstSend.id);
     QVERIFY(store.configuration(again.snapshots[0].id) == first);
     QCOMPARE(store.info(again.snapshots[1].id).restoredFrom, std::string());
+}
+
+void HistoryTest::siteFilterShowsTheTransfersOfOneSite() {
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.path().toStdString());
+    const auto add = [&](const std::string& port, const std::string& site, sys_seconds when) {
+        auto info = snapshot(history::Direction::Sent, port, "/sites/" + site + ".tvl", when);
+        info.site = site;
+        return store.add(withNumber("1"), info).id;
+    };
+    add("ttyUSB0", "Farm", kMorning);
+    const std::string bakery = add("ttyUSB0", "Bakery", kMorning + 60s);
+    add("ttyS0", "Farm", kMorning + 120s);
+    store.add(withNumber("2"), snapshot(history::Direction::Read, "ttyS0", "", kMorning + 180s));
+    GivenPaths paths;
+    RecordedBoxes boxes;
+    ui::HistoryWindow window(store, paths, boxes);
+    window.show();
+
+    QComboBox* sites = window.siteFilter();
+    QVERIFY(!sites->accessibleName().isEmpty());
+    QCOMPARE(sites->count(), 3);
+    QCOMPARE(sites->itemText(0), QString("All sites"));
+    QCOMPARE(sites->itemText(1), QString("Bakery"));
+    QCOMPARE(sites->itemText(2), QString("Farm"));
+    QTableWidget* table = window.table();
+    QCOMPARE(table->item(0, ui::HistoryWindow::Site)->text(), QString());
+    QCOMPARE(table->item(1, ui::HistoryWindow::Site)->text(), QString("Farm"));
+
+    sites->setCurrentIndex(2);
+    QCOMPARE(visibleRows(table), 2);
+    // With the text filter, both must match.
+    QTest::keyClicks(window.filter(), "ttys0");
+    QCOMPARE(visibleRows(table), 1);
+    QVERIFY(!table->isRowHidden(1));
+    window.filter()->clear();
+    // The text filter alone finds a site too.
+    sites->setCurrentIndex(0);
+    QTest::keyClicks(window.filter(), "bakery");
+    QCOMPARE(visibleRows(table), 1);
+    window.filter()->clear();
+
+    // Listed again, the chosen site stays chosen; once no snapshot names it,
+    // every snapshot is shown.
+    sites->setCurrentIndex(1);
+    QVERIFY(window.choose(bakery));
+    add("ttyUSB1", "Garage", kMorning + 240s);
+    window.refresh();
+    QCOMPARE(sites->currentText(), QString("Bakery"));
+    QCOMPARE(sites->count(), 4);
+    QCOMPARE(visibleRows(table), 1);
+    QCOMPARE(window.chosenId(), std::optional<std::string>(bakery));
+    store.remove(bakery);
+    window.refresh();
+    QCOMPARE(sites->currentIndex(), 0);
+    QCOMPARE(visibleRows(table), 4);
+    QVERIFY(boxes.shown.empty());
+}
+
+void HistoryTest::transfersOfASitesFormRecordTheSite() {
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.filePath("history").toStdString());
+    sys_seconds now = kMorning;
+    history::TransferLog log(store, [&] {
+        now += 1s;
+        return history::Moment{now, "local"};
+    });
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    sites::SiteInfo bakery;
+    bakery.name = "Pek\xE1re\xF2";
+    const std::filesystem::path site = library.create(withNumber("0905111111"), bakery);
+    const QString plain = dir.filePath("plain.tvl");
+    saveConfiguration(withNumber("0905222222"), plain.toStdString());
+
+    app::DemoDialer dialer;
+    RefusingLine serial;
+    app::RoutedLine line(serial, dialer.line());
+    WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
+    h.window->setHistory(&log);
+    QComboBox* combo = h.window->comboPort();
+    combo->setCurrentIndex(combo->findText(app::kDemoPortName));
+    emit combo->activated(combo->currentIndex());
+
+    // Sent from the site, read into the site's form, sent from a plain file.
+    QVERIFY(h.window->openFile(QString::fromStdU16String(site.u16string())));
+    QVERIFY(pressWithin(h, "btnOdoslat", h.window->sendDialog()));
+    QVERIFY(pressWithin(h, "btnNacitat", h.window->readDialog()));
+    QVERIFY(h.window->openFile(plain));
+    QVERIFY(pressWithin(h, "btnOdoslat", h.window->sendDialog()));
+    QVERIFY(h.boxes.shown.empty());
+
+    // Newest first: the plain send, what the dialer held before it (the
+    // site's, as read), the read, the site's send.
+    const auto listed = store.list().snapshots;
+    QCOMPARE(listed.size(), std::size_t(4));
+    // The name in UTF-8, read in the window's code page.
+    const std::string name = ui::fromBytes(bakery.name).toStdString();
+    QCOMPARE(listed[3].site, name);
+    QCOMPARE(listed[2].direction, history::Direction::Read);
+    QCOMPARE(listed[2].site, name);
+    QVERIFY(listed[1].beforeSend);
+    QCOMPARE(listed[1].site, name);
+    QCOMPARE(listed[0].site, std::string());
+
+    h.window->menu().history->trigger();
+    QComboBox* sites = h.window->historyWindow()->siteFilter();
+    QCOMPARE(sites->count(), 2);
+    sites->setCurrentIndex(1);
+    QCOMPARE(sites->currentText(), QString::fromStdString(name));
+    QCOMPARE(visibleRows(h.window->historyWindow()->table()), 3);
 }
 
 QTEST_MAIN(HistoryTest)

@@ -55,7 +55,7 @@ int visibleRows(const QTableWidget* table) {
     return n;
 }
 
-std::string text(const Configuration& config, const char* name) {
+std::string valueIn(const Configuration& config, const char* name) {
     return config.text(*catalogue::find(name));
 }
 
@@ -177,23 +177,23 @@ void SitesTest::templatePreviewAppliesTheTickedRowsAsOneStep() {
 
     QCOMPARE(captions.size(), 2);
     QVERIFY(captions[1].contains("Objekt Code"));
-    QCOMPARE(text(h.config, "editPCO_1"), std::string(""));
-    QCOMPARE(text(h.config, "editPCO_3"), std::string("12AB"));
+    QCOMPARE(valueIn(h.config, "editPCO_1"), std::string(""));
+    QCOMPARE(valueIn(h.config, "editPCO_3"), std::string("12AB"));
     QCOMPARE(h.window->undoSteps().stack().count(), steps + 1);
     QCOMPARE(h.window->menu().undo->text(), QString("&Undo Apply template Company"));
     QVERIFY(h.window->isWindowModified());
 
     // Undo takes the whole application back; redo puts it again.
     h.window->menu().undo->trigger();
-    QCOMPARE(text(h.config, "editPCO_3"), std::string("77"));
+    QCOMPARE(valueIn(h.config, "editPCO_3"), std::string("77"));
     QVERIFY(!h.window->isWindowModified());
     h.window->menu().redo->trigger();
-    QCOMPARE(text(h.config, "editPCO_3"), std::string("12AB"));
+    QCOMPARE(valueIn(h.config, "editPCO_3"), std::string("12AB"));
 
     // Saved, the site records the template and is in line with it.
     h.window->btnUlozitClick();
     const sites::SiteFile saved = sites::SiteFile::open(file);
-    QCOMPARE(text(saved.configuration(), "editPCO_3"), std::string("12AB"));
+    QCOMPARE(valueIn(saved.configuration(), "editPCO_3"), std::string("12AB"));
     QCOMPARE(saved.info().templateName, std::string("Company"));
     QCOMPARE(saved.info().templateDigest, company().digest());
     QCOMPARE(library.templateCurrent(saved.info(), library.templates()), std::optional<bool>(true));
@@ -231,7 +231,7 @@ void SitesTest::saveAsTemplateSetsTheTickedFields() {
         keys.push_back(catalogue::spec(id).name);
     QCOMPARE(keys, (std::vector<std::string>{"editPCO_1", "editPCO_2", "editPCO_3",
                                              "editServisVypadok"}));
-    QCOMPARE(text(saved.values, "editPCO_1"), std::string("0905111222"));
+    QCOMPARE(valueIn(saved.values, "editPCO_1"), std::string("0905111222"));
 }
 
 void SitesTest::saveOfAFileChangedElsewhereAsksFirst() {
@@ -249,15 +249,15 @@ void SitesTest::saveOfAFileChangedElsewhereAsksFirst() {
     QVERIFY(h.boxes.questions[0].text.contains("site.tvl was changed by another program"));
     Configuration onDisk;
     openConfiguration(onDisk, path.toStdString());
-    QCOMPARE(text(onDisk, "editTCV1_1"), std::string("0922"));
+    QCOMPARE(valueIn(onDisk, "editTCV1_1"), std::string("0922"));
     QVERIFY(h.window->marks().count() > 0); // compared with theirs instead
     QVERIFY(h.window->isWindowModified());
 
     h.boxes.answerYes = true;
     h.window->btnUlozitClick();
     openConfiguration(onDisk, path.toStdString());
-    QCOMPARE(text(onDisk, "editTCV1_1"), std::string("0911"));
-    QCOMPARE(text(onDisk, "editTCV1_2"), std::string("0933"));
+    QCOMPARE(valueIn(onDisk, "editTCV1_1"), std::string("0911"));
+    QCOMPARE(valueIn(onDisk, "editTCV1_2"), std::string("0933"));
     // Saved here, the next save needs no question.
     h.window->btnUlozitClick();
     QCOMPARE(h.boxes.questions.size(), std::size_t(2));

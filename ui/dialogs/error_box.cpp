@@ -25,6 +25,11 @@ void MessageBoxes::information(QWidget* parent, const QString& caption, const QS
     QMessageBox::information(parent, caption, text, QMessageBox::Ok);
 }
 
+FailedReadChoice MessageBoxes::afterFailedRead(QWidget* parent, const QString& text,
+                                               FailedReadOffer offer) {
+    return askAfterFailedRead(parent, applicationTitle(), text, offer);
+}
+
 void QtMessageBoxes::error(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox::critical(parent, caption, text, QMessageBox::Ok);
 }

@@ -2,6 +2,8 @@
 // The message boxes of the window: the one box for an error that a command
 // does not handle, and the program's own "Error" box.
 
+#include "ui/dialogs/failed_read.h"
+
 #include <QString>
 
 class QWidget;
@@ -34,6 +36,10 @@ public:
     virtual void information(QWidget* parent, const QString& caption, const QString& text);
     // "Save changes?" with Save, Discard and Cancel; `text` says what is at stake.
     virtual SaveChoice askSaveChanges(QWidget* parent, const QString& text) = 0;
+    // A read that did not confirm every field: what the installer does next
+    // (askAfterFailedRead, captioned with the application title).
+    virtual FailedReadChoice afterFailedRead(QWidget* parent, const QString& text,
+                                             FailedReadOffer offer);
 };
 
 class QtMessageBoxes final : public MessageBoxes {

@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_file.h"
 #include "ui/dialogs/apply_template_dialog.h"
@@ -88,6 +89,15 @@ void SiteCommands::setLibraryFolder(fs::path folder) {
     library_ = sites::SiteLibrary(std::move(folder));
     if (window_)
         window_->refresh();
+}
+
+void SiteCommands::setHistory(history::TransferLog* log) {
+    history_ = log ? &log->store() : nullptr;
+    if (log)
+        log->nameSitesBy([](const std::string& file) {
+            return sites::siteNameOf(toPath(QString::fromStdString(file)),
+                                     TextCodePage::instance().page());
+        });
 }
 
 void SiteCommands::remember(const QString& path) {

@@ -23,6 +23,7 @@ class QDialog;
 
 namespace tarvel::history {
 class HistoryStore;
+class TransferLog;
 } // namespace tarvel::history
 
 namespace tarvel::ui {
@@ -48,8 +49,9 @@ public:
     // The library's folder (by default the program's own, or TARVEL_SITES_DIR).
     void setLibraryFolder(std::filesystem::path folder);
     sites::SiteLibrary& library() { return library_; }
-    // The history the Sites window takes each site's last transfer from.
-    void setHistory(const history::HistoryStore* store) { history_ = store; }
+    // The history the Sites window takes each site's last transfer from; its
+    // transfers of a site's file record the site.
+    void setHistory(history::TransferLog* log);
     void setRunDialog(RunDialog run) { runDialog_ = std::move(run); }
     void setChooseTemplate(ChooseTemplate choose) { chooseTemplate_ = std::move(choose); }
 

@@ -814,6 +814,30 @@
         <source>&amp;Apply</source>
         <translation>&amp;Použít</translation>
     </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>Použití šablony %1 na %2</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>Objekt %1 už obsahuje všechny hodnoty, které šablona %2 nastavuje; Použít v něm zaznamená šablonu.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>Šablona %1 změní toto pole objektu %2.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>Šablona %1 změní tato pole objektu %3 (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Zrušte zaškrtnutí řádku, chcete-li ponechat hodnotu objektu; Použít objekt uloží, Zrušit jej ponechá, jak je.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>V objektu</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::BatchCommands</name>
@@ -1289,6 +1313,49 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Nový objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Název objektu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Zákazník</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Název:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Zákazník:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresa:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>&amp;Poznámky:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>Knihovna už obsahuje objekt s tímto názvem.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1424,20 +1491,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Nový objekt</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Název objektu:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Knihovna objektů zatím neobsahuje žádnou šablonu: Soubor &gt; Uložit jako šablonu... ji vytvoří z formuláře. Šablony jsou uloženy v %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>Použití šablony %1</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>Objekt %1 změnil jiný program, zatímco byl otevřen jeho náhled, proto na něj šablona nebyla použita. Jeho soubor je takový, jak jej ten program uložil; aktualizujte jej znovu, abyste viděli změny šablony vůči němu.</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1628,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Re&amp;store</source>
         <translation>Obno&amp;vit</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Jen objekty se &amp;změněnou šablonou</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
     </message>
 </context>
 <context>

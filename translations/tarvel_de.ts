@@ -812,6 +812,30 @@
         <source>&amp;Apply</source>
         <translation>&amp;Anwenden</translation>
     </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>Vorlage %1 auf %2 anwenden</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>Das Objekt %1 enthält bereits jeden Wert, den die Vorlage %2 setzt; Anwenden vermerkt die Vorlage darin.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>Die Vorlage %1 ändert dieses Feld des Objekts %2.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>Die Vorlage %1 ändert diese %2 Felder des Objekts %3.</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Entfernen Sie das Häkchen einer Zeile, um den Wert des Objekts zu behalten; Anwenden speichert das Objekt, Abbrechen lässt es, wie es ist.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>Im Objekt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::BatchCommands</name>
@@ -1285,6 +1309,49 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Neues Objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Name des Objekts</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Kunde:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Anschrift:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otizen:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>Die Bibliothek enthält bereits ein Objekt dieses Namens.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1420,20 +1487,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular damit.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Neues Objekt</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Name des Objekts:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Die Objektbibliothek enthält noch keine Vorlage: Datei &gt; Als Vorlage speichern... erstellt eine aus dem Formular. Vorlagen liegen in %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>Vorlage %1 anwenden</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>Das Objekt %1 wurde von einem anderen Programm geändert, während seine Vorschau offen war; die Vorlage wurde daher nicht darauf angewendet. Seine Datei ist so, wie jenes Programm sie gespeichert hat; aktualisieren Sie es erneut, um die Änderungen der Vorlage daran zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1624,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Re&amp;store</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Nur Objekte mit geänderter &amp;Vorlage</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
     </message>
 </context>
 <context>

@@ -814,6 +814,30 @@
         <source>&amp;Apply</source>
         <translation>&amp;Použiť</translation>
     </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>Použitie šablóny %1 na %2</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>Objekt %1 už obsahuje všetky hodnoty, ktoré šablóna %2 nastavuje; Použiť v ňom zaznamená šablónu.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>Šablóna %1 zmení toto pole objektu %2.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>Šablóna %1 zmení tieto polia objektu %3 (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu objektu; Použiť objekt uloží, Zrušiť ho ponechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>V objekte</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::BatchCommands</name>
@@ -1289,6 +1313,49 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Nový objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Názov objektu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Zákazník</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Názov:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Zákazník:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresa:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>&amp;Poznámky:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>Knižnica už obsahuje objekt s týmto názvom.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1424,20 +1491,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Nový objekt</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Názov objektu:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Knižnica objektov zatiaľ neobsahuje žiadnu šablónu: Súbor &gt; Uložiť ako šablónu... ju vytvorí z formulára. Šablóny sú uložené v %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>Použitie šablóny %1</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>Objekt %1 zmenil iný program, kým bol otvorený jeho náhľad, preto sa naň šablóna nepoužila. Jeho súbor je taký, ako ho ten program uložil; aktualizujte ho znova, aby ste videli zmeny šablóny voči nemu.</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1628,14 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Re&amp;store</source>
         <translation>Obno&amp;viť</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Len objekty so &amp;zmenenou šablónou</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Odesílá se ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Zadané zařízení nebylo nalezeno (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nelze otevřít %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 není konfigurační soubor</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nelze zapisovat do %1 ani do nového souboru vedle něj nebo v dočasné složce</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 drží port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Port používá %1; zavřete jej a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Port používá jiný program, pravděpodobně ModemManager, který zabírá sériové adaptéry USB; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Port používá jiný program; zavřete jej a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Zařízení smí používat jen %1.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Jste ve skupině %1, která smí zařízení používat, ale tato relace začala dřív, než jste do ní vstoupili: odhlaste se a znovu se přihlaste.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Zařízení patří skupině %1: přidejte se do ní příkazem &apos;sudo usermod -aG %1 %2&apos;, pak se odhlaste a znovu se přihlaste.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>Příkaz &apos;sudo systemctl stop ModemManager&apos; jej přiměje nechat port být.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Kabel byl odpojen nebo port zmizel: zapojte kabel a znovu vyberte jeho port.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Zadané zařízení %1 nelze otevřít (chyba %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Chyba zápisu (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Senden ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Angegebenes Gerät nicht gefunden (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 ist keine Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Schreiben nach %1 nicht möglich, auch nicht in eine neue Datei daneben oder im temporären Ordner</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 belegt den Port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Der Port wird von %1 verwendet; schließen Sie das Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Ein anderes Programm verwendet den Port, wahrscheinlich ModemManager, der USB-Seriell-Adapter belegt; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Ein anderes Programm verwendet den Port; schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Nur %1 darf das Gerät verwenden.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Sie sind in der Gruppe %1, die das Gerät verwenden darf, aber diese Sitzung begann, bevor Sie beigetreten sind: Melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Das Gerät gehört der Gruppe %1: Treten Sie ihr mit &apos;sudo usermod -aG %1 %2&apos; bei, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>&apos;sudo systemctl stop ModemManager&apos; sorgt dafür, dass er den Port freigibt.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Das Kabel wurde abgezogen oder der Port ist verschwunden: Stecken Sie das Kabel ein und wählen Sie seinen Port erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Das angegebene Gerät %1 kann nicht geöffnet werden (Fehler %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Schreibfehler (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Küldés ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>A megadott eszköz nem található (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nem nyitható meg: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nem írható: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 nem konfigurációs fájl</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nem írható: %1, és sem mellette, sem az ideiglenes mappában nem hozható létre új fájl</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (folyamat: %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 foglalja a portot; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>A portot %1 használja; zárja be, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Egy másik program használja a portot, valószínűleg a ModemManager, amely lefoglalja az USB soros adaptereket; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Egy másik program használja a portot; zárja be, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Csak %1 használhatja az eszközt.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Ön tagja a(z) %1 csoportnak, amely használhatja az eszközt, de ez a munkamenet a belépés előtt indult: jelentkezzen ki, majd be újra.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Az eszköz a(z) %1 csoporté: lépjen be a csoportba a &apos;sudo usermod -aG %1 %2&apos; paranccsal, majd jelentkezzen ki és be újra.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>A &apos;sudo systemctl stop ModemManager&apos; parancs után nem foglalja tovább a portot.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>A kábelt kihúzták, vagy a port eltűnt: dugja be a kábelt, és válassza ki újra a portját.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>A megadott %1 eszköz nem nyitható meg (hiba: %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Írási hiba (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

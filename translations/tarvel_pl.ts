@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Wysyłanie ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Nie znaleziono wskazanego urządzenia (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nie można otworzyć %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 nie jest plikiem konfiguracji</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nie można zapisać do %1 ani do nowego pliku obok niego lub w folderze tymczasowym</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 zajmuje port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Port jest używany przez %1; zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Port jest używany przez inny program, prawdopodobnie ModemManager, który przejmuje adaptery szeregowe USB; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Port jest używany przez inny program; zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Tylko %1 może używać urządzenia.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Jesteś w grupie %1, która może używać urządzenia, ale ta sesja zaczęła się, zanim do niej dołączono: wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Urządzenie należy do grupy %1: dołącz do niej poleceniem &apos;sudo usermod -aG %1 %2&apos;, a następnie wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>Polecenie &apos;sudo systemctl stop ModemManager&apos; sprawi, że zostawi port w spokoju.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Kabel został odłączony lub port zniknął: podłącz kabel i ponownie wybierz jego port.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Nie można otworzyć wskazanego urządzenia %1 (błąd %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Błąd zapisu (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Odosiela sa ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Zadané zariadenie sa nenašlo (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nedá sa otvoriť %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nedá sa zapísať do %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 nie je konfiguračný súbor</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nedá sa zapísať do %1 ani do nového súboru vedľa neho alebo v dočasnom priečinku</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 drží port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Port používa %1; zatvorte ho a skúste znova.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Port používa iný program, pravdepodobne ModemManager, ktorý si berie sériové adaptéry USB; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Port používa iný program; zatvorte ho a skúste znova.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Zariadenie smie používať iba %1.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Ste v skupine %1, ktorá smie zariadenie používať, ale táto relácia sa začala skôr, ako ste do nej vstúpili: odhláste sa a znova sa prihláste.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Zariadenie patrí skupine %1: pridajte sa do nej príkazom &apos;sudo usermod -aG %1 %2&apos;, potom sa odhláste a znova sa prihláste.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>Príkaz &apos;sudo systemctl stop ModemManager&apos; ho prinúti nechať port na pokoji.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Kábel bol odpojený alebo port zmizol: zapojte kábel a znova vyberte jeho port.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Zadané zariadenie %1 sa nedá otvoriť (chyba %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Chyba zápisu (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

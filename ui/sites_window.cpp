@@ -297,7 +297,7 @@ void SitesWindow::withChosen(const std::function<std::optional<fs::path>(const f
     try {
         next = step(*site);
     } catch (const FileError& e) {
-        showCommandError(boxes_, this, QString::fromStdString(e.what()));
+        showCommandError(boxes_, this, e);
     }
     refresh();
     if (next)

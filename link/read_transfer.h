@@ -83,6 +83,8 @@ public:
     // The pass under way (from 1), or the last one.
     int pass() const { return pass_; }
     const PassAgreement& agreement() const { return agreement_; }
+    // By position (from 1): the addresses that frames cut short began with.
+    const std::vector<std::vector<std::uint16_t>>& begun() const { return begun_; }
 
 private:
     enum class Stage { Idle, Waking, WakingStopped, Reading, Settling };

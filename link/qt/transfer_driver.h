@@ -40,6 +40,8 @@ public:
     // How the last transfer ended, known as soon as it ends (finished() follows
     // from the event loop); empty while one runs or before the first.
     const std::optional<TransferResult>& lastResult() const { return lastResult_; }
+    // The running or last transfer; null before the first.
+    const Transfer* transfer() const { return session_->transfer(); }
 
 public slots:
     // Ends a running transfer, cancelled.
@@ -57,7 +59,7 @@ signals:
     // Emitted from the event loop, after the transfer's step is over, so that
     // a slot may show a modal message box.
     void writingNotCompleted(); // "Writing not completed!", caption "Error"
-    void writeRefused(const QString& message);
+    void writeRefused(const tarvel::LinkError& error);
     void finished(const tarvel::TransferResult& result);
 
 private:

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     std::string deviceName() const override { return name_; }
     void open() override {
         ++opens;
+        if (failure)
+            throw *failure;
         if (!refusal.empty())
             throw LinkError(refusal);
         open_ = true;
@@ -38,7 +41,8 @@ public:
     }
     std::size_t read(std::span<std::uint8_t>) override { return 0; }
 
-    std::string refusal; // the open error; empty: opens
+    std::string refusal;              // the open error; empty: opens
+    std::optional<LinkError> failure; // an open error as the ports give it, before `refusal`
     bool writesComplete = true;
     int opens = 0;
 
@@ -93,6 +97,12 @@ struct ShownBox {
     QString text;
 };
 
+struct FailedReadBox {
+    QWidget* parent;
+    QString text;
+    ui::FailedReadOffer offer;
+};
+
 class RecordedBoxes final : public ui::MessageBoxes {
 public:
     void error(QWidget* parent, const QString& caption, const QString& text) override {
@@ -110,6 +120,17 @@ public:
         questions.push_back({parent, caption, text});
         return answerYes;
     }
+    ui::FailedReadChoice afterFailedRead(QWidget* parent, const QString& text,
+                                         ui::FailedReadOffer offer) override {
+        failedReads.push_back({parent, text, offer});
+        if (onFailedRead)
+            onFailedRead(failedReads.back());
+        if (failedReadChoices.empty())
+            return ui::FailedReadChoice::Close;
+        const ui::FailedReadChoice choice = failedReadChoices.front();
+        failedReadChoices.pop_front();
+        return choice;
+    }
     ui::SaveChoice askSaveChanges(QWidget*, const QString& text) override {
         saveQuestions.push_back(text);
         return saveChoice;
@@ -117,11 +138,14 @@ public:
     std::vector<ShownBox> shown; // error boxes
     std::vector<ShownBox> warnings;
     std::vector<ShownBox> questions;
-    bool answerYes = false;                              // the answer to every question
-    std::vector<ShownBox> informed;                      // information boxes
-    std::vector<QString> saveQuestions;                  // the texts of "Save changes?"
-    ui::SaveChoice saveChoice = ui::SaveChoice::Discard; // the answer to it
-    std::function<void(const ShownBox&)> onShown;        // runs while the box would be open
+    bool answerYes = false;                                 // the answer to every question
+    std::vector<ShownBox> informed;                         // information boxes
+    std::vector<QString> saveQuestions;                     // the texts of "Save changes?"
+    ui::SaveChoice saveChoice = ui::SaveChoice::Discard;    // the answer to it
+    std::function<void(const ShownBox&)> onShown;           // runs while the box would be open
+    std::vector<FailedReadBox> failedReads;                 // the boxes after a failed read
+    std::deque<ui::FailedReadChoice> failedReadChoices;     // their answers in turn; then Close
+    std::function<void(const FailedReadBox&)> onFailedRead; // runs while the box would be open
 };
 
 inline const std::vector<PortEntry> kTwoPorts = {

@@ -2,7 +2,11 @@
 // The message boxes of the window: the one box for an error that a command
 // does not handle, and the program's own "Error" box.
 
+#include "ui/dialogs/failed_read.h"
+
 #include <QString>
+
+#include <exception>
 
 class QWidget;
 
@@ -34,6 +38,10 @@ public:
     virtual void information(QWidget* parent, const QString& caption, const QString& text);
     // "Save changes?" with Save, Discard and Cancel; `text` says what is at stake.
     virtual SaveChoice askSaveChanges(QWidget* parent, const QString& text) = 0;
+    // A read that did not confirm every field: what the installer does next
+    // (askAfterFailedRead, captioned with the application title).
+    virtual FailedReadChoice afterFailedRead(QWidget* parent, const QString& text,
+                                             FailedReadOffer offer);
 };
 
 class QtMessageBoxes final : public MessageBoxes {
@@ -44,9 +52,16 @@ public:
     SaveChoice askSaveChanges(QWidget* parent, const QString& text) override;
 };
 
+// What an error says in the window's language: a message error's message
+// translated, another's text as messageText reads it.
+QString errorText(const std::exception& error);
+
 // The error of a command, captioned with the application title; a hint for
-// the installer, when there is one, follows as a paragraph of its own.
+// the installer, when there is one, follows as a paragraph of its own. Both
+// texts are in the window's language already.
 void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,
                       const QString& hint = {});
+// An error of a command: a message error with its hint, each translated.
+void showCommandError(MessageBoxes& boxes, QWidget* parent, const std::exception& error);
 
 } // namespace tarvel::ui

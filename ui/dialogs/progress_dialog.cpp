@@ -56,6 +56,24 @@ void ProgressDialog::showView(const TransferView& view) {
     setStatus(QString::fromStdString(view.status));
     setProgress(view.progress, view.maximum);
     setCancelVisible(view.cancelVisible);
+    setPasses(view.pass, view.mostPasses, view.unconfirmedFields);
+}
+
+void ProgressDialog::setPasses(int pass, int mostPasses, int unconfirmedFields) {
+    if (pass <= 0) {
+        Gauge1->resetFormat();
+        return;
+    }
+    Gauge1->setFormat(unconfirmedFields == 1
+                          ? QCoreApplication::translate(
+                                "Dialogs", "Pass %1 of at most %2: 1 field not yet confirmed")
+                                .arg(pass)
+                                .arg(mostPasses)
+                          : QCoreApplication::translate(
+                                "Dialogs", "Pass %1 of at most %2: %3 fields not yet confirmed")
+                                .arg(pass)
+                                .arg(mostPasses)
+                                .arg(unconfirmedFields));
 }
 
 void ProgressDialog::setStatus(const QString& text) {

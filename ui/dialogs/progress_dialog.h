@@ -36,13 +36,17 @@ public:
     QProgressBar* Gauge1 = nullptr;
     QPushButton* btnStorno = nullptr;
 
-    // The status line, progress and Cancel as the transfer reports them.
+    // The status line, progress and Cancel as the transfer reports them, and
+    // a read's passes.
     void showView(const TransferView& view);
 
 public slots:
     void setStatus(const QString& text);
     void setProgress(int value, int maximum);
     void setCancelVisible(bool visible);
+    // The bar tells how far a read's passes came ("Pass 4 of at most 12: 3
+    // fields not yet confirmed"); pass 0 (a send) shows the percentage.
+    void setPasses(int pass, int mostPasses, int unconfirmedFields);
 
 signals:
     // Cancel was pressed (or Escape): the transfer is to end.

@@ -17,7 +17,8 @@ const QColor kMarkColour(0xC0, 0x00, 0x60);
 // Drawn over an editor, with a margin around it; mouse and keys pass through.
 class MarkFrame final : public QWidget {
 public:
-    explicit MarkFrame(QWidget* editor) : QWidget(editor->parentWidget()), editor_(editor) {
+    MarkFrame(QWidget* editor, QChar badge)
+        : QWidget(editor->parentWidget()), editor_(editor), badge_(badge) {
         setObjectName(QStringLiteral("mark_") + editor->objectName());
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -44,7 +45,7 @@ protected:
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-        // The badge: a filled square with "≠" in the top right corner.
+        // The badge: a filled square with "≠" (or "?") in the top right corner.
         const QRect badge(width() - kBadgeSize, 0, kBadgeSize, kBadgeSize);
         painter.fillRect(badge, kMarkColour);
         painter.setPen(Qt::white);
@@ -52,13 +53,14 @@ protected:
         font.setPixelSize(kBadgeSize - 1);
         font.setBold(true);
         painter.setFont(font);
-        painter.drawText(badge, Qt::AlignCenter, QStringLiteral("\u2260"));
+        painter.drawText(badge, Qt::AlignCenter, QString(badge_));
     }
 
 private:
     void follow() { setGeometry(editor_->geometry().adjusted(-2, -2, 2, 2)); }
 
     QWidget* editor_;
+    QChar badge_;
 };
 
 } // namespace
@@ -86,22 +88,42 @@ CompareMarks::~CompareMarks() {
 }
 
 void CompareMarks::show(const std::vector<FieldDifference>& differences, const QString& otherName) {
-    for (auto& [field, mark] : marks_)
-        delete mark.frame;
-    marks_.clear();
-    for (const FieldDifference& d : differences) {
-        QWidget* editor = form_.fields[d.field];
-        Mark mark{nullptr, editor->toolTip(), editor->accessibleDescription()};
-        const QString note =
-            tr("Differs from %1, which holds: %2").arg(otherName, shownValue(d.field, d.b));
-        if (!catalogue::spec(d.field).hidden)
-            mark.frame = new MarkFrame(editor);
-        editor->setToolTip(mark.toolTip.isEmpty() ? note : mark.toolTip + QLatin1Char('\n') + note);
-        editor->setAccessibleDescription(note);
-        marks_.emplace(d.field, mark);
-    }
+    removeAll();
+    for (const FieldDifference& d : differences)
+        mark(d.field,
+             tr("Differs from %1, which holds: %2").arg(otherName, shownValue(d.field, d.b)),
+             QChar(0x2260));
     markPages();
     emit changed();
+}
+
+void CompareMarks::showFields(const std::vector<FieldId>& fields, const QString& note,
+                              QChar badge) {
+    removeAll();
+    for (FieldId field : fields)
+        mark(field, note, badge);
+    markPages();
+    emit changed();
+}
+
+void CompareMarks::removeAll() {
+    for (auto& [field, mark] : marks_) {
+        QWidget* editor = form_.fields[field];
+        editor->setToolTip(mark.toolTip);
+        editor->setAccessibleDescription(mark.description);
+        delete mark.frame;
+    }
+    marks_.clear();
+}
+
+void CompareMarks::mark(FieldId field, const QString& note, QChar badge) {
+    QWidget* editor = form_.fields[field];
+    Mark mark{nullptr, editor->toolTip(), editor->accessibleDescription()};
+    if (!catalogue::spec(field).hidden)
+        mark.frame = new MarkFrame(editor, badge);
+    editor->setToolTip(mark.toolTip.isEmpty() ? note : mark.toolTip + QLatin1Char('\n') + note);
+    editor->setAccessibleDescription(note);
+    marks_.emplace(field, mark);
 }
 
 void CompareMarks::markPages() {

@@ -2,8 +2,9 @@
 // The marks of Compare with...: each field where the form differs from another
 // configuration gets a thick frame with a "≠" badge over its editor, a tooltip
 // and an accessible description naming the other value, so that the mark
-// does not rest on colour alone. A mark goes when its field's value changes
-// or on clear().
+// does not rest on colour alone. The fields a failed read left in doubt are
+// marked alike, with a "?" badge and their own note. A mark goes when its
+// field's value changes or on clear().
 
 #include "model/configuration.h"
 #include "model/configuration_diff.h"
@@ -28,6 +29,8 @@ public:
 
     // Replaces the marks by one per difference; `otherName` names the other side.
     void show(const std::vector<FieldDifference>& differences, const QString& otherName);
+    // Replaces the marks by one per field, each with `note` and `badge`.
+    void showFields(const std::vector<FieldId>& fields, const QString& note, QChar badge);
     void clear();
 
     bool isMarked(FieldId field) const { return marks_.count(field) > 0; }
@@ -48,6 +51,8 @@ private:
         QString description; // likewise
     };
     void unmark(FieldId field);
+    void removeAll();
+    void mark(FieldId field, const QString& note, QChar badge);
     // Each page's tab shows whether the page holds a mark.
     void markPages();
 

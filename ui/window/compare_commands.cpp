@@ -86,6 +86,14 @@ void CompareCommands::compareWithFile() {
     });
 }
 
+void CompareCommands::markNotConfirmed(const std::vector<FieldId>& fields) {
+    // The Differences window listed the comparison these marks replace.
+    compared_.clear();
+    if (differences_)
+        differences_->hide();
+    marks_->showFields(fields, tr("Not confirmed by the read"), QLatin1Char('?'));
+}
+
 void CompareCommands::clearMarks() {
     marks_->clear();
     if (differences_)

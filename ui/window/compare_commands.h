@@ -31,6 +31,8 @@ public:
     void compareWithFile();
     // Marks the fields where the form differs from `other` and lists them.
     void compareWith(const Configuration& other, const QString& otherName);
+    // Marks the fields a failed read left in doubt, in place of any other marks.
+    void markNotConfirmed(const std::vector<FieldId>& fields);
     void clearMarks();
 
 private:

@@ -4,12 +4,14 @@
 
 #include "history/transfer_log.h"
 #include "link/check_transfer.h"
+#include "link/confirmed_read.h"
 #include "link/qt/transfer_driver.h"
 #include "link/read_back.h"
 #include "link/record_fit.h"
 #include "link/record_table.h"
 #include "link/transfer_end.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/failed_read.h"
 #include "ui/dialogs/number_mend.h"
 #include "ui/dialogs/read_back_option.h"
 #include "ui/dialogs/read_report.h"
@@ -21,6 +23,7 @@
 #include "ui/form/form_document.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
+#include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/port_commands.h"
@@ -49,11 +52,12 @@ history::TransferLog::Details detailsOf(const std::string& port, const QString& 
 } // namespace
 
 TransferCommands::TransferCommands(const CommandContext& context, DocumentCommands& document,
-                                   PortCommands& ports)
-    : QObject(&context.window), context_(context), document_(document), ports_(ports) {
+                                   CompareCommands& compare, PortCommands& ports)
+    : QObject(&context.window), context_(context), document_(document), compare_(compare),
+      ports_(ports) {
     MainMenu& m = context_.menu;
     connect(m.send, &QAction::triggered, this, [this] { send(); });
-    connect(m.read, &QAction::triggered, this, &TransferCommands::read);
+    connect(m.read, &QAction::triggered, this, [this] { read(); });
     connect(m.testConnection, &QAction::triggered, this, &TransferCommands::testConnection);
     readBackOption_ = new ReadBackOption(context_.parts.settings, this);
     m.dialerMenu()->insertAction(m.history, readBackOption_->action());
@@ -78,16 +82,8 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
     // The read dialog's bar tells how far the passes came.
     connect(driver_, &TransferDriver::passesChanged, this,
             [this](int pass, int most, int unconfirmed) {
-                if (running_ != fNacitat_)
-                    return;
-                fNacitat_->Gauge1->setFormat(
-                    unconfirmed == 1
-                        ? tr("Pass %1 of at most %2: 1 field not yet confirmed").arg(pass).arg(most)
-                        : tr("Pass %1 of at most %2: %3 fields not yet confirmed")
-                              .arg(pass)
-                              .arg(most)
-                              .arg(unconfirmed));
-                fNacitat_->Gauge1->setTextVisible(true);
+                if (running_)
+                    running_->setPasses(pass, most, unconfirmed);
             });
     connect(driver_, &TransferDriver::cancelVisibleChanged, this, [this](bool visible) {
         if (running_)
@@ -97,8 +93,8 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
         context_.parts.boxes.error(messageParent(), messageText(texts::kErrorCaption),
                                    messageText(texts::kWritingNotCompleted));
     });
-    connect(driver_, &TransferDriver::writeRefused, this, [this](const QString& message) {
-        showCommandError(context_.parts.boxes, messageParent(), message);
+    connect(driver_, &TransferDriver::writeRefused, this, [this](const LinkError& error) {
+        showCommandError(context_.parts.boxes, messageParent(), error);
     });
     connect(driver_, &TransferDriver::finished, this, [this](const TransferResult& result) {
         if (!running_)
@@ -117,7 +113,7 @@ QWidget* TransferCommands::messageParent() const {
 }
 
 void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<void()>& start,
-                                   bool reportNotes) {
+                                   bool reportNotes, const EndTeller& tellEnd) {
     MessageBoxes& boxes = context_.parts.boxes;
     QWidget* window = &context_.window;
     context_.guarded([&] {
@@ -133,7 +129,7 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
             return;
         const std::optional<TransferEnd> end = transferEnd(*result);
         // A cancel says nothing unless it left the dialer half written.
-        if (end && (end->failed || end->partlySent)) {
+        if (end && (end->failed || end->partlySent) && !(tellEnd && tellEnd(*end, *result))) {
             // An unconfirmed read names the fields left in doubt; each part in
             // the window's language.
             QString text = messageText(end->reason);
@@ -141,7 +137,7 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)
                 text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
-            showCommandError(boxes, window, text, QString::fromStdString(end->hint));
+            showCommandError(boxes, window, text, messageText(end->hint));
         }
         if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
             reportReadNotes(boxes, window, ended_->notes);
@@ -171,17 +167,69 @@ std::string TransferCommands::portName() const {
 }
 
 void TransferCommands::read() {
+    read(ReadOptions::kDefaultPasses);
+}
+
+void TransferCommands::read(int passes) {
     if (!document_.maySetFormAside())
         return;
-    document_.undo().record(tr("Read from dialer"), [this] {
-        runTransfer(fNacitat_,
-                    [this] { driver_->startRead(ports_.portName(), context_.parts.config); });
-        if (ended_ && ended_->outcome == Outcome::Done) {
-            const QString formFile = document_.document().path();
-            document_.document().markKept(QString());
-            keepRead(formFile);
+    for (;;) {
+        std::optional<ConfirmedRead> confirmed;
+        FailedReadChoice choice = FailedReadChoice::Close;
+        // The passes did not agree: the installer chooses what comes next.
+        const auto tellFailedRead = [&](const TransferEnd& end, const TransferResult& result) {
+            if (result.failure.reason != FailureReason::AnswersUnconfirmed)
+                return false;
+            if (const auto* transfer = dynamic_cast<const ReadTransfer*>(driver_->transfer()))
+                confirmed = asFarAsConfirmed(*transfer, context_.parts.config);
+            const FailedReadOffer offer{confirmed && !confirmed->confirmed.empty(),
+                                        passes < ReadOptions::kMostPasses};
+            QString text = messageText(end.reason);
+            if (!end.fields.empty())
+                text += QStringLiteral("\n\n") + fieldCaptionList(end.fields);
+            text = errorBoxText(text) + QStringLiteral("\n\n") +
+                   (offer.readAgain ? tr("Read again with more passes; should that fail too, "
+                                         "the cable or its connector is the likely cause.")
+                                    : messageText(end.hint));
+            if (offer.openConfirmed)
+                text += QStringLiteral("\n\n") +
+                        tr("Or open the read as far as it was confirmed: the form then holds the "
+                           "confirmed fields, the others keep their values and are marked as not "
+                           "confirmed. Nothing is sent or saved.");
+            choice = context_.parts.boxes.afterFailedRead(&context_.window, text, offer);
+            return true;
+        };
+        document_.undo().record(tr("Read from dialer"), [&] {
+            ReadOptions options;
+            options.passes = passes;
+            runTransfer(
+                fNacitat_,
+                [&] { driver_->startRead(ports_.portName(), context_.parts.config, {}, options); },
+                true, tellFailedRead);
+            if (ended_ && ended_->outcome == Outcome::Done) {
+                const QString formFile = document_.document().path();
+                document_.document().markKept(QString());
+                keepRead(formFile);
+            }
+        });
+        if (choice == FailedReadChoice::ReadAgain) {
+            passes = ReadOptions::kMostPasses;
+            continue;
         }
+        if (choice == FailedReadChoice::OpenConfirmed && confirmed)
+            openAsFarAsConfirmed(*confirmed);
+        return;
+    }
+}
+
+void TransferCommands::openAsFarAsConfirmed(const ConfirmedRead& read) {
+    document_.undo().record(tr("Open the read as far as confirmed"), [&] {
+        writeValues(context_.parts.config, read.config);
+        // No file holds this form, nor could it: it stays modified until saved.
+        document_.document().restore({QString(), unreadConfiguration(), std::nullopt});
     });
+    compare_.markNotConfirmed(read.doubtful);
+    reportReadNotes(context_.parts.boxes, &context_.window, read.notes);
 }
 
 // The dialer is read into a configuration of its own (the form stays as it
@@ -242,7 +290,7 @@ template <typename Keep> static void keepInHistory(const CommandContext& context
         showCommandError(
             context.parts.boxes, &context.window,
             TransferCommands::tr("The transfer is done, but the history could not keep it: %1")
-                .arg(QString::fromStdString(e.what())));
+                .arg(errorText(e)));
     }
 }
 

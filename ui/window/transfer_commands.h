@@ -3,8 +3,10 @@
 // driver runs the transfer, the modal dialog shows it and offers Cancel
 // throughout. A transfer that fails reports its reason once, after its dialog
 // has closed; completion says nothing, nor does Cancel unless it left the
-// dialer half written. Every completed transfer is kept in the history, when
-// there is one.
+// dialer half written. A read whose passes did not confirm every field offers
+// to read again with the most passes a read may have, and to open the read as
+// far as it was confirmed. Every completed transfer is kept in the history,
+// when there is one.
 
 #include "link/read_back.h"
 #include "link/transfer.h"
@@ -18,7 +20,9 @@
 
 namespace tarvel {
 class TransferDriver;
+struct ConfirmedRead;
 struct LocalTime;
+struct TransferEnd;
 } // namespace tarvel
 
 namespace tarvel::history {
@@ -27,6 +31,7 @@ class TransferLog;
 
 namespace tarvel::ui {
 
+class CompareCommands;
 class DocumentCommands;
 class PortCommands;
 class ProgressDialog;
@@ -41,13 +46,15 @@ class TransferCommands final : public QObject {
 public:
     // Puts "Read back and compare after sending" into the Dialer menu.
     TransferCommands(const CommandContext& context, DocumentCommands& document,
-                     PortCommands& ports);
+                     CompareCommands& compare, PortCommands& ports);
 
     // `restoredFrom`: the snapshot this send puts back, for its record.
     void send(const std::string& restoredFrom = {});
     // The port a transfer goes to: the selector's.
     std::string portName() const;
     // A completed read is one undo step; the form read belongs to no file.
+    // `passes`: the most passes the read may take.
+    void read(int passes);
     void read();
     // Wakes the dialer on the selector's port and says whether it answered.
     void testConnection();
@@ -67,11 +74,16 @@ signals:
     void kept();
 
 private:
+    // Takes over telling how a transfer ended; false leaves it to the error box.
+    using EndTeller = std::function<bool(const TransferEnd& end, const TransferResult& result)>;
     // Starts a transfer and shows its dialog until the transfer ends or is
     // cancelled; `reportNotes`: a completed read tells what the form could not
     // take as the dialer holds it.
     void runTransfer(ProgressDialog* dialog, const std::function<void()>& start,
-                     bool reportNotes = true);
+                     bool reportNotes = true, const EndTeller& tellEnd = {});
+    // Puts the confirmed fields of a failed read into the form, marks the
+    // others, and leaves the form to no file: one undo step.
+    void openAsFarAsConfirmed(const ConfirmedRead& read);
     // After a completed Send, when the option is on: reads the dialer back into
     // a configuration of its own and reports how it compares with `sent`.
     // How the read-back after a send ended; nothing when none ran.
@@ -88,6 +100,7 @@ private:
 
     CommandContext context_;
     DocumentCommands& document_;
+    CompareCommands& compare_;
     PortCommands& ports_;
     TfOdoslat* fOdoslat_ = nullptr;
     TfNacitat* fNacitat_ = nullptr;

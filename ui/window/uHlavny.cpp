@@ -77,7 +77,7 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
         });
     ports_ = new PortCommands(c, *static_cast<PortSelector*>(comboPort_));
     FormCreate();
-    transfers_ = new TransferCommands(c, *document_, *ports_);
+    transfers_ = new TransferCommands(c, *document_, *compare_, *ports_);
     sheet_ = new SheetCommands(c, *document_);
     history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
     batch_ = new BatchCommands(c, *history_);

@@ -410,11 +410,15 @@ void TransferTest::unconfirmedReadLeavesTheFormAndListsTheFields() {
     QVERIFY(!read.timedOut);
     QVERIFY(h.config == before);
     QCOMPARE(h.editor<ui::TextField>("editTCV1_1")->text(), QString("+421905123456"));
-    QCOMPARE(h.boxes.shown.size(), std::size_t{1});
-    QCOMPARE(h.boxes.shown[0].text,
+    QVERIFY(h.boxes.shown.empty());
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    QCOMPARE(h.boxes.failedReads[0].text,
              QString("After 4 passes the dialer's answers for 1 field still do not agree, so "
-                     "nothing was read.\n\nCentral security control console, 1. Number.\n\nThe "
-                     "cable or its connector is the likely cause: check them and read again."));
+                     "nothing was read.\n\nCentral security control console, 1. Number.\n\nRead "
+                     "again with more passes; should that fail too, the cable or its connector is "
+                     "the likely cause.\n\nOr open the read as far as it was confirmed: the form "
+                     "then holds the confirmed fields, the others keep their values and are marked "
+                     "as not confirmed. Nothing is sent or saved."));
 }
 
 void TransferTest::lostLineReportsItsReasonOnce() {

@@ -1,0 +1,90 @@
+#include "link/confirmed_read.h"
+
+#include "link/answer_fields.h"
+#include "link/device_map.h"
+#include "link/read_back.h"
+#include "link/read_decoder.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace tarvel {
+namespace {
+
+std::uint16_t addressOf(const AnswerFrame& frame) {
+    return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
+}
+
+bool written(const Configuration& decoded, const Configuration& unread, FieldId id) {
+    const FieldSpec& spec = catalogue::spec(id);
+    if (spec.kind == FieldKind::RadioMember)
+        return decoded.isChecked(id) || decoded.isChecked(*spec.partner);
+    return decoded.text(id) != unread.text(id);
+}
+
+// For each text: the chunks the confirmed frames hold, by index, each with
+// its frame.
+using Chunks = std::map<std::string, std::map<int, AnswerFrame>>;
+
+// The first chunk's length says how many chunks follow; each must be there.
+bool whole(const std::map<int, AnswerFrame>& chunks) {
+    const auto first = chunks.find(0);
+    if (first == chunks.end())
+        return false;
+    const int length = first->second[2];
+    if (length <= 15)
+        return true;
+    for (int c = 1; c <= length / 16; ++c)
+        if (!chunks.count(c))
+            return false;
+    return true;
+}
+
+} // namespace
+
+ConfirmedRead asFarAsConfirmed(const PassAgreement& agreement,
+                               const std::vector<std::vector<std::uint16_t>>& begun,
+                               const Configuration& form) {
+    const Configuration unread = unreadConfiguration();
+    Configuration decoded = unread;
+    ReadDecoder decoder;
+    Chunks chunks;
+    for (std::size_t p = 1; p <= agreement.positions(); ++p) {
+        const auto& frame = agreement.confirmedAt(p);
+        if (!frame)
+            continue;
+        decoder.decode(*frame, decoded, {});
+        const ReadRoute route = readRoute(addressOf(*frame));
+        if (route.kind == ReadRoute::Kind::Text)
+            chunks[route.field].emplace(route.index, *frame);
+    }
+    const std::vector<FieldId> named = unconfirmedAnswers(agreement, begun).fields;
+
+    ConfirmedRead read{form, {}, {}, {}};
+    for (FieldId id : fieldsReadCarries()) {
+        const FieldSpec& spec = catalogue::spec(id);
+        bool sure =
+            !std::binary_search(named.begin(), named.end(), id) && written(decoded, unread, id);
+        if (sure && spec.kind == FieldKind::SmsText)
+            sure = whole(chunks[spec.name]);
+        (sure ? read.confirmed : read.doubtful).push_back(id);
+    }
+    // Radio members that are not chosen follow from their chosen partners.
+    for (FieldId id : read.confirmed) {
+        if (catalogue::spec(id).kind != FieldKind::RadioMember)
+            read.config.setText(id, decoded.text(id));
+        else if (decoded.isChecked(id))
+            read.config.setChecked(id, true);
+    }
+    for (const ReadNote& note : decoder.notes())
+        if (std::binary_search(read.confirmed.begin(), read.confirmed.end(), note.field))
+            read.notes.push_back(note);
+    return read;
+}
+
+ConfirmedRead asFarAsConfirmed(const ReadTransfer& read, const Configuration& form) {
+    return asFarAsConfirmed(read.agreement(), read.begun(), form);
+}
+
+} // namespace tarvel

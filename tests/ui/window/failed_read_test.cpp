@@ -1,0 +1,411 @@
+// A read whose passes do not confirm every field, through the window and the
+// demo dialer: what the failure box says and offers, the read opened as far as
+// it was confirmed, reading again with more passes, the read dialog's line of
+// passes; and what a send's read-back leaves in the history. Every transfer is
+// bounded: a dialog still open after the limit is cancelled and the test fails.
+
+#include "app/demo_dialer.h"
+#include "files/configuration_file.h"
+#include "history/history_store.h"
+#include "history/transfer_log.h"
+#include "link/address_list.h"
+#include "link/read_transfer.h"
+#include "link/record_frame.h"
+#include "link/record_table.h"
+#include "ui/dialogs/local_path.h"
+#include "ui/dialogs/uNacitat.h"
+#include "ui/dialogs/uOdoslat.h"
+#include "ui/form/compare_marks.h"
+#include "ui/form/field_caption.h"
+#include "ui/form/form_document.h"
+#include "ui/form/form_undo.h"
+#include "ui/window/main_menu.h"
+#include "window_harness.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <set>
+
+using namespace tarvel;
+using namespace tarvel::test;
+using namespace std::chrono;
+
+namespace {
+
+constexpr int kTransferLimitMs = 60000;
+
+FieldId id(const char* name) {
+    return *catalogue::find(name);
+}
+
+// What the dialer holds in these tests.
+Configuration dialerHolds() {
+    Configuration config;
+    config.setText("editTCV1_1", "0911222333");
+    config.setText("editTCV1_2", "0911444555");
+    config.setText("editPZS1_1", "+421900123456");
+    config.setText("editPCO_1", "0220123456");
+    config.setText("editPCO_3", "12AB");
+    config.setText("memoSMSV1", "Alarm: front door opened at the warehouse, call the guard");
+    config.setText("memoSMSNV1", "Front door closed again");
+    config.setText("spinINTERVAL", "30");
+    return config;
+}
+
+// The dialer holds `config`, as after a send of it.
+void holdInDialer(app::DemoDialer& dialer, const Configuration& config) {
+    const RecordTable table = fill(config, LocalTime{});
+    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
+        const RecordFrame frame = frameOf(table[k]);
+        RecordData data{};
+        std::copy_n(frame.bytes.begin() + 2, data.size(), data.begin());
+        dialer.emulator().memory().store(uConst::addressOf(static_cast<std::size_t>(k)), data);
+    }
+}
+
+// Answers are counted as the records: editTCV1_1 is answer 33, the second
+// chunk of memoSMSV1 answer 115, editPCO_1 answer 291.
+constexpr int kTCV1_1 = 33;
+constexpr int kSecondChunk = 115;
+constexpr int kPCO_1 = 291;
+
+// `answer` loses a byte in each of its first `passes` passes.
+void loseIn(FaultScript& faults, int answer, int passes) {
+    for (int i = 0; i < passes; ++i)
+        faults.lostBytes.push_back({Exchange::Read, answer});
+}
+
+// A line on which a read confirms one more answer every second pass, so that
+// it never stalls, and `last` only after 2 + `lastLost` passes: answer
+// 41 + 8 (i - 1) loses a byte in its first 2 i passes, for i = 1 to
+// `staggered`.
+FaultScript slowLine(int staggered, int last, int lastLost) {
+    FaultScript faults;
+    for (int i = 1; i <= staggered; ++i)
+        loseIn(faults, 41 + 8 * (i - 1), 2 * i);
+    loseIn(faults, last, lastLost);
+    return faults;
+}
+
+// What the read dialog showed while it was open.
+struct Watched {
+    bool timedOut = false;
+    std::vector<QString> passLines; // the bar's texts, each once, in order
+    bool cancelAlwaysVisible = true;
+};
+
+// Presses Read and waits for the command to end, watching the read dialog.
+Watched pressRead(WindowHarness& h) {
+    Watched watched;
+    ui::ProgressDialog* dialog = h.window->readDialog();
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!dialog->isVisible())
+            return;
+        watched.cancelAlwaysVisible = watched.cancelAlwaysVisible && dialog->btnStorno->isVisible();
+        const QString line = dialog->Gauge1->format();
+        if (line.startsWith("Pass ") &&
+            (watched.passLines.empty() || watched.passLines.back() != line))
+            watched.passLines.push_back(line);
+    });
+    look.start();
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        watched.timedOut = true;
+        dialog->btnStorno->click();
+    });
+    limit.start(kTransferLimitMs);
+    h.window->findChild<QPushButton*>("btnNacitat")->click();
+    return watched;
+}
+
+QString shownTexts(const WindowHarness& h) {
+    QStringList texts;
+    for (const ShownBox& box : h.boxes.shown)
+        texts << box.text;
+    for (const ShownBox& box : h.boxes.warnings)
+        texts << box.text;
+    return texts.join(" | ");
+}
+
+void useDemoDialer(WindowHarness& h) {
+    QComboBox* combo = h.window->comboPort();
+    combo->setCurrentIndex(combo->findText(app::kDemoPortName));
+    emit combo->activated(combo->currentIndex());
+}
+
+const char* const kNotConfirmed = "Not confirmed by the read";
+
+} // namespace
+
+class FailedReadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failureOffersMorePassesThenTheCable();
+    void failedReadOpensAsFarAsConfirmed();
+    void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
+    void readDialogShowsThePassesAndKeepsCancel();
+    void sendKeepsItsReadBackInTheHistory_data();
+    void sendKeepsItsReadBackInTheHistory();
+};
+
+// The first failure advises more passes and offers them; the failure after
+// the most passes a read may have gives the cable's advice alone.
+void FailedReadTest::failureOffersMorePassesThenTheCable() {
+    app::DemoDialer dialer;
+    holdInDialer(dialer, dialerHolds());
+    FaultScript faults;
+    loseIn(faults, kPCO_1, 8); // four passes of each read
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    const Configuration before = h.config;
+    h.boxes.failedReadChoices = {ui::FailedReadChoice::ReadAgain, ui::FailedReadChoice::Close};
+    QVERIFY(!pressRead(h).timedOut);
+
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{2});
+    const FailedReadBox& first = h.boxes.failedReads[0];
+    QCOMPARE(first.parent, static_cast<QWidget*>(h.window.get()));
+    QVERIFY(first.offer.openConfirmed);
+    QVERIFY(first.offer.readAgain);
+    const QString fields = ui::fieldCaption(id("editPCO_1"));
+    QCOMPARE(first.text,
+             "After 4 passes the dialer's answers for 1 field still do not agree, so nothing was "
+             "read.\n\n" +
+                 fields +
+                 ".\n\nRead again with more passes; should that fail too, the cable or its "
+                 "connector is the likely cause.\n\nOr open the read as far as it was confirmed: "
+                 "the form then holds the confirmed fields, the others keep their values and are "
+                 "marked as not confirmed. Nothing is sent or saved.");
+    const FailedReadBox& second = h.boxes.failedReads[1];
+    QVERIFY(second.offer.openConfirmed);
+    QVERIFY2(!second.offer.readAgain, "the read had the most passes already");
+    QVERIFY2(second.text.contains("\n\nThe cable or its connector is the likely cause: check "
+                                  "them and read again.\n\n"),
+             qPrintable(second.text));
+    QVERIFY(!second.text.contains("more passes"));
+    // Closed: the form is as it was, and unmarked.
+    QVERIFY(h.config == before);
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+}
+
+void FailedReadTest::failedReadOpensAsFarAsConfirmed() {
+    QTemporaryDir dir;
+    app::DemoDialer dialer;
+    const Configuration dialerConfig = dialerHolds();
+    holdInDialer(dialer, dialerConfig);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+
+    // The form belongs to a file and holds other values than the dialer.
+    h.config.setText("editTCV1_1", "0905000001");
+    h.config.setText("editPCO_1", "0905000002");
+    h.config.setText("memoSMSV1", "The form's own text");
+    const QString file = dir.filePath("site.tvl");
+    h.paths.save = file;
+    h.window->menu().saveAs->trigger();
+    QCOMPARE(h.window->document().path(), file);
+    const Configuration form = h.config;
+
+    // Two answers never come whole: editPCO_1 and a chunk of memoSMSV1.
+    FaultScript faults;
+    loseIn(faults, kPCO_1, 4);
+    loseIn(faults, kSecondChunk, 4);
+    dialer.emulator().setFaults(faults);
+    h.boxes.failedReadChoices = {ui::FailedReadChoice::OpenConfirmed};
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    QVERIFY2(h.boxes.shown.empty() && h.boxes.warnings.empty(), qPrintable(shownTexts(h)));
+
+    // The confirmed fields hold the dialer's values, the doubtful ones the form's.
+    for (const char* name :
+         {"editTCV1_1", "editTCV1_2", "editPZS1_1", "editPCO_3", "memoSMSNV1", "spinINTERVAL"})
+        QCOMPARE(h.config.text(id(name)), dialerConfig.text(id(name)));
+    QCOMPARE(h.config.text(id("editPCO_1")), form.text(id("editPCO_1")));
+    QCOMPARE(h.config.text(id("memoSMSV1")), form.text(id("memoSMSV1")));
+
+    // Exactly the doubtful fields are marked, each said to be not confirmed.
+    ui::CompareMarks& marks = h.window->marks();
+    QCOMPARE(marks.count(), std::size_t{2});
+    for (const char* name : {"editPCO_1", "memoSMSV1"}) {
+        QVERIFY2(marks.isMarked(id(name)), name);
+        QWidget* editor = h.editor(name);
+        QCOMPARE(editor->accessibleDescription(), QString(kNotConfirmed));
+        QVERIFY(editor->toolTip().endsWith(kNotConfirmed));
+        QVERIFY(marks.frame(id(name)));
+    }
+    QVERIFY(h.window->menu().clearMarks->isEnabled());
+
+    // It belongs to no file and counts as changed.
+    QVERIFY(h.window->document().path().isEmpty());
+    QVERIFY(h.window->document().isModified());
+    QVERIFY(h.window->isWindowModified());
+    QVERIFY2(!h.window->windowTitle().contains("site.tvl"), qPrintable(h.window->windowTitle()));
+    // Nothing was sent, and the file is as it was.
+    for (const EmulatorEvent& e : dialer.emulator().events())
+        QVERIFY(e.kind != EmulatorEvent::SendStarted);
+    Configuration inFile;
+    openConfiguration(inFile, ui::toPath(file));
+    QVERIFY(inFile == form);
+
+    // Closing asks; cancelling keeps the window.
+    h.boxes.saveChoice = ui::SaveChoice::Cancel;
+    QVERIFY(!h.window->close());
+    QCOMPARE(h.boxes.saveQuestions.size(), std::size_t{1});
+
+    // A mark goes when its field is edited, the rest with Clear marks.
+    h.config.setText("editPCO_1", "0220123456");
+    QVERIFY(!marks.isMarked(id("editPCO_1")));
+    QCOMPARE(marks.count(), std::size_t{1});
+    h.window->menu().clearMarks->trigger();
+    QCOMPARE(marks.count(), std::size_t{0});
+    QCOMPARE(h.editor("memoSMSV1")->accessibleDescription(), QString());
+
+    // Save asks for a name, and the file it came from stays as it was.
+    const QString other = dir.filePath("read.tvl");
+    h.paths.save = other;
+    h.window->menu().save->trigger();
+    QCOMPARE(h.window->document().path(), other);
+    QVERIFY(!h.window->document().isModified());
+    openConfiguration(inFile, ui::toPath(file));
+    QVERIFY(inFile == form);
+}
+
+// The first read of 12 passes ends unconfirmed; the second, of 16, completes
+// after 14.
+void FailedReadTest::readAgainWithMorePassesCompletesOnALineThatNeedsThem() {
+    app::DemoDialer dialer;
+    const Configuration dialerConfig = dialerHolds();
+    holdInDialer(dialer, dialerConfig);
+    dialer.emulator().setFaults(slowLine(5, kPCO_1, 12));
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    h.boxes.failedReadChoices = {ui::FailedReadChoice::ReadAgain};
+    h.boxes.onFailedRead = [&](const FailedReadBox&) {
+        dialer.emulator().setFaults(slowLine(6, kPCO_1, 12));
+    };
+    const Watched watched = pressRead(h);
+    QVERIFY(!watched.timedOut);
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    QVERIFY2(h.boxes.failedReads[0].text.startsWith("After 12 passes"),
+             qPrintable(h.boxes.failedReads[0].text));
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    QCOMPARE(h.config.text(id("editPCO_1")), dialerConfig.text(id("editPCO_1")));
+    QCOMPARE(h.config.text(id("memoSMSV1")), dialerConfig.text(id("memoSMSV1")));
+    QVERIFY2(!h.window->document().isModified(), "a completed read is what the form holds");
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+    QVERIFY2(
+        std::find(watched.passLines.begin(), watched.passLines.end(),
+                  "Pass 14 of at most 16: 1 field not yet confirmed") != watched.passLines.end(),
+        qPrintable(QStringList(watched.passLines.begin(), watched.passLines.end()).join(", ")));
+}
+
+void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {
+    app::DemoDialer dialer;
+    holdInDialer(dialer, dialerHolds());
+    // Two answers are missing until the fourth pass.
+    FaultScript faults;
+    loseIn(faults, kTCV1_1, 2);
+    loseIn(faults, kPCO_1, 2);
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    const Watched watched = pressRead(h);
+    QVERIFY(!watched.timedOut);
+    QVERIFY2(h.boxes.shown.empty() && h.boxes.failedReads.empty(), qPrintable(shownTexts(h)));
+    QVERIFY(watched.cancelAlwaysVisible);
+    const std::vector<QString> lines(watched.passLines.begin(), watched.passLines.end());
+    const QString all = QStringList(lines.begin(), lines.end()).join(", ");
+    const QString everyField = QString::number(fieldsReadCarries().size());
+    QVERIFY2(lines.size() == 4, qPrintable(all));
+    QCOMPARE(lines[0], "Pass 1 of at most 12: " + everyField + " fields not yet confirmed");
+    QCOMPARE(lines[1], "Pass 2 of at most 12: " + everyField + " fields not yet confirmed");
+    QCOMPARE(lines[2], QString("Pass 3 of at most 12: 2 fields not yet confirmed"));
+    QCOMPARE(lines[3], QString("Pass 4 of at most 12: 2 fields not yet confirmed"));
+}
+
+// What happens while the read-back after a send runs.
+using During = std::function<void(app::DemoDialer&, ui::ProgressDialog*)>;
+Q_DECLARE_METATYPE(During)
+
+void FailedReadTest::sendKeepsItsReadBackInTheHistory_data() {
+    QTest::addColumn<During>("duringReadBack");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("holds") << During([](app::DemoDialer&, ui::ProgressDialog*) {})
+                           << QString("passed");
+    QTest::newRow("other values") << During([](app::DemoDialer& dialer, ui::ProgressDialog*) {
+        RecordData other{};
+        const std::string number = "0905000111";
+        other[0] = static_cast<std::uint8_t>(number.size());
+        std::copy(number.begin(), number.end(), other.begin() + 1);
+        dialer.emulator().memory().store(0x2200, other); // editTCV1_1
+    }) << QString("differs");
+    QTest::newRow("not confirmed") << During([](app::DemoDialer& dialer, ui::ProgressDialog*) {
+        FaultScript faults;
+        loseIn(faults, kPCO_1, ReadOptions::kMostPasses);
+        dialer.emulator().setFaults(faults);
+    }) << QString("not confirmed");
+    QTest::newRow("cancelled") << During([](app::DemoDialer&, ui::ProgressDialog* dialog) {
+        dialog->btnStorno->click();
+    }) << QString("not confirmed");
+}
+
+void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
+    QFETCH(During, duringReadBack);
+    QFETCH(QString, kept);
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.path().toStdString());
+    sys_seconds now = sys_days(year(2026) / 12 / 20) + hours(8);
+    history::TransferLog log(store, [&] {
+        now += 1s;
+        return history::Moment{now, "local"};
+    });
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->setHistory(&log);
+    h.window->show();
+    useDemoDialer(h);
+    h.config.setText("editTCV1_1", "0905123456");
+
+    ui::ProgressDialog* readDialog = h.window->readDialog();
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!readDialog->isVisible())
+            return;
+        look.stop();
+        duringReadBack(dialer, readDialog);
+    });
+    look.start();
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        h.window->sendDialog()->btnStorno->click();
+        readDialog->btnStorno->click();
+        QFAIL("the send did not end in time");
+    });
+    limit.start(kTransferLimitMs);
+    h.window->findChild<QPushButton*>("btnOdoslat")->click();
+    QCOMPARE(dialer.emulator().sendRecord(), 294);
+
+    const auto listed = store.list();
+    QVERIFY(!listed.snapshots.empty());
+    const history::SnapshotInfo& sent = listed.snapshots.front();
+    QCOMPARE(sent.direction, history::Direction::Sent);
+    QVERIFY(sent.verified);
+    QCOMPARE(QString::fromStdString(sent.verifyResult), kept);
+}
+
+QTEST_MAIN(FailedReadTest)
+#include "failed_read_test.moc"

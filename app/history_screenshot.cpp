@@ -30,18 +30,20 @@ struct Sample {
     Direction direction;
     const char* port;
     const char* file;
+    const char* site;
     const char* note;
     bool beforeSend = false;
 };
 
 const Sample kSamples[] = {
-    {0, Direction::Read, "ttyUSB0", "", "Warehouse Nova Ves, as found"},
-    {7, Direction::Read, "ttyUSB0", "", "", true},
-    {7, Direction::Sent, "ttyUSB0", "/home/installer/sites/warehouse-nova-ves.tvl",
-     "New numbers of the guard service"},
-    {52, Direction::Read, "ttyUSB0", "", "Pharmacy, main street"},
-    {58, Direction::Sent, "ttyUSB0", "/home/installer/sites/pharmacy.tvl", ""},
-    {131, Direction::Sent, "ttyS0", "/home/installer/sites/school-gym.tvl", "Relay time 30 s"},
+    {0, Direction::Read, "ttyUSB0", "", "Warehouse Nova Ves", "As found"},
+    {7, Direction::Read, "ttyUSB0", "", "Warehouse Nova Ves", "", true},
+    {7, Direction::Sent, "ttyUSB0", "/home/installer/sites/Warehouse Nova Ves.tvl",
+     "Warehouse Nova Ves", "New numbers of the guard service"},
+    {52, Direction::Read, "ttyUSB0", "", "", "Pharmacy, main street"},
+    {58, Direction::Sent, "ttyUSB0", "/home/installer/pharmacy.tvl", "", ""},
+    {131, Direction::Sent, "ttyS0", "/home/installer/sites/School gym.tvl", "School gym",
+     "Relay time 30 s"},
 };
 
 } // namespace
@@ -68,6 +70,7 @@ int main(int argc, char* argv[]) {
         info.direction = s.direction;
         info.port = s.port;
         info.sourceFile = s.file;
+        info.site = s.site;
         info.note = s.note;
         info.beforeSend = s.beforeSend;
         info.verified = true;
@@ -79,7 +82,7 @@ int main(int argc, char* argv[]) {
     NoPaths paths;
     tarvel::ui::QtMessageBoxes boxes;
     tarvel::ui::HistoryWindow window(store, paths, boxes);
-    window.resize(820, 300);
+    window.resize(900, 300);
     window.show();
     window.table()->selectRow(2);
     QApplication::processEvents();

@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     library.saveTemplate(current);
 
     const sys_seconds morning = sys_days(year(2026) / 12 / 20) + hours(8);
-    std::filesystem::path changed;
+    std::vector<std::filesystem::path> changed; // chosen, to update them together
     for (const Sample& s : kSamples) {
         sites::SiteInfo info;
         info.name = s.name;
@@ -91,8 +91,8 @@ int main(int argc, char* argv[]) {
         else if (s.applied == 1)
             sites::applyChanges(sites::templateChanges(current, config), config);
         const std::filesystem::path file = library.create(config, info);
-        if (s.applied == 2 && changed.empty())
-            changed = file;
+        if (s.applied == 2)
+            changed.push_back(file);
         if (s.sentMinutes >= 0) {
             history::SnapshotInfo sent;
             const sys_seconds when = morning + minutes(s.sentMinutes);
@@ -104,6 +104,7 @@ int main(int argc, char* argv[]) {
             sent.sourceFile = QString::fromStdU16String(file.u16string()).toStdString();
             sent.verified = true;
             sent.verifyResult = "passed";
+            sent.site = s.name;
             history.add(config, sent);
         }
     }
@@ -117,7 +118,7 @@ int main(int argc, char* argv[]) {
     if (!window.grab().save(QString::fromLocal8Bit(argv[1])))
         return 1;
 
-    const Configuration site = sites::SiteFile::open(changed).configuration();
+    const Configuration site = sites::SiteFile::open(changed.front()).configuration();
     ui::ApplyTemplateDialog preview(QStringLiteral("Company defaults"),
                                     sites::templateChanges(current, site));
     preview.resize(720, 230);

@@ -56,7 +56,7 @@ std::string fingerprintOf(const Plan& plan, const PlanRow& row) {
 Plan readPlan(const std::filesystem::path& file) {
     const auto bytes = readFileBytes(file);
     if (!bytes)
-        throw PlanError("Unable to open " + displayPath(file));
+        throw PlanError(unableToOpen(file));
     if (!isUtf8(*bytes))
         throw PlanError(displayPath(file) + " is not UTF-8 text");
     std::vector<CsvLine> records;

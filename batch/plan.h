@@ -8,6 +8,7 @@
 
 #include "model/configuration.h"
 #include "text/code_page.h"
+#include "text/message.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -20,9 +21,9 @@ inline constexpr const char* kSiteColumn = "site";
 inline constexpr const char* kTemplateColumn = "template";
 
 // A plan that cannot be read at all; what() names the file and why.
-class PlanError : public std::runtime_error {
+class PlanError : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using MessageError::MessageError;
 };
 
 struct PlanRow {

@@ -136,7 +136,7 @@ TransferResult runTransfer(Link& link, const std::function<void()>& start) {
         driver.cancel();
     });
     QObject::connect(&driver, &TransferDriver::writeRefused, &loop,
-                     [](const QString& message) { report(message.toStdString(), {}); });
+                     [](const LinkError& error) { report(error.what(), {}); });
 
     {
         ProgressBar bar(driver);

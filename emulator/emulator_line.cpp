@@ -30,7 +30,8 @@ void EmulatorLine::open() {
     if (open_)
         return;
     if (!plugged_)
-        throw LinkError("Specified device not found (" + name_ + ").", hints::kCableAndPort);
+        throw LinkError(Message(TARVEL_MESSAGE("Specified device not found (%1)."), {name_}),
+                        Message(hints::kCableAndPort));
     open_ = true;
     ++opening_;
     received_.clear();

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 constexpr fs::perms kAnyWrite =
     fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
-[[noreturn]] void unableToWrite(const fs::path& path) {
-    throw FileError("Unable to write to " + displayPath(path));
+[[noreturn]] void throwUnableToWrite(const fs::path& path) {
+    throw FileError(unableToWrite(path));
 }
 
 // The file a save replaces: through a link, the file it points to, so that the
@@ -91,26 +91,26 @@ void rewriteProfileFile(
     if (fs::exists(status)) {
         // A file without any write bit is read-only, whoever runs the program.
         if (!fs::is_regular_file(status) || (status.permissions() & kAnyWrite) == fs::perms::none)
-            unableToWrite(path);
+            throwUnableToWrite(path);
         const auto bytes = readFileBytes(target);
         if (!bytes)
-            unableToWrite(path); // its other content would be lost
+            throwUnableToWrite(path); // its other content would be lost
         document = ProfileDocument::parse(*bytes);
         before = std::move(*bytes);
         permissions = status.permissions();
     }
     edit(document, before);
     if (!replaceFile(target, document.bytes(), permissions))
-        unableToWrite(path);
+        throwUnableToWrite(path);
 }
 
 void openConfiguration(Configuration& config, const fs::path& path) {
     const auto bytes = readFileBytes(path);
     if (!bytes)
-        throw FileError("Unable to open " + displayPath(path));
+        throw FileError(unableToOpen(path));
     const ProfileDocument document = ProfileDocument::parse(*bytes);
     if (!holdsConfigurationSection(document))
-        throw FileError(displayPath(path) + " is not a configuration file");
+        throw FileError(notAConfigurationFile(path));
     readConfiguration(document, config);
 }
 

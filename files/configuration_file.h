@@ -4,19 +4,20 @@
 
 #include "files/profile_document.h"
 #include "model/configuration.h"
+#include "text/message.h"
 
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace tarvel {
 
 // A file step that could not be done; what() is the text the user sees.
-class FileError : public std::runtime_error {
+class FileError : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message) : MessageError(message) {}
+    explicit FileError(Message message) : MessageError(std::move(message)) {}
 };
 
 // Writes the 140 entries into the file at `path`, created when missing, and

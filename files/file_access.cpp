@@ -72,6 +72,18 @@ std::string displayPath(const fs::path& path) {
     }
 }
 
+Message unableToOpen(const fs::path& path) {
+    return Message(TARVEL_MESSAGE("Unable to open %1"), {displayPath(path)});
+}
+
+Message unableToWrite(const fs::path& path) {
+    return Message(TARVEL_MESSAGE("Unable to write to %1"), {displayPath(path)});
+}
+
+Message notAConfigurationFile(const fs::path& path) {
+    return Message(TARVEL_MESSAGE("%1 is not a configuration file"), {displayPath(path)});
+}
+
 std::optional<std::string> readFileBytes(const fs::path& path) {
     // Checked on the open file, so that what is checked is what is read.
     FileHandle file(platform::openForReading(path));

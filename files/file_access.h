@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and all-or-nothing replacement of a file's content.
 
+#include "text/message.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +12,12 @@ namespace tarvel {
 
 // The path as UTF-8 text, for messages.
 std::string displayPath(const std::filesystem::path& path);
+
+// "Unable to open <path>", "Unable to write to <path>", "<path> is not a
+// configuration file".
+Message unableToOpen(const std::filesystem::path& path);
+Message unableToWrite(const std::filesystem::path& path);
+Message notAConfigurationFile(const std::filesystem::path& path);
 
 // The bytes of a regular file; nothing when the path is missing, names no
 // regular file, or cannot be read.

@@ -78,8 +78,10 @@ fs::path saveBeside(const Configuration& config, const fs::path& target) {
             }
         }
     }
-    throw FileError("Unable to write to " + displayPath(target) +
-                    ", nor to a new file beside it or in the temporary folder");
+    throw FileError(Message(
+        TARVEL_MESSAGE(
+            "Unable to write to %1, nor to a new file beside it or in the temporary folder"),
+        {displayPath(target)}));
 }
 
 } // namespace tarvel

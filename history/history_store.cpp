@@ -37,7 +37,7 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec)
-        throw FileError("Unable to write to " + displayPath(folder_));
+        throw FileError(unableToWrite(folder_));
 
     ProfileDocument document;
     writeConfiguration(config, document);
@@ -49,7 +49,7 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
     SnapshotId id{info.time.utc, 1};
     for (;; ++id.sequence) {
         if (id.sequence > kMostInOneSecond)
-            throw FileError("Unable to write to " + displayPath(folder_));
+            throw FileError(unableToWrite(folder_));
         info.id = id.text();
         if (fs::exists(fs::symlink_status(file(info.id, ".json"), ec)))
             continue; // a damaged entry keeps its name
@@ -57,7 +57,7 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
         if (made == NewFile::Written)
             break;
         if (made == NewFile::Failed)
-            throw FileError("Unable to write to " + displayPath(file(info.id, ".tvl")));
+            throw FileError(unableToWrite(file(info.id, ".tvl")));
     }
 
     // The metadata goes in by rename, which replaces a name and never writes
@@ -65,7 +65,7 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
     const fs::path metadataFile = file(info.id, ".json");
     if (!replaceFile(metadataFile, metadataJson(info), std::nullopt)) {
         fs::remove(file(info.id, ".tvl"), ec);
-        throw FileError("Unable to write to " + displayPath(metadataFile));
+        throw FileError(unableToWrite(metadataFile));
     }
     return info;
 }
@@ -148,7 +148,7 @@ void HistoryStore::setNote(std::string_view id, const std::string& note) {
     changed.note = note;
     const fs::path metadataFile = file(id, ".json");
     if (!replaceFile(metadataFile, metadataJson(changed), std::nullopt))
-        throw FileError("Unable to write to " + displayPath(metadataFile));
+        throw FileError(unableToWrite(metadataFile));
 }
 
 bool HistoryStore::remove(std::string_view id) {

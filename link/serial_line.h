@@ -2,25 +2,24 @@
 // The byte transport to the dialer. The Qt serial port, the in-process emulator
 // and the fakes of the tests all implement it; the transfers never see which.
 
+#include "text/message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 namespace tarvel {
 
 // An error of the line (open, write) that ends the command that called it.
 // The message is what the installer sees; the hint, when there is one, says what to do.
-class LinkError : public std::runtime_error {
+class LinkError : public MessageError {
 public:
-    explicit LinkError(const std::string& message, std::string hint = {})
-        : std::runtime_error(message), hint_(std::move(hint)) {}
-    const std::string& hint() const { return hint_; }
-
-private:
-    std::string hint_;
+    explicit LinkError(const std::string& message, const std::string& hint = {})
+        : MessageError(message, hint) {}
+    explicit LinkError(Message message, Message hint = {})
+        : MessageError(std::move(message), std::move(hint)) {}
 };
 
 class SerialLine {

@@ -3,6 +3,8 @@
 // port, which group may use a device, that a port has gone. The window and
 // the command line show these same sentences.
 
+#include "text/message.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,18 +36,18 @@ struct DeviceAccess {
 
 namespace hints {
 inline constexpr const char* kStopModemManager =
-    "'sudo systemctl stop ModemManager' makes it leave the port alone.";
-inline constexpr const char* kPortGone =
-    "The cable was unplugged, or the port has gone: plug the cable in and choose its port again.";
+    TARVEL_MESSAGE("'sudo systemctl stop ModemManager' makes it leave the port alone.");
+inline constexpr const char* kPortGone = TARVEL_MESSAGE(
+    "The cable was unplugged, or the port has gone: plug the cable in and choose its port again.");
 } // namespace hints
 
 // "The port is in use by minicom (process 4242); close it and try again." The
 // ModemManager sentence only when ModemManager holds the port, or when nobody
 // could be seen holding it and ModemManager runs.
-std::string busyHint(const HolderReport& report);
+Message busyHint(const HolderReport& report);
 
 // "The device belongs to the group dialout: join it with 'sudo usermod -aG
 // dialout alice', then log out and in again." Empty when nothing is known.
-std::string permissionHint(const std::optional<DeviceAccess>& access);
+Message permissionHint(const std::optional<DeviceAccess>& access);
 
 } // namespace tarvel

@@ -9,10 +9,10 @@ namespace fs = std::filesystem;
 SiteFile SiteFile::open(const fs::path& path) {
     const auto bytes = readFileBytes(path);
     if (!bytes)
-        throw FileError("Unable to open " + displayPath(path));
+        throw FileError(unableToOpen(path));
     const ProfileDocument document = ProfileDocument::parse(*bytes);
     if (!holdsConfigurationSection(document) && !holdsSiteSection(document))
-        throw FileError(displayPath(path) + " is not a configuration file");
+        throw FileError(notAConfigurationFile(path));
     SiteFile site;
     site.path_ = path;
     readConfiguration(document, site.config_);
@@ -48,7 +48,7 @@ bool createSiteFile(const fs::path& path, const Configuration& config, const Sit
         std::error_code ec;
         if (fs::exists(fs::symlink_status(path, ec)))
             return false;
-        throw FileError("Unable to write to " + displayPath(path));
+        throw FileError(unableToWrite(path));
     }
     ProfileDocument document;
     writeConfiguration(config, document);
@@ -56,7 +56,7 @@ bool createSiteFile(const fs::path& path, const Configuration& config, const Sit
     if (!replaceFile(path, document.bytes(), std::nullopt)) {
         std::error_code ec;
         fs::remove(path, ec);
-        throw FileError("Unable to write to " + displayPath(path));
+        throw FileError(unableToWrite(path));
     }
     return true;
 }

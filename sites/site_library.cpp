@@ -46,15 +46,15 @@ std::string sortKey(const SiteEntry& site) {
     return lowered(site.info.name);
 }
 
-[[noreturn]] void unableToWrite(const fs::path& path) {
-    throw FileError("Unable to write to " + displayPath(path));
+[[noreturn]] void throwUnableToWrite(const fs::path& path) {
+    throw FileError(tarvel::unableToWrite(path));
 }
 
 void makeFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        unableToWrite(folder);
+        throwUnableToWrite(folder);
 }
 
 } // namespace
@@ -171,7 +171,7 @@ fs::path SiteLibrary::freePath(const fs::path& folder, const std::string& name) 
         if (!fs::exists(fs::symlink_status(candidate, ec)))
             return candidate;
     }
-    unableToWrite(folder);
+    throwUnableToWrite(folder);
 }
 
 fs::path SiteLibrary::create(const Configuration& config, const SiteInfo& info) {
@@ -181,7 +181,7 @@ fs::path SiteLibrary::create(const Configuration& config, const SiteInfo& info) 
         if (createSiteFile(path, config, info))
             return path;
     }
-    unableToWrite(folder_);
+    throwUnableToWrite(folder_);
 }
 
 fs::path SiteLibrary::moveInto(const fs::path& from, const fs::path& folder,
@@ -195,9 +195,9 @@ fs::path SiteLibrary::moveInto(const fs::path& from, const fs::path& folder,
         if (platform::renameOver(from, to))
             return to;
         platform::removeFile(to);
-        unableToWrite(to);
+        throwUnableToWrite(to);
     }
-    unableToWrite(folder);
+    throwUnableToWrite(folder);
 }
 
 fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
@@ -215,7 +215,7 @@ fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
     const SiteFile file = SiteFile::open(site);
     const auto bytes = readFileBytes(site);
     if (!bytes)
-        throw FileError("Unable to open " + displayPath(site));
+        throw FileError(unableToOpen(site));
     // The copy keeps every byte of the original but its name.
     ProfileDocument document = ProfileDocument::parse(*bytes);
     SiteInfo info = file.info();
@@ -228,11 +228,11 @@ fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
             continue;
         if (!replaceFile(path, document.bytes(), std::nullopt)) {
             platform::removeFile(path);
-            unableToWrite(path);
+            throwUnableToWrite(path);
         }
         return path;
     }
-    unableToWrite(folder_);
+    throwUnableToWrite(folder_);
 }
 
 fs::path SiteLibrary::remove(const fs::path& site) {

@@ -77,7 +77,7 @@ Template templateFrom(const ProfileDocument& document, const fs::path& path) {
 Template loadTemplate(const fs::path& path) {
     const auto bytes = readFileBytes(path);
     if (!bytes)
-        throw FileError("Unable to open " + displayPath(path));
+        throw FileError(unableToOpen(path));
     return templateFrom(ProfileDocument::parse(*bytes), path);
 }
 
@@ -98,7 +98,7 @@ void saveTemplate(const Template& made, const fs::path& path) {
     document.write(kTemplateSection, "Name", exactValue(made.name));
     document.write(kTemplateSection, "Sets", list);
     if (!replaceFile(path, document.bytes(), std::nullopt))
-        throw FileError("Unable to write to " + displayPath(path));
+        throw FileError(unableToWrite(path));
 }
 
 std::vector<FieldDifference> templateChanges(const Template& applied, const Configuration& site) {
@@ -140,10 +140,10 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
                                                  const fs::path& output, bool dryRun) {
     const auto bytes = readFileBytes(file);
     if (!bytes)
-        throw FileError("Unable to open " + displayPath(file));
+        throw FileError(unableToOpen(file));
     ProfileDocument document = ProfileDocument::parse(*bytes);
     if (!holdsConfigurationSection(document) && !holdsSiteSection(document))
-        throw FileError(displayPath(file) + " is not a configuration file");
+        throw FileError(notAConfigurationFile(file));
     Configuration site;
     readConfiguration(document, site);
     const std::vector<FieldDifference> rows = templateChanges(applied, site);

@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Odesílá se ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Zadané zařízení nebylo nalezeno (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nelze otevřít %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nelze zapisovat do %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 není konfigurační soubor</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nelze zapisovat do %1 ani do nového souboru vedle něj nebo v dočasné složce</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 drží port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Port používá %1; zavřete jej a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Port používá jiný program, pravděpodobně ModemManager, který zabírá sériové adaptéry USB; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Port používá jiný program; zavřete jej a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Zařízení smí používat jen %1.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Jste ve skupině %1, která smí zařízení používat, ale tato relace začala dřív, než jste do ní vstoupili: odhlaste se a znovu se přihlaste.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Zařízení patří skupině %1: přidejte se do ní příkazem &apos;sudo usermod -aG %1 %2&apos;, pak se odhlaste a znovu se přihlaste.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>Příkaz &apos;sudo systemctl stop ModemManager&apos; jej přiměje nechat port být.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Kabel byl odpojen nebo port zmizel: zapojte kabel a znovu vyberte jeho port.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Zadané zařízení %1 nelze otevřít (chyba %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Chyba zápisu (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -813,6 +885,30 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Použít</translation>
+    </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>Použití šablony %1 na %2</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>Objekt %1 už obsahuje všechny hodnoty, které šablona %2 nastavuje; Použít v něm zaznamená šablonu.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>Šablona %1 změní toto pole objektu %2.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>Šablona %1 změní tato pole objektu %3 (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Zrušte zaškrtnutí řádku, chcete-li ponechat hodnotu objektu; Použít objekt uloží, Zrušit jej ponechá, jak je.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>V objektu</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1385,49 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Nový objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Název objektu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Zákazník</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Název:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Zákazník:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresa:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>&amp;Poznámky:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>Knihovna už obsahuje objekt s tímto názvem.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1424,20 +1563,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Nový objekt</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Název objektu:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Knihovna objektů zatím neobsahuje žádnou šablonu: Soubor &gt; Uložit jako šablonu... ji vytvoří z formuláře. Šablony jsou uloženy v %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>Použití šablony %1</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>Objekt %1 změnil jiný program, zatímco byl otevřen jeho náhled, proto na něj šablona nebyla použita. Jeho soubor je takový, jak jej ten program uložil; aktualizujte jej znovu, abyste viděli změny šablony vůči němu.</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1700,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Re&amp;store</source>
         <translation>Obno&amp;vit</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Jen objekty se &amp;změněnou šablonou</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
     </message>
 </context>
 <context>

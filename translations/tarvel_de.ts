@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Senden ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Angegebenes Gerät nicht gefunden (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 ist keine Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Schreiben nach %1 nicht möglich, auch nicht in eine neue Datei daneben oder im temporären Ordner</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 belegt den Port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Der Port wird von %1 verwendet; schließen Sie das Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Ein anderes Programm verwendet den Port, wahrscheinlich ModemManager, der USB-Seriell-Adapter belegt; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Ein anderes Programm verwendet den Port; schließen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Nur %1 darf das Gerät verwenden.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Sie sind in der Gruppe %1, die das Gerät verwenden darf, aber diese Sitzung begann, bevor Sie beigetreten sind: Melden Sie sich ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Das Gerät gehört der Gruppe %1: Treten Sie ihr mit &apos;sudo usermod -aG %1 %2&apos; bei, melden Sie sich dann ab und wieder an.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>&apos;sudo systemctl stop ModemManager&apos; sorgt dafür, dass er den Port freigibt.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Das Kabel wurde abgezogen oder der Port ist verschwunden: Stecken Sie das Kabel ein und wählen Sie seinen Port erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Das angegebene Gerät %1 kann nicht geöffnet werden (Fehler %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Schreibfehler (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -811,6 +883,30 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>Vorlage %1 auf %2 anwenden</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>Das Objekt %1 enthält bereits jeden Wert, den die Vorlage %2 setzt; Anwenden vermerkt die Vorlage darin.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>Die Vorlage %1 ändert dieses Feld des Objekts %2.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>Die Vorlage %1 ändert diese %2 Felder des Objekts %3.</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Entfernen Sie das Häkchen einer Zeile, um den Wert des Objekts zu behalten; Anwenden speichert das Objekt, Abbrechen lässt es, wie es ist.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>Im Objekt</translation>
     </message>
 </context>
 <context>
@@ -1285,6 +1381,49 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Neues Objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Name des Objekts</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Kunde:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Anschrift:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otizen:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>Die Bibliothek enthält bereits ein Objekt dieses Namens.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1420,20 +1559,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular damit.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Neues Objekt</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Name des Objekts:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Die Objektbibliothek enthält noch keine Vorlage: Datei &gt; Als Vorlage speichern... erstellt eine aus dem Formular. Vorlagen liegen in %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>Vorlage %1 anwenden</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>Das Objekt %1 wurde von einem anderen Programm geändert, während seine Vorschau offen war; die Vorlage wurde daher nicht darauf angewendet. Seine Datei ist so, wie jenes Programm sie gespeichert hat; aktualisieren Sie es erneut, um die Änderungen der Vorlage daran zu sehen.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1696,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Re&amp;store</source>
         <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Nur Objekte mit geänderter &amp;Vorlage</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Küldés ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>A megadott eszköz nem található (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nem nyitható meg: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nem írható: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 nem konfigurációs fájl</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nem írható: %1, és sem mellette, sem az ideiglenes mappában nem hozható létre új fájl</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (folyamat: %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 foglalja a portot; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>A portot %1 használja; zárja be, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Egy másik program használja a portot, valószínűleg a ModemManager, amely lefoglalja az USB soros adaptereket; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Egy másik program használja a portot; zárja be, és próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Csak %1 használhatja az eszközt.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Ön tagja a(z) %1 csoportnak, amely használhatja az eszközt, de ez a munkamenet a belépés előtt indult: jelentkezzen ki, majd be újra.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Az eszköz a(z) %1 csoporté: lépjen be a csoportba a &apos;sudo usermod -aG %1 %2&apos; paranccsal, majd jelentkezzen ki és be újra.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>A &apos;sudo systemctl stop ModemManager&apos; parancs után nem foglalja tovább a portot.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>A kábelt kihúzták, vagy a port eltűnt: dugja be a kábelt, és válassza ki újra a portját.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>A megadott %1 eszköz nem nyitható meg (hiba: %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Írási hiba (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -809,6 +881,30 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Alkalmaz</translation>
+    </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>A(z) %1 sablon alkalmazása erre: %2</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>A(z) %1 objektumban már megvan minden érték, amelyet a(z) %2 sablon beállít; az Alkalmaz feljegyzi benne a sablont.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>A(z) %1 sablon a(z) %2 objektum ezen mezőjét módosítja.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>A(z) %1 sablon a(z) %3 objektum ezen %2 mezőjét módosítja.</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Vegye ki a pipát egy sorból, ha az objektum értékét meg akarja tartani; az Alkalmaz menti az objektumot, a Mégse változatlanul hagyja.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>Az objektumban</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1377,49 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Új objektum</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Az objektum neve</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Ügyfél</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Megjegyzések</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Név:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>Ü&amp;gyfél:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Cím:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>&amp;Megjegyzések:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>A könyvtárban már van ilyen nevű objektum.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1416,20 +1555,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapot.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Új objektum</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Az objektum neve:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Az objektumkönyvtárban még nincs sablon: a Fájl &gt; Mentés sablonként... készít egyet az űrlapból. A sablonok helye: %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>A(z) %1 sablon alkalmazása</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>A(z) %1 objektumot egy másik program megváltoztatta, amíg az előnézete nyitva volt, ezért a sablon nem lett alkalmazva rá. A fájlja olyan, ahogy az a program mentette; frissítse újra, hogy lássa a sablon változásait hozzá képest.</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1692,14 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Re&amp;store</source>
         <translation>&amp;Visszaállítás</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Csak a megváltozott sa&amp;blonú objektumok</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
     </message>
 </context>
 <context>

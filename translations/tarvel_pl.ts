@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Wysyłanie ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Nie znaleziono wskazanego urządzenia (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nie można otworzyć %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 nie jest plikiem konfiguracji</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nie można zapisać do %1 ani do nowego pliku obok niego lub w folderze tymczasowym</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 zajmuje port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Port jest używany przez %1; zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Port jest używany przez inny program, prawdopodobnie ModemManager, który przejmuje adaptery szeregowe USB; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Port jest używany przez inny program; zamknij go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Tylko %1 może używać urządzenia.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Jesteś w grupie %1, która może używać urządzenia, ale ta sesja zaczęła się, zanim do niej dołączono: wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Urządzenie należy do grupy %1: dołącz do niej poleceniem &apos;sudo usermod -aG %1 %2&apos;, a następnie wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>Polecenie &apos;sudo systemctl stop ModemManager&apos; sprawi, że zostawi port w spokoju.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Kabel został odłączony lub port zniknął: podłącz kabel i ponownie wybierz jego port.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Nie można otworzyć wskazanego urządzenia %1 (błąd %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Błąd zapisu (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -813,6 +885,30 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Zastosuj</translation>
+    </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>Zastosowanie szablonu %1 do %2</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>Obiekt %1 zawiera już wszystkie wartości, które ustawia szablon %2; Zastosuj zapisuje w nim szablon.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>Szablon %1 zmienia to pole obiektu %2.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>Szablon %1 zmienia te pola obiektu %3 (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Odznacz wiersz, aby zachować wartość obiektu; Zastosuj zapisuje obiekt, Anuluj pozostawia go bez zmian.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>W obiekcie</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1385,49 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Nowy obiekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Nazwa obiektu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Klient:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adres:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>&amp;Uwagi:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>Biblioteka zawiera już obiekt o tej nazwie.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1424,20 +1563,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Nowy obiekt</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Nazwa obiektu:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Biblioteka obiektów nie zawiera jeszcze szablonu: Plik &gt; Zapisz jako szablon... tworzy go z formularza. Szablony są przechowywane w %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>Zastosowanie szablonu %1</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>Obiekt %1 został zmieniony przez inny program, gdy jego podgląd był otwarty, więc szablon nie został do niego zastosowany. Jego plik jest taki, jak zapisał go tamten program; zaktualizuj go ponownie, aby zobaczyć zmiany szablonu względem niego.</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1700,14 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Re&amp;store</source>
         <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Tylko obiekty ze z&amp;mienionym szablonem</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Obiekty, których szablon zmienił się od zastosowania go do nich</translation>
     </message>
 </context>
 <context>

@@ -590,6 +590,78 @@
         <source>Sending ...</source>
         <translation>Odosiela sa ...</translation>
     </message>
+    <message>
+        <source>Specified device not found (%1).</source>
+        <translation>Zadané zariadenie sa nenašlo (%1).</translation>
+    </message>
+    <message>
+        <source>Unable to open %1</source>
+        <translation>Nedá sa otvoriť %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Nedá sa zapísať do %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a configuration file</source>
+        <translation>%1 nie je konfiguračný súbor</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, nor to a new file beside it or in the temporary folder</source>
+        <translation>Nedá sa zapísať do %1 ani do nového súboru vedľa neho alebo v dočasnom priečinku</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>%1 holds the port; %2</source>
+        <translation>%1 drží port; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>The port is in use by %1; close it and try again.</source>
+        <translation>Port používa %1; zatvorte ho a skúste znova.</translation>
+    </message>
+    <message>
+        <source>Another program is using the port, probably ModemManager, which takes USB serial adapters; %1</source>
+        <translation>Port používa iný program, pravdepodobne ModemManager, ktorý si berie sériové adaptéry USB; %1</translation>
+    </message>
+    <message>
+        <source>Another program is using the port; close it and try again.</source>
+        <translation>Port používa iný program; zatvorte ho a skúste znova.</translation>
+    </message>
+    <message>
+        <source>Only %1 may use the device.</source>
+        <translation>Zariadenie smie používať iba %1.</translation>
+    </message>
+    <message>
+        <source>You are in the group %1, which may use the device, but this session started before you joined it: log out and in again.</source>
+        <translation>Ste v skupine %1, ktorá smie zariadenie používať, ale táto relácia sa začala skôr, ako ste do nej vstúpili: odhláste sa a znova sa prihláste.</translation>
+    </message>
+    <message>
+        <source>The device belongs to the group %1: join it with &apos;sudo usermod -aG %1 %2&apos;, then log out and in again.</source>
+        <translation>Zariadenie patrí skupine %1: pridajte sa do nej príkazom &apos;sudo usermod -aG %1 %2&apos;, potom sa odhláste a znova sa prihláste.</translation>
+    </message>
+    <message>
+        <source>&apos;sudo systemctl stop ModemManager&apos; makes it leave the port alone.</source>
+        <translation>Príkaz &apos;sudo systemctl stop ModemManager&apos; ho prinúti nechať port na pokoji.</translation>
+    </message>
+    <message>
+        <source>The cable was unplugged, or the port has gone: plug the cable in and choose its port again.</source>
+        <translation>Kábel bol odpojený alebo port zmizol: zapojte kábel a znova vyberte jeho port.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open specified device %1 (Error %2, %3)</source>
+        <translation>Zadané zariadenie %1 sa nedá otvoriť (chyba %2, %3)</translation>
+    </message>
+    <message>
+        <source>Write error (%1), %2</source>
+        <translation>Chyba zápisu (%1), %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -813,6 +885,30 @@
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Použiť</translation>
+    </message>
+    <message>
+        <source>Apply template %1 to %2</source>
+        <translation>Použitie šablóny %1 na %2</translation>
+    </message>
+    <message>
+        <source>The site %1 already holds every value the template %2 sets; Apply records the template in it.</source>
+        <translation>Objekt %1 už obsahuje všetky hodnoty, ktoré šablóna %2 nastavuje; Použiť v ňom zaznamená šablónu.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes this field of the site %2.</source>
+        <translation>Šablóna %1 zmení toto pole objektu %2.</translation>
+    </message>
+    <message>
+        <source>The template %1 changes these %2 fields of the site %3.</source>
+        <translation>Šablóna %1 zmení tieto polia objektu %3 (%2).</translation>
+    </message>
+    <message>
+        <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
+        <translation> Zrušte začiarknutie riadka, ak chcete ponechať hodnotu objektu; Použiť objekt uloží, Zrušiť ho ponechá tak, ako je.</translation>
+    </message>
+    <message>
+        <source>In the site</source>
+        <translation>V objekte</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1385,49 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::NewSiteDialog</name>
+    <message>
+        <source>New site</source>
+        <translation>Nový objekt</translation>
+    </message>
+    <message>
+        <source>Name of the site</source>
+        <translation>Názov objektu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Zákazník</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresa</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Názov:</translation>
+    </message>
+    <message>
+        <source>&amp;Customer:</source>
+        <translation>&amp;Zákazník:</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresa:</translation>
+    </message>
+    <message>
+        <source>N&amp;otes:</source>
+        <translation>&amp;Poznámky:</translation>
+    </message>
+    <message>
+        <source>The library holds a site of this name already.</source>
+        <translation>Knižnica už obsahuje objekt s týmto názvom.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NumberField</name>
     <message>
         <source>&amp;Step up</source>
@@ -1424,20 +1563,16 @@ Overwrite it with the form? No leaves it and compares the form with it.</source>
 Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</translation>
     </message>
     <message>
-        <source>New site</source>
-        <translation>Nový objekt</translation>
-    </message>
-    <message>
-        <source>Name of the site:</source>
-        <translation>Názov objektu:</translation>
-    </message>
-    <message>
         <source>The site library holds no template yet: File &gt; Save as template... makes one from the form. Templates are kept in %1.</source>
         <translation>Knižnica objektov zatiaľ neobsahuje žiadnu šablónu: Súbor &gt; Uložiť ako šablónu... ju vytvorí z formulára. Šablóny sú uložené v %1.</translation>
     </message>
     <message>
         <source>Apply template %1</source>
         <translation>Použitie šablóny %1</translation>
+    </message>
+    <message>
+        <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
+        <translation>Objekt %1 zmenil iný program, kým bol otvorený jeho náhľad, preto sa naň šablóna nepoužila. Jeho súbor je taký, ako ho ten program uložil; aktualizujte ho znova, aby ste videli zmeny šablóny voči nemu.</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1700,14 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Re&amp;store</source>
         <translation>Obno&amp;viť</translation>
+    </message>
+    <message>
+        <source>Only sites whose template &amp;changed</source>
+        <translation>Len objekty so &amp;zmenenou šablónou</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them</source>
+        <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
     </message>
 </context>
 <context>

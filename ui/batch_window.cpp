@@ -5,6 +5,7 @@
 #include "history/qt/history_place.h"
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
+#include "ui/dialogs/error_box.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>
@@ -198,7 +199,7 @@ bool BatchWindow::loadPlan(const QString& path) {
                     .rowChanged = [this](std::size_t index) { showRow(index); }});
         }
     } catch (const std::exception& e) {
-        problems << QString::fromUtf8(e.what());
+        problems << errorText(e);
     }
     if (!problems.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),

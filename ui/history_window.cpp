@@ -110,7 +110,7 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
         try {
             store_.setNote(id, item->text().toStdString());
         } catch (const FileError& e) {
-            showCommandError(boxes_, this, QString::fromStdString(e.what()));
+            showCommandError(boxes_, this, e);
             refresh();
         }
     });
@@ -286,7 +286,7 @@ void HistoryWindow::withChosen(const std::function<void(const SnapshotInfo&)>& s
     try {
         step(store_.info(*id));
     } catch (const FileError& e) {
-        showCommandError(boxes_, this, QString::fromStdString(e.what()));
+        showCommandError(boxes_, this, e);
         refresh();
     }
 }

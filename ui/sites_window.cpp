@@ -10,12 +10,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvel::ui {
 namespace {
@@ -62,7 +65,9 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
                          MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), history_(history), boxes_(boxes),
       askName_(askNameInDialog), confirm_(askQuestion), search_(new QLineEdit(this)),
-      deleted_(new QCheckBox(tr("Show &deleted sites"), this)), table_(new QTableWidget(this)) {
+      deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
+      onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
+      table_(new QTableWidget(this)) {
     setObjectName("sitesWindow");
     setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
     resize(900, 460);
@@ -75,6 +80,10 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
 
     deleted_->setObjectName("sitesShowDeleted");
     connect(deleted_, &QCheckBox::toggled, this, &SitesWindow::refresh);
+    onlyChanged_->setObjectName("sitesOnlyChanged");
+    onlyChanged_->setToolTip(
+        tr("The sites whose template was changed since it was applied to them"));
+    connect(onlyChanged_, &QCheckBox::toggled, this, &SitesWindow::applySearch);
 
     table_->setObjectName("sitesList");
     table_->setAccessibleName(tr("Sites"));
@@ -82,7 +91,8 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     table_->setHorizontalHeaderLabels({tr("Name"), tr("Customer"), tr("Address"), tr("Template"),
                                        tr("In line with it"), tr("Last transfer")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several sites may be chosen, to update them from their templates.
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
@@ -116,6 +126,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
 
     auto* top = new QHBoxLayout;
     top->addWidget(search_, 1);
+    top->addWidget(onlyChanged_);
     top->addWidget(deleted_);
     auto* place = new QLabel(tr("Library: %1").arg(shownPath(library_.folder())), this);
     place->setObjectName("sitesPlace");
@@ -140,13 +151,17 @@ void SitesWindow::showDeleted(bool deleted) {
     deleted_->setChecked(deleted);
 }
 
+void SitesWindow::showOnlyChangedTemplates(bool only) {
+    onlyChanged_->setChecked(only);
+}
+
 void SitesWindow::showEvent(QShowEvent* event) {
     refresh();
     QWidget::showEvent(event);
 }
 
 void SitesWindow::refresh() {
-    const auto kept = chosen();
+    const auto kept = chosenFiles();
     const bool deleted = deleted_->isChecked();
     const auto listing = deleted ? library_.listDeleted() : library_.list();
     const auto templates = library_.templates();
@@ -185,8 +200,8 @@ void SitesWindow::refresh() {
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
     applySearch();
-    if (kept)
-        choose(*kept);
+    if (!kept.empty())
+        choose(kept);
     const QString problems = QString::fromStdString([&] {
         std::string text;
         for (const std::string& w : listing.warnings)
@@ -200,47 +215,76 @@ void SitesWindow::refresh() {
 
 void SitesWindow::applySearch() {
     const auto found = sites::SiteLibrary::search(listed_, toBytes(search_->text()));
+    const bool onlyChanged = onlyChanged_->isChecked();
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const fs::path& file = listed_[static_cast<std::size_t>(row)].file;
-        const bool shown = std::ranges::any_of(
-            found, [&](const sites::SiteEntry& site) { return site.file == file; });
+        const auto at = static_cast<std::size_t>(row);
+        const fs::path& file = listed_[at].file;
+        const bool shown = (!onlyChanged || current_[at] == false) &&
+                           std::ranges::any_of(found, [&](const sites::SiteEntry& site) {
+                               return site.file == file;
+                           });
         table_->setRowHidden(row, !shown);
     }
     updateButtons();
 }
 
+std::vector<int> SitesWindow::chosenRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        if (!table_->isRowHidden(index.row()))
+            rows.push_back(index.row());
+    std::ranges::sort(rows);
+    return rows;
+}
+
 std::optional<fs::path> SitesWindow::chosen() const {
-    const auto rows = table_->selectionModel()->selectedRows();
-    if (rows.isEmpty() || table_->isRowHidden(rows.first().row()))
+    const auto rows = chosenRows();
+    if (rows.size() != 1)
         return std::nullopt;
-    return listed_[static_cast<std::size_t>(rows.first().row())].file;
+    return listed_[static_cast<std::size_t>(rows.front())].file;
+}
+
+std::vector<fs::path> SitesWindow::chosenFiles() const {
+    std::vector<fs::path> files;
+    for (const int row : chosenRows())
+        files.push_back(listed_[static_cast<std::size_t>(row)].file);
+    return files;
 }
 
 bool SitesWindow::choose(const fs::path& file) {
+    return choose(std::vector<fs::path>{file});
+}
+
+bool SitesWindow::choose(const std::vector<fs::path>& files) {
+    QItemSelection rows;
+    std::size_t found = 0;
     for (int row = 0; row < table_->rowCount(); ++row)
-        if (listed_[static_cast<std::size_t>(row)].file == file) {
-            table_->selectRow(row);
-            updateButtons();
-            return true;
+        if (std::ranges::find(files, listed_[static_cast<std::size_t>(row)].file) != files.end()) {
+            rows.select(table_->model()->index(row, 0),
+                        table_->model()->index(row, ColumnCount - 1));
+            ++found;
         }
-    return false;
+    table_->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
+    updateButtons();
+    return found == files.size() && found > 0;
 }
 
 void SitesWindow::updateButtons() {
     const auto site = chosen();
     const bool deleted = deleted_->isChecked();
+    const auto rows = chosenRows();
+    const bool anyChanged = std::ranges::any_of(
+        rows, [&](int row) { return current_[static_cast<std::size_t>(row)] == false; });
     for (QPushButton* b : buttons_) {
         const QString name = b->objectName();
         if (name == QLatin1String("sitesNew"))
             b->setEnabled(!deleted);
         else if (name == QLatin1String("sitesDelete"))
             b->setEnabled(site.has_value());
-        else if (name == QLatin1String("sitesUpdate")) {
-            const auto rows = table_->selectionModel()->selectedRows();
-            const bool changed = site && !deleted && !rows.isEmpty() &&
-                                 current_[static_cast<std::size_t>(rows.first().row())] == false;
-            b->setEnabled(changed);
-        } else
+        else if (name == QLatin1String("sitesUpdate"))
+            b->setEnabled(anyChanged && !deleted);
+        else
             b->setEnabled(site.has_value() && !deleted);
     }
 }
@@ -253,7 +297,7 @@ void SitesWindow::withChosen(const std::function<std::optional<fs::path>(const f
     try {
         next = step(*site);
     } catch (const FileError& e) {
-        showCommandError(boxes_, this, QString::fromStdString(e.what()));
+        showCommandError(boxes_, this, e);
     }
     refresh();
     if (next)
@@ -304,9 +348,13 @@ void SitesWindow::deleteOrRestoreChosen() {
 }
 
 void SitesWindow::updateChosenFromTemplate() {
-    const auto site = chosen();
-    if (site)
-        emit templateUpdateRequested(shownPath(*site));
+    // Only the chosen sites whose template changed; the others are in line.
+    QStringList paths;
+    for (const int row : chosenRows())
+        if (current_[static_cast<std::size_t>(row)] == false)
+            paths << shownPath(listed_[static_cast<std::size_t>(row)].file);
+    if (!paths.isEmpty() && !deleted_->isChecked())
+        emit templateUpdateRequested(paths);
 }
 
 } // namespace tarvel::ui

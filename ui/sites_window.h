@@ -1,9 +1,11 @@
 #pragma once
 // The Sites window: the site library, searchable by name, customer, address
 // and notes, with each site's template, whether it is in line with it, and
-// its last transfer. It renames, duplicates, deletes and restores sites
-// itself; opening a site, making one from the form and applying a changed
-// template are the main window's, which it asks for through its signals.
+// its last transfer; it can list only the sites whose template changed since
+// it was applied. It renames, duplicates, deletes and restores sites itself;
+// opening a site, making one from the form and applying a changed template
+// to the chosen sites are the main window's, which it asks for through its
+// signals.
 
 #include "history/history_store.h"
 #include "sites/site_library.h"
@@ -47,10 +49,16 @@ public:
     QPushButton* button(const char* name) const;
     // Shows the deleted sites instead of the library, to restore one.
     void showDeleted(bool deleted);
-    // The file of the chosen site, when one is chosen.
+    // Lists only the sites whose template changed since it was applied.
+    void showOnlyChangedTemplates(bool only);
+    // The file of the chosen site, when exactly one is chosen.
     std::optional<std::filesystem::path> chosen() const;
+    // The files of every chosen site shown, in the list's order.
+    std::vector<std::filesystem::path> chosenFiles() const;
     // Chooses the row of the site in that file; false when it is not listed.
     bool choose(const std::filesystem::path& file);
+    // Chooses these sites' rows (and no other); false when one is not listed.
+    bool choose(const std::vector<std::filesystem::path>& files);
 
 public slots:
     // Lists the library again, keeping the chosen site and the search.
@@ -66,8 +74,8 @@ signals:
     void openRequested(const QString& path);
     // Make a new site from the form.
     void newSiteRequested();
-    // Apply the site's template again, with its preview.
-    void templateUpdateRequested(const QString& path);
+    // Apply each site's template again, with a preview per site.
+    void templateUpdateRequested(const QStringList& paths);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +83,8 @@ protected:
 private:
     void applySearch();
     void updateButtons();
+    // The chosen rows shown, in the list's order.
+    std::vector<int> chosenRows() const;
     // Runs a step on the chosen site and lists the library again, choosing
     // the file the step returns; a file error goes to the error box.
     void withChosen(
@@ -88,6 +98,7 @@ private:
     Confirm confirm_;
     QLineEdit* search_;
     QCheckBox* deleted_;
+    QCheckBox* onlyChanged_;
     QTableWidget* table_;
     std::vector<QPushButton*> buttons_;
     std::vector<sites::SiteEntry> listed_;

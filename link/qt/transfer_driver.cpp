@@ -13,10 +13,8 @@ public:
             &driver_, [d = &driver_] { emit d->writingNotCompleted(); }, Qt::QueuedConnection);
     }
     void writeRefused(const LinkError& error) override {
-        const QString message = QString::fromStdString(error.what());
         QMetaObject::invokeMethod(
-            &driver_, [d = &driver_, message] { emit d->writeRefused(message); },
-            Qt::QueuedConnection);
+            &driver_, [d = &driver_, error] { emit d->writeRefused(error); }, Qt::QueuedConnection);
     }
     void finished(const TransferResult& result) override {
         driver_.lastResult_ = result;

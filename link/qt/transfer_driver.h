@@ -59,7 +59,7 @@ signals:
     // Emitted from the event loop, after the transfer's step is over, so that
     // a slot may show a modal message box.
     void writingNotCompleted(); // "Writing not completed!", caption "Error"
-    void writeRefused(const QString& message);
+    void writeRefused(const tarvel::LinkError& error);
     void finished(const tarvel::TransferResult& result);
 
 private:

@@ -6,12 +6,13 @@
 namespace tarvel {
 
 LinkError deviceNotFound(const std::string& device) {
-    return LinkError("Specified device not found (" + device + ").", hints::kPortGone);
+    return LinkError(Message(TARVEL_MESSAGE("Specified device not found (%1)."), {device}),
+                     Message(hints::kPortGone));
 }
 
 LinkError cannotOpen(const std::string& device, int code, const std::string& systemText,
                      OpenRefusal why, const std::string& devicePath) {
-    std::string hint;
+    Message hint;
     switch (why) {
     case OpenRefusal::PermissionDenied:
         hint = permissionHint(deviceAccess(devicePath));
@@ -22,13 +23,14 @@ LinkError cannotOpen(const std::string& device, int code, const std::string& sys
     case OpenRefusal::Other:
         break;
     }
-    return LinkError("Can't open specified device " + device + " (Error " + std::to_string(code) +
-                         ", " + systemText + ")",
+    return LinkError(Message(TARVEL_MESSAGE("Can't open specified device %1 (Error %2, %3)"),
+                             {device, std::to_string(code), systemText}),
                      std::move(hint));
 }
 
 LinkError writeError(int code, const std::string& systemText) {
-    return LinkError("Write error (" + std::to_string(code) + "), " + systemText);
+    return LinkError(
+        Message(TARVEL_MESSAGE("Write error (%1), %2"), {std::to_string(code), systemText}));
 }
 
 } // namespace tarvel

@@ -19,7 +19,7 @@ void PrintTo(const BusyCase& c, std::ostream* os) {
 class BusyHintTest : public ::testing::TestWithParam<BusyCase> {};
 
 TEST_P(BusyHintTest, NamesTheHolderAndModemManagerOnlyWhereItFits) {
-    EXPECT_EQ(busyHint(GetParam().report), GetParam().hint);
+    EXPECT_EQ(busyHint(GetParam().report).english(), GetParam().hint);
 }
 
 const BusyCase kBusyCases[] = {
@@ -53,16 +53,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BusyHintTest, ::testing::ValuesIn(kBusyCases),
 
 TEST(PermissionHint, GivesTheGroupAndTheCommandToJoinIt) {
     DeviceAccess access{"root", "dialout", true, false, "alice"};
-    EXPECT_EQ(permissionHint(access), "The device belongs to the group dialout: join it with "
-                                      "'sudo usermod -aG dialout alice', then log out and in "
-                                      "again.");
+    EXPECT_EQ(permissionHint(access).english(),
+              "The device belongs to the group dialout: join it with "
+              "'sudo usermod -aG dialout alice', then log out and in "
+              "again.");
     access.userInGroup = true;
-    EXPECT_EQ(permissionHint(access), "You are in the group dialout, which may use the device, "
-                                      "but this session started before you joined it: log out "
-                                      "and in again.");
+    EXPECT_EQ(permissionHint(access).english(),
+              "You are in the group dialout, which may use the device, "
+              "but this session started before you joined it: log out "
+              "and in again.");
     access.groupMayUse = false;
-    EXPECT_EQ(permissionHint(access), "Only root may use the device.");
-    EXPECT_EQ(permissionHint(std::nullopt), "");
+    EXPECT_EQ(permissionHint(access).english(), "Only root may use the device.");
+    EXPECT_EQ(permissionHint(std::nullopt).english(), "");
 }
 
 } // namespace

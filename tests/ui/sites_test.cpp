@@ -7,6 +7,7 @@
 #include "sites/site_file.h"
 #include "sites/site_library.h"
 #include "ui/dialogs/apply_template_dialog.h"
+#include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
 #include "ui/form/compare_marks.h"
 #include "ui/form/form_document.h"
@@ -17,6 +18,8 @@
 #include "window_harness.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -68,6 +71,33 @@ sites::Template company() {
                                {*catalogue::find("editPCO_1"), *catalogue::find("editPCO_3")});
 }
 
+// The company's template after the console's object code changed.
+sites::Template changedCompany() {
+    sites::Template changed = company();
+    changed.values.setText("editPCO_3", "34CD");
+    return changed;
+}
+
+// A site's fields with company() applied.
+Configuration withCompany(const std::string& number) {
+    Configuration config = withNumber(number);
+    config.setText("editPCO_1", "0905111222");
+    config.setText("editPCO_3", "12AB");
+    return config;
+}
+
+// A site that had company() applied when it was made.
+sites::SiteInfo applied(const char* name) {
+    sites::SiteInfo info = named(name, "Jana");
+    sites::recordTemplate(company(), info);
+    return info;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 } // namespace
 
 class SitesTest : public QObject {
@@ -78,6 +108,10 @@ private slots:
     void templatePreviewAppliesTheTickedRowsAsOneStep();
     void saveAsTemplateSetsTheTickedFields();
     void saveOfAFileChangedElsewhereAsksFirst();
+    void templateIsRecordedInTheFormAtOnceAndUndoTakesItBack();
+    void newSiteDialogWaitsForAFreeName();
+    void newSiteFromTheFormTakesTheDialogsTexts();
+    void changedTemplateIsAppliedToTheChosenSitesOneByOne();
 };
 
 void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -261,6 +295,215 @@ void SitesTest::saveOfAFileChangedElsewhereAsksFirst() {
     // Saved here, the next save needs no question.
     h.window->btnUlozitClick();
     QCOMPARE(h.boxes.questions.size(), std::size_t(2));
+}
+
+// The record of the template belongs to the step that applies it: the title
+// shows the form modified even when no value changed, Save writes it, and
+// Undo takes it back with the values.
+void SitesTest::templateIsRecordedInTheFormAtOnceAndUndoTakesItBack() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    const fs::path file = commands.library().create(withNumber("0911"), named("Shop", "Jana"));
+    QVERIFY(h.window->openFile(QString::fromStdString(file.string())));
+    bool tickNone = false;
+    commands.setRunDialog([&](QDialog& dialog) {
+        auto* preview = qobject_cast<ui::ApplyTemplateDialog*>(&dialog);
+        for (int row = 0; preview && tickNone && row < preview->table()->rowCount(); ++row)
+            preview->table()->item(row, 0)->setCheckState(Qt::Unchecked);
+        return preview != nullptr;
+    });
+    ui::FormDocument& form = h.window->document();
+    QUndoStack& steps = h.window->undoSteps().stack();
+
+    QVERIFY(commands.applyToForm(company()));
+    QCOMPARE(form.unsaved().size(), std::size_t(2));
+    QVERIFY(h.window->isWindowModified());
+    h.window->menu().undo->trigger();
+    QVERIFY(form.unsaved().empty());
+    QVERIFY(!h.window->isWindowModified());
+    // Saved after the undo, the site records no template.
+    h.window->btnUlozitClick();
+    QCOMPARE(sites::SiteFile::open(file).info().templateName, std::string());
+
+    // Every row unticked: no value changes, yet the record is a step of its own.
+    tickNone = true;
+    const int before = steps.index();
+    QVERIFY(commands.applyToForm(company()));
+    QCOMPARE(steps.index(), before + 1);
+    QCOMPARE(valueIn(h.config, "editPCO_3"), std::string(""));
+    QVERIFY(h.window->isWindowModified());
+    h.window->btnUlozitClick();
+    QVERIFY(!h.window->isWindowModified());
+    const sites::SiteFile saved = sites::SiteFile::open(file);
+    QCOMPARE(saved.info().templateName, std::string("Company"));
+    QCOMPARE(saved.info().templateDigest, company().digest());
+    QCOMPARE(saved.info().customer, std::string("Jana"));
+    // Once the file records it, applying it again with nothing to change is no step.
+    QVERIFY(commands.applyToForm(company()));
+    QCOMPARE(steps.index(), before + 1);
+    QVERIFY(!h.window->isWindowModified());
+
+    // A template applied to a form that is then replaced leaves no record behind.
+    tickNone = false;
+    QVERIFY(commands.applyToForm(changedCompany()));
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    h.window->btnVycistitClick();
+    QVERIFY(form.unsaved().empty());
+    QVERIFY(h.boxes.shown.empty());
+}
+
+void SitesTest::newSiteDialogWaitsForAFreeName() {
+    ui::NewSiteDialog dialog("site", {"Bakery", "Farm"});
+    QVERIFY(dialog.okButton()->isEnabled());
+    struct Case {
+        const char* name;
+        bool accepted;
+    };
+    const Case cases[] = {{"", false},       {"   ", false},    {"Shop", true},
+                          {"bakery", false}, {" Farm ", false}, {"Farm 2", true}};
+    for (const Case& c : cases) {
+        dialog.name()->setText(c.name);
+        QVERIFY2(dialog.okButton()->isEnabled() == c.accepted, c.name);
+        // A taken name says why; an empty one needs no words.
+        const bool taken = !c.accepted && !QString(c.name).trimmed().isEmpty();
+        QVERIFY2(dialog.problem()->isVisibleTo(&dialog) == taken, c.name);
+    }
+    for (QLineEdit* field : {dialog.name(), dialog.customer(), dialog.address(), dialog.notes()})
+        QVERIFY(!field->accessibleName().isEmpty());
+}
+
+void SitesTest::newSiteFromTheFormTakesTheDialogsTexts() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    commands.library().create(withNumber("1"), named("Bakery", "Peter"));
+    const QString loose = dir.filePath("gate.tvl");
+    saveConfiguration(withNumber("0911"), loose.toStdString());
+    QVERIFY(h.window->openFile(loose));
+
+    QString proposed;
+    bool accept = false;
+    commands.setRunDialog([&](QDialog& dialog) {
+        if (qobject_cast<ui::ApplyTemplateDialog*>(&dialog))
+            return true;
+        auto* site = qobject_cast<ui::NewSiteDialog*>(&dialog);
+        if (!site)
+            return false;
+        proposed = site->name()->text();
+        site->name()->setText("Gate North");
+        QTest::keyClicks(site->customer(), "Jana");
+        QTest::keyClicks(site->address(), "Hlavna 1");
+        QTest::keyClicks(site->notes(), "key at the neighbour");
+        return accept && site->okButton()->isEnabled();
+    });
+    QVERIFY(commands.applyToForm(company())); // recorded in the new site too
+    commands.showSites();
+    ui::SitesWindow* window = commands.sitesWindow();
+    window->button("sitesNew")->click();
+    QCOMPARE(proposed, QString("gate"));
+    QCOMPARE(commands.library().list().sites.size(), std::size_t(1)); // cancelled
+
+    accept = true;
+    window->button("sitesNew")->click();
+    const auto site = commands.library().findSite("Gate North");
+    QVERIFY(site);
+    QCOMPARE(site->info.customer, std::string("Jana"));
+    QCOMPARE(site->info.address, std::string("Hlavna 1"));
+    QCOMPARE(site->info.notes, std::string("key at the neighbour"));
+    QCOMPARE(site->info.templateDigest, company().digest());
+    QCOMPARE(valueIn(sites::SiteFile::open(site->file).configuration(), "editPCO_3"),
+             std::string("12AB"));
+    // The form belongs to the new site, as it is.
+    QCOMPARE(h.window->document().path(), QString::fromStdU16String(site->file.u16string()));
+    QVERIFY(!h.window->isWindowModified());
+    QCOMPARE(window->chosen(), std::optional<fs::path>(site->file));
+    QVERIFY(h.boxes.shown.empty());
+}
+
+// Four sites had the company's template applied, which then changed. The
+// installer lists those, chooses them and goes through one preview per site:
+// the form's own site goes through the form, one preview is cancelled, and
+// another program saves one site while its preview is open.
+void SitesTest::changedTemplateIsAppliedToTheChosenSitesOneByOne() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+    const fs::path bakery = library.create(withCompany("1"), applied("Bakery"));
+    const fs::path farm = library.create(withCompany("2"), applied("Farm"));
+    const fs::path garage = library.create(withCompany("3"), applied("Garage"));
+    const fs::path shop = library.create(withCompany("4"), applied("Shop"));
+    sites::SiteInfo inLine = named("Mill", "Jana");
+    sites::recordTemplate(changedCompany(), inLine);
+    const fs::path mill = library.create(withCompany("5"), inLine);
+    library.create(withNumber("6"), named("Loose", "Peter"));
+    library.saveTemplate(changedCompany());
+    QVERIFY(h.window->openFile(QString::fromStdU16String(bakery.u16string())));
+    const std::string farmBytes = bytesOf(farm);
+
+    commands.showSites();
+    ui::SitesWindow* window = commands.sitesWindow();
+    window->showOnlyChangedTemplates(true);
+    QCOMPARE(visibleRows(window->table()), 4);
+    window->showOnlyChangedTemplates(false);
+    QCOMPARE(visibleRows(window->table()), 6);
+    // A site in line among the chosen is passed over.
+    QVERIFY(window->choose({bakery, farm, garage, mill, shop}));
+    QVERIFY(!window->button("sitesOpen")->isEnabled()); // one site at a time
+    QVERIFY(window->button("sitesUpdate")->isEnabled());
+
+    QStringList titles;
+    QStringList firstColumn;
+    commands.setRunDialog([&](QDialog& dialog) {
+        auto* preview = qobject_cast<ui::ApplyTemplateDialog*>(&dialog);
+        if (!preview)
+            return false;
+        titles << preview->windowTitle();
+        QTableWidget* rows = preview->table();
+        firstColumn << rows->horizontalHeaderItem(ui::ApplyTemplateDialog::SiteValue)->text();
+        if (rows->rowCount() != 1 ||
+            rows->item(0, ui::ApplyTemplateDialog::TemplateValue)->text() != "34CD")
+            return false;
+        if (titles.size() == 2)
+            return false;       // Farm: cancelled
+        if (titles.size() == 4) // Shop: another program saves it meanwhile
+            saveConfiguration(withNumber("0944"), shop);
+        return true;
+    });
+    window->button("sitesUpdate")->click();
+
+    QCOMPARE(titles,
+             (QStringList{"Apply template Company", "Apply template Company to Farm",
+                          "Apply template Company to Garage", "Apply template Company to Shop"}));
+    QCOMPARE(firstColumn[0], QString("In the form"));
+    QCOMPARE(firstColumn[1], QString("In the site"));
+    // The form's own site: applied in the form and saved, as one undo step.
+    QCOMPARE(valueIn(h.config, "editPCO_3"), std::string("34CD"));
+    QVERIFY(!h.window->isWindowModified());
+    QCOMPARE(sites::SiteFile::open(bakery).info().templateDigest, changedCompany().digest());
+    // Cancelled: not a byte changed.
+    QCOMPARE(bytesOf(farm), farmBytes);
+    // Accepted: saved with the new value and the record.
+    const sites::SiteFile updated = sites::SiteFile::open(garage);
+    QCOMPARE(valueIn(updated.configuration(), "editPCO_3"), std::string("34CD"));
+    QCOMPARE(valueIn(updated.configuration(), "editTCV1_1"), std::string("3"));
+    QCOMPARE(updated.info().templateDigest, changedCompany().digest());
+    QCOMPARE(updated.info().customer, std::string("Jana"));
+    // Changed meanwhile: noticed, and left as the other program saved it.
+    QCOMPARE(h.boxes.warnings.size(), std::size_t(1));
+    QVERIFY(h.boxes.warnings[0].text.contains("Shop was changed by another program"));
+    QCOMPARE(valueIn(sites::SiteFile::open(shop).configuration(), "editTCV1_1"),
+             std::string("0944"));
+    QVERIFY(h.boxes.shown.empty());
+
+    // The list follows: only the cancelled and the changed sites still wait.
+    window->showOnlyChangedTemplates(true);
+    QCOMPARE(visibleRows(window->table()), 2);
+    QVERIFY(window->choose({farm, shop}));
 }
 
 QTEST_MAIN(SitesTest)

@@ -30,6 +30,8 @@ public:
     std::string deviceName() const override { return name_; }
     void open() override {
         ++opens;
+        if (failure)
+            throw *failure;
         if (!refusal.empty())
             throw LinkError(refusal);
         open_ = true;
@@ -39,7 +41,8 @@ public:
     }
     std::size_t read(std::span<std::uint8_t>) override { return 0; }
 
-    std::string refusal; // the open error; empty: opens
+    std::string refusal;              // the open error; empty: opens
+    std::optional<LinkError> failure; // an open error as the ports give it, before `refusal`
     bool writesComplete = true;
     int opens = 0;
 

@@ -13,28 +13,47 @@
 namespace tarvel::ui {
 
 ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
-                                         std::vector<FieldDifference> rows, QWidget* parent)
+                                         std::vector<FieldDifference> rows, QWidget* parent,
+                                         const QString& siteName)
     : QDialog(parent), rows_(std::move(rows)), table_(new QTableWidget(this)) {
     setObjectName("applyTemplateDialog");
-    setWindowTitle(tr("Apply template %1").arg(templateName));
     resize(760, 420);
-
-    auto* intro = new QLabel(
-        rows_.empty()
-            ? tr("The form already holds every value the template %1 sets.").arg(templateName)
-            : (rows_.size() == 1 ? tr("The template %1 changes this field.").arg(templateName)
-                                 : tr("The template %1 changes these %2 fields.")
-                                       .arg(templateName)
-                                       .arg(rows_.size())) +
-                  tr(" Untick a row to keep the form's value; applying is one step that Undo "
-                     "takes back."),
-        this);
+    QString introText;
+    if (siteName.isEmpty()) {
+        setWindowTitle(tr("Apply template %1").arg(templateName));
+        introText =
+            rows_.empty()
+                ? tr("The form already holds every value the template %1 sets.").arg(templateName)
+                : (rows_.size() == 1 ? tr("The template %1 changes this field.").arg(templateName)
+                                     : tr("The template %1 changes these %2 fields.")
+                                           .arg(templateName)
+                                           .arg(rows_.size())) +
+                      tr(" Untick a row to keep the form's value; applying is one step that Undo "
+                         "takes back.");
+    } else {
+        setWindowTitle(tr("Apply template %1 to %2").arg(templateName, siteName));
+        if (rows_.empty())
+            introText = tr("The site %1 already holds every value the template %2 sets; Apply "
+                           "records the template in it.")
+                            .arg(siteName, templateName);
+        else
+            introText = (rows_.size() == 1
+                             ? tr("The template %1 changes this field of the site %2.")
+                                   .arg(templateName, siteName)
+                             : tr("The template %1 changes these %2 fields of the site %3.")
+                                   .arg(templateName, QString::number(rows_.size()), siteName)) +
+                        tr(" Untick a row to keep the site's value; Apply saves the site, Cancel "
+                           "leaves it as it is.");
+    }
+    auto* intro = new QLabel(introText, this);
     intro->setWordWrap(true);
 
     table_->setObjectName("applyTemplateRows");
     table_->setAccessibleName(tr("Fields the template changes"));
     table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({tr("Field"), tr("In the form"), tr("In the template")});
+    table_->setHorizontalHeaderLabels({tr("Field"),
+                                       siteName.isEmpty() ? tr("In the form") : tr("In the site"),
+                                       tr("In the template")});
     table_->setRowCount(static_cast<int>(rows_.size()));
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,7 +1,8 @@
 #pragma once
 // Edit > Apply template...: what the template would change in the form, one
 // row per field (caption, the form's value, the template's), each with a tick;
-// all are ticked at first, and only the ticked rows are applied.
+// all are ticked at first, and only the ticked rows are applied. The same
+// preview over a site's file, for the Sites window's update of a site.
 
 #include "model/configuration_diff.h"
 
@@ -19,8 +20,9 @@ class ApplyTemplateDialog final : public QDialog {
 public:
     enum Column { Caption, SiteValue, TemplateValue, ColumnCount };
 
+    // With `siteName`, the rows are the changes to that site's file.
     ApplyTemplateDialog(const QString& templateName, std::vector<FieldDifference> rows,
-                        QWidget* parent = nullptr);
+                        QWidget* parent = nullptr, const QString& siteName = {});
 
     QTableWidget* table() const { return table_; }
     // The rows ticked now, in their order.

@@ -59,12 +59,24 @@ SaveChoice QtMessageBoxes::askSaveChanges(QWidget* parent, const QString& text) 
     }
 }
 
+QString errorText(const std::exception& error) {
+    if (const auto* message = dynamic_cast<const MessageError*>(&error))
+        return messageText(message->message());
+    return messageText(error.what());
+}
+
 void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,
                       const QString& hint) {
-    QString text = errorBoxText(messageText(message));
+    QString text = errorBoxText(message);
     if (!hint.isEmpty())
-        text += QStringLiteral("\n\n") + messageText(hint);
+        text += QStringLiteral("\n\n") + hint;
     boxes.error(parent, applicationTitle(), text);
+}
+
+void showCommandError(MessageBoxes& boxes, QWidget* parent, const std::exception& error) {
+    const auto* message = dynamic_cast<const MessageError*>(&error);
+    showCommandError(boxes, parent, errorText(error),
+                     message ? messageText(message->hintMessage()) : QString());
 }
 
 } // namespace tarvel::ui

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <exception>
+
 class QWidget;
 
 namespace tarvel::ui {
@@ -50,9 +52,16 @@ public:
     SaveChoice askSaveChanges(QWidget* parent, const QString& text) override;
 };
 
+// What an error says in the window's language: a message error's message
+// translated, another's text as messageText reads it.
+QString errorText(const std::exception& error);
+
 // The error of a command, captioned with the application title; a hint for
-// the installer, when there is one, follows as a paragraph of its own.
+// the installer, when there is one, follows as a paragraph of its own. Both
+// texts are in the window's language already.
 void showCommandError(MessageBoxes& boxes, QWidget* parent, const QString& message,
                       const QString& hint = {});
+// An error of a command: a message error with its hint, each translated.
+void showCommandError(MessageBoxes& boxes, QWidget* parent, const std::exception& error);
 
 } // namespace tarvel::ui

@@ -21,12 +21,21 @@ void FormDocument::markKept(const QString& path) {
     state_.path = path;
     state_.kept = config_;
     state_.sent.reset();
+    state_.unsaved.clear();
     if (!settle() && pathChanged)
         emit changed();
 }
 
 void FormDocument::markSent() {
     state_.sent = config_;
+    settle();
+}
+
+void FormDocument::setUnsaved(FileEntry entry) {
+    std::erase_if(state_.unsaved, [&](const FileEntry& held) {
+        return held.section == entry.section && held.key == entry.key;
+    });
+    state_.unsaved.push_back(std::move(entry));
     settle();
 }
 
@@ -42,7 +51,7 @@ void FormDocument::update() {
 }
 
 bool FormDocument::settle() {
-    const bool modified = !(config_ == state_.kept);
+    const bool modified = !(config_ == state_.kept) || !state_.unsaved.empty();
     const bool sentNotSaved = modified && state_.sent && config_ == *state_.sent;
     if (modified == modified_ && sentNotSaved == sentNotSaved_)
         return false;

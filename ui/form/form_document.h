@@ -1,9 +1,9 @@
 #pragma once
 // Which file the form belongs to and whether it has changed since it was last
-// opened, saved or read. A send does not make the file hold the form: after
-// one, the form stays modified until it is saved, and says it was sent. "Changed" means the values
-// differ from those of that moment, so typing a value back or undoing an edit makes the form
-// unchanged again.
+// opened, saved or read (or holds entries its file does not). A send does not make the file hold
+// the form: after one, the form stays modified until it is saved, and says it was sent. "Changed"
+// means the values differ from those of that moment, so typing a value back or undoing an edit
+// makes the form unchanged again.
 
 #include "model/configuration.h"
 
@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tarvel::ui {
 
@@ -18,11 +20,21 @@ class FormDocument final : public QObject {
     Q_OBJECT
 
 public:
+    // An entry of a section besides the fields ([Site] Template, say) that
+    // the form's next save writes into its file.
+    struct FileEntry {
+        std::string section;
+        std::string key;
+        std::string value; // as the file holds it
+        friend bool operator==(const FileEntry&, const FileEntry&) = default;
+    };
+
     // What an undo step puts back besides the values.
     struct State {
         QString path;       // empty: the form belongs to no file
         Configuration kept; // the values when the form was last opened, saved or read
         std::optional<Configuration> sent; // the values last sent, until the form is kept
+        std::vector<FileEntry> unsaved;    // until the form is kept
     };
 
     FormDocument(Configuration& config, QObject* parent = nullptr);
@@ -39,6 +51,10 @@ public:
     void markKept() { markKept(state_.path); }
     // The dialer holds the form as it stands now; the file does not change.
     void markSent();
+    // An entry the next save writes (replacing one of that section and key);
+    // the form is modified until it is kept. Open, Read and Clear drop it.
+    void setUnsaved(FileEntry entry);
+    const std::vector<FileEntry>& unsaved() const { return state_.unsaved; }
 
     const State& state() const { return state_; }
     void restore(const State& state);

@@ -43,8 +43,32 @@ QString messageText(const QString& text) {
     return out;
 }
 
+namespace {
+
+QString filled(const Message& message) {
+    if (!message.translatable())
+        return QString::fromStdString(message.pattern());
+    const QString pattern = QCoreApplication::translate("Messages", message.pattern().c_str());
+    std::vector<std::string> arguments;
+    for (const Message& argument : message.arguments())
+        arguments.push_back(filled(argument).toStdString());
+    return QString::fromStdString(fillPlaces(pattern.toStdString(), arguments));
+}
+
+} // namespace
+
+QString messageText(const Message& message) {
+    if (!message.translatable())
+        return messageText(QString::fromStdString(message.pattern()));
+    return filled(message);
+}
+
 QString messageText(std::string_view utf8) {
     return messageText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+QString messageText(const std::string& utf8) {
+    return messageText(std::string_view(utf8));
 }
 
 QString messageText(const char* utf8) {

@@ -5,8 +5,11 @@
 // the first in translations/catalogue_texts.cpp, the others where they are
 // marked.
 
+#include "text/message.h"
+
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace tarvel::ui {
@@ -19,7 +22,13 @@ QString lookText(const char* utf8);
 // quoted names are taken out, the rest translated as "…%1…%2", and put back;
 // a message without a translation stays as it is.
 QString messageText(std::string_view utf8);
+QString messageText(const std::string& utf8);
 QString messageText(const QString& text);
 QString messageText(const char* utf8);
+// A message of the rooms below the window in the window's language: its
+// pattern translated (context "Messages") and its arguments filled in, a
+// verbatim argument as it is. A message that is verbatim as a whole is read
+// as messageText(QString) reads it.
+QString messageText(const Message& message);
 
 } // namespace tarvel::ui

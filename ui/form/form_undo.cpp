@@ -57,7 +57,8 @@ public:
 
     bool changesNothing() const {
         return before_ == after_ &&
-               (!documentBefore_ || documentBefore_->path == documentAfter_->path);
+               (!documentBefore_ || (documentBefore_->path == documentAfter_->path &&
+                                     documentBefore_->unsaved == documentAfter_->unsaved));
     }
 
 protected:

@@ -1,6 +1,5 @@
 #include "ui/window/command_context.h"
 
-#include "link/serial_line.h"
 #include "ui/dialogs/error_box.h"
 
 #include <exception>
@@ -10,11 +9,8 @@ namespace tarvel::ui {
 void CommandContext::guarded(const std::function<void()>& command) const {
     try {
         command();
-    } catch (const LinkError& error) {
-        showCommandError(parts.boxes, &window, QString::fromStdString(error.what()),
-                         QString::fromStdString(error.hint()));
     } catch (const std::exception& error) {
-        showCommandError(parts.boxes, &window, QString::fromStdString(error.what()));
+        showCommandError(parts.boxes, &window, error);
     }
 }
 

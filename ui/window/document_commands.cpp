@@ -187,7 +187,13 @@ bool DocumentCommands::saveForm(bool chooseFile) {
     }
     bool saved = false;
     context_.guarded([&] {
-        saveConfiguration(context_.parts.config, toPath(path));
+        // The fields and the entries the form holds for its file, in one replacement.
+        rewriteProfileFile(toPath(path),
+                           [&](ProfileDocument& file, const std::optional<std::string>&) {
+                               writeConfiguration(context_.parts.config, file);
+                               for (const FormDocument::FileEntry& entry : document_->unsaved())
+                                   file.write(entry.section, entry.key, entry.value);
+                           });
         document_->markKept(path);
         recent_->add(path);
         fillRecentMenu();

@@ -3,11 +3,13 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "history/transfer_log.h"
+#include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_file.h"
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/local_path.h"
+#include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
@@ -72,13 +74,12 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
     connect(saveAsTemplate_, &QAction::triggered, this, &SiteCommands::saveAsTemplate);
     connect(applyTemplate_, &QAction::triggered, this, &SiteCommands::applyTemplate);
 
-    connect(&document_, &DocumentCommands::opened, this, [this](const QString& path) {
-        pending_.reset(); // a template applied to another form
-        remember(path);
-    });
+    connect(&document_, &DocumentCommands::opened, this,
+            [this](const QString& path) { remember(path); });
     connect(&document_, &DocumentCommands::saved, this, [this](const QString& path) {
-        recordPendingTemplate(path);
         remember(path);
+        if (window_)
+            window_->refresh(); // the site's template state, say
     });
     document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
 }
@@ -123,22 +124,22 @@ bool SiteCommands::mayOverwrite(const QString& path) {
     return false;
 }
 
-void SiteCommands::recordPendingTemplate(const QString& path) {
-    if (!pending_)
+void SiteCommands::recordInForm(const sites::Template& applied) {
+    sites::SiteInfo wanted;
+    sites::recordTemplate(applied, wanted);
+    FormDocument& form = document_.document();
+    // What the form's file and the form's entries record now.
+    ProfileDocument recorded;
+    if (!form.path().isEmpty())
+        if (const auto bytes = readFileBytes(toPath(form.path())))
+            recorded = ProfileDocument::parse(*bytes);
+    for (const FormDocument::FileEntry& entry : form.unsaved())
+        recorded.write(entry.section, entry.key, entry.value);
+    const sites::SiteInfo now = sites::readSiteInfo(recorded);
+    if (now.templateName == wanted.templateName && now.templateDigest == wanted.templateDigest)
         return;
-    const sites::Template applied = *pending_;
-    pending_.reset();
-    context_.guarded([&] {
-        rewriteProfileFile(
-            toPath(path), [&](ProfileDocument& document, const std::optional<std::string>&) {
-                sites::SiteInfo info = sites::readSiteInfo(document);
-                sites::recordTemplate(applied, info);
-                document.write(sites::kSiteSection, "Template", exactValue(info.templateName));
-                document.write(sites::kSiteSection, "TemplateDigest", info.templateDigest);
-            });
-    });
-    if (window_)
-        window_->refresh();
+    form.setUnsaved({sites::kSiteSection, "Template", exactValue(wanted.templateName)});
+    form.setUnsaved({sites::kSiteSection, "TemplateDigest", wanted.templateDigest});
 }
 
 void SiteCommands::showSites() {
@@ -147,33 +148,36 @@ void SiteCommands::showSites() {
         connect(window_, &SitesWindow::openRequested, this,
                 [this](const QString& path) { document_.openFile(path); });
         connect(window_, &SitesWindow::newSiteRequested, this, &SiteCommands::newSiteFromForm);
-        connect(window_, &SitesWindow::templateUpdateRequested, this, [this](const QString& path) {
-            if (!document_.openFile(path))
-                return;
-            context_.guarded([&] {
-                const sites::SiteFile site = sites::SiteFile::open(toPath(path));
-                if (applyToForm(library_.findTemplate(site.info().templateName)))
-                    document_.save();
-            });
-        });
+        connect(window_, &SitesWindow::templateUpdateRequested, this,
+                &SiteCommands::updateFromTemplates);
     }
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
+QWidget* SiteCommands::dialogParent() const {
+    return window_ && window_->isVisible() ? static_cast<QWidget*>(window_) : &context_.window;
+}
+
 void SiteCommands::newSiteFromForm() {
-    QWidget* parent = window_ ? static_cast<QWidget*>(window_) : &context_.window;
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(parent, tr("New site"), tr("Name of the site:"), QLineEdit::Normal,
-                              QFileInfo(document_.document().path()).completeBaseName(), &ok)
-            .trimmed();
-    if (!ok || name.isEmpty())
+    QStringList taken;
+    for (const sites::SiteEntry& site : library_.list().sites)
+        taken << fromBytes(site.info.name);
+    NewSiteDialog dialog(QFileInfo(document_.document().path()).completeBaseName(), taken,
+                         dialogParent());
+    if (!runDialog_(dialog))
         return;
     context_.guarded([&] {
-        sites::SiteInfo info;
-        info.name = toBytes(name);
+        // A template applied to the form goes into the new site's record.
+        ProfileDocument entries;
+        for (const FormDocument::FileEntry& entry : document_.document().unsaved())
+            entries.write(entry.section, entry.key, entry.value);
+        sites::SiteInfo info = sites::readSiteInfo(entries);
+        info.name = toBytes(dialog.name()->text().trimmed());
+        info.customer = toBytes(dialog.customer()->text().trimmed());
+        info.address = toBytes(dialog.address()->text().trimmed());
+        info.notes = toBytes(dialog.notes()->text().trimmed());
         const QString path = shownPath(library_.create(context_.parts.config, info));
         document_.document().markKept(path);
         remember(path);
@@ -220,10 +224,60 @@ bool SiteCommands::applyToForm(const sites::Template& chosen) {
     if (!runDialog_(preview))
         return false;
     const std::vector<FieldDifference> rows = preview.chosen();
-    document_.undo().record(tr("Apply template %1").arg(fromBytes(chosen.name)),
-                            [&] { sites::applyChanges(rows, config); });
-    pending_ = chosen;
+    // The values and the record of the template: one step, which Save writes.
+    document_.undo().record(tr("Apply template %1").arg(fromBytes(chosen.name)), [&] {
+        sites::applyChanges(rows, config);
+        recordInForm(chosen);
+    });
     return true;
+}
+
+void SiteCommands::updateFromTemplates(const QStringList& paths) {
+    const QString formFile = document_.document().path().isEmpty()
+                                 ? QString()
+                                 : sites::comparablePath(document_.document().path());
+    for (const QString& path : paths) {
+        if (!formFile.isEmpty() && sites::comparablePath(path) == formFile) {
+            // The form's own site: through the form, so that the form stays its file.
+            if (!document_.openFile(path))
+                continue;
+            context_.guarded([&] {
+                const sites::SiteFile site = sites::SiteFile::open(toPath(path));
+                if (applyToForm(library_.findTemplate(site.info().templateName)))
+                    document_.save();
+            });
+            continue;
+        }
+        context_.guarded([&] { updateSiteFile(toPath(path)); });
+    }
+    if (window_)
+        window_->refresh();
+}
+
+void SiteCommands::updateSiteFile(const fs::path& file) {
+    sites::SiteFile site = sites::SiteFile::open(file);
+    const sites::Template applied = library_.findTemplate(site.info().templateName);
+    const QString siteName =
+        site.info().name.empty() ? shownPath(file.stem()) : fromBytes(site.info().name);
+    ApplyTemplateDialog preview(fromBytes(applied.name),
+                                sites::templateChanges(applied, site.configuration()),
+                                dialogParent(), siteName);
+    if (!runDialog_(preview))
+        return; // the site stays as it was
+    Configuration config = site.configuration();
+    sites::applyChanges(preview.chosen(), config);
+    sites::SiteInfo info = site.info();
+    sites::recordTemplate(applied, info);
+    try {
+        site.save(config, info);
+    } catch (const sites::SiteChanged&) {
+        context_.parts.boxes.warning(
+            dialogParent(), applicationTitle(),
+            tr("The site %1 was changed by another program while its preview was open, so the "
+               "template was not applied to it. Its file is as that program saved it; update it "
+               "again to see the template's changes over it.")
+                .arg(siteName));
+    }
 }
 
 } // namespace tarvel::ui

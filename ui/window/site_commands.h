@@ -2,8 +2,8 @@
 // Sites and templates: File > Sites... (the site library), File > Save as
 // template..., Edit > Apply template... with its preview, and the Sites
 // window's requests. It also keeps Save from overwriting a file another
-// program changed since the form was opened from it, and records a template
-// applied to a site in the site's file when the form is next saved there.
+// program changed since the form was opened from it. A template applied to
+// the form is recorded in the form's [Site] section, which its next save writes.
 
 #include "sites/site_library.h"
 #include "sites/site_template.h"
@@ -70,13 +70,22 @@ public:
     bool applyToForm(const sites::Template& chosen);
     // A new site in the library from the form; the form belongs to it after.
     void newSiteFromForm();
+    // Applies each site's template again, one site after the other, each
+    // with its own preview and saved when it is accepted. The form's own
+    // site is applied to the form and saved.
+    void updateFromTemplates(const QStringList& paths);
 
 private:
     // Save's check: true when the file is as it was opened or saved here, or
     // the installer chooses to overwrite it.
     bool mayOverwrite(const QString& path);
     void remember(const QString& path);
-    void recordPendingTemplate(const QString& path);
+    // The form records `applied` in its [Site] section (for its next save).
+    void recordInForm(const sites::Template& applied);
+    // One site of updateFromTemplates() that is not the form's: its preview,
+    // then its save.
+    void updateSiteFile(const std::filesystem::path& file);
+    QWidget* dialogParent() const;
 
     CommandContext context_;
     DocumentCommands& document_;
@@ -91,8 +100,6 @@ private:
     SitesWindow* window_ = nullptr;
     // The bytes of each file as the form last opened or saved it.
     std::map<QString, std::optional<std::string>> seen_;
-    // A template applied to the form, recorded in the file the form is next saved to.
-    std::optional<sites::Template> pending_;
 };
 
 } // namespace tarvel::ui

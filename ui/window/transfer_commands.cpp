@@ -111,8 +111,8 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
         context_.parts.boxes.error(messageParent(), messageText(texts::kErrorCaption),
                                    messageText(texts::kWritingNotCompleted));
     });
-    connect(driver_, &TransferDriver::writeRefused, this, [this](const QString& message) {
-        showCommandError(context_.parts.boxes, messageParent(), message);
+    connect(driver_, &TransferDriver::writeRefused, this, [this](const LinkError& error) {
+        showCommandError(context_.parts.boxes, messageParent(), error);
     });
     connect(driver_, &TransferDriver::finished, this, [this](const TransferResult& result) {
         if (!running_)
@@ -155,7 +155,7 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)
                 text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
-            showCommandError(boxes, window, text, QString::fromStdString(end->hint));
+            showCommandError(boxes, window, text, messageText(end->hint));
         }
         if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
             reportReadNotes(boxes, window, ended_->notes);
@@ -324,7 +324,7 @@ template <typename Keep> static void keepInHistory(const CommandContext& context
         showCommandError(
             context.parts.boxes, &context.window,
             TransferCommands::tr("The transfer is done, but the history could not keep it: %1")
-                .arg(QString::fromStdString(e.what())));
+                .arg(errorText(e)));
     }
 }
 

@@ -1,7 +1,12 @@
 // The window in each of its languages: no text left untranslated (a marker
-// stands in for every text the language's file lacks), and no caption,
-// label or button text cut by the form's fixed geometry.
+// stands in for every text the language's file lacks), the messages of the
+// rooms below the window included, and no caption, label or button text cut
+// by the form's fixed geometry.
 
+#include "link/failure.h"
+#include "ports/port_problems.h"
+#include "ports/qt/open_errors.h"
+#include "ui/form/form_texts.h"
 #include "ui/sheet.h"
 #include "window_harness.h"
 
@@ -12,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -53,6 +59,67 @@ QStringList textsOf(QWidget* window) {
     return texts;
 }
 
+// The error boxes of commands that fail on a file or a port, each way the
+// files and the ports tell it, and a failed transfer's messages as the window
+// words them.
+QStringList provokedMessages() {
+    QStringList texts;
+    QTemporaryDir dir;
+    {
+        WindowHarness h;
+        h.paths.save = dir.filePath(QStringLiteral("missing-folder/dialer.tvl"));
+        h.window->btnUlozitClick();
+        h.paths.open = dir.filePath(QStringLiteral("nothing.tvl"));
+        h.window->btnOtvoritClick();
+        QFile foreign(dir.filePath(QStringLiteral("notes.tvl")));
+        if (foreign.open(QIODevice::WriteOnly))
+            foreign.write("[Other]\nkey=value\n");
+        foreign.close();
+        h.paths.open = foreign.fileName();
+        h.window->btnOtvoritClick();
+
+        const LinkError denied =
+            cannotOpen("ttyUSB0", 13, "Permission denied", OpenRefusal::Other, "/dev/ttyUSB0");
+        const std::vector<LinkError> refusals = {
+            deviceNotFound("ttyUSB0"),
+            writeError(5, "Input/output error"),
+            LinkError(denied.message(),
+                      permissionHint(DeviceAccess{"root", "dialout", true, false, "alice"})),
+            LinkError(denied.message(),
+                      permissionHint(DeviceAccess{"root", "dialout", true, true, "alice"})),
+            LinkError(denied.message(),
+                      permissionHint(DeviceAccess{"root", "dialout", false, false, "alice"})),
+            LinkError(denied.message(), busyHint({{{10, "flock"}, {11, "sleep"}}, true, false})),
+            LinkError(denied.message(), busyHint({{{612, "ModemManager"}}, true, true})),
+            LinkError(denied.message(), busyHint({{}, false, true})),
+            LinkError(denied.message(), busyHint({{}, false, false})),
+        };
+        for (const LinkError& refusal : refusals) {
+            h.line.failure = refusal;
+            h.window->btnNacitatClick();
+        }
+        for (const ShownBox& box : h.boxes.shown)
+            texts << box.text;
+    }
+    for (const Failure& failure :
+         {failures::noAnswer(), failures::recordNotConfirmed(57, 294),
+          failures::sendStopped(57, 294), failures::answersStopped(120, 335),
+          failures::answersOutOfStep(), failures::lineLost()})
+        texts << ui::messageText(failure.message) + QStringLiteral("\n\n") +
+                     ui::messageText(failure.hint);
+    return texts;
+}
+
+// The lines of `texts` that carry the marker (`marked`) or lack it.
+QStringList linesWhereMarker(const QStringList& texts, bool marked) {
+    QStringList found;
+    for (const QString& text : texts)
+        for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            if (line.contains(QString::fromUtf8(kMarker)) == marked)
+                found << line;
+    return found;
+}
+
 } // namespace
 
 class LanguagesTest : public QObject {
@@ -61,6 +128,8 @@ class LanguagesTest : public QObject {
 private slots:
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void everyMessageIsTranslated_data() { everyTextIsTranslated_data(); }
+    void everyMessageIsTranslated();
     void everyTextFits_data() { everyTextIsTranslated_data(); }
     void everyTextFits();
 };
@@ -94,6 +163,26 @@ void LanguagesTest::everyTextIsTranslated() {
     }
     QCoreApplication::removeTranslator(&translation);
     QCoreApplication::removeTranslator(&marker);
+}
+
+void LanguagesTest::everyMessageIsTranslated() {
+    QFETCH(QString, language);
+    MarkingTranslator marker;
+    QCoreApplication::installTranslator(&marker);
+    // With the marker alone every line must carry it: a sentence that never
+    // meets a translator would otherwise pass for translated.
+    const QStringList english = provokedMessages();
+    QCOMPARE(english.size(), 18);
+    const QStringList unseen = linesWhereMarker(english, false);
+    QVERIFY2(unseen.isEmpty(),
+             qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/i18n/tarvel_") + language));
+    QCoreApplication::installTranslator(&translation);
+    const QStringList left = linesWhereMarker(provokedMessages(), true);
+    QCoreApplication::removeTranslator(&translation);
+    QCoreApplication::removeTranslator(&marker);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 }
 
 void LanguagesTest::everyTextFits() {

@@ -225,6 +225,7 @@ void TransferCommands::read(int passes) {
             if (ended_ && ended_->outcome == Outcome::Done) {
                 const QString formFile = document_.document().path();
                 document_.document().markKept(QString());
+                compare_.readConfirmed();
                 keepRead(formFile);
             }
         });

@@ -155,6 +155,7 @@ private slots:
     void manyDoubtfulFieldsAreCountedPastTheTenth();
     void failedReadOpensAsFarAsConfirmed();
     void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
+    void readThatCompletesTakesTheMarksAway();
     void readDialogShowsThePassesAndKeepsCancel();
     void sendKeepsItsReadBackInTheHistory_data();
     void sendKeepsItsReadBackInTheHistory();
@@ -327,6 +328,29 @@ void FailedReadTest::readAgainWithMorePassesCompletesOnALineThatNeedsThem() {
         std::find(watched.passLines.begin(), watched.passLines.end(),
                   "Pass 14 of at most 16: 1 field not yet confirmed") != watched.passLines.end(),
         qPrintable(QStringList(watched.passLines.begin(), watched.passLines.end()).join(", ")));
+}
+
+// Even from a field whose value the read leaves as it was.
+void FailedReadTest::readThatCompletesTakesTheMarksAway() {
+    app::DemoDialer dialer;
+    holdInDialer(dialer, dialerHolds());
+    FaultScript faults;
+    loseIn(faults, kPCO_1, 4);
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    h.config = dialerHolds();
+    h.boxes.failedReadChoices = {ui::FailedReadChoice::OpenConfirmed};
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.window->marks().count(), std::size_t{1});
+    QVERIFY(h.window->marks().isMarked(id("editPCO_1")));
+
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    QVERIFY(h.config == dialerHolds());
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+    QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString());
 }
 
 void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {

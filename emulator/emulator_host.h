@@ -35,6 +35,8 @@ public:
     void writeNotCompleted() override {}
     void writeRefused(const LinkError&) override {}
     void finished(const TransferResult& result) override { result_ = result; }
+    // The virtual time the transfers have run to.
+    TimePoint now() const { return now_; }
 
 private:
     DialerEmulator& dialer_;

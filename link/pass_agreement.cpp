@@ -1,6 +1,7 @@
 #include "link/pass_agreement.h"
 
 #include "link/device_map.h"
+#include "link/record_fit.h"
 
 #include <algorithm>
 #include <bit>
@@ -32,17 +33,18 @@ const std::bitset<0x10000>& mapAddresses() {
     return addresses;
 }
 
-// Read-routed text chunks after the first: their address lost on the way
-// would leave the text assembled from the wrong chunks.
-const std::vector<std::uint16_t>& laterChunks() {
-    static const std::vector<std::uint16_t> chunks = [] {
+// The addresses of the records a read routes: one lost on the way, at a
+// position whose frame writes nothing, would leave its fields unread.
+const std::vector<std::uint16_t>& routedAddresses() {
+    static const std::vector<std::uint16_t> addresses = [] {
         std::vector<std::uint16_t> all;
         for (const MapRecord& r : kDeviceMap)
-            if (r.read && r.kind == RecordKind::TextChunk && r.entry > 1)
+            if (r.read)
                 all.push_back(r.address);
+        std::sort(all.begin(), all.end());
         return all;
     }();
-    return chunks;
+    return addresses;
 }
 
 // Whether a read takes anything from this field-writing address at all.
@@ -96,6 +98,137 @@ std::vector<std::size_t> usedBytes(const AnswerFrame& frame, const ReadRoute& ro
     return used;
 }
 
+// How often each value came in one byte of a position's copies.
+using Tally = std::vector<std::pair<std::uint8_t, int>>;
+
+// The copies of one position taken byte by byte: each byte the value most
+// copies carry (ties marked, and the lower value kept).
+struct Majority {
+    AnswerFrame frame{};
+    std::bitset<kFrameSize> tied;
+    std::array<Tally, kFrameSize> tallies;
+    int support = 0; // copies that carry the majority's address
+};
+
+Majority majorityOf(const std::vector<const AnswerFrame*>& copies) {
+    Majority m;
+    for (std::size_t b = 0; b < kFrameSize; ++b) {
+        Tally& tally = m.tallies[b];
+        for (const AnswerFrame* copy : copies) {
+            const std::uint8_t x = (*copy)[b];
+            const auto it = std::find_if(tally.begin(), tally.end(),
+                                         [x](const auto& entry) { return entry.first == x; });
+            if (it == tally.end())
+                tally.emplace_back(x, 1);
+            else
+                ++it->second;
+        }
+        int most = 0;
+        for (const auto& [value, count] : tally) {
+            if (count > most) {
+                most = count;
+                m.frame[b] = value;
+                m.tied.reset(b);
+            } else if (count == most) {
+                m.tied.set(b);
+                m.frame[b] = std::min(m.frame[b], value);
+            }
+        }
+    }
+    for (const AnswerFrame* copy : copies)
+        m.support += (*copy)[0] == m.frame[0] && (*copy)[1] == m.frame[1];
+    return m;
+}
+
+// The chance that a byte sent as y comes as x, up to a factor common to all.
+struct Odds {
+    double same;   // 1 - q
+    double oneBit; // one given bit flipped
+    double other;  // one given other value
+    double of(std::uint8_t x, std::uint8_t y) const {
+        if (x == y)
+            return same;
+        return std::popcount(static_cast<unsigned>(x ^ y)) == 1 ? oneBit : other;
+    }
+};
+
+// The odds that the byte was sent as v rather than f, given the values its
+// copies came with.
+double oddsOf(const Tally& tally, std::uint8_t v, std::uint8_t f, const Odds& odds) {
+    double r = 1;
+    for (const auto& [x, count] : tally)
+        r *= std::pow(odds.of(x, v) / odds.of(x, f), count);
+    return r;
+}
+
+struct ByteOdds {
+    double plausible =
+        0; // summed over the values that would be read otherwise, as the dialer could hold them
+    double any = 0; // summed over every other value
+};
+
+// What a number slot's frame gives its field: the digits, or nothing for the
+// lengths 0, 15 and past it.
+std::string_view numberValue(const AnswerFrame& frame) {
+    const int length = frame[2];
+    if (length < 1 || length > static_cast<int>(kLongestNumber))
+        return {};
+    return {reinterpret_cast<const char*>(frame.data() + 3), static_cast<std::size_t>(length)};
+}
+
+// The odds of every other value of byte b of frame f, as the copies' values in
+// that byte give them. A value counts toward `plausible` when it leaves a frame
+// the dialer could hold that the read takes otherwise: a number's length that
+// still gives no number (0, 15 and past) reads as f does. The values one bit
+// from f's or from a value some copy carries are weighed one by one, and so
+// is every value of a length byte; any other value v is as likely as f only
+// if the copies of f were damaged into f, (other/same) per copy of f, while a
+// copy with a third value w favours v no more than f, w being no nearer to v
+// than to f.
+ByteOdds byteOdds(const AnswerFrame& f, std::size_t b, const Tally& tally, const Odds& odds,
+                  const ReadRoute& route) {
+    const std::uint8_t value = f[b];
+    const bool number = route.kind == ReadRoute::Kind::Number;
+    const bool length =
+        b == 2 && (number || (route.kind == ReadRoute::Kind::Text && route.index == 0));
+    std::bitset<256> near;
+    const auto around = [&](std::uint8_t x) {
+        for (int bit = 0; bit < 8; ++bit)
+            near.set(static_cast<std::uint8_t>(x ^ (1u << bit)));
+    };
+    around(value);
+    int copiesOfF = 0;
+    for (const auto& [x, count] : tally) {
+        if (x == value) {
+            copiesOfF = count;
+            continue;
+        }
+        near.set(x);
+        around(x);
+    }
+    if (length)
+        near.set();
+    near.reset(value);
+    ByteOdds result;
+    for (unsigned v = 0; v < 256; ++v) {
+        if (!near.test(v))
+            continue;
+        const double r = oddsOf(tally, static_cast<std::uint8_t>(v), value, odds);
+        result.any += r;
+        AnswerFrame g = f;
+        g[b] = static_cast<std::uint8_t>(v);
+        if (number && numberValue(g) == numberValue(f))
+            continue;
+        if (plausibleFrame(g))
+            result.plausible += r;
+    }
+    const double rest =
+        static_cast<double>(255 - near.count()) * std::pow(odds.other / odds.same, copiesOfF);
+    result.plausible += rest;
+    result.any += rest;
+    return result;
+}
+
 } // namespace
 
 bool plausibleFrame(const AnswerFrame& frame) {
@@ -143,73 +276,72 @@ void PassAgreement::add(const PassFrames& pass) {
     evaluate();
 }
 
-// The plausible copies of position i grouped by frame; copies whose
-// field-writing address another position owns get no vote.
-PassAgreement::Votes PassAgreement::votesAt(std::size_t i, const std::vector<int>& owner) const {
+std::vector<const AnswerFrame*> PassAgreement::copiesOf(std::size_t i) const {
+    std::vector<const AnswerFrame*> copies;
+    for (const PassFrames& pass : passes_)
+        if (pass[i])
+            copies.push_back(&*pass[i]);
+    return copies;
+}
+
+// A trusted frame that came to position i at least as often as any other
+// frame, at an address no other position holds.
+std::optional<AnswerFrame> PassAgreement::trustedAt(std::size_t i,
+                                                    const std::vector<const AnswerFrame*>& copies,
+                                                    const std::vector<int>& owner) const {
+    if (trusted_.empty())
+        return std::nullopt;
     std::map<AnswerFrame, int> counts;
-    for (const PassFrames& pass : passes_) {
-        const auto& frame = pass[i];
-        if (!frame || !(trusted(*frame) || plausibleFrame(*frame)))
-            continue;
-        const std::uint16_t address = addressOf(*frame);
-        if (!owner.empty() && owner[address] >= 0 && owner[address] != static_cast<int>(i))
-            continue;
-        ++counts[*frame];
-    }
-    Votes votes;
+    int most = 0;
+    for (const AnswerFrame* copy : copies)
+        most = std::max(most, ++counts[*copy]);
     for (const auto& [frame, count] : counts) {
-        const bool isTrusted = trusted(frame);
-        // Ties go to a trusted frame; otherwise nothing leads.
-        if (count > votes.count || (count == votes.count && isTrusted && !votes.trustedLeader)) {
-            if (votes.leader)
-                votes.others.emplace_back(*votes.leader, votes.count);
-            votes.leader = frame;
-            votes.count = count;
-            votes.trustedLeader = isTrusted;
-        } else {
-            votes.others.emplace_back(frame, count);
-        }
+        const std::uint16_t a = addressOf(frame);
+        if (count == most && trusted(frame) &&
+            (!writesField(a) || owner[a] == -1 || owner[a] == static_cast<int>(i)))
+            return frame;
     }
-    for (const auto& [frame, count] : votes.others)
-        if (count == votes.count && !votes.trustedLeader) {
-            votes.leader.reset(); // a tie: nothing leads
-            break;
-        }
-    return votes;
+    return std::nullopt;
 }
 
 void PassAgreement::evaluate() {
     const std::size_t n = confirmed_.size();
+    std::vector<std::vector<const AnswerFrame*>> copies(n);
+    std::vector<Majority> majority(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        copies[i] = copiesOf(i);
+        majority[i] = majorityOf(copies[i]);
+    }
 
-    // Who holds each field-writing address: the one position whose leader
-    // has it, or the one whose leader has the most copies; -2 when contested.
+    // Who holds each field-writing address: the one position whose copies
+    // most often name it; -2 when two positions name it as often.
     std::vector<int> owner(0x10000, -1);
-    {
-        std::vector<int> best(0x10000, 0);
-        for (std::size_t i = 0; i < n; ++i) {
-            const Votes votes = votesAt(i, {});
-            if (!votes.leader || !writesField(addressOf(*votes.leader)))
-                continue;
-            const std::uint16_t a = addressOf(*votes.leader);
-            if (votes.count > best[a]) {
-                best[a] = votes.count;
-                owner[a] = static_cast<int>(i);
-            } else if (votes.count == best[a]) {
-                owner[a] = -2;
-            }
+    std::vector<int> best(0x10000, 0);
+    std::bitset<0x10000> held;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Majority& m = majority[i];
+        if (m.support == 0 || m.tied[0] || m.tied[1])
+            continue;
+        const std::uint16_t a = addressOf(m.frame);
+        held.set(a);
+        if (!writesField(a))
+            continue;
+        if (m.support > best[a]) {
+            best[a] = m.support;
+            owner[a] = static_cast<int>(i);
+        } else if (m.support == best[a]) {
+            owner[a] = -2;
         }
     }
 
-    std::vector<Votes> votes(n);
-    for (std::size_t i = 0; i < n; ++i)
-        votes[i] = votesAt(i, owner);
-
-    // The damage seen: bytes that differ from their position's leader, copies
-    // that could not be the dialer's, frames that did not come whole.
+    // The damage seen: bytes of copies that differ from their position's
+    // majority, copies that could not be the dialer's, frames that did not
+    // come whole, passes that came out of step.
     double damaged = static_cast<double>(discarded_);
-    double flipped = 0; // of them, bytes one bit away from the leader's
+    double flipped = 0; // of them, bytes one bit away from the majority's
     double bytes = 0;
     for (std::size_t i = 0; i < n; ++i) {
+        std::optional<bool> plausible;
         for (const PassFrames& pass : passes_) {
             const bool passCame =
                 std::any_of(pass.begin(), pass.end(), [](const auto& f) { return f.has_value(); });
@@ -221,68 +353,59 @@ void PassAgreement::evaluate() {
                 damaged += 1;
                 continue;
             }
-            if (votes[i].leader) {
-                int differ = 0;
-                for (std::size_t b = 0; b < kFrameSize; ++b) {
-                    const unsigned x = (*frame)[b] ^ (*votes[i].leader)[b];
-                    differ += x != 0;
-                    flipped += std::popcount(x) == 1;
-                }
-                damaged += differ > 0 ? differ : (plausibleFrame(*frame) ? 0 : 1);
-            } else {
-                damaged += 1;
+            int differ = 0;
+            for (std::size_t b = 0; b < kFrameSize; ++b) {
+                const unsigned x = (*frame)[b] ^ majority[i].frame[b];
+                differ += x != 0;
+                flipped += std::popcount(x) == 1;
             }
+            if (differ == 0 && !plausible)
+                plausible = plausibleFrame(*frame);
+            damaged += differ > 0 ? differ : (*plausible ? 0 : 1);
         }
     }
     // 2/e: where (q/8)^2 e^(-Bq) B^2 peaks, the worst rate for a read that shows no damage.
     constexpr double kUnseen = 0.7357588823428847;
     rate_ = bytes > 0 ? std::min(1.0, (damaged + kUnseen) / bytes) : 1.0;
-    const double q = rate_;
     // Bit flips are weighed at the rate of the damage that was one bit, so
     // that a line that replaces whole bytes is not held to their odds.
-    const double qBit = bytes > 0 ? std::min(1.0, (flipped + kUnseen) / bytes) : 1.0;
+    const double qBit = bytes > 0 ? std::min(rate_, (flipped + kUnseen) / bytes) : 1.0;
+    const Odds odds{1 - std::min(rate_, 0.5), qBit / 8 + rate_ / 255, rate_ / 255};
 
-    // Leaders' addresses and text lengths, for the chunks after the first.
+    // Text lengths from the first chunks, for the chunks after the first;
+    // read-routed records no position holds.
     std::map<std::uint16_t, int> textLengths;
-    std::bitset<0x10000> held;
     for (std::size_t i = 0; i < n; ++i) {
-        if (!votes[i].leader)
+        const Majority& m = majority[i];
+        if (m.support == 0 || m.tied[0] || m.tied[1] || m.tied[2])
             continue;
-        const std::uint16_t a = addressOf(*votes[i].leader);
-        held.set(a);
-        const ReadRoute route = readRoute(a);
+        const ReadRoute route = readRoute(addressOf(m.frame));
         if (route.kind == ReadRoute::Kind::Text && route.index == 0)
-            textLengths[a] = (*votes[i].leader)[2];
+            textLengths[addressOf(m.frame)] = m.frame[2];
     }
-    std::vector<std::uint16_t> missingChunks;
-    for (std::uint16_t a : laterChunks())
+    std::vector<std::uint16_t> missing;
+    for (std::uint16_t a : routedAddresses())
         if (!held.test(a))
-            missingChunks.push_back(a);
+            missing.push_back(a);
 
-    // Each position's chance of a wrong leader.
-    std::vector<std::pair<double, std::size_t>> risks;
     std::fill(confirmed_.begin(), confirmed_.end(), std::nullopt);
+    std::map<std::uint16_t, int> trustedClaims;
+    std::vector<std::pair<double, std::size_t>> risks;
     for (std::size_t i = 0; i < n; ++i) {
-        const Votes& v = votes[i];
-        if (!v.leader || !(v.trustedLeader || plausibleFrame(*v.leader)))
-            continue;
-        const AnswerFrame& f = *v.leader;
-        const std::uint16_t a = addressOf(f);
-        if (writesField(a) && owner[a] != static_cast<int>(i))
-            continue; // contested address
-        int strongest = 0;
-        for (const auto& [other, count] : v.others)
-            strongest = std::max(strongest, count);
-
-        // The send's echo already showed the dialer took the trusted frame: a
-        // copy that says otherwise as often does not outweigh it.
-        if (v.trustedLeader && v.count >= strongest) {
-            confirmed_[i] = f;
+        if (const auto frame = trustedAt(i, copies[i], owner)) {
+            confirmed_[i] = frame;
+            ++trustedClaims[addressOf(*frame)];
             continue;
         }
-        if (v.count - strongest < 2)
+        const Majority& m = majority[i];
+        if (copies[i].size() < 2 || m.tied[0] || m.tied[1])
             continue;
-
+        const AnswerFrame& f = m.frame;
+        const std::uint16_t a = addressOf(f);
+        if (writesField(a) && owner[a] != static_cast<int>(i))
+            continue; // another position names the address as often
+        if (!plausibleFrame(f))
+            continue;
         const ReadRoute route = readRoute(a);
         std::optional<int> textLength;
         if (route.kind == ReadRoute::Kind::Text && route.index > 0) {
@@ -291,33 +414,39 @@ void PassAgreement::evaluate() {
                 textLength = found->second;
         }
         const auto used = usedBytes(f, route, textLength);
-        int flips = 0;
-        for (std::size_t b : used)
-            for (int bit = 0; bit < 8; ++bit) {
-                AnswerFrame g = f;
-                g[b] ^= static_cast<std::uint8_t>(1u << bit);
-                flips += plausibleFrame(g) ? 1 : 0;
-            }
-        // An address damaged away from a later chunk that no position holds.
-        if (!writesField(a))
-            for (int bit = 0; bit < 16; ++bit) {
-                const auto g = static_cast<std::uint16_t>(a ^ (1u << bit));
-                flips += std::binary_search(missingChunks.begin(), missingChunks.end(), g) ? 1 : 0;
-            }
-        const double k = v.count;
-        double r = flips * std::pow(qBit / 8, k) +
-                   255.0 * static_cast<double>(used.size()) * std::pow(q / 255, k);
-        for (const auto& [other, count] : v.others) {
-            double e = 1;
-            for (std::size_t b = 0; b < kFrameSize; ++b)
-                if (f[b] != other[b])
-                    e *= std::popcount(static_cast<unsigned>(f[b] ^ other[b])) == 1 ? qBit / 8
-                                                                                    : q / 255;
-            r += std::pow(e, k - count);
+        if (std::any_of(used.begin(), used.end(), [&](std::size_t b) { return m.tied[b]; }))
+            continue;
+
+        double risk = 0;
+        double all = 0; // every other value of each byte, for two or more bytes wrong at once
+        for (std::size_t b : used) {
+            const auto [plausible, any] = byteOdds(f, b, m.tallies[b], odds, route);
+            risk += plausible;
+            all += any;
         }
+        // A frame that writes nothing may be a routed record that no position
+        // holds, its address damaged in one byte.
+        if (used.empty() || !writesField(a))
+            for (std::uint16_t other : missing) {
+                const bool hiSame = (other >> 8) == f[0], loSame = (other & 0xFF) == f[1];
+                if (hiSame == loSame)
+                    continue; // the same address, or two bytes away
+                const std::size_t b = hiSame ? 1 : 0;
+                const auto v = static_cast<std::uint8_t>(hiSame ? other & 0xFF : other >> 8);
+                const double r = oddsOf(m.tallies[b], v, f[b], odds);
+                risk += r;
+                all += r;
+            }
+        // Two or more bytes wrong at once: sum over subsets <= all^2/2 e^all.
+        risk += all * all / 2 * std::exp(all);
         confirmed_[i] = f;
-        risks.emplace_back(r, i);
+        risks.emplace_back(risk, i);
     }
+    // A trusted frame confirms one position only.
+    for (std::size_t i = 0; i < n; ++i)
+        if (confirmed_[i] && trustedClaims[addressOf(*confirmed_[i])] > 1 &&
+            writesField(addressOf(*confirmed_[i])))
+            confirmed_[i].reset();
 
     // Within the read's bound; the riskiest positions wait for more copies.
     std::sort(risks.begin(), risks.end());
@@ -361,7 +490,11 @@ std::vector<AnswerFrame> PassAgreement::copiesAt(std::size_t p) const {
 }
 
 std::optional<AnswerFrame> PassAgreement::leaderAt(std::size_t p) const {
-    return votesAt(p - 1, {}).leader;
+    const auto copies = copiesOf(p - 1);
+    const Majority m = majorityOf(copies);
+    if (copies.empty() || m.tied.any())
+        return std::nullopt;
+    return m.frame;
 }
 
 } // namespace tarvel

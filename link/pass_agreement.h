@@ -13,37 +13,52 @@
 //   damaged, which is why two alike copies are not enough);
 // - bytes replaced by random values: one given value in one given byte, q/255;
 // - bursts of 2 to 6 bytes: one given burst needs two or more given values at
-//   once, far rarer than either of the above.
-// So a frame F seen k times is wrong only if its true frame G is a neighbour
-// that was damaged into F k times alike. The chance of that, against F being
-// right, is summed over the neighbours that could be the truth:
-//   H_bit(F) (q/8)^k + 255 U(F) (q/255)^k     for neighbours never seen,
-//   e(F,G)^(k - j)                             for a frame G seen j times,
-// where H_bit counts the bit flips of the bytes a read takes from F (U of
-// them) that give a frame the dialer could hold and the read would take
-// otherwise, and e(F,G) is the product over the bytes in which F and G differ
-// of q/8 (one bit apart) or q/255. A copy that contradicts F thus takes one
-// agreeing copy away, and a position whose copies contradict needs more
-// agreement, not less. The damage rate q is not known: it is estimated from
-// the damage the read has seen (bytes of copies that differ from their
-// position's leading frame, copies the dialer could not have sent, frames cut
-// short) as (D + 2/e) / B over the B bytes received, and q for the bit-flip
-// terms from the damaged bytes that are one bit away alone (a line that
-// replaces whole bytes makes few of those). With no damage seen this is the
-// rate at which a wrong read that shows no other damage is most likely:
-// (q/8)^2 e^(-Bq) peaks at q = 2/B, where it equals ((2/e)/(8B))^2. So two
-// alike copies on a clean line are held to the same bound as more copies on
-// a noisy one; with damage seen, the estimate lies above the rate that would
-// most likely give it. The read is done when the sum over all positions stays below
-// kReadRisk (1 in 1,000,000 per read): a clean line in two passes, a noisier
-// one after as many as it takes.
+//   once, (q/255^L) per copy for L bytes, rarer than the one value of one
+//   byte that is weighed for each of them.
+// Every copy that came to a position is a copy of the one frame the dialer
+// sent there, whatever its address or its other bytes came as, and a byte is
+// damaged apart from the others. So the copies are taken byte by byte: the
+// position's frame F holds in each byte the value most copies carry there,
+// and is wrong only if the truth differs in a byte the read takes. For such a
+// byte b and another value v, the odds of v against F's value are the product
+// over the copies of p(c_b | v) / p(c_b | F_b), with p(x | y) = 1 - q when x
+// is y, q/8 when one bit apart, q/255 otherwise: (q/8)^k when all k copies
+// carry F_b and v is one bit away, and a copy that carries v takes one of
+// them away, so a byte whose copies contradict needs more agreement, not
+// less. A copy damaged in another byte still counts for this one: agreement
+// is needed byte by byte, not frame by frame, and damage in bytes the read
+// does not take (past a number's length, past a text's end, the bytes of a
+// frame the read writes nothing for) holds nothing back. The odds are summed
+// over the values v that leave a frame the dialer could hold and the read
+// would take otherwise: a number's length 0, 15 or past 15 all give no number,
+// so they read alike. Values the copies do not point to are weighed at once,
+// (q/255)^k for each, and the chance that two or more bytes are wrong
+// together is bounded by the square of the sum of all odds.
+// The damage rate q is not known: it is estimated from the damage the read
+// has seen (bytes of copies that differ from their position's frame, copies
+// the dialer could not have sent, frames cut short) as (D + 2/e) / B over the
+// B bytes received, and q for the bit-flip terms from the damaged bytes that
+// are one bit away alone (a line that replaces whole bytes makes few of
+// those). With no damage seen this is the rate at which a wrong read that
+// shows no other damage is most likely: (q/8)^2 e^(-Bq) peaks at q = 2/B,
+// where it equals ((2/e)/(8B))^2. So two alike copies on a clean line are held
+// to the same bound as more copies on a noisy one; with damage seen, the
+// estimate lies above the rate that would most likely give it. The read is
+// done when the sum over all positions stays below kReadRisk (1 in 1,000,000
+// per read). A clean line takes two passes when the bytes a single flip turns
+// into another value the dialer could hold number at most about 17,000; the
+// rich configuration (twelve texts of 158 characters, 98 numbers) has more,
+// and takes three.
 //
-// A copy counts as damaged, and gets no vote, when the dialer could not hold
-// it: an address off a record's slot, or one no record has that the read
-// would take; a phone number with a character that is no digit, "+", "*" or
-// "#"; a text whose length is past the 175 characters its chunks hold, or with
-// a zero character in its first chunk; an address that another position already
-// holds for a field (the dialer sends each record once).
+// A frame the dialer could not hold is damaged, and confirms nothing: an
+// address off a record's slot, or one no record has that the read would
+// take; a phone number with a character that is no digit, "+", "*" or "#"; a
+// text whose length is past the 175 characters its chunks hold, or with a zero
+// character in its first chunk. Two assumptions about the dialer hold the
+// addresses: it sends each record once, so an address that another position
+// holds as often holds neither; and a frame that writes nothing may be a
+// routed record that no position holds, its address damaged, and is weighed
+// against each such record one byte away from its address.
 //
 // A copy equal to one of the trusted frames (what a send just wrote) confirms
 // its position by itself when no other position holds that address and no
@@ -95,7 +110,8 @@ public:
     std::vector<AnswerFrame> agreed() const;
     // The copies that came to position p (from 1), pass by pass, missing ones left out.
     std::vector<AnswerFrame> copiesAt(std::size_t p) const;
-    // The frame most copies of position p agree on, if one leads.
+    // The frame the copies of position p agree on byte by byte (each byte as
+    // most copies carry it), if no byte is tied.
     std::optional<AnswerFrame> leaderAt(std::size_t p) const;
 
     // The estimated chance that a byte is damaged, and the chance that the
@@ -104,16 +120,12 @@ public:
     double risk() const { return risk_; }
 
 private:
-    struct Votes {
-        std::optional<AnswerFrame> leader;
-        int count = 0;                                   // copies of the leader
-        std::vector<std::pair<AnswerFrame, int>> others; // other plausible frames, with counts
-        bool trustedLeader = false;
-    };
-
     bool trusted(const AnswerFrame& frame) const;
+    std::vector<const AnswerFrame*> copiesOf(std::size_t i) const;
+    std::optional<AnswerFrame> trustedAt(std::size_t i,
+                                         const std::vector<const AnswerFrame*>& copies,
+                                         const std::vector<int>& owner) const;
     void evaluate();
-    Votes votesAt(std::size_t i, const std::vector<int>& owner) const;
 
     std::vector<AnswerFrame> trusted_;
     std::vector<PassFrames> passes_;

@@ -1,11 +1,13 @@
-// The verified read by chance: many reads of the rich configuration from the
-// emulator under each noise model, in virtual time, each read a fresh draw of
-// damage. Prints, per model and rate, how the reads ended and the agreement's
-// own bound on the chance that a done read holds a wrong field.
+// The verified read by chance: many reads of the rich and of a typical
+// configuration from the emulator under each noise model, in virtual time,
+// each read a fresh draw of damage. Prints, per model and rate, how the reads
+// ended, their passes and time against a clean read, and the agreement's own
+// bound on the chance that a done read holds a wrong field.
 //
 //   tarvel-agreement-bench [--reads N]
 
 #include "bench/line/rich_configuration.h"
+#include "bench/line/typical_configuration.h"
 #include "emulator/dialer_emulator.h"
 #include "emulator/emulator_host.h"
 #include "link/read_transfer.h"
@@ -25,23 +27,33 @@ using namespace std::chrono_literals;
 
 namespace {
 
+std::string formatted(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
 struct Read {
     Configuration config;
     TransferResult result;
     double risk = 0;
+    double seconds = 0; // virtual time from the first wake-up to the end
 };
 
-Read readFrom(DialerEmulator& dialer) {
+Read readFrom(DialerEmulator& dialer, int passes = ReadOptions{}.passes) {
     Read read;
     EmulatorHost host(dialer);
-    ReadTransfer transfer(read.config, host);
+    ReadOptions options;
+    options.passes = passes;
+    ReadTransfer transfer(read.config, host, {}, options);
     read.result = host.run(transfer);
     read.risk = transfer.agreement().risk();
+    read.seconds = std::chrono::duration<double>(host.now()).count();
     return read;
 }
 
-MemoryImage sentMemory() {
-    return memoryAfterSend(fill(bench::richConfiguration(), LocalTime{2026, 12, 20, 12, 0}));
+MemoryImage sentMemory(const Configuration& config) {
+    return memoryAfterSend(fill(config, LocalTime{2026, 12, 20, 12, 0}));
 }
 
 const char* nameOf(Noise noise) {
@@ -56,39 +68,47 @@ const char* nameOf(Noise noise) {
     return "";
 }
 
-} // namespace
+// The figures the goals are judged on, for one configuration.
+struct Goals {
+    int cleanPasses = 0;
+    double cleanOverOnePass = 0;
+    int wrong = 0, done = 0;
+    double worstBound = 0;
+    int reads = 0, bitAt1 = 0, bitAt03 = 0, medianAt03 = 0;
+    double timeAt03 = 0; // median over the clean read
+};
 
-int main(int argc, char* argv[]) {
-    int reads = 100;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--reads") == 0)
-            reads = std::max(1, std::atoi(argv[i + 1]));
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
 
-    const MemoryImage memory = sentMemory();
+std::optional<Goals> rows(const char* name, const Configuration& config, int reads) {
+    const MemoryImage memory = sentMemory(config);
     DialerEmulator clean(memory);
     const Read reference = readFrom(clean);
-    if (reference.result.outcome != Outcome::Done) {
+    DialerEmulator once(memory);
+    const Read onePass = readFrom(once, 1);
+    if (reference.result.outcome != Outcome::Done || onePass.result.outcome != Outcome::Done) {
         std::fprintf(stderr, "tarvel-agreement-bench: the clean read did not complete\n");
-        return 1;
+        return std::nullopt;
     }
-    std::printf("%d reads per row of the rich configuration from the emulator, in virtual time "
-                "(every answer whole and in time, so only the noise model damages), each read a "
-                "fresh draw. \"The rule's bound\" is the agreement's own estimate of the chance "
-                "that a done read holds a wrong frame, for the worst done read of the row.\n\n",
-                reads);
-    std::printf("Clean line: done in %d passes, bound %.2g.\n\n", reference.result.passes,
-                reference.risk);
+    Goals goals;
+    goals.reads = reads;
+    goals.cleanPasses = reference.result.passes;
+    goals.cleanOverOnePass = reference.seconds / onePass.seconds;
+    std::printf("#### The %s configuration\n\n", name);
+    std::printf("Clean line: done in %d passes, %.3f x the time of one pass, bound %.2g.\n\n",
+                reference.result.passes, goals.cleanOverOnePass, reference.risk);
     std::printf("| noise | damaged bytes | reads | done exact | done wrong | failed | passes "
-                "(median, most) | the rule's bound, worst done read |\n");
-    std::printf("|---|---|---|---|---|---|---|---|\n");
-    int allWrong = 0, allDone = 0;
-    double worstOfAll = 0;
-    int bitAt1 = 0, bitAt03 = 0, medianAt03 = 0;
+                "(median, most) | time vs clean (median) | the rule's bound, worst done read |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (Noise noise : {Noise::Bit, Noise::Byte, Noise::Burst}) {
         for (double rate : {0.001, 0.003, 0.01, 0.02}) {
             int exact = 0, wrong = 0, failed = 0;
             double worstRisk = 0;
             std::vector<int> passes;
+            std::vector<double> times;
             for (int r = 1; r <= reads; ++r) {
                 DialerEmulator dialer(memory);
                 FaultScript script;
@@ -102,6 +122,7 @@ int main(int argc, char* argv[]) {
                     ++failed;
                     continue;
                 }
+                times.push_back(read.seconds / reference.seconds);
                 worstRisk = std::max(worstRisk, read.risk);
                 if (read.config == reference.config)
                     ++exact;
@@ -109,39 +130,85 @@ int main(int argc, char* argv[]) {
                     ++wrong;
             }
             std::sort(passes.begin(), passes.end());
-            allWrong += wrong;
-            allDone += exact + wrong;
-            worstOfAll = std::max(worstOfAll, worstRisk);
+            goals.wrong += wrong;
+            goals.done += exact + wrong;
+            goals.worstBound = std::max(goals.worstBound, worstRisk);
             if (noise == Noise::Bit && rate == 0.01)
-                bitAt1 = exact + wrong;
+                goals.bitAt1 = exact + wrong;
             if (noise == Noise::Bit && rate == 0.003) {
-                bitAt03 = exact + wrong;
-                medianAt03 = passes[passes.size() / 2];
+                goals.bitAt03 = exact + wrong;
+                goals.medianAt03 = passes[passes.size() / 2];
+                goals.timeAt03 = median(times);
             }
-            std::printf("| %s | %g%% | %d | %d | %s | %d | %d, %d | %.2g |\n", nameOf(noise),
+            std::printf("| %s | %g%% | %d | %d | %s | %d | %d, %d | %.2f | %.2g |\n", nameOf(noise),
                         rate * 100, reads, exact,
                         wrong == 0 ? "0" : ("**" + std::to_string(wrong) + "**").c_str(), failed,
-                        passes[passes.size() / 2], passes.back(), worstRisk);
+                        passes[passes.size() / 2], passes.back(), median(times), worstRisk);
             std::fflush(stdout);
         }
     }
+    std::printf("\n");
+    return goals;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int reads = 100;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--reads") == 0)
+            reads = std::max(1, std::atoi(argv[i + 1]));
+
+    std::printf("%d reads per row from the emulator, in virtual time (every answer whole and in "
+                "time, so only the noise model damages), each read a fresh draw. The rich "
+                "configuration has every list full and every text at its longest; the typical one "
+                "7 phone numbers, 4 texts of 18 to 30 characters, the object code and the codes of "
+                "two inputs. \"Time vs clean\" divides a done read's virtual time by the clean "
+                "read's of the same configuration. \"The rule's bound\" is the agreement's own "
+                "estimate of the chance that a done read holds a wrong frame, for the worst done "
+                "read of the row.\n\n",
+                reads);
+    const auto rich = rows("rich", bench::richConfiguration(), reads);
+    const auto typical = rows("typical", bench::typicalConfiguration(), reads);
+    if (!rich || !typical)
+        return 1;
+
     const auto verdict = [](bool met) { return met ? "met" : "**not met**"; };
-    std::printf("\n| goal | measured | |\n|---|---|---|\n");
-    std::printf("| no read ends done with a wrong field | %d of %d done reads | %s |\n", allWrong,
-                allDone, verdict(allWrong == 0));
-    std::printf("| chance of a done read with a wrong field below 1 in 1,000,000 | worst bound "
-                "%.2g | %s |\n",
-                worstOfAll, verdict(worstOfAll < 1e-6));
-    std::printf("| a clean line finishes in 2 passes | %d passes | %s |\n", reference.result.passes,
-                verdict(reference.result.passes == 2));
-    std::printf("| bit flips at 1 %%: at least 19 reads in 20 complete | %d of %d | %s |\n", bitAt1,
-                reads, verdict(bitAt1 * 20 >= reads * 19));
-    std::printf("| bit flips at 0.3 %%: every read completes | %d of %d | %s |\n", bitAt03, reads,
-                verdict(bitAt03 == reads));
-    std::printf("| bit flips at 0.3 %%: median at most 1.6 x a clean verified read | median %d "
-                "passes against %d clean (%.2f x) | %s |\n",
-                medianAt03, reference.result.passes,
-                static_cast<double>(medianAt03) / reference.result.passes,
-                verdict(medianAt03 <= 1.6 * reference.result.passes));
+    std::printf("| goal | rich | | typical | |\n|---|---|---|---|---|\n");
+    const auto row = [&](const char* goal, const auto& measure, const auto& met) {
+        std::printf("| %s | %s | %s | %s | %s |\n", goal, measure(*rich).c_str(),
+                    verdict(met(*rich)), measure(*typical).c_str(), verdict(met(*typical)));
+    };
+    using std::to_string;
+    row(
+        "no read ends done with a wrong field",
+        [](const Goals& g) { return to_string(g.wrong) + " of " + to_string(g.done) + " done"; },
+        [](const Goals& g) { return g.wrong == 0; });
+    row(
+        "chance of a done read with a wrong field below 1 in 1,000,000",
+        [](const Goals& g) { return "worst bound " + formatted("%.2g", g.worstBound); },
+        [](const Goals& g) { return g.worstBound < 1e-6; });
+    row(
+        "a clean line finishes in 2 passes",
+        [](const Goals& g) {
+            return to_string(g.cleanPasses) + " passes, " + formatted("%.3f", g.cleanOverOnePass) +
+                   " x one pass";
+        },
+        [](const Goals& g) { return g.cleanPasses == 2; });
+    row(
+        "bit flips at 1 %: at least 19 reads in 20 complete",
+        [](const Goals& g) { return to_string(g.bitAt1) + " of " + to_string(g.reads); },
+        [](const Goals& g) { return g.bitAt1 * 20 >= g.reads * 19; });
+    row(
+        "bit flips at 0.3 %: every read completes",
+        [](const Goals& g) { return to_string(g.bitAt03) + " of " + to_string(g.reads); },
+        [](const Goals& g) { return g.bitAt03 == g.reads; });
+    row(
+        "bit flips at 0.3 %: median at most 1.6 x a clean verified read",
+        [](const Goals& g) {
+            return "median " + to_string(g.medianAt03) + " passes against " +
+                   to_string(g.cleanPasses) + ", " + formatted("%.2f", g.timeAt03) + " x";
+        },
+        [](const Goals& g) { return g.timeAt03 <= 1.6; });
     return 0;
 }

@@ -154,6 +154,87 @@ TEST(PassAgreement, ShortPassCountsTheRestAsMissing) {
     EXPECT_GT(agreement.damageRate(), 0.01) << "334 frames missing are damage seen";
 }
 
+// One byte of one copy damaged: position, byte (from 0), the bits flipped.
+struct Flip {
+    std::size_t position;
+    std::size_t byte;
+    std::uint8_t mask;
+};
+
+struct EvidenceCase {
+    const char* what;
+    std::vector<std::vector<Flip>> passes; // the damage of each pass
+    std::size_t position;
+    bool confirmed; // after the last pass
+};
+
+void PrintTo(const EvidenceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// Position 34 holds editTCV1_2, an empty number.
+constexpr std::size_t kEmptyNumber = 34;
+
+class Evidence : public testing::TestWithParam<EvidenceCase> {};
+
+TEST_P(Evidence, WeighsEachByteTheReadTakesByAllItsCopies) {
+    const EvidenceCase& c = GetParam();
+    const PassFrames right = dialerPass();
+    PassAgreement agreement(335);
+    for (const auto& damage : c.passes) {
+        PassFrames pass = right;
+        for (const Flip& flip : damage)
+            pass = withFlip(pass, flip.position, flip.byte, flip.mask);
+        agreement.add(pass);
+    }
+    const auto& confirmed = agreement.confirmedAt(c.position);
+    EXPECT_EQ(confirmed.has_value(), c.confirmed) << "risk " << agreement.risk();
+    if (confirmed) {
+        // Whatever the copies' other bytes, what the read takes is the dialer's.
+        ReadDecoder got, sent;
+        Configuration fromAgreement, fromDialer;
+        got.decode(*confirmed, fromAgreement, {});
+        sent.decode(*right[c.position - 1], fromDialer, {});
+        EXPECT_EQ(fromAgreement, fromDialer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PassAgreement, Evidence,
+    testing::Values(EvidenceCase{"damage past a number's length holds nothing back",
+                                 {{}, {}, {{kNumber, 15, 0x04}}},
+                                 kNumber,
+                                 true},
+                    EvidenceCase{"a digit damaged in one of three copies needs more copies",
+                                 {{}, {}, {{kNumber, 9, 0x01}}},
+                                 kNumber,
+                                 false},
+                    EvidenceCase{"no copy came whole, but four of five agree in every byte",
+                                 {{{kNumber, 3, 0x01}},
+                                  {{kNumber, 4, 0x01}},
+                                  {{kNumber, 5, 0x02}},
+                                  {{kNumber, 6, 0x01}},
+                                  {{kNumber, 7, 0x04}}},
+                                 kNumber,
+                                 true},
+                    EvidenceCase{"an empty number's length 15 and 31 both give no number",
+                                 {{}, {}, {{kEmptyNumber, 2, 0x10}}},
+                                 kEmptyNumber,
+                                 true},
+                    EvidenceCase{"a number's length damaged past 15 empties it: a contradiction",
+                                 {{}, {}, {{kNumber, 2, 0x10}}},
+                                 kNumber,
+                                 false},
+                    EvidenceCase{
+                        "three copies at an address the read ignores against two at the number's "
+                        "own, which no position holds",
+                        {{{kNumber, 0, 0x08}}, {{kNumber, 0, 0x08}}, {{kNumber, 0, 0x08}}, {}, {}},
+                        kNumber,
+                        false}),
+    [](const testing::TestParamInfo<EvidenceCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
 std::vector<std::string> fieldNames(std::uint16_t address) {
     std::vector<std::string> names;
     for (FieldId id : fieldsReadAt(address))

@@ -187,14 +187,14 @@ int fittingStretch(const QFont& font) {
 }
 
 QFont narrowedToFit(const QFont& font, const QString& text, int width, int narrowest) {
-    if (QFontMetrics(font).horizontalAdvance(text) <= width)
+    // To a fraction of a pixel, as eliding measures: a whole-pixel width can
+    // round a text that is a little too wide down to one that fits.
+    const auto fits = [&](const QFont& candidate) {
+        return QFontMetricsF(candidate).horizontalAdvance(text) <= width;
+    };
+    if (fits(font))
         return font;
-    const int widest = widestStretch(
-        font,
-        [&](const QFont& candidate) {
-            return QFontMetrics(candidate).horizontalAdvance(text) <= width;
-        },
-        narrowest);
+    const int widest = widestStretch(font, fits, narrowest);
     QFont narrowed = font;
     narrowed.setStretch(widest);
     return narrowed;

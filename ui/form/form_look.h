@@ -78,8 +78,9 @@ QFont formFont();
 int fittingStretch(const QFont& font);
 // The narrowest stretch the form's captions are drawn at.
 inline constexpr int kNarrowestStretch = 70;
-// `font` narrowed until `text` is at most `width` pixels wide, but not below
-// `narrowest`; unchanged when the text fits already.
+// `font` narrowed until `text` is at most `width` pixels wide (measured to a
+// fraction of a pixel), but not below `narrowest`; unchanged when the text
+// fits already.
 QFont narrowedToFit(const QFont& font, const QString& text, int width,
                     int narrowest = kNarrowestStretch);
 

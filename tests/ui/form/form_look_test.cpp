@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 
 using namespace tarvel::ui;
@@ -38,6 +39,7 @@ private slots:
     void familyFollowsWhatTheSystemDraws_data();
     void familyFollowsWhatTheSystemDraws();
     void wideTextIsNarrowedOnlyAsFarAsNeeded();
+    void narrowedTextIsNeverElided();
 };
 
 void FormLookTest::familyFollowsWhatTheSystemDraws_data() {
@@ -77,20 +79,42 @@ void FormLookTest::wideTextIsNarrowedOnlyAsFarAsNeeded() {
     QFont font = look::formFont();
     font.setStretch(100);
     const QString name = "Demo dialer";
-    const int width = QFontMetrics(font).horizontalAdvance(name);
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(name)));
 
     QCOMPARE(look::narrowedToFit(font, name, width), font);
 
     const QFont narrowed = look::narrowedToFit(font, name, width * 9 / 10);
     QVERIFY(narrowed.stretch() < 100);
-    QVERIFY(QFontMetrics(narrowed).horizontalAdvance(name) <= width * 9 / 10);
+    QVERIFY(QFontMetricsF(narrowed).horizontalAdvance(name) <= width * 9 / 10);
     QFont wider = narrowed;
     wider.setStretch(narrowed.stretch() + 1);
-    QVERIFY2(QFontMetrics(wider).horizontalAdvance(name) > width * 9 / 10,
+    QVERIFY2(QFontMetricsF(wider).horizontalAdvance(name) > width * 9 / 10,
              "narrower than it had to be");
 
     // Past the narrowest stretch the text is left to be shortened.
     QCOMPARE(look::narrowedToFit(font, name, width / 4, 60).stretch(), 60);
+}
+
+// Fitting is judged as eliding judges it, to a fraction of a pixel: a text
+// that rounds to the width but is a little wider would lose its end to "...".
+void FormLookTest::narrowedTextIsNeverElided() {
+    QFont font = look::formFont();
+    font.setStretch(100);
+    QStringList faults;
+    for (const QString name : {"Demo dialer", "ttyUSB10", "COM256"}) {
+        const int whole = QFontMetrics(font).horizontalAdvance(name);
+        for (int width = whole * 6 / 10; width <= whole + 1; ++width) {
+            const QFont narrowed = look::narrowedToFit(font, name, width, 50);
+            if (narrowed.stretch() > 50 &&
+                QFontMetrics(narrowed).elidedText(name, Qt::ElideRight, width) != name)
+                faults << QString("%1 in %2: %3 pixels at stretch %4")
+                              .arg(name)
+                              .arg(width)
+                              .arg(QFontMetricsF(narrowed).horizontalAdvance(name))
+                              .arg(narrowed.stretch());
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(FormLookTest)

@@ -157,6 +157,8 @@ void LayoutTest::everyPageFitsItsText() {
 }
 
 // The selector is as narrow as a button; the names it shows are not all short.
+// Whole means as the box draws it: not elided, which measures the text to a
+// fraction of a pixel.
 void LayoutTest::everyPortNameShowsWhole() {
     WindowHarness h;
     h.window->show();
@@ -171,10 +173,12 @@ void LayoutTest::everyPortNameShowsWhole() {
     QStringList faults;
     for (int i = 0; i < names.size(); ++i) {
         selector->setCurrentIndex(i);
-        const int wide = QFontMetrics(selector->shownFont()).horizontalAdvance(names[i]);
-        if (wide > selector->textRoom())
-            faults
-                << QString("%1: %2 pixels in %3").arg(names[i]).arg(wide).arg(selector->textRoom());
+        const QFontMetrics shown(selector->shownFont());
+        if (shown.elidedText(names[i], Qt::ElideRight, selector->textRoom()) != names[i])
+            faults << QString("%1: %2 pixels in %3")
+                          .arg(names[i])
+                          .arg(QFontMetricsF(selector->shownFont()).horizontalAdvance(names[i]))
+                          .arg(selector->textRoom());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }

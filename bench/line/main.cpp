@@ -1,8 +1,9 @@
-// Send and read of a rich configuration by the real `tarvel` program over a
-// pseudo-terminal whose far end is the dialer emulator on a modelled 9600-baud
-// line, clean and with faults. Prints Markdown tables, one per scenario family.
+// Send and read of a rich configuration (or, with --typical, a typical one) by
+// the real `tarvel` program over a pseudo-terminal whose far end is the dialer
+// emulator on a modelled 9600-baud line, clean and with faults. Prints
+// Markdown tables, one per scenario family.
 //
-//   tarvel-line-bench --tarvel PATH --work DIR [--runs N] [--only TEXT] [--trace]
+//   tarvel-line-bench --tarvel PATH --work DIR [--runs N] [--only TEXT] [--typical] [--trace]
 
 #include "bench/line/reference_reader.h"
 #include "bench/line/runner.h"
@@ -45,6 +46,10 @@ int main(int argc, char* argv[]) {
             options.trace = true;
             continue;
         }
+        if (option == "--typical") {
+            options.typical = true;
+            continue;
+        }
         if (option == "--tarvel")
             options.tarvel = value;
         else if (option == "--work")
@@ -59,7 +64,7 @@ int main(int argc, char* argv[]) {
     }
     if (options.tarvel.empty() || options.work.empty()) {
         std::fprintf(stderr, "usage: tarvel-line-bench --tarvel PATH --work DIR [--runs N] "
-                             "[--only TEXT] [--trace]\n");
+                             "[--only TEXT] [--typical] [--trace]\n");
         return 2;
     }
     // Timers as exact as the kernel gives them: the pacing is to the microsecond.

@@ -1,6 +1,7 @@
 #include "bench/line/runner.h"
 
 #include "bench/line/rich_configuration.h"
+#include "bench/line/typical_configuration.h"
 #include "bench/process.h"
 #include "files/configuration_file.h"
 #include "link/failure.h"
@@ -91,8 +92,8 @@ const char* verdict(bool met) {
 
 Runner::Runner(Options options) : options_(std::move(options)) {
     std::filesystem::create_directories(options_.work);
-    rich_ = options_.work / "rich.tvl";
-    saveConfiguration(richConfiguration(), rich_);
+    sent_ = options_.work / (options_.typical ? "typical.tvl" : "rich.tvl");
+    saveConfiguration(options_.typical ? typicalConfiguration() : richConfiguration(), sent_);
 }
 
 bool Runner::selected(Exchange exchange, const Fault& fault) const {
@@ -120,7 +121,7 @@ Measured Runner::transfer(Exchange exchange, const Fault& fault, const std::stri
         argv = {std::filesystem::canonical("/proc/self/exe").string(), "--reference-reader",
                 line.device()};
     else if (exchange == Exchange::Send)
-        argv.insert(argv.end(), {"send", rich_.string(), "--port", line.device()});
+        argv.insert(argv.end(), {"send", sent_.string(), "--port", line.device()});
     else
         argv.insert(argv.end(),
                     {"read", "--port", line.device(), "--output", fileOf(name, ".tvl").string()});

@@ -1,8 +1,8 @@
 #pragma once
 // What every scenario family of the line bench shares: the options, the work
-// folder with the rich configuration, the emulator, one run of the real
-// `tarvel` program over a fresh modelled line, what the clean runs left to
-// compare against, and the outcomes the targets are judged on.
+// folder with the configuration sent (the rich one, or a typical one), the emulator, one run of the
+// real `tarvel` program over a fresh modelled line, what the clean runs left to compare against,
+// and the outcomes the targets are judged on.
 
 #include "bench/line/line_model.h"
 #include "emulator/dialer_emulator.h"
@@ -20,9 +20,10 @@ struct Options {
     std::string tarvel;
     std::filesystem::path work;
     int runs = 3;
-    int cleanRuns = 0;  // runs of each clean transfer; 0 for `runs`
-    bool trace = false; // the program's --trace goes to its .err file
-    std::string only;   // runs whose transfer and fault contain this, when set
+    int cleanRuns = 0;    // runs of each clean transfer; 0 for `runs`
+    bool trace = false;   // the program's --trace goes to its .err file
+    std::string only;     // runs whose transfer and fault contain this, when set
+    bool typical = false; // the typical configuration in place of the rich one
 };
 
 enum class Program {
@@ -99,7 +100,7 @@ private:
     int resends(const Measured& m) const;
 
     Options options_;
-    std::filesystem::path rich_;
+    std::filesystem::path sent_;
     DialerEmulator dialer_;
     MemoryImage cleanMemory_;
     Configuration cleanRead_;

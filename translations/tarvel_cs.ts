@@ -1774,6 +1774,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <source>Open the read as far as confirmed</source>
         <translation>Otevření načtení v potvrzeném rozsahu</translation>
     </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... a další pole: %1</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Načíst komunikátor znovu ke kontrole nyní?</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::VerifyReport</name>

@@ -1770,6 +1770,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <source>Open the read as far as confirmed</source>
         <translation>Gelesenes öffnen, soweit bestätigt</translation>
     </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... und %1 weitere Felder</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Das Wählgerät jetzt erneut zur Kontrolle lesen?</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::VerifyReport</name>

@@ -1766,6 +1766,14 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <source>Open the read as far as confirmed</source>
         <translation>A beolvasás megnyitása a megerősített részig</translation>
     </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... és további %1 mező</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Most újra beolvassa a kommunikátort ellenőrzésre?</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::VerifyReport</name>

@@ -1774,6 +1774,14 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <source>Open the read as far as confirmed</source>
         <translation>Otwarcie odczytu w potwierdzonym zakresie</translation>
     </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... i inne pola: %1</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Odczytać teraz dialer ponownie w celu kontroli?</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::VerifyReport</name>

@@ -1774,6 +1774,14 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <source>Open the read as far as confirmed</source>
         <translation>Otvorenie načítania v potvrdenom rozsahu</translation>
     </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... a ďalšie polia: %1</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Načítať komunikátor znova na kontrolu teraz?</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::VerifyReport</name>

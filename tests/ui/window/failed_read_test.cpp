@@ -152,8 +152,10 @@ class FailedReadTest : public QObject {
 
 private slots:
     void failureOffersMorePassesThenTheCable();
+    void manyDoubtfulFieldsAreCountedPastTheTenth();
     void failedReadOpensAsFarAsConfirmed();
     void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
+    void readThatCompletesTakesTheMarksAway();
     void readDialogShowsThePassesAndKeepsCancel();
     void sendKeepsItsReadBackInTheHistory_data();
     void sendKeepsItsReadBackInTheHistory();
@@ -198,6 +200,23 @@ void FailedReadTest::failureOffersMorePassesThenTheCable() {
     // Closed: the form is as it was, and unmarked.
     QVERIFY(h.config == before);
     QCOMPARE(h.window->marks().count(), std::size_t{0});
+}
+
+void FailedReadTest::manyDoubtfulFieldsAreCountedPastTheTenth() {
+    app::DemoDialer dialer;
+    holdInDialer(dialer, dialerHolds());
+    FaultScript faults;
+    for (int answer = 1; answer <= 14; ++answer) // editPZS1_1 to editPZS2_6
+        loseIn(faults, answer, 4);
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    const QString text = h.boxes.failedReads[0].text;
+    QVERIFY2(text.contains(ui::fieldCaption(id("editPZS2_2")) + "\n... and 4 more fields.\n\n"),
+             qPrintable(text));
+    QVERIFY2(!text.contains(ui::fieldCaption(id("editPZS2_3"))), qPrintable(text));
 }
 
 void FailedReadTest::failedReadOpensAsFarAsConfirmed() {
@@ -311,6 +330,29 @@ void FailedReadTest::readAgainWithMorePassesCompletesOnALineThatNeedsThem() {
         qPrintable(QStringList(watched.passLines.begin(), watched.passLines.end()).join(", ")));
 }
 
+// Even from a field whose value the read leaves as it was.
+void FailedReadTest::readThatCompletesTakesTheMarksAway() {
+    app::DemoDialer dialer;
+    holdInDialer(dialer, dialerHolds());
+    FaultScript faults;
+    loseIn(faults, kPCO_1, 4);
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    h.config = dialerHolds();
+    h.boxes.failedReadChoices = {ui::FailedReadChoice::OpenConfirmed};
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.window->marks().count(), std::size_t{1});
+    QVERIFY(h.window->marks().isMarked(id("editPCO_1")));
+
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    QVERIFY(h.config == dialerHolds());
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+    QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString());
+}
+
 void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {
     app::DemoDialer dialer;
     holdInDialer(dialer, dialerHolds());
@@ -341,8 +383,15 @@ Q_DECLARE_METATYPE(During)
 
 void FailedReadTest::sendKeepsItsReadBackInTheHistory_data() {
     QTest::addColumn<During>("duringReadBack");
+    QTest::addColumn<bool>("readBackAgain"); // the answer to "Read the dialer back again now?"
+    QTest::addColumn<int>("asked");          // how often it was asked
     QTest::addColumn<QString>("kept");
-    QTest::newRow("holds") << During([](app::DemoDialer&, ui::ProgressDialog*) {})
+    const auto loseEditPCO_1 = [](app::DemoDialer& dialer, ui::ProgressDialog*) {
+        FaultScript faults;
+        loseIn(faults, kPCO_1, 4);
+        dialer.emulator().setFaults(faults);
+    };
+    QTest::newRow("holds") << During([](app::DemoDialer&, ui::ProgressDialog*) {}) << false << 0
                            << QString("passed");
     QTest::newRow("other values") << During([](app::DemoDialer& dialer, ui::ProgressDialog*) {
         RecordData other{};
@@ -350,19 +399,19 @@ void FailedReadTest::sendKeepsItsReadBackInTheHistory_data() {
         other[0] = static_cast<std::uint8_t>(number.size());
         std::copy(number.begin(), number.end(), other.begin() + 1);
         dialer.emulator().memory().store(0x2200, other); // editTCV1_1
-    }) << QString("differs");
-    QTest::newRow("not confirmed") << During([](app::DemoDialer& dialer, ui::ProgressDialog*) {
-        FaultScript faults;
-        loseIn(faults, kPCO_1, ReadOptions::kMostPasses);
-        dialer.emulator().setFaults(faults);
-    }) << QString("not confirmed");
+    }) << false << 0 << QString("differs");
+    QTest::newRow("not confirmed")
+        << During(loseEditPCO_1) << false << 1 << QString("not confirmed");
+    QTest::newRow("read back again") << During(loseEditPCO_1) << true << 1 << QString("passed");
     QTest::newRow("cancelled") << During([](app::DemoDialer&, ui::ProgressDialog* dialog) {
         dialog->btnStorno->click();
-    }) << QString("not confirmed");
+    }) << false << 0 << QString("not confirmed");
 }
 
 void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
     QFETCH(During, duringReadBack);
+    QFETCH(bool, readBackAgain);
+    QFETCH(int, asked);
     QFETCH(QString, kept);
     QTemporaryDir dir;
     history::HistoryStore store(dir.path().toStdString());
@@ -377,6 +426,7 @@ void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
     h.window->show();
     useDemoDialer(h);
     h.config.setText("editTCV1_1", "0905123456");
+    h.boxes.answerYes = readBackAgain;
 
     ui::ProgressDialog* readDialog = h.window->readDialog();
     QTimer look;
@@ -405,6 +455,22 @@ void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
     QCOMPARE(sent.direction, history::Direction::Sent);
     QVERIFY(sent.verified);
     QCOMPARE(QString::fromStdString(sent.verifyResult), kept);
+
+    // A failed read-back says the send went through and offers another; a
+    // cancelled one only says so.
+    QCOMPARE(h.boxes.questions.size(), std::size_t(asked));
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    const QString sentNotConfirmed =
+        "The configuration was sent, but reading it back did not confirm what the dialer holds.";
+    if (asked > 0) {
+        const QString question = h.boxes.questions[0].text;
+        QVERIFY2(question.startsWith(sentNotConfirmed + "\n\nAfter "), qPrintable(question));
+        QVERIFY2(question.contains(ui::fieldCaption(id("editPCO_1"))), qPrintable(question));
+        QVERIFY2(question.endsWith("\n\nRead the dialer back again now?"), qPrintable(question));
+    }
+    const bool toldNotConfirmed =
+        !h.boxes.informed.empty() && h.boxes.informed[0].text.startsWith(sentNotConfirmed);
+    QCOMPARE(toldNotConfirmed, QTest::currentDataTag() == QByteArray("cancelled"));
 }
 
 QTEST_MAIN(FailedReadTest)

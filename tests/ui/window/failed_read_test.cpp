@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +100,7 @@ struct Watched {
     bool timedOut = false;
     std::vector<QString> passLines; // the bar's texts, each once, in order
     bool cancelAlwaysVisible = true;
+    bool linesFit = true; // each line of passes fits the bar and the dialog the screen
 };
 
 // Presses Read and waits for the command to end, watching the read dialog.
@@ -112,6 +114,12 @@ Watched pressRead(WindowHarness& h) {
             return;
         watched.cancelAlwaysVisible = watched.cancelAlwaysVisible && dialog->btnStorno->isVisible();
         const QString line = dialog->Gauge1->format();
+        QProgressBar* bar = dialog->Gauge1;
+        watched.linesFit = watched.linesFit &&
+                           bar->fontMetrics().horizontalAdvance(line) <= bar->width() &&
+                           bar->geometry().right() < dialog->width() &&
+                           dialog->btnStorno->geometry().right() < dialog->width() &&
+                           dialog->width() <= dialog->screen()->availableGeometry().width();
         if (line.startsWith("Pass ") &&
             (watched.passLines.empty() || watched.passLines.back() != line))
             watched.passLines.push_back(line);
@@ -367,6 +375,7 @@ void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {
     QVERIFY(!watched.timedOut);
     QVERIFY2(h.boxes.shown.empty() && h.boxes.failedReads.empty(), qPrintable(shownTexts(h)));
     QVERIFY(watched.cancelAlwaysVisible);
+    QVERIFY(watched.linesFit);
     const std::vector<QString> lines(watched.passLines.begin(), watched.passLines.end());
     const QString all = QStringList(lines.begin(), lines.end()).join(", ");
     const QString everyField = QString::number(fieldsReadCarries().size());

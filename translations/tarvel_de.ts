@@ -729,6 +729,14 @@
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Dieses Feld steht nicht im Formular und kann dort nicht korrigiert werden. Auf %1 setzen, den nächsten erlaubten Wert?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; liegt außerhalb des Bereichs für &quot;%2&quot; (0 bis %3)</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

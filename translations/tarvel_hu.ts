@@ -729,6 +729,14 @@
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Ez a mező nincs az űrlapon, ezért ott nem javítható. Beállítja a legközelebbi megengedett értékre (%1)?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nem érvényes egész szám</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; kívül esik a(z) &quot;%2&quot; tartományán (0–%3)</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

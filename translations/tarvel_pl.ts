@@ -729,6 +729,14 @@
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Tego pola nie ma w formularzu, więc nie można go tam poprawić. Ustawić je na %1, najbliższą dozwoloną wartość?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; jest poza zakresem dla &quot;%2&quot; (0 do %3)</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

@@ -729,6 +729,14 @@
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Toto pole nie je vo formulári, preto sa tam nedá opraviť. Nastaviť ho na %1, najbližšiu povolenú hodnotu?</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie je platné celé číslo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; je mimo rozsahu pre &quot;%2&quot; (0 až %3)</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

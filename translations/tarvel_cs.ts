@@ -662,6 +662,62 @@
         <source>Write error (%1), %2</source>
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>Zastaveno před zpětným načtením.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>Zastaveno před odesláním.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zastaveno.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Nezbyl žádný řádek.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Čeká se na komunikátor.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>Odesílá se řádek %1.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>Zpětně se načítá řádek %1.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>Zpětné načtení nezačalo: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>Komunikátor má v 1 poli jiné hodnoty, než byly odeslány.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>Komunikátor má v %1 polích jiné hodnoty, než byly odeslány.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>Konfigurace byla odeslána, ale zpětné načtení ji nemohlo potvrdit: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>Řádek %1 je hotový; odpojte komunikátor.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>Řádek %1 není hotový: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>Řádek %1 není hotový: %2 Odpojte komunikátor.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +728,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Toto pole není ve formuláři, proto ho tam nelze opravit. Nastavit ho na %1, nejbližší povolenou hodnotu?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; není platné celé číslo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; je mimo rozsah pro &quot;%2&quot; (0 až %3)</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1117,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložit zprá&amp;vu...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>čeká</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>zahájený</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odeslaný</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>selhal</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>přeskočený</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>potvrzeno</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>liší se</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nepotvrzeno</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,62 @@
         <source>Write error (%1), %2</source>
         <translation>Írási hiba (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>A visszaolvasás előtt leállítva.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>A küldés előtt leállítva.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Leállítva.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Nincs több sor.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Várakozás kommunikátorra.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>A(z) %1. sor küldése.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>A(z) %1. sor visszaolvasása.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>A visszaolvasás nem indult el: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>A kommunikátorban 1 mezőben más érték van, mint amit elküldtek.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>A kommunikátorban %1 mezőben más érték van, mint amit elküldtek.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>A konfiguráció elküldve, de a visszaolvasás nem tudta megerősíteni: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>A(z) %1. sor kész; húzza ki a kommunikátort.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>A(z) %1. sor nincs kész: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>A(z) %1. sor nincs kész: %2 Húzza ki a kommunikátort.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +728,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Ez a mező nincs az űrlapon, ezért ott nem javítható. Beállítja a legközelebbi megengedett értékre (%1)?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nem érvényes egész szám</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; kívül esik a(z) &quot;%2&quot; tartományán (0–%3)</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1113,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>&amp;Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>várakozik</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>elkezdve</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>elküldve</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>sikertelen</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>kihagyva</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>megerősítve</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>eltér</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nincs megerősítve</translation>
     </message>
 </context>
 <context>

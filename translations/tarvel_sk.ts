@@ -662,6 +662,62 @@
         <source>Write error (%1), %2</source>
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>Zastavené pred spätným načítaním.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>Zastavené pred odoslaním.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zastavené.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Nezostal žiadny riadok.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Čaká sa na komunikátor.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>Odosiela sa riadok %1.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>Spätne sa načítava riadok %1.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>Spätné načítanie sa nezačalo: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>Komunikátor má v 1 poli iné hodnoty, než boli odoslané.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>Komunikátor má v %1 poliach iné hodnoty, než boli odoslané.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>Konfigurácia bola odoslaná, ale spätné načítanie ju nemohlo potvrdiť: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>Riadok %1 je hotový; odpojte komunikátor.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>Riadok %1 nie je hotový: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>Riadok %1 nie je hotový: %2 Odpojte komunikátor.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +728,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Toto pole nie je vo formulári, preto sa tam nedá opraviť. Nastaviť ho na %1, najbližšiu povolenú hodnotu?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie je platné celé číslo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; je mimo rozsahu pre &quot;%2&quot; (0 až %3)</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1117,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložiť sprá&amp;vu...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>čaká</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>začatý</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odoslaný</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>zlyhal</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>preskočený</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>potvrdené</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>líši sa</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nepotvrdené</translation>
     </message>
 </context>
 <context>

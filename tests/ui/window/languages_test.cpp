@@ -4,8 +4,10 @@
 // by the form's fixed geometry.
 
 #include "link/failure.h"
+#include "link/number_fields.h"
 #include "ports/port_problems.h"
 #include "ports/qt/open_errors.h"
+#include "ui/dialogs/number_mend.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
 #include "ui/sheet.h"
@@ -194,6 +196,11 @@ QStringList provokedMessages() {
         for (const ShownBox& box : h.boxes.shown)
             texts << box.text;
     }
+    Configuration numbers;
+    numbers.setText("spinKREDIT", "1x");
+    numbers.setText("spinCAS", "300");
+    for (const NumberFieldFault& fault : numberFieldFaults(numbers))
+        texts << ui::numberFieldMessage(fault);
     for (const Failure& failure :
          {failures::noAnswer(), failures::recordNotConfirmed(57, 294),
           failures::sendStopped(57, 294), failures::answersStopped(120, 335),
@@ -271,7 +278,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 18);
+    QCOMPARE(english.size(), 20);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));

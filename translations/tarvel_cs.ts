@@ -718,6 +718,38 @@
         <source>Row %1 not done: %2 Unplug the dialer.</source>
         <translation>Řádek %1 není hotový: %2 Odpojte komunikátor.</translation>
     </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>V historii není záznam %1</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Záznam historie %1 je poškozený: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>jeho záznam je odkaz</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>uvádí jiný identifikátor</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>chybí jeho konfigurační soubor</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>jeho konfigurační soubor je odkaz</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>jeho konfigurační soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>jeho konfigurační soubor není konfigurační soubor</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -718,6 +718,38 @@
         <source>Row %1 not done: %2 Unplug the dialer.</source>
         <translation>Zeile %1 nicht fertig: %2 Wählgerät abstecken.</translation>
     </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>Keine Momentaufnahme %1 im Verlauf</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Verlaufseintrag %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>sein Datensatz ist ein Link</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>er nennt eine andere Kennung</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>seine Konfigurationsdatei fehlt</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>seine Konfigurationsdatei ist ein Link</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>seine Konfigurationsdatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>seine Konfigurationsdatei ist keine Konfigurationsdatei</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -718,6 +718,38 @@
         <source>Row %1 not done: %2 Unplug the dialer.</source>
         <translation>A(z) %1. sor nincs kész: %2 Húzza ki a kommunikátort.</translation>
     </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>A(z) %1 pillanatkép nincs az előzményekben</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>A(z) %1 előzménybejegyzés sérült: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>a rekordja hivatkozás</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>más azonosítót nevez meg</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>hiányzik a konfigurációs fájlja</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>a konfigurációs fájlja hivatkozás</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>a konfigurációs fájlja nem olvasható</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>a konfigurációs fájlja nem konfigurációs fájl</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -718,6 +718,38 @@
         <source>Row %1 not done: %2 Unplug the dialer.</source>
         <translation>Wiersz %1 niegotowy: %2 Odłącz dialer.</translation>
     </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>W historii nie ma migawki %1</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Wpis historii %1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>jego rekord jest dowiązaniem</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>podaje inny identyfikator</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>brak jego pliku konfiguracji</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>jego plik konfiguracji jest dowiązaniem</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>nie można odczytać jego pliku konfiguracji</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>jego plik konfiguracji nie jest plikiem konfiguracji</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

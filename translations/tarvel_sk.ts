@@ -718,6 +718,38 @@
         <source>Row %1 not done: %2 Unplug the dialer.</source>
         <translation>Riadok %1 nie je hotový: %2 Odpojte komunikátor.</translation>
     </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>V histórii nie je záznam %1</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Záznam histórie %1 je poškodený: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>jeho záznam je odkaz</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>uvádza iný identifikátor</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>chýba jeho konfiguračný súbor</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>jeho konfiguračný súbor je odkaz</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>jeho konfiguračný súbor sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>jeho konfiguračný súbor nie je konfiguračný súbor</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

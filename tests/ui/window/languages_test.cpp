@@ -3,6 +3,7 @@
 // rooms below the window included, and no caption, label or button text cut
 // by the form's fixed geometry.
 
+#include "history/history_store.h"
 #include "link/failure.h"
 #include "link/number_fields.h"
 #include "ports/port_problems.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -154,6 +156,10 @@ QStringList fieldsOutOfSight(ui::PageControl* pages, int index) {
     return cut;
 }
 
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
+}
+
 // The error boxes of commands that fail on a file or a port, each way the
 // files and the ports tell it, and a failed transfer's messages as the window
 // words them.
@@ -196,6 +202,20 @@ QStringList provokedMessages() {
         for (const ShownBox& box : h.boxes.shown)
             texts << box.text;
     }
+    // A snapshot the History window asks for that is not there, or damaged.
+    const history::HistoryStore store(toPath(dir.filePath(QStringLiteral("history"))));
+    QDir().mkpath(dir.filePath(QStringLiteral("history")));
+    QFile linked(dir.filePath(QStringLiteral("history/20261220T090000Z.tvl")));
+    if (linked.open(QIODevice::WriteOnly))
+        linked.write("[Other]\n");
+    linked.close();
+    QFile::link(linked.fileName(), dir.filePath(QStringLiteral("history/20261220T090000Z.json")));
+    for (const char* id : {"20261220T080000Z", "20261220T090000Z"})
+        try {
+            store.info(id);
+        } catch (const std::exception& e) {
+            texts << ui::errorText(e);
+        }
     Configuration numbers;
     numbers.setText("spinKREDIT", "1x");
     numbers.setText("spinCAS", "300");
@@ -278,7 +298,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 20);
+    QCOMPARE(english.size(), 22);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));

@@ -7,6 +7,7 @@
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
 #include "ui/batch_window.h"
+#include "ui/window/window_language.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,6 +37,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
+    // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
+    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
     if (argc != 2) {
         std::fprintf(stderr, "usage: tarvel-batch-screenshot OUT.png\n");
         return 2;
@@ -94,16 +97,16 @@ int main(int argc, char* argv[]) {
     // The second dialer goes on its cable once the first one is done.
     QObject::connect(window.rows(), &QTableWidget::itemChanged, [&](QTableWidgetItem* item) {
         if (item->row() == 0 && item->column() == ui::BatchWindow::RowState &&
-            item->text() == "done")
+            item->text() == ui::BatchWindow::tr("done"))
             lines[1]->setPlugged(true);
     });
     window.show();
     bool shot = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* result = window.lanes()->item(1, ui::BatchWindow::LaneResult);
+        // The bar shows its text while a row is sent, and first passes 150 then.
         auto* bar = window.lanes()->cellWidget(1, ui::BatchWindow::LaneProgress);
-        if (!shot && result && result->text().startsWith("Sending") && bar &&
+        if (!shot && bar && bar->property("textVisible").toBool() &&
             bar->property("value").toInt() >= 150) {
             shot = window.grab().save(QString::fromLocal8Bit(argv[1]));
             app.exit(shot ? 0 : 1);

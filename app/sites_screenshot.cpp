@@ -7,6 +7,7 @@
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/sites_window.h"
+#include "ui/window/window_language.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
+    // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
+    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
     if (argc != 3) {
         std::fprintf(stderr, "usage: tarvel-sites-screenshot SITES.png APPLY.png\n");
         return 2;

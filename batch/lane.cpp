@@ -2,6 +2,7 @@
 
 #include "link/read_back.h"
 #include "link/record_table.h"
+#include "link/transfer_end.h"
 
 #include <utility>
 
@@ -65,10 +66,11 @@ void Lane::stop() {
     }
     if (job_) { // between the send and its read-back
         end_.stopped = true;
-        end_.reason = end_.sent ? "Stopped before the read-back." : "Stopped before the send.";
+        end_.reason = end_.sent ? Message(TARVEL_MESSAGE("Stopped before the read-back."))
+                                : Message(TARVEL_MESSAGE("Stopped before the send."));
         endRow(end_);
     }
-    show(LaneStage::Stopped, "Stopped.");
+    show(LaneStage::Stopped, Message(TARVEL_MESSAGE("Stopped.")));
     notifyDeadline();
 }
 
@@ -100,7 +102,7 @@ void Lane::finishWhenNoRowsLeft() {
     if (session_->running())
         session_->cancel(); // transferEnded() follows
     else
-        show(LaneStage::Finished, "No row left.");
+        show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
 }
 
 void Lane::later(Next next, std::chrono::milliseconds pause) {
@@ -138,25 +140,26 @@ void Lane::probe(bool gone) {
     } catch (const LinkError& e) {
         transfer_ = Transfer::None;
         // A port that does not open holds no dialer either.
-        show(LaneStage::PortProblem, e.what());
+        show(LaneStage::PortProblem, e.message());
         later(Next::Probe, kRetryPause);
         return;
     }
     if (!gone)
-        show(LaneStage::WaitingForDialer, "Waiting for a dialer.");
+        show(LaneStage::WaitingForDialer, Message(TARVEL_MESSAGE("Waiting for a dialer.")));
 }
 
 void Lane::beginSend() {
     view_.progress = 0;
     view_.maximum = 0;
-    show(LaneStage::Sending, "Sending row " + std::to_string(job_->row) + ".");
+    show(LaneStage::Sending,
+         Message(TARVEL_MESSAGE("Sending row %1."), {std::to_string(job_->row)}));
     sentAt_ = setup_.localTime();
     try {
         transfer_ = Transfer::Send;
         session_->startSend(setup_.port, job_->config, sentAt_, {kTransferWakeUp});
     } catch (const LinkError& e) {
         transfer_ = Transfer::None;
-        end_.reason = e.what();
+        end_.reason = e.message();
         endRow(end_);
         later(Next::ProbeGone, kReopenPause);
     }
@@ -165,7 +168,8 @@ void Lane::beginSend() {
 void Lane::beginVerify() {
     view_.progress = 0;
     view_.maximum = 0;
-    show(LaneStage::Verifying, "Reading row " + std::to_string(job_->row) + " back.");
+    show(LaneStage::Verifying,
+         Message(TARVEL_MESSAGE("Reading row %1 back."), {std::to_string(job_->row)}));
     readBack_ = unreadConfiguration();
     try {
         transfer_ = Transfer::Verify;
@@ -174,7 +178,7 @@ void Lane::beginVerify() {
     } catch (const LinkError& e) {
         transfer_ = Transfer::None;
         end_.verify = VerifyResult::NotConfirmed;
-        end_.reason = std::string("The read-back did not start: ") + e.what();
+        end_.reason = Message(TARVEL_MESSAGE("The read-back did not start: %1"), {e.message()});
         endRow(end_);
         later(Next::ProbeGone, kReopenPause);
     }
@@ -183,9 +187,10 @@ void Lane::beginVerify() {
 void Lane::transferEnded(const TransferResult& result) {
     const Transfer ended = std::exchange(transfer_, Transfer::None);
     const bool writeFailed = std::exchange(notWritten_, false);
-    const std::string why = writeFailed ? std::string(texts::kWritingNotCompleted)
-                            : result.outcome == Outcome::Failed ? result.failure.message
-                                                                : std::string("Cancelled.");
+    const Message why =
+        Message::sentence(writeFailed ? std::string(texts::kWritingNotCompleted)
+                          : result.outcome == Outcome::Failed ? result.failure.message
+                                                              : std::string(texts::kCancelled));
     if (stopping_) {
         if (ended == Transfer::Send || ended == Transfer::Verify) {
             end_.stopped = true;
@@ -193,13 +198,13 @@ void Lane::transferEnded(const TransferResult& result) {
             end_.partlySent = ended == Transfer::Send && result.partlySent;
             if (ended == Transfer::Verify)
                 end_.verify = VerifyResult::NotConfirmed;
-            end_.reason = "Stopped.";
+            end_.reason = Message(TARVEL_MESSAGE("Stopped."));
             endRow(end_);
         }
         if (finalStage_ == LaneStage::Finished)
-            show(LaneStage::Finished, "No row left.");
+            show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
         else
-            show(LaneStage::Stopped, "Stopped.");
+            show(LaneStage::Stopped, Message(TARVEL_MESSAGE("Stopped.")));
         return;
     }
 
@@ -216,7 +221,7 @@ void Lane::transferEnded(const TransferResult& result) {
         if (!job_) {
             view_.row = 0;
             view_.site.clear();
-            show(LaneStage::Finished, "No row left.");
+            show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
             return;
         }
         end_ = RowEnd{};
@@ -254,13 +259,19 @@ void Lane::transferEnded(const TransferResult& result) {
             end_.verify =
                 end_.differences.empty() ? VerifyResult::Confirmed : VerifyResult::Differs;
             if (!end_.differences.empty())
-                end_.reason = "The dialer holds other values than were sent in " +
-                              std::to_string(end_.differences.size()) +
-                              (end_.differences.size() == 1 ? " field." : " fields.");
+                end_.reason =
+                    end_.differences.size() == 1
+                        ? Message(TARVEL_MESSAGE(
+                              "The dialer holds other values than were sent in 1 field."))
+                        : Message(TARVEL_MESSAGE(
+                                      "The dialer holds other values than were sent in %1 fields."),
+                                  {std::to_string(end_.differences.size())});
         } else {
             end_.verify = VerifyResult::NotConfirmed;
-            end_.reason =
-                "The configuration was sent, but the read-back could not confirm it: " + why;
+            end_.reason = Message(
+                TARVEL_MESSAGE(
+                    "The configuration was sent, but the read-back could not confirm it: %1"),
+                {why});
         }
         endRow(end_);
         later(Next::ProbeGone, kReopenPause);
@@ -273,16 +284,18 @@ void Lane::endRow(RowEnd end) {
     const LaneJob job = std::move(*job_);
     job_.reset();
     const bool done = end.sent && end.verify == VerifyResult::Confirmed;
-    const std::string status = done
-                                   ? "Row " + std::to_string(job.row) + " done; unplug the dialer."
-                                   : "Row " + std::to_string(job.row) + " not done: " + end.reason +
-                                         (end.stopped ? "" : " Unplug the dialer.");
+    const std::string row = std::to_string(job.row);
+    const Message status =
+        done ? Message(TARVEL_MESSAGE("Row %1 done; unplug the dialer."), {row})
+        : end.stopped
+            ? Message(TARVEL_MESSAGE("Row %1 not done: %2"), {row, end.reason})
+            : Message(TARVEL_MESSAGE("Row %1 not done: %2 Unplug the dialer."), {row, end.reason});
     desk_.ended(job, end);
     if (!stopping_)
         show(LaneStage::WaitingForRemoval, status);
 }
 
-void Lane::show(LaneStage stage, std::string status) {
+void Lane::show(LaneStage stage, Message status) {
     LaneView next = view_;
     next.stage = stage;
     next.status = std::move(status);

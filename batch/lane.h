@@ -15,6 +15,8 @@
 #include "link/session.h"
 #include "model/configuration_diff.h"
 
+#include "text/message.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,7 +43,7 @@ struct RowEnd {
     bool sent = false; // every record went out and was echoed
     bool partlySent = false;
     VerifyResult verify = VerifyResult::None;
-    std::string reason;                       // why the row is not done; empty when it is
+    Message reason;                           // why the row is not done; empty when it is
     std::vector<FieldDifference> differences; // when the dialer holds something else
     bool stopped = false;                     // the lane was stopped during the row
 };
@@ -76,7 +78,7 @@ struct LaneView {
     std::string site;
     int progress = 0;
     int maximum = 0;
-    std::string status; // a line for the installer
+    Message status; // a line for the installer
     friend bool operator==(const LaneView&, const LaneView&) = default;
 };
 
@@ -133,7 +135,7 @@ private:
     void beginVerify();
     void transferEnded(const TransferResult& result);
     void endRow(RowEnd end);
-    void show(LaneStage stage, std::string status);
+    void show(LaneStage stage, Message status);
     // Ends the lane as Finished when it holds no row and the desk has none left.
     void finishWhenNoRowsLeft();
     void notifyDeadline();

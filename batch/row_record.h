@@ -5,6 +5,8 @@
 // Progress: row,fingerprint,result,verify,port,usb serial,start,end,history id
 // Report:   row,site,port,usb serial,start,end,result,verify,history id
 
+#include "text/message.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,7 +37,7 @@ struct RowRecord {
     std::string end;
     std::string historyId;
     // Not kept in the files: why the row is not done, for messages.
-    std::string reason;
+    Message reason;
     bool partlySent = false;
 
     // Sent and confirmed: never sent again.

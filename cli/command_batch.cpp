@@ -238,7 +238,7 @@ int runPlan(const QStringList& args) {
         QObject::connect(lane.driver.get(), &LaneDriver::changed, &loop,
                          [&, l = &lane](const LaneView& view) {
                              if (view.stage != l->shown.stage || view.status != l->shown.status)
-                                 writeOut(view.port + ": " + view.status + "\n");
+                                 writeOut(view.port + ": " + view.status.english() + "\n");
                              l->shown = view;
                          });
         QObject::connect(lane.driver.get(), &LaneDriver::over, &loop, [&] {
@@ -283,7 +283,7 @@ int runPlan(const QStringList& args) {
             ++done;
             continue;
         }
-        std::string why = r.reason;
+        std::string why = r.reason.english();
         if (r.partlySent)
             why += std::string(" ") + texts::kPartlySent;
         if (why.empty())

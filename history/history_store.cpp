@@ -22,7 +22,7 @@ std::string idText(std::string_view id) {
 }
 
 [[noreturn]] void noSnapshot(std::string_view id) {
-    throw FileError("No snapshot " + idText(id) + " in the history");
+    throw FileError(Message(TARVEL_MESSAGE("No snapshot %1 in the history"), {idText(id)}));
 }
 
 } // namespace
@@ -102,11 +102,14 @@ HistoryStore::Listing HistoryStore::list() const {
 SnapshotInfo HistoryStore::info(std::string_view id) const {
     if (!parseSnapshotId(id))
         noSnapshot(id);
-    const std::string damaged = "History entry " + idText(id) + " is damaged: ";
+    const auto damaged = [&id](Message why) {
+        return FileError(Message(TARVEL_MESSAGE("History entry %1 is damaged: %2"),
+                                 {idText(id), std::move(why)}));
+    };
     // Both files are the store's own: a link leads elsewhere, whatever it names.
     std::error_code linkError;
     if (fs::is_symlink(file(id, ".json"), linkError))
-        throw FileError(damaged + "its record is a link");
+        throw damaged(Message(TARVEL_MESSAGE("its record is a link")));
     const auto bytes = readFileBytes(file(id, ".json"));
     if (!bytes)
         noSnapshot(id);
@@ -114,21 +117,22 @@ SnapshotInfo HistoryStore::info(std::string_view id) const {
     try {
         info = parseMetadata(*bytes);
     } catch (const DamagedRecord& e) {
-        throw FileError(damaged + e.what());
+        throw damaged(std::string(e.what()));
     }
     if (info.id != id)
-        throw FileError(damaged + "it names another id");
+        throw damaged(Message(TARVEL_MESSAGE("it names another id")));
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(file(id, ".tvl"), ec);
     if (!fs::exists(status))
-        throw FileError(damaged + "its configuration file is missing");
+        throw damaged(Message(TARVEL_MESSAGE("its configuration file is missing")));
     if (fs::is_symlink(status))
-        throw FileError(damaged + "its configuration file is a link");
+        throw damaged(Message(TARVEL_MESSAGE("its configuration file is a link")));
     const auto configuration = readFileBytes(file(id, ".tvl"));
     if (!configuration)
-        throw FileError(damaged + "its configuration file cannot be read");
+        throw damaged(Message(TARVEL_MESSAGE("its configuration file cannot be read")));
     if (!holdsConfigurationSection(ProfileDocument::parse(*configuration)))
-        throw FileError(damaged + "its configuration file is not a configuration file");
+        throw damaged(
+            Message(TARVEL_MESSAGE("its configuration file is not a configuration file")));
     return info;
 }
 

@@ -41,10 +41,12 @@ std::vector<NumberFieldFault> numberFieldFaults(const Configuration& config) {
         const std::string& text = config.text(id);
         const auto value = wholeNumber(text);
         if (!value)
-            faults.push_back({id, "'" + text + "' is not a valid integer value"});
+            faults.push_back({id, "'" + text + "' is not a valid integer value", text, false});
         else if (*value < 0 || *value > spec.maximum)
-            faults.push_back({id, "'" + text + "' is out of range for \"" + spec.label +
-                                      "\" (0 to " + std::to_string(spec.maximum) + ")"});
+            faults.push_back({id,
+                              "'" + text + "' is out of range for \"" + spec.label + "\" (0 to " +
+                                  std::to_string(spec.maximum) + ")",
+                              text, true});
     }
     return faults;
 }

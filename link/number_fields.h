@@ -19,7 +19,9 @@ std::optional<std::string> checkNumberFields(const Configuration& config);
 
 struct NumberFieldFault {
     FieldId field = 0;
-    std::string message; // as checkNumberFields gives it
+    std::string message;     // as checkNumberFields gives it
+    std::string text;        // the field's text
+    bool outOfRange = false; // a whole number outside 0..the field's maximum; else no number
 };
 
 // Every fault of the four, in the same order.

@@ -5,6 +5,12 @@ namespace tarvel {
 Message::Message(const char* pattern, std::vector<Message> arguments)
     : pattern_(pattern), arguments_(std::move(arguments)), translatable_(true) {}
 
+Message Message::sentence(std::string english) {
+    Message message(std::move(english));
+    message.sentence_ = true;
+    return message;
+}
+
 std::string Message::english() const {
     if (!translatable_)
         return pattern_;

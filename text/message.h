@@ -23,9 +23,13 @@ public:
     // Text that is shown as it is in every language: a path, a name, a number,
     // the system's own words, or a message put together elsewhere.
     Message(std::string text) : pattern_(std::move(text)) {}
+    // A whole sentence worded elsewhere in English (a transfer's failure),
+    // which the window knows by that English.
+    static Message sentence(std::string english);
 
     bool empty() const { return pattern_.empty(); }
     bool translatable() const { return translatable_; }
+    bool isSentence() const { return sentence_; }
     // The English pattern (the verbatim text when not translatable).
     const std::string& pattern() const { return pattern_; }
     const std::vector<Message>& arguments() const { return arguments_; }
@@ -34,10 +38,13 @@ public:
     // followed by anything else stays as it is.
     std::string english() const;
 
+    friend bool operator==(const Message&, const Message&) = default;
+
 private:
     std::string pattern_;
     std::vector<Message> arguments_;
     bool translatable_ = false;
+    bool sentence_ = false;
 };
 
 // `pattern` with every %1 to %9 replaced by `arguments[N - 1]`, in one pass,

@@ -662,6 +662,94 @@
         <source>Write error (%1), %2</source>
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>Zastaveno před zpětným načtením.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>Zastaveno před odesláním.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zastaveno.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Nezbyl žádný řádek.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Čeká se na komunikátor.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>Odesílá se řádek %1.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>Zpětně se načítá řádek %1.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>Zpětné načtení nezačalo: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>Komunikátor má v 1 poli jiné hodnoty, než byly odeslány.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>Komunikátor má v %1 polích jiné hodnoty, než byly odeslány.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>Konfigurace byla odeslána, ale zpětné načtení ji nemohlo potvrdit: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>Řádek %1 je hotový; odpojte komunikátor.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>Řádek %1 není hotový: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>Řádek %1 není hotový: %2 Odpojte komunikátor.</translation>
+    </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>V historii není záznam %1</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Záznam historie %1 je poškozený: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>jeho záznam je odkaz</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>uvádí jiný identifikátor</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>chybí jeho konfigurační soubor</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>jeho konfigurační soubor je odkaz</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>jeho konfigurační soubor nelze přečíst</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>jeho konfigurační soubor není konfigurační soubor</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +760,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Toto pole není ve formuláři, proto ho tam nelze opravit. Nastavit ho na %1, nejbližší povolenou hodnotu?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; není platné celé číslo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; je mimo rozsah pro &quot;%2&quot; (0 až %3)</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1149,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložit zprá&amp;vu...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>čeká</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>zahájený</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odeslaný</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>selhal</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>přeskočený</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>potvrzeno</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>liší se</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nepotvrzeno</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1580,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>Pages of %1</source>
         <translation>Stránky: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, obsahuje pole nepotvrzená načtením</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>
@@ -1773,6 +1905,14 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Open the read as far as confirmed</source>
         <translation>Otevření načtení v potvrzeném rozsahu</translation>
+    </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... a další pole: %1</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Načíst komunikátor znovu ke kontrole nyní?</translation>
     </message>
 </context>
 <context>

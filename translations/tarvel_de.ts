@@ -662,6 +662,94 @@
         <source>Write error (%1), %2</source>
         <translation>Schreibfehler (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>Vor dem Rücklesen angehalten.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>Vor dem Senden angehalten.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Keine Zeile mehr.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Warten auf ein Wählgerät.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>Zeile %1 wird gesendet.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>Zeile %1 wird zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>Das Rücklesen begann nicht: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>Das Wählgerät hat in 1 Feld andere Werte als gesendet.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>Das Wählgerät hat in %1 Feldern andere Werte als gesendet.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>Die Konfiguration wurde gesendet, aber das Rücklesen konnte sie nicht bestätigen: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>Zeile %1 fertig; Wählgerät abstecken.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>Zeile %1 nicht fertig: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>Zeile %1 nicht fertig: %2 Wählgerät abstecken.</translation>
+    </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>Keine Momentaufnahme %1 im Verlauf</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Verlaufseintrag %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>sein Datensatz ist ein Link</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>er nennt eine andere Kennung</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>seine Konfigurationsdatei fehlt</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>seine Konfigurationsdatei ist ein Link</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>seine Konfigurationsdatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>seine Konfigurationsdatei ist keine Konfigurationsdatei</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +760,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Dieses Feld steht nicht im Formular und kann dort nicht korrigiert werden. Auf %1 setzen, den nächsten erlaubten Wert?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; liegt außerhalb des Bereichs für &quot;%2&quot; (0 bis %3)</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1147,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>Be&amp;richt speichern...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>begonnen</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>abweichend</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nicht bestätigt</translation>
     </message>
 </context>
 <context>
@@ -1448,6 +1576,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Pages of %1</source>
         <translation>Seiten: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, enthält vom Lesen nicht bestätigte Felder</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>
@@ -1769,6 +1901,14 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Open the read as far as confirmed</source>
         <translation>Gelesenes öffnen, soweit bestätigt</translation>
+    </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... und %1 weitere Felder</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Das Wählgerät jetzt erneut zur Kontrolle lesen?</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,94 @@
         <source>Write error (%1), %2</source>
         <translation>Írási hiba (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>A visszaolvasás előtt leállítva.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>A küldés előtt leállítva.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Leállítva.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Nincs több sor.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Várakozás kommunikátorra.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>A(z) %1. sor küldése.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>A(z) %1. sor visszaolvasása.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>A visszaolvasás nem indult el: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>A kommunikátorban 1 mezőben más érték van, mint amit elküldtek.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>A kommunikátorban %1 mezőben más érték van, mint amit elküldtek.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>A konfiguráció elküldve, de a visszaolvasás nem tudta megerősíteni: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>A(z) %1. sor kész; húzza ki a kommunikátort.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>A(z) %1. sor nincs kész: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>A(z) %1. sor nincs kész: %2 Húzza ki a kommunikátort.</translation>
+    </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>A(z) %1 pillanatkép nincs az előzményekben</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>A(z) %1 előzménybejegyzés sérült: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>a rekordja hivatkozás</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>más azonosítót nevez meg</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>hiányzik a konfigurációs fájlja</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>a konfigurációs fájlja hivatkozás</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>a konfigurációs fájlja nem olvasható</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>a konfigurációs fájlja nem konfigurációs fájl</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +760,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Ez a mező nincs az űrlapon, ezért ott nem javítható. Beállítja a legközelebbi megengedett értékre (%1)?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nem érvényes egész szám</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; kívül esik a(z) &quot;%2&quot; tartományán (0–%3)</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1145,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>&amp;Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>várakozik</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>elkezdve</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>elküldve</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>sikertelen</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>kihagyva</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>megerősítve</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>eltér</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nincs megerősítve</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1572,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Pages of %1</source>
         <translation>Lapok: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, az olvasás által meg nem erősített mezőket tartalmaz</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>
@@ -1765,6 +1897,14 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Open the read as far as confirmed</source>
         <translation>A beolvasás megnyitása a megerősített részig</translation>
+    </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... és további %1 mező</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Most újra beolvassa a kommunikátort ellenőrzésre?</translation>
     </message>
 </context>
 <context>

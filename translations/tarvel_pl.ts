@@ -662,6 +662,94 @@
         <source>Write error (%1), %2</source>
         <translation>Błąd zapisu (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>Zatrzymano przed odczytem kontrolnym.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>Zatrzymano przed wysłaniem.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zatrzymano.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Nie został żaden wiersz.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Oczekiwanie na dialer.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>Wysyłanie wiersza %1.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>Odczyt kontrolny wiersza %1.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>Odczyt kontrolny nie rozpoczął się: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>Dialer ma w 1 polu inne wartości niż wysłane.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>Dialer ma w %1 polach inne wartości niż wysłane.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>Konfiguracja została wysłana, ale odczyt kontrolny nie mógł jej potwierdzić: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>Wiersz %1 gotowy; odłącz dialer.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>Wiersz %1 niegotowy: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>Wiersz %1 niegotowy: %2 Odłącz dialer.</translation>
+    </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>W historii nie ma migawki %1</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Wpis historii %1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>jego rekord jest dowiązaniem</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>podaje inny identyfikator</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>brak jego pliku konfiguracji</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>jego plik konfiguracji jest dowiązaniem</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>nie można odczytać jego pliku konfiguracji</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>jego plik konfiguracji nie jest plikiem konfiguracji</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +760,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Tego pola nie ma w formularzu, więc nie można go tam poprawić. Ustawić je na %1, najbliższą dozwoloną wartość?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; jest poza zakresem dla &quot;%2&quot; (0 do %3)</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1149,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>Zapisz &amp;raport...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>oczekuje</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>rozpoczęty</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>wysłany</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>nieudany</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>pominięty</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>potwierdzone</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>różni się</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>niepotwierdzone</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1580,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Pages of %1</source>
         <translation>Strony: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, zawiera pola niepotwierdzone przez odczyt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>
@@ -1773,6 +1905,14 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Open the read as far as confirmed</source>
         <translation>Otwarcie odczytu w potwierdzonym zakresie</translation>
+    </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... i inne pola: %1</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Odczytać teraz dialer ponownie w celu kontroli?</translation>
     </message>
 </context>
 <context>

@@ -662,6 +662,94 @@
         <source>Write error (%1), %2</source>
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
+    <message>
+        <source>Stopped before the read-back.</source>
+        <translation>Zastavené pred spätným načítaním.</translation>
+    </message>
+    <message>
+        <source>Stopped before the send.</source>
+        <translation>Zastavené pred odoslaním.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zastavené.</translation>
+    </message>
+    <message>
+        <source>No row left.</source>
+        <translation>Nezostal žiadny riadok.</translation>
+    </message>
+    <message>
+        <source>Waiting for a dialer.</source>
+        <translation>Čaká sa na komunikátor.</translation>
+    </message>
+    <message>
+        <source>Sending row %1.</source>
+        <translation>Odosiela sa riadok %1.</translation>
+    </message>
+    <message>
+        <source>Reading row %1 back.</source>
+        <translation>Spätne sa načítava riadok %1.</translation>
+    </message>
+    <message>
+        <source>The read-back did not start: %1</source>
+        <translation>Spätné načítanie sa nezačalo: %1</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in 1 field.</source>
+        <translation>Komunikátor má v 1 poli iné hodnoty, než boli odoslané.</translation>
+    </message>
+    <message>
+        <source>The dialer holds other values than were sent in %1 fields.</source>
+        <translation>Komunikátor má v %1 poliach iné hodnoty, než boli odoslané.</translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but the read-back could not confirm it: %1</source>
+        <translation>Konfigurácia bola odoslaná, ale spätné načítanie ju nemohlo potvrdiť: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 done; unplug the dialer.</source>
+        <translation>Riadok %1 je hotový; odpojte komunikátor.</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2</source>
+        <translation>Riadok %1 nie je hotový: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 not done: %2 Unplug the dialer.</source>
+        <translation>Riadok %1 nie je hotový: %2 Odpojte komunikátor.</translation>
+    </message>
+    <message>
+        <source>No snapshot %1 in the history</source>
+        <translation>V histórii nie je záznam %1</translation>
+    </message>
+    <message>
+        <source>History entry %1 is damaged: %2</source>
+        <translation>Záznam histórie %1 je poškodený: %2</translation>
+    </message>
+    <message>
+        <source>its record is a link</source>
+        <translation>jeho záznam je odkaz</translation>
+    </message>
+    <message>
+        <source>it names another id</source>
+        <translation>uvádza iný identifikátor</translation>
+    </message>
+    <message>
+        <source>its configuration file is missing</source>
+        <translation>chýba jeho konfiguračný súbor</translation>
+    </message>
+    <message>
+        <source>its configuration file is a link</source>
+        <translation>jeho konfiguračný súbor je odkaz</translation>
+    </message>
+    <message>
+        <source>its configuration file cannot be read</source>
+        <translation>jeho konfiguračný súbor sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>its configuration file is not a configuration file</source>
+        <translation>jeho konfiguračný súbor nie je konfiguračný súbor</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -672,6 +760,14 @@
     <message>
         <source>This field is not on the form, so it cannot be corrected there. Set it to %1, the nearest allowed value?</source>
         <translation>Toto pole nie je vo formulári, preto sa tam nedá opraviť. Nastaviť ho na %1, najbližšiu povolenú hodnotu?</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nie je platné celé číslo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
+        <translation>&apos;%1&apos; je mimo rozsahu pre &quot;%2&quot; (0 až %3)</translation>
     </message>
 </context>
 <context>
@@ -1053,6 +1149,38 @@
     <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložiť sprá&amp;vu...</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>čaká</translation>
+    </message>
+    <message>
+        <source>started</source>
+        <translation>začatý</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>odoslaný</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>zlyhal</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>preskočený</translation>
+    </message>
+    <message>
+        <source>confirmed</source>
+        <translation>potvrdené</translation>
+    </message>
+    <message>
+        <source>differs</source>
+        <translation>líši sa</translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nepotvrdené</translation>
     </message>
 </context>
 <context>
@@ -1452,6 +1580,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Pages of %1</source>
         <translation>Stránky: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, obsahuje polia nepotvrdené načítaním</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>
@@ -1773,6 +1905,14 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Open the read as far as confirmed</source>
         <translation>Otvorenie načítania v potvrdenom rozsahu</translation>
+    </message>
+    <message>
+        <source>... and %1 more fields</source>
+        <translation>... a ďalšie polia: %1</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again now?</source>
+        <translation>Načítať komunikátor znova na kontrolu teraz?</translation>
     </message>
 </context>
 <context>

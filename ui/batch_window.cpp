@@ -6,6 +6,7 @@
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/form/form_texts.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>
@@ -31,6 +32,38 @@ namespace fs = std::filesystem;
 
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// A row's result and read-back in the window's language; the progress file
+// keeps their English names.
+QString resultText(RowResult result) {
+    switch (result) {
+    case RowResult::Pending:
+        return BatchWindow::tr("pending");
+    case RowResult::Started:
+        return BatchWindow::tr("started");
+    case RowResult::Sent:
+        return BatchWindow::tr("sent");
+    case RowResult::Failed:
+        return BatchWindow::tr("failed");
+    case RowResult::Skipped:
+        return BatchWindow::tr("skipped");
+    }
+    return {};
+}
+
+QString verifyText(VerifyResult verify) {
+    switch (verify) {
+    case VerifyResult::None:
+        return {};
+    case VerifyResult::Confirmed:
+        return BatchWindow::tr("confirmed");
+    case VerifyResult::Differs:
+        return BatchWindow::tr("differs");
+    case VerifyResult::NotConfirmed:
+        return BatchWindow::tr("not confirmed");
+    }
+    return {};
 }
 
 fs::path toPath(const QString& path) {
@@ -274,7 +307,7 @@ void BatchWindow::laneChanged(std::size_t lane, const LaneView& view) {
     const int row = static_cast<int>(lane);
     setCell(lanes_, row, LaneRow, view.row > 0 ? QString::number(view.row) : QString());
     setCell(lanes_, row, LaneSite, text(view.site));
-    setCell(lanes_, row, LaneResult, text(view.status));
+    setCell(lanes_, row, LaneResult, messageText(view.status));
     if (auto* bar = qobject_cast<QProgressBar*>(lanes_->cellWidget(row, LaneProgress))) {
         const bool moving = view.stage == LaneStage::Sending || view.stage == LaneStage::Verifying;
         bar->setRange(0, moving ? std::max(1, view.maximum) : 1);
@@ -293,15 +326,15 @@ void BatchWindow::showRow(std::size_t index) {
         return;
     setCell(rows_, row, RowNumber, QString::number(r.row));
     setCell(rows_, row, RowSite, text(r.site));
-    QString state = text(std::string(resultName(r.result)));
+    QString state = resultText(r.result);
     if (r.done())
         state = tr("done");
     setCell(rows_, row, RowState, state);
-    setCell(rows_, row, RowVerify, text(std::string(verifyName(r.verify))));
+    setCell(rows_, row, RowVerify, verifyText(r.verify));
     setCell(rows_, row, RowPort, text(r.port));
     setCell(rows_, row, RowHistory, text(r.historyId));
     if (!r.reason.empty() && !r.done())
-        rows_->item(row, RowState)->setToolTip(text(r.reason));
+        rows_->item(row, RowState)->setToolTip(messageText(r.reason));
     showSummary();
 }
 

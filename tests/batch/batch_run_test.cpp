@@ -41,7 +41,7 @@ TEST(BatchRun, GivesEveryRowOnceAndKeepsTheProgressAfterEveryChange) {
     RowEnd failed;
     failed.index = a->index;
     failed.partlySent = true;
-    failed.reason = "The dialer stopped answering at record 57 of 294.";
+    failed.reason = std::string("The dialer stopped answering at record 57 of 294.");
     run.ended(*a, failed);
     run.ended(*b, confirmed(*b));
     const auto c = run.take("A", "SA");

@@ -317,7 +317,7 @@ TEST(Lanes, APortThatIsMissingIsTriedAgainUntilItsAdapterComes) {
     const auto& seen = depot.ports.at("A").seen;
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front().stage, LaneStage::PortProblem);
-    EXPECT_EQ(seen.front().status, "Specified device not found (A).");
+    EXPECT_EQ(seen.front().status.english(), "Specified device not found (A).");
 }
 
 TEST(Lanes, StoppingDuringASendEndsTheRowAsPartlySentAndStopsTheLane) {

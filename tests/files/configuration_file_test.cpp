@@ -1,5 +1,6 @@
 #include "files/configuration_file.h"
 #include "files/save_target.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,8 @@ FieldId id(std::string_view name) {
     return *catalogue::find(name);
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::readBytes;
+using testing::writeBytes;
 
 std::string golden(const std::string& name) {
     const fs::path path = fs::path(TARVEL_TEST_DATA) / "golden" / name;
@@ -75,7 +69,7 @@ Configuration filledConfiguration() {
 }
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
-class FileStepTest : public testing::Test {
+class FileStepTest : public ::testing::Test {
 protected:
     FileStepTest() {
         std::random_device entropy;
@@ -127,7 +121,7 @@ void PrintTo(const SaveCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SaveGolden : public FileStepTest, public testing::WithParamInterface<SaveCase> {};
+class SaveGolden : public FileStepTest, public ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(SaveGolden, WritesExactlyTheGoldenBytes) {
     const SaveCase& c = GetParam();
@@ -141,7 +135,7 @@ TEST_P(SaveGolden, WritesExactlyTheGoldenBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveGolden,
-    testing::Values(
+    ::testing::Values(
         SaveCase{"from-scratch-start-up-state", startUp, nullptr, "scratch-startup.tvl"},
         SaveCase{"from-scratch-every-field", filledConfiguration, nullptr, "scratch-filled.tvl"},
         SaveCase{"from-scratch-quoting-what-reading-would-change", quotingConfiguration, nullptr,
@@ -210,7 +204,7 @@ void PrintTo(const UnwritableCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SaveUnwritable : public FileStepTest, public testing::WithParamInterface<UnwritableCase> {};
+class SaveUnwritable : public FileStepTest, public ::testing::WithParamInterface<UnwritableCase> {};
 
 // Works as root too: no write bit means read-only, and a regular file as the
 // folder, a missing folder or a folder as the target refuse every user.
@@ -236,7 +230,7 @@ TEST_P(SaveUnwritable, FailsAndLeavesEverythingAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveUnwritable,
-    testing::Values(
+    ::testing::Values(
         UnwritableCase{"read-only-target",
                        [](const fs::path& folder) {
                            const fs::path target = folder / "target.tvl";
@@ -512,7 +506,7 @@ void PrintTo(const UnopenableCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class OpenRefused : public FileStepTest, public testing::WithParamInterface<UnopenableCase> {};
+class OpenRefused : public FileStepTest, public ::testing::WithParamInterface<UnopenableCase> {};
 
 TEST_P(OpenRefused, FailsAndLeavesEveryField) {
     const UnopenableCase& c = GetParam();
@@ -531,7 +525,7 @@ TEST_P(OpenRefused, FailsAndLeavesEveryField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenRefused,
-    testing::Values(
+    ::testing::Values(
         UnopenableCase{"missing-file", [](const fs::path& folder) { return folder / "none.tvl"; },
                        "Unable to open "},
         UnopenableCase{"folder", [](const fs::path& folder) { return folder; }, "Unable to open "},

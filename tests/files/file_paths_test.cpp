@@ -3,6 +3,7 @@
 // another program holds open while it is replaced.
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@ fs::path fromUtf8(const char8_t* text) {
     return fs::path(std::u8string(text));
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::readBytes;
 
 std::size_t entriesIn(const fs::path& folder) {
     std::size_t count = 0;
@@ -33,7 +31,7 @@ std::size_t entriesIn(const fs::path& folder) {
     return count;
 }
 
-class FilePaths : public testing::Test {
+class FilePaths : public ::testing::Test {
 protected:
     FilePaths() {
         std::random_device entropy;

@@ -3,6 +3,7 @@
 #include "files/configuration_file.h"
 #include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/history_samples.h"
 #include "tests/support/temporary_folder.h"
 
@@ -24,10 +25,7 @@ using samples::field;
 using samples::kNoon;
 using samples::readOn;
 
-void writeBytes(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::writeBytes;
 
 std::vector<std::string> idsOf(const HistoryStore::Listing& listing) {
     std::vector<std::string> ids;

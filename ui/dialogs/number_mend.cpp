@@ -11,12 +11,28 @@
 
 namespace tarvel::ui {
 
+namespace {
+
+// The fault in the window's language, by its kind: the field's text, its
+// label and maximum filled into the sentence the link words in English.
+QString faultText(const NumberFieldFault& fault) {
+    const FieldSpec& spec = catalogue::spec(fault.field);
+    const QString text = QString::fromStdString(fault.text);
+    if (!fault.outOfRange)
+        return QCoreApplication::translate("NumberMend", "'%1' is not a valid integer value")
+            .arg(text);
+    return QCoreApplication::translate("NumberMend", "'%1' is out of range for \"%2\" (0 to %3)")
+        .arg(text, catalogueText(spec.label), QString::number(spec.maximum));
+}
+
+} // namespace
+
 QString numberFieldMessage(const NumberFieldFault& fault) {
     QString caption = fieldCaption(fault.field);
     if (catalogue::spec(fault.field).hidden)
         caption += QCoreApplication::translate("NumberMend", " (hidden field %1)")
                        .arg(QString::fromStdString(catalogue::spec(fault.field).name));
-    return errorBoxText(messageText(fault.message)) + QLatin1Char('\n') + caption;
+    return errorBoxText(faultText(fault)) + QLatin1Char('\n') + caption;
 }
 
 void offerToMendHiddenNumberFields(MessageBoxes& boxes, QWidget* parent, Configuration& config) {

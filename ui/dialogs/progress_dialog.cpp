@@ -29,16 +29,12 @@ ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
 
     Label1 = new QLabel(messageText(shape.label), this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(kMargin, 4, shape.clientSize.width() - 2 * kMargin,
-                        fontMetrics().height() + 2);
 
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName("Gauge1");
     Gauge1->setRange(0, shape.maximum);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(true);
-    Gauge1->setGeometry((shape.clientSize.width() - kBarWidth) / 2, Label1->geometry().bottom() + 3,
-                        kBarWidth, kBarHeight);
     QPalette palette = Gauge1->palette();
     palette.setColor(QPalette::Highlight, QColor(kNavy));
     Gauge1->setPalette(palette);
@@ -46,10 +42,8 @@ ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
     btnStorno = new QPushButton(QCoreApplication::translate("Dialogs", "Cancel"), this);
     btnStorno->setObjectName("btnStorno");
     btnStorno->setAutoDefault(false);
-    btnStorno->setGeometry((shape.clientSize.width() - kButtonWidth) / 2,
-                           shape.clientSize.height() - kButtonHeight - 4, kButtonWidth,
-                           kButtonHeight);
     connect(btnStorno, &QPushButton::clicked, this, &ProgressDialog::reject);
+    layOut();
 }
 
 void ProgressDialog::showView(const TransferView& view) {
@@ -64,16 +58,36 @@ void ProgressDialog::setPasses(int pass, int mostPasses, int unconfirmedFields) 
         Gauge1->resetFormat();
         return;
     }
-    Gauge1->setFormat(unconfirmedFields == 1
-                          ? QCoreApplication::translate(
-                                "Dialogs", "Pass %1 of at most %2: 1 field not yet confirmed")
-                                .arg(pass)
-                                .arg(mostPasses)
-                          : QCoreApplication::translate(
-                                "Dialogs", "Pass %1 of at most %2: %3 fields not yet confirmed")
-                                .arg(pass)
-                                .arg(mostPasses)
-                                .arg(unconfirmedFields));
+    const QString line = unconfirmedFields == 1
+                             ? QCoreApplication::translate(
+                                   "Dialogs", "Pass %1 of at most %2: 1 field not yet confirmed")
+                                   .arg(pass)
+                                   .arg(mostPasses)
+                             : QCoreApplication::translate(
+                                   "Dialogs", "Pass %1 of at most %2: %3 fields not yet confirmed")
+                                   .arg(pass)
+                                   .arg(mostPasses)
+                                   .arg(unconfirmedFields);
+    Gauge1->setFormat(line);
+    // The line is read on the bar whole: the dialog widens, never narrows,
+    // as far as it needs, and stays centred where it was.
+    const int needed = Gauge1->fontMetrics().horizontalAdvance(line) + 2 * kMargin;
+    if (needed <= Gauge1->width())
+        return;
+    const int growth = needed - Gauge1->width();
+    setFixedSize(width() + growth, height());
+    layOut();
+    if (isVisible())
+        move(x() - growth / 2, y());
+}
+
+void ProgressDialog::layOut() {
+    const int w = width();
+    const int barWidth = w - (shape_.clientSize.width() - kBarWidth);
+    Label1->setGeometry(kMargin, 4, w - 2 * kMargin, fontMetrics().height() + 2);
+    Gauge1->setGeometry((w - barWidth) / 2, Label1->geometry().bottom() + 3, barWidth, kBarHeight);
+    btnStorno->setGeometry((w - kButtonWidth) / 2, height() - kButtonHeight - 4, kButtonWidth,
+                           kButtonHeight);
 }
 
 void ProgressDialog::setStatus(const QString& text) {

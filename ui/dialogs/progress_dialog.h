@@ -57,6 +57,9 @@ protected:
     void reject() override;
 
 private:
+    // The status line, the bar and Cancel across the dialog's width.
+    void layOut();
+
     DialogShape shape_;
 };
 

@@ -46,6 +46,8 @@ QString messageText(const QString& text) {
 namespace {
 
 QString filled(const Message& message) {
+    if (message.isSentence())
+        return messageText(message.pattern());
     if (!message.translatable())
         return QString::fromStdString(message.pattern());
     const QString pattern = QCoreApplication::translate("Messages", message.pattern().c_str());

@@ -49,6 +49,7 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
     const auto found = differences(context_.parts.config, other);
     compared_ = found;
     otherName_ = otherName;
+    notConfirmed_ = false;
     marks_->show(found, otherName);
     if (!differences_) {
         QWidget& window = context_.window;
@@ -91,10 +92,17 @@ void CompareCommands::markNotConfirmed(const std::vector<FieldId>& fields) {
     compared_.clear();
     if (differences_)
         differences_->hide();
-    marks_->showFields(fields, tr("Not confirmed by the read"), QLatin1Char('?'));
+    marks_->showNotConfirmed(fields, tr("Not confirmed by the read"));
+    notConfirmed_ = true;
+}
+
+void CompareCommands::readConfirmed() {
+    if (notConfirmed_)
+        clearMarks();
 }
 
 void CompareCommands::clearMarks() {
+    notConfirmed_ = false;
     marks_->clear();
     if (differences_)
         differences_->hide(); // its list is what the marks were

@@ -33,6 +33,8 @@ public:
     void compareWith(const Configuration& other, const QString& otherName);
     // Marks the fields a failed read left in doubt, in place of any other marks.
     void markNotConfirmed(const std::vector<FieldId>& fields);
+    // A read confirmed every field: the marks of one that did not go.
+    void readConfirmed();
     void clearMarks();
 
 private:
@@ -44,6 +46,7 @@ private:
     // fields whose marks have gone since.
     std::vector<FieldDifference> compared_;
     QString otherName_;
+    bool notConfirmed_ = false; // the marks are those of a failed read
 };
 
 } // namespace tarvel::ui

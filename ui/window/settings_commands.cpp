@@ -72,8 +72,15 @@ SettingsCommands::SettingsCommands(const CommandContext& context)
 void SettingsCommands::chooseLanguage(const QString& code) {
     if (QSettings* settings = context_.parts.settings)
         settings->setValue(QLatin1String(kLanguageKey), code);
+    // Said in the window's language and again in the chosen one, for an
+    // installer who chose a language because the window's is foreign to them.
+    static const char* const kAtNextStart =
+        QT_TR_NOOP("The language changes when the program starts again.");
+    const QString now = tr(kAtNextStart);
+    const QString next =
+        translatedInto(resolvedLanguage(code), staticMetaObject.className(), kAtNextStart);
     context_.parts.boxes.information(&context_.window, applicationTitle(),
-                                     tr("The language changes when the program starts again."));
+                                     now == next ? now : now + QStringLiteral("\n\n") + next);
 }
 
 } // namespace tarvel::ui

@@ -29,6 +29,7 @@
 #include "ui/window/port_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -50,6 +51,23 @@ history::TransferLog::Details detailsOf(const std::string& port, const QString& 
 }
 
 } // namespace
+
+// The most captions a failure box lists; the fields past them are counted.
+static constexpr std::size_t kListedFields = 10;
+
+// A failure's message and the captions of the fields it leaves in doubt, as
+// many as a box can show.
+static QString failureWithFields(const TransferEnd& end) {
+    QString text = messageText(end.reason);
+    if (end.fields.empty())
+        return text;
+    if (end.fields.size() <= kListedFields + 2)
+        return text + QStringLiteral("\n\n") + fieldCaptionList(end.fields);
+    const std::vector<FieldId> listed(end.fields.begin(), end.fields.begin() + kListedFields);
+    return text + QStringLiteral("\n\n") + fieldCaptionList(listed) + QLatin1Char('\n') +
+           QCoreApplication::translate("tarvel::ui::TransferCommands", "... and %1 more fields")
+               .arg(end.fields.size() - kListedFields);
+}
 
 TransferCommands::TransferCommands(const CommandContext& context, DocumentCommands& document,
                                    CompareCommands& compare, PortCommands& ports)
@@ -184,13 +202,11 @@ void TransferCommands::read(int passes) {
                 confirmed = asFarAsConfirmed(*transfer, context_.parts.config);
             const FailedReadOffer offer{confirmed && !confirmed->confirmed.empty(),
                                         passes < ReadOptions::kMostPasses};
-            QString text = messageText(end.reason);
-            if (!end.fields.empty())
-                text += QStringLiteral("\n\n") + fieldCaptionList(end.fields);
-            text = errorBoxText(text) + QStringLiteral("\n\n") +
-                   (offer.readAgain ? tr("Read again with more passes; should that fail too, "
-                                         "the cable or its connector is the likely cause.")
-                                    : messageText(end.hint));
+            QString text =
+                errorBoxText(failureWithFields(end)) + QStringLiteral("\n\n") +
+                (offer.readAgain ? tr("Read again with more passes; should that fail too, "
+                                      "the cable or its connector is the likely cause.")
+                                 : messageText(end.hint));
             if (offer.openConfirmed)
                 text += QStringLiteral("\n\n") +
                         tr("Or open the read as far as it was confirmed: the form then holds the "
@@ -209,6 +225,7 @@ void TransferCommands::read(int passes) {
             if (ended_ && ended_->outcome == Outcome::Done) {
                 const QString formFile = document_.document().path();
                 document_.document().markKept(QString());
+                compare_.readConfirmed();
                 keepRead(formFile);
             }
         });
@@ -234,33 +251,51 @@ void TransferCommands::openAsFarAsConfirmed(const ConfirmedRead& read) {
 
 // The dialer is read into a configuration of its own (the form stays as it
 // is) and the fields whose value in the dialer differs from the form are
-// listed, or that all match.
+// listed, or that all match. A read-back that fails may be run again, with
+// the most passes a read may have.
 std::optional<ReadBackOutcome> TransferCommands::readBackAfterSend(const Configuration& sent,
                                                                    const LocalTime& time) {
     if (!readBackOption_->isOn())
         return std::nullopt;
     const RecordTable table = fill(sent, time);
-    readBack_ = unreadConfiguration();
-    runTransfer(
-        fNacitat_,
-        [&] { driver_->startRead(ports_.portName(), readBack_, {}, readBackOptions(sent, table)); },
-        false);
-    if (!ended_ || ended_->outcome != Outcome::Done) {
+    MessageBoxes& boxes = context_.parts.boxes;
+    for (int passes = ReadOptions::kDefaultPasses;; passes = ReadOptions::kMostPasses) {
+        readBack_ = unreadConfiguration();
+        std::optional<TransferEnd> failed;
+        runTransfer(
+            fNacitat_,
+            [&] {
+                driver_->startRead(ports_.portName(), readBack_, {},
+                                   readBackOptions(sent, table, passes));
+            },
+            false,
+            [&](const TransferEnd& end, const TransferResult&) {
+                failed = end; // told below, with what it means for the send
+                return true;
+            });
+        if (ended_ && ended_->outcome == Outcome::Done) {
+            if (!verifyReport_)
+                verifyReport_ = new VerifyReport(&context_.window);
+            const auto differences = readBackDifferences(sent, readBack_);
+            verifyReport_->showDifferences(differences);
+            verifyReport_->show();
+            verifyReport_->raise();
+            return differences.empty() ? ReadBackOutcome::Holds : ReadBackOutcome::Differs;
+        }
         // The send went through all the same; a cancelled read-back too
         // leaves the dialer's content not confirmed, not failed.
-        context_.parts.boxes.information(&context_.window, applicationTitle(),
-                                         QString::fromUtf8(texts::kSentNotConfirmed) +
-                                             QLatin1Char(' ') +
-                                             QString::fromUtf8(texts::kReadBackAgain));
-        return ReadBackOutcome::NotConfirmed;
+        const QString notConfirmed = messageText(texts::kSentNotConfirmed);
+        if (!failed) {
+            boxes.information(&context_.window, applicationTitle(),
+                              notConfirmed + QLatin1Char(' ') + messageText(texts::kReadBackAgain));
+            return ReadBackOutcome::NotConfirmed;
+        }
+        QString text = notConfirmed + QStringLiteral("\n\n") +
+                       errorBoxText(failureWithFields(*failed)) + QStringLiteral("\n\n") +
+                       tr("Read the dialer back again now?");
+        if (!boxes.question(&context_.window, applicationTitle(), text))
+            return ReadBackOutcome::NotConfirmed;
     }
-    if (!verifyReport_)
-        verifyReport_ = new VerifyReport(&context_.window);
-    const auto differences = readBackDifferences(sent, readBack_);
-    verifyReport_->showDifferences(differences);
-    verifyReport_->show();
-    verifyReport_->raise();
-    return differences.empty() ? ReadBackOutcome::Holds : ReadBackOutcome::Differs;
 }
 
 void TransferCommands::testConnection() {

@@ -65,17 +65,29 @@ QString qtTranslationsFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-InstalledLanguage installLanguage(const QString& code) {
-    QString language = known(code) ? code : QString();
-    if (language.isEmpty()) {
-        for (const QString& preferred : QLocale::system().uiLanguages()) {
-            language = translatedLanguage(preferred);
-            if (!language.isEmpty())
-                break;
-        }
+QString resolvedLanguage(const QString& code) {
+    if (known(code))
+        return code;
+    for (const QString& preferred : QLocale::system().uiLanguages()) {
+        const QString language = translatedLanguage(preferred);
+        if (!language.isEmpty())
+            return language;
     }
-    if (language.isEmpty())
-        language = QStringLiteral("en");
+    return QStringLiteral("en");
+}
+
+QString translatedInto(const QString& code, const char* context, const char* source) {
+    QTranslator translation;
+    if (code != QLatin1String("en") && translation.load(QStringLiteral(":/i18n/tarvel_") + code)) {
+        const QString text = translation.translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
+InstalledLanguage installLanguage(const QString& code) {
+    const QString language = resolvedLanguage(code);
 
     InstalledLanguage installed;
     installed.code = language;

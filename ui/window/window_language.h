@@ -28,6 +28,15 @@ std::span<const WindowLanguage> windowLanguages();
 inline constexpr const char* kLanguageKey = "window/language";
 QString chosenLanguage(const QSettings* settings);
 
+// The language `code` stands for: itself when the window speaks it, else
+// (empty) the first of QLocale::uiLanguages() that has a translation; English
+// when none has.
+QString resolvedLanguage(const QString& code);
+
+// `source` of `context` in the language `code` of windowLanguages(), whatever
+// language is installed; the source itself for English or a missing translation.
+QString translatedInto(const QString& code, const char* context, const char* source);
+
 // Loads and installs the program's and Qt's translations for `code` (empty:
 // the first of QLocale::uiLanguages() that has one; English when none has).
 // Returns the code of the language installed. The translators stay installed

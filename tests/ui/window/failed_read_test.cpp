@@ -19,13 +19,16 @@
 #include "ui/form/field_caption.h"
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
+#include "ui/form/page_control.h"
 #include "ui/window/main_menu.h"
 #include "window_harness.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +102,7 @@ struct Watched {
     bool timedOut = false;
     std::vector<QString> passLines; // the bar's texts, each once, in order
     bool cancelAlwaysVisible = true;
+    bool linesFit = true; // each line of passes fits the bar and the dialog the screen
 };
 
 // Presses Read and waits for the command to end, watching the read dialog.
@@ -112,6 +116,12 @@ Watched pressRead(WindowHarness& h) {
             return;
         watched.cancelAlwaysVisible = watched.cancelAlwaysVisible && dialog->btnStorno->isVisible();
         const QString line = dialog->Gauge1->format();
+        QProgressBar* bar = dialog->Gauge1;
+        watched.linesFit = watched.linesFit &&
+                           bar->fontMetrics().horizontalAdvance(line) <= bar->width() &&
+                           bar->geometry().right() < dialog->width() &&
+                           dialog->btnStorno->geometry().right() < dialog->width() &&
+                           dialog->width() <= dialog->screen()->availableGeometry().width();
         if (line.startsWith("Pass ") &&
             (watched.passLines.empty() || watched.passLines.back() != line))
             watched.passLines.push_back(line);
@@ -152,8 +162,10 @@ class FailedReadTest : public QObject {
 
 private slots:
     void failureOffersMorePassesThenTheCable();
+    void manyDoubtfulFieldsAreCountedPastTheTenth();
     void failedReadOpensAsFarAsConfirmed();
     void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
+    void readThatCompletesTakesTheMarksAway();
     void readDialogShowsThePassesAndKeepsCancel();
     void sendKeepsItsReadBackInTheHistory_data();
     void sendKeepsItsReadBackInTheHistory();
@@ -198,6 +210,23 @@ void FailedReadTest::failureOffersMorePassesThenTheCable() {
     // Closed: the form is as it was, and unmarked.
     QVERIFY(h.config == before);
     QCOMPARE(h.window->marks().count(), std::size_t{0});
+}
+
+void FailedReadTest::manyDoubtfulFieldsAreCountedPastTheTenth() {
+    app::DemoDialer dialer;
+    holdInDialer(dialer, dialerHolds());
+    FaultScript faults;
+    for (int answer = 1; answer <= 14; ++answer) // editPZS1_1 to editPZS2_6
+        loseIn(faults, answer, 4);
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    const QString text = h.boxes.failedReads[0].text;
+    QVERIFY2(text.contains(ui::fieldCaption(id("editPZS2_2")) + "\n... and 4 more fields.\n\n"),
+             qPrintable(text));
+    QVERIFY2(!text.contains(ui::fieldCaption(id("editPZS2_3"))), qPrintable(text));
 }
 
 void FailedReadTest::failedReadOpensAsFarAsConfirmed() {
@@ -246,6 +275,26 @@ void FailedReadTest::failedReadOpensAsFarAsConfirmed() {
         QVERIFY(marks.frame(id(name)));
     }
     QVERIFY(h.window->menu().clearMarks->isEnabled());
+
+    // The page holding the doubtful text says so on its tab, in the read's words.
+    QWidget* text = h.editor("memoSMSV1");
+    ui::PageControl* pages = nullptr;
+    for (QWidget* up = text; up && !pages; up = up->parentWidget())
+        pages = qobject_cast<ui::PageControl*>(up);
+    QVERIFY(pages);
+    int page = -1;
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->page(i)->isAncestorOf(text))
+            page = i;
+    QCOMPARE(pages->pageMark(page), ui::PageControl::Mark::NotConfirmed);
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(pages);
+    QAccessibleInterface* tab = nullptr;
+    for (int i = 0; tabs && i < tabs->childCount(); ++i)
+        if (tabs->child(i)->role() == QAccessible::PageTabList)
+            tab = tabs->child(i)->child(page);
+    QVERIFY(tab);
+    QVERIFY2(tab->text(QAccessible::Name).endsWith(", holds fields not confirmed by the read"),
+             qPrintable(tab->text(QAccessible::Name)));
 
     // It belongs to no file and counts as changed.
     QVERIFY(h.window->document().path().isEmpty());
@@ -311,6 +360,29 @@ void FailedReadTest::readAgainWithMorePassesCompletesOnALineThatNeedsThem() {
         qPrintable(QStringList(watched.passLines.begin(), watched.passLines.end()).join(", ")));
 }
 
+// Even from a field whose value the read leaves as it was.
+void FailedReadTest::readThatCompletesTakesTheMarksAway() {
+    app::DemoDialer dialer;
+    holdInDialer(dialer, dialerHolds());
+    FaultScript faults;
+    loseIn(faults, kPCO_1, 4);
+    dialer.emulator().setFaults(faults);
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    h.config = dialerHolds();
+    h.boxes.failedReadChoices = {ui::FailedReadChoice::OpenConfirmed};
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.window->marks().count(), std::size_t{1});
+    QVERIFY(h.window->marks().isMarked(id("editPCO_1")));
+
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.boxes.failedReads.size(), std::size_t{1});
+    QVERIFY(h.config == dialerHolds());
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+    QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString());
+}
+
 void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {
     app::DemoDialer dialer;
     holdInDialer(dialer, dialerHolds());
@@ -325,6 +397,7 @@ void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {
     QVERIFY(!watched.timedOut);
     QVERIFY2(h.boxes.shown.empty() && h.boxes.failedReads.empty(), qPrintable(shownTexts(h)));
     QVERIFY(watched.cancelAlwaysVisible);
+    QVERIFY(watched.linesFit);
     const std::vector<QString> lines(watched.passLines.begin(), watched.passLines.end());
     const QString all = QStringList(lines.begin(), lines.end()).join(", ");
     const QString everyField = QString::number(fieldsReadCarries().size());
@@ -341,8 +414,15 @@ Q_DECLARE_METATYPE(During)
 
 void FailedReadTest::sendKeepsItsReadBackInTheHistory_data() {
     QTest::addColumn<During>("duringReadBack");
+    QTest::addColumn<bool>("readBackAgain"); // the answer to "Read the dialer back again now?"
+    QTest::addColumn<int>("asked");          // how often it was asked
     QTest::addColumn<QString>("kept");
-    QTest::newRow("holds") << During([](app::DemoDialer&, ui::ProgressDialog*) {})
+    const auto loseEditPCO_1 = [](app::DemoDialer& dialer, ui::ProgressDialog*) {
+        FaultScript faults;
+        loseIn(faults, kPCO_1, 4);
+        dialer.emulator().setFaults(faults);
+    };
+    QTest::newRow("holds") << During([](app::DemoDialer&, ui::ProgressDialog*) {}) << false << 0
                            << QString("passed");
     QTest::newRow("other values") << During([](app::DemoDialer& dialer, ui::ProgressDialog*) {
         RecordData other{};
@@ -350,19 +430,19 @@ void FailedReadTest::sendKeepsItsReadBackInTheHistory_data() {
         other[0] = static_cast<std::uint8_t>(number.size());
         std::copy(number.begin(), number.end(), other.begin() + 1);
         dialer.emulator().memory().store(0x2200, other); // editTCV1_1
-    }) << QString("differs");
-    QTest::newRow("not confirmed") << During([](app::DemoDialer& dialer, ui::ProgressDialog*) {
-        FaultScript faults;
-        loseIn(faults, kPCO_1, ReadOptions::kMostPasses);
-        dialer.emulator().setFaults(faults);
-    }) << QString("not confirmed");
+    }) << false << 0 << QString("differs");
+    QTest::newRow("not confirmed")
+        << During(loseEditPCO_1) << false << 1 << QString("not confirmed");
+    QTest::newRow("read back again") << During(loseEditPCO_1) << true << 1 << QString("passed");
     QTest::newRow("cancelled") << During([](app::DemoDialer&, ui::ProgressDialog* dialog) {
         dialog->btnStorno->click();
-    }) << QString("not confirmed");
+    }) << false << 0 << QString("not confirmed");
 }
 
 void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
     QFETCH(During, duringReadBack);
+    QFETCH(bool, readBackAgain);
+    QFETCH(int, asked);
     QFETCH(QString, kept);
     QTemporaryDir dir;
     history::HistoryStore store(dir.path().toStdString());
@@ -377,6 +457,7 @@ void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
     h.window->show();
     useDemoDialer(h);
     h.config.setText("editTCV1_1", "0905123456");
+    h.boxes.answerYes = readBackAgain;
 
     ui::ProgressDialog* readDialog = h.window->readDialog();
     QTimer look;
@@ -405,6 +486,22 @@ void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
     QCOMPARE(sent.direction, history::Direction::Sent);
     QVERIFY(sent.verified);
     QCOMPARE(QString::fromStdString(sent.verifyResult), kept);
+
+    // A failed read-back says the send went through and offers another; a
+    // cancelled one only says so.
+    QCOMPARE(h.boxes.questions.size(), std::size_t(asked));
+    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    const QString sentNotConfirmed =
+        "The configuration was sent, but reading it back did not confirm what the dialer holds.";
+    if (asked > 0) {
+        const QString question = h.boxes.questions[0].text;
+        QVERIFY2(question.startsWith(sentNotConfirmed + "\n\nAfter "), qPrintable(question));
+        QVERIFY2(question.contains(ui::fieldCaption(id("editPCO_1"))), qPrintable(question));
+        QVERIFY2(question.endsWith("\n\nRead the dialer back again now?"), qPrintable(question));
+    }
+    const bool toldNotConfirmed =
+        !h.boxes.informed.empty() && h.boxes.informed[0].text.startsWith(sentNotConfirmed);
+    QCOMPARE(toldNotConfirmed, QTest::currentDataTag() == QByteArray("cancelled"));
 }
 
 QTEST_MAIN(FailedReadTest)

@@ -3,19 +3,25 @@
 // rooms below the window included, and no caption, label or button text cut
 // by the form's fixed geometry.
 
+#include "history/history_store.h"
 #include "link/failure.h"
+#include "link/number_fields.h"
 #include "ports/port_problems.h"
 #include "ports/qt/open_errors.h"
+#include "ui/dialogs/number_mend.h"
 #include "ui/form/form_texts.h"
+#include "ui/form/page_control.h"
 #include "ui/sheet.h"
 #include "window_harness.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +63,101 @@ QStringList textsOf(QWidget* window) {
     for (QAction* action : window->findChildren<QAction*>())
         texts << action->text() << action->toolTip();
     return texts;
+}
+
+// Shows page `index` of `pages`, and every page it sits on.
+void showPage(ui::PageControl* pages, int index) {
+    pages->setCurrentIndex(index);
+    for (QWidget* w = pages; w; w = w->parentWidget())
+        if (auto* outer = qobject_cast<ui::PageControl*>(w->parentWidget()))
+            for (int i = 0; i < outer->count(); ++i)
+                if (outer->page(i) == w)
+                    outer->setCurrentIndex(i);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+// The text of a label or button, without its mnemonic marks; empty for other widgets.
+QString shownText(QWidget* w) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->text();
+    return text.remove(QLatin1Char('&'));
+}
+
+// The width a label's or button's text needs, from the widget's left edge.
+int neededWidth(QWidget* w) {
+    const int indicator = w->inherits("QRadioButton") ? 20 : 0;
+    const int frame =
+        qobject_cast<QAbstractButton*>(w) ? 4 : w->width() - w->contentsRect().width();
+    return w->fontMetrics().horizontalAdvance(shownText(w)) + indicator + frame;
+}
+
+// Labels and buttons of `client` whose text is wider than their room.
+QStringList cutTexts(QWidget* client) {
+    QStringList cut;
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(client) || shownText(w).isEmpty())
+            continue;
+        if (neededWidth(w) > w->width())
+            cut << QStringLiteral("%1 \"%2\": %3 > %4")
+                       .arg(w->objectName(), shownText(w))
+                       .arg(neededWidth(w))
+                       .arg(w->width());
+    }
+    return cut;
+}
+
+// Tab captions cut by their tab.
+QStringList cutTabs(QWidget* client) {
+    QStringList cut;
+    for (auto* pages : client->findChildren<ui::PageControl*>()) {
+        const QFontMetrics metrics = pages->tabStrip()->fontMetrics();
+        for (int i = 0; i < pages->count(); ++i) {
+            QString caption = pages->caption(i).trimmed();
+            caption.remove(QLatin1Char('&'));
+            const int needed = metrics.horizontalAdvance(caption) + 4;
+            if (needed > pages->tabRect(i).width())
+                cut << QStringLiteral("%1 tab \"%2\": %3 > %4")
+                           .arg(pages->objectName(), caption)
+                           .arg(needed)
+                           .arg(pages->tabRect(i).width());
+        }
+    }
+    return cut;
+}
+
+// The fields of the shown page `index` that more rows of tabs pushed out of
+// sight, or whose text runs past the page's visible edge.
+QStringList fieldsOutOfSight(ui::PageControl* pages, int index) {
+    QStringList cut;
+    QWidget* page = pages->page(index);
+    const QRect shown = page->parentWidget()->contentsRect();
+    for (QWidget* field : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (field->isHidden())
+            continue;
+        const QRect at(page->mapTo(page->parentWidget(), QPoint(0, 0)) + field->pos(),
+                       field->size());
+        const bool textPastEdge =
+            !shownText(field).isEmpty() && at.left() + neededWidth(field) > shown.right() + 1;
+        if (at.top() < shown.top() || at.bottom() > shown.bottom() || textPastEdge)
+            cut << QStringLiteral("%1 tab \"%2\": %3 out of sight (%4,%5 %6x%7 in %8x%9)")
+                       .arg(pages->objectName(), pages->caption(index).trimmed(),
+                            field->objectName())
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(at.width())
+                       .arg(at.height())
+                       .arg(shown.width())
+                       .arg(shown.height());
+    }
+    return cut;
+}
+
+std::filesystem::path toPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
 }
 
 // The error boxes of commands that fail on a file or a port, each way the
@@ -101,6 +202,25 @@ QStringList provokedMessages() {
         for (const ShownBox& box : h.boxes.shown)
             texts << box.text;
     }
+    // A snapshot the History window asks for that is not there, or damaged.
+    const history::HistoryStore store(toPath(dir.filePath(QStringLiteral("history"))));
+    QDir().mkpath(dir.filePath(QStringLiteral("history")));
+    QFile linked(dir.filePath(QStringLiteral("history/20261220T090000Z.tvl")));
+    if (linked.open(QIODevice::WriteOnly))
+        linked.write("[Other]\n");
+    linked.close();
+    QFile::link(linked.fileName(), dir.filePath(QStringLiteral("history/20261220T090000Z.json")));
+    for (const char* id : {"20261220T080000Z", "20261220T090000Z"})
+        try {
+            store.info(id);
+        } catch (const std::exception& e) {
+            texts << ui::errorText(e);
+        }
+    Configuration numbers;
+    numbers.setText("spinKREDIT", "1x");
+    numbers.setText("spinCAS", "300");
+    for (const NumberFieldFault& fault : numberFieldFaults(numbers))
+        texts << ui::numberFieldMessage(fault);
     for (const Failure& failure :
          {failures::noAnswer(), failures::recordNotConfirmed(57, 294),
           failures::sendStopped(57, 294), failures::answersStopped(120, 335),
@@ -130,7 +250,8 @@ private slots:
     void everyTextIsTranslated();
     void everyMessageIsTranslated_data() { everyTextIsTranslated_data(); }
     void everyMessageIsTranslated();
-    void everyTextFits_data() { everyTextIsTranslated_data(); }
+    void aChosenLanguageIsToldInItsOwnWordsToo();
+    void everyTextFits_data();
     void everyTextFits();
 };
 
@@ -138,6 +259,11 @@ void LanguagesTest::everyTextIsTranslated_data() {
     QTest::addColumn<QString>("language");
     for (const char* language : {"sk", "cs", "de", "pl", "hu"})
         QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void LanguagesTest::everyTextFits_data() {
+    everyTextIsTranslated_data();
+    QTest::newRow("en") << QStringLiteral("en"); // the source, which the check must pass too
 }
 
 void LanguagesTest::everyTextIsTranslated() {
@@ -172,7 +298,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 18);
+    QCOMPARE(english.size(), 22);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));
@@ -185,6 +311,36 @@ void LanguagesTest::everyMessageIsTranslated() {
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 }
 
+void LanguagesTest::aChosenLanguageIsToldInItsOwnWordsToo() {
+    QTranslator slovak;
+    QVERIFY(slovak.load(QStringLiteral(":/i18n/tarvel_sk")));
+    QCoreApplication::installTranslator(&slovak);
+    {
+        WindowHarness h;
+        const auto choose = [&](const char* code) {
+            QAction* action = h.window->findChild<QAction*>(QStringLiteral("actionLanguage_") +
+                                                            QLatin1String(code));
+            QVERIFY(action);
+            action->trigger();
+        };
+        const QString slovakSentence =
+            QStringLiteral("Jazyk sa zmení po ďalšom spustení programu.");
+        choose("de");
+        choose("en");
+        choose("sk");
+        QCOMPARE(h.boxes.informed.size(), std::size_t{3});
+        QCOMPARE(
+            h.boxes.informed[0].text,
+            slovakSentence +
+                QStringLiteral("\n\nDie Sprache ändert sich beim nächsten Start des Programms."));
+        QCOMPARE(h.boxes.informed[1].text,
+                 slovakSentence +
+                     QStringLiteral("\n\nThe language changes when the program starts again."));
+        QCOMPARE(h.boxes.informed[2].text, slovakSentence);
+    }
+    QCoreApplication::removeTranslator(&slovak);
+}
+
 void LanguagesTest::everyTextFits() {
     QFETCH(QString, language);
     QTranslator translation;
@@ -194,31 +350,16 @@ void LanguagesTest::everyTextFits() {
         WindowHarness h;
         h.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
-        QStringList cut;
         QWidget* client = h.window->findChild<QWidget*>("client");
         QVERIFY(client);
-        for (QWidget* w : client->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(client))
-                continue;
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w))
-                text = label->text();
-            else if (auto* button = qobject_cast<QAbstractButton*>(w))
-                text = button->text();
-            else
-                continue;
-            text.remove(QLatin1Char('&'));
-            const int needed = w->fontMetrics().horizontalAdvance(text);
-            const int room = qobject_cast<QAbstractButton*>(w)
-                                 ? w->width() - (qobject_cast<QLabel*>(w) ? 0 : 4)
-                                 : w->contentsRect().width();
-            const int indicator = w->inherits("QRadioButton") ? 20 : 0;
-            if (needed + indicator > room)
-                cut << QStringLiteral("%1 \"%2\": %3 > %4")
-                           .arg(w->objectName(), text)
-                           .arg(needed + indicator)
-                           .arg(room);
-        }
+        // Every page shown in turn, so that no label hides on a page not chosen.
+        QStringList cut = cutTexts(client) + cutTabs(client);
+        for (auto* pages : client->findChildren<ui::PageControl*>())
+            for (int i = 0; i < pages->count(); ++i) {
+                showPage(pages, i);
+                cut += cutTexts(client) + fieldsOutOfSight(pages, i);
+            }
+        cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
     QCoreApplication::removeTranslator(&translation);

@@ -207,7 +207,9 @@ void TransferTest::sendThenReadRoundTripThroughTheDemoDialer() {
     const Seen read = press(h, "btnNacitat", h.window->readDialog());
     QVERIFY(!read.timedOut);
     QCOMPARE(read.caption, QString("Read data from dialer"));
-    QCOMPARE(read.size, QSize(257, 72));
+    // As the send's, widened so that the line of passes fits its bar.
+    QCOMPARE(read.size.height(), 72);
+    QVERIFY(read.size.width() >= 257);
     QCOMPARE(read.maximum, 336);
     QVERIFY(h.boxes.shown.empty());
     QVERIFY(!line.isOpen());

@@ -161,10 +161,11 @@ double oddsOf(const Tally& tally, std::uint8_t v, std::uint8_t f, const Odds& od
     return r;
 }
 
+// Summed over the values that leave a frame the dialer could hold and the
+// read would take otherwise, and over every other value.
 struct ByteOdds {
-    double plausible =
-        0; // summed over the values that would be read otherwise, as the dialer could hold them
-    double any = 0; // summed over every other value
+    double plausible = 0;
+    double any = 0;
 };
 
 // What a number slot's frame gives its field: the digits, or nothing for the

@@ -86,7 +86,7 @@ bool plausibleFrame(const AnswerFrame& frame);
 
 class PassAgreement {
 public:
-    // The most a read may risk ending with any wrong frame.
+    // The most a read may risk ending with any wrong field.
     static constexpr double kReadRisk = 1e-6;
 
     explicit PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted = {});
@@ -101,8 +101,9 @@ public:
     bool complete() const;
     // Positions (from 1) without a confirmed frame, in order.
     std::vector<std::size_t> unconfirmed() const;
-    // The confirmed frame at position p (from 1), if any. Later copies may
-    // take a confirmation back.
+    // The confirmed frame at position p (from 1), if any: in every byte the
+    // read takes the dialer's, in the others as most copies carry them. Later
+    // copies may take a confirmation back.
     const std::optional<AnswerFrame>& confirmedAt(std::size_t p) const {
         return confirmed_.at(p - 1);
     }
@@ -115,7 +116,7 @@ public:
     std::optional<AnswerFrame> leaderAt(std::size_t p) const;
 
     // The estimated chance that a byte is damaged, and the chance that the
-    // confirmed frames hold a wrong one.
+    // confirmed frames give a wrong field.
     double damageRate() const { return rate_; }
     double risk() const { return risk_; }
 

@@ -1576,6 +1576,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Pages of %1</source>
         <translation>Seiten: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, enthält vom Lesen nicht bestätigte Felder</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>

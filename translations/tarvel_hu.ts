@@ -1572,6 +1572,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Pages of %1</source>
         <translation>Lapok: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, az olvasás által meg nem erősített mezőket tartalmaz</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>

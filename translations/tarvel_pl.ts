@@ -1580,6 +1580,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Pages of %1</source>
         <translation>Strony: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, zawiera pola niepotwierdzone przez odczyt</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>

@@ -1580,6 +1580,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Pages of %1</source>
         <translation>Stránky: %1</translation>
     </message>
+    <message>
+        <source>%1, holds fields not confirmed by the read</source>
+        <translation>%1, obsahuje polia nepotvrdené načítaním</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::PortCommands</name>

@@ -1,4 +1,4 @@
-// The verified read by chance: many reads of the rich and of a typical
+// The verified read by chance: many reads of the rich, a typical and a small
 // configuration from the emulator under each noise model, in virtual time,
 // each read a fresh draw of damage. Prints, per model and rate, how the reads
 // ended, their passes and time against a clean read, and the agreement's own
@@ -163,21 +163,24 @@ int main(int argc, char* argv[]) {
                 "time, so only the noise model damages), each read a fresh draw. The rich "
                 "configuration has every list full and every text at its longest; the typical one "
                 "7 phone numbers, 4 texts of 18 to 30 characters, the object code and the codes of "
-                "two inputs. \"Time vs clean\" divides a done read's virtual time by the clean "
+                "two inputs; the small one 2 phone numbers and the object code. \"Time vs clean\" "
+                "divides a done read's virtual time by the clean "
                 "read's of the same configuration. \"The rule's bound\" is the agreement's own "
                 "estimate of the chance that a done read holds a wrong frame, for the worst done "
                 "read of the row.\n\n",
                 reads);
     const auto rich = rows("rich", bench::richConfiguration(), reads);
     const auto typical = rows("typical", bench::typicalConfiguration(), reads);
-    if (!rich || !typical)
+    const auto small = rows("small", bench::smallConfiguration(), reads);
+    if (!rich || !typical || !small)
         return 1;
 
     const auto verdict = [](bool met) { return met ? "met" : "**not met**"; };
-    std::printf("| goal | rich | | typical | |\n|---|---|---|---|---|\n");
+    std::printf("| goal | rich | | typical | | small | |\n|---|---|---|---|---|---|---|\n");
     const auto row = [&](const char* goal, const auto& measure, const auto& met) {
-        std::printf("| %s | %s | %s | %s | %s |\n", goal, measure(*rich).c_str(),
-                    verdict(met(*rich)), measure(*typical).c_str(), verdict(met(*typical)));
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", goal, measure(*rich).c_str(),
+                    verdict(met(*rich)), measure(*typical).c_str(), verdict(met(*typical)),
+                    measure(*small).c_str(), verdict(met(*small)));
     };
     using std::to_string;
     row(

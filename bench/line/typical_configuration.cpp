@@ -7,13 +7,23 @@
 
 namespace tarvel::bench {
 
-Configuration typicalConfiguration() {
+namespace {
+
+// Every number field set, as a send needs them; the rest empty.
+Configuration numbersSet() {
     Configuration config;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
         const FieldSpec& f = catalogue::spec(id);
         if (f.kind == FieldKind::Number)
             config.setText(id, std::to_string(std::min(f.maximum, 12)));
     }
+    return config;
+}
+
+} // namespace
+
+Configuration typicalConfiguration() {
+    Configuration config = numbersSet();
     // Who is called: the owner and a neighbour for alarms, the owner for
     // status messages, the central station's two lines.
     config.setText("editPZS1_1", "+421905123456");
@@ -35,6 +45,14 @@ Configuration typicalConfiguration() {
     config.setText("memoSMSNV2", "Garage quiet again");
     config.setChecked(*catalogue::find("rbVST1_1"), true);
     config.setChecked(*catalogue::find("rbVST2_1"), true);
+    return config;
+}
+
+Configuration smallConfiguration() {
+    Configuration config = numbersSet();
+    config.setText("editPZS1_1", "+421905123456");
+    config.setText("editPCO_1", "0220123456");
+    config.setText("editPCO_3", "1A2B");
     return config;
 }
 

@@ -10,4 +10,8 @@ namespace tarvel::bench {
 
 Configuration typicalConfiguration();
 
+// The least a site holds: the owner's number, the central station's line and
+// the object code, no text.
+Configuration smallConfiguration();
+
 } // namespace tarvel::bench

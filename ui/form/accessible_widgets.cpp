@@ -56,9 +56,15 @@ public:
             return {};
         if (kind == QAccessible::Name) {
             const QString name = withoutMnemonic(control->caption(index_)).simplified();
-            return control->isPageMarked(index_)
-                       ? PageControl::tr("%1, holds differences").arg(name)
-                       : name;
+            switch (control->pageMark(index_)) {
+            case PageControl::Mark::Differences:
+                return PageControl::tr("%1, holds differences").arg(name);
+            case PageControl::Mark::NotConfirmed:
+                return PageControl::tr("%1, holds fields not confirmed by the read").arg(name);
+            case PageControl::Mark::None:
+                break;
+            }
+            return name;
         }
         if (kind == QAccessible::Description)
             return control->page(index_)->toolTip();

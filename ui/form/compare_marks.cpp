@@ -89,6 +89,7 @@ CompareMarks::~CompareMarks() {
 
 void CompareMarks::show(const std::vector<FieldDifference>& differences, const QString& otherName) {
     removeAll();
+    notConfirmed_ = false;
     for (const FieldDifference& d : differences)
         mark(d.field,
              tr("Differs from %1, which holds: %2").arg(otherName, shownValue(d.field, d.b)),
@@ -97,11 +98,11 @@ void CompareMarks::show(const std::vector<FieldDifference>& differences, const Q
     emit changed();
 }
 
-void CompareMarks::showFields(const std::vector<FieldId>& fields, const QString& note,
-                              QChar badge) {
+void CompareMarks::showNotConfirmed(const std::vector<FieldId>& fields, const QString& note) {
     removeAll();
+    notConfirmed_ = true;
     for (FieldId field : fields)
-        mark(field, note, badge);
+        mark(field, note, QLatin1Char('?'));
     markPages();
     emit changed();
 }
@@ -129,10 +130,14 @@ void CompareMarks::mark(FieldId field, const QString& note, QChar badge) {
 void CompareMarks::markPages() {
     for (PageControl* control : form_.pageControls)
         for (int i = 0; i < control->count(); ++i)
-            control->setPageMarked(i, std::ranges::any_of(marks_, [&](const auto& entry) {
-                                       return control->page(i)->isAncestorOf(
-                                           form_.fields[entry.first]);
-                                   }));
+            control->setPageMark(i, !std::ranges::any_of(marks_,
+                                                         [&](const auto& entry) {
+                                                             return control->page(i)->isAncestorOf(
+                                                                 form_.fields[entry.first]);
+                                                         })
+                                        ? PageControl::Mark::None
+                                    : notConfirmed_ ? PageControl::Mark::NotConfirmed
+                                                    : PageControl::Mark::Differences);
 }
 
 void CompareMarks::clear() {

@@ -29,8 +29,9 @@ public:
 
     // Replaces the marks by one per difference; `otherName` names the other side.
     void show(const std::vector<FieldDifference>& differences, const QString& otherName);
-    // Replaces the marks by one per field, each with `note` and `badge`.
-    void showFields(const std::vector<FieldId>& fields, const QString& note, QChar badge);
+    // Replaces the marks by one per field a failed read left in doubt, each
+    // with `note` and a "?" badge.
+    void showNotConfirmed(const std::vector<FieldId>& fields, const QString& note);
     void clear();
 
     bool isMarked(FieldId field) const { return marks_.count(field) > 0; }
@@ -59,6 +60,7 @@ private:
     Configuration& config_;
     const FormWidgets& form_;
     std::map<FieldId, Mark> marks_;
+    bool notConfirmed_ = false; // the marks are a failed read's
     Configuration::ObserverId observer_;
 };
 

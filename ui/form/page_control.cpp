@@ -30,7 +30,7 @@ public:
     }
 
     std::vector<QString> captions;
-    std::vector<bool> marked; // pages holding compare marks
+    std::vector<PageControl::Mark> marked; // pages holding compare marks
     int current = -1;
 
     int rowHeight() const { return fontMetrics().height() + 6; }
@@ -124,15 +124,19 @@ protected:
             style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
             style()->drawItemText(&painter, rects[i], Qt::AlignCenter | Qt::TextShowMnemonic,
                                   palette(), isEnabled(), captions[i], QPalette::WindowText);
-            if (marked[static_cast<std::size_t>(i)]) {
-                // The compare marks' badge in the tab's corner: the page holds differences.
+            if (const PageControl::Mark mark = marked[static_cast<std::size_t>(i)];
+                mark != PageControl::Mark::None) {
+                // The marks' badge in the tab's corner: the page holds differences,
+                // or fields not confirmed.
                 painter.save();
                 QFont badge = font();
                 badge.setBold(true);
                 painter.setFont(badge);
                 painter.setPen(QColor(0xC0, 0x00, 0x40));
                 painter.drawText(rects[i].adjusted(0, 1, -3, 0), Qt::AlignRight | Qt::AlignTop,
-                                 QStringLiteral("\u2260"));
+                                 mark == PageControl::Mark::NotConfirmed
+                                     ? QStringLiteral("?")
+                                     : QStringLiteral("\u2260"));
                 painter.restore();
             }
             if (i == current && hasFocus()) {
@@ -202,7 +206,7 @@ PageControl::PageControl(QWidget* parent)
 
 int PageControl::addPage(QWidget* page, const QString& caption) {
     tabs_->captions.push_back(caption);
-    tabs_->marked.push_back(false);
+    tabs_->marked.push_back(Mark::None);
     const int index = stack_->addWidget(page);
     if (tabs_->current < 0)
         setCurrentIndex(index);
@@ -217,14 +221,14 @@ int PageControl::count() const {
 QWidget* PageControl::page(int index) const {
     return stack_->widget(index);
 }
-void PageControl::setPageMarked(int index, bool marked) {
-    if (tabs_->marked.at(static_cast<std::size_t>(index)) == marked)
+void PageControl::setPageMark(int index, Mark mark) {
+    if (tabs_->marked.at(static_cast<std::size_t>(index)) == mark)
         return;
-    tabs_->marked[static_cast<std::size_t>(index)] = marked;
+    tabs_->marked[static_cast<std::size_t>(index)] = mark;
     tabs_->update();
 }
 
-bool PageControl::isPageMarked(int index) const {
+PageControl::Mark PageControl::pageMark(int index) const {
     return tabs_->marked.at(static_cast<std::size_t>(index));
 }
 

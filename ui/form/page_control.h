@@ -27,9 +27,15 @@ public:
     QWidget* page(int index) const;
     QString caption(int index) const;
     // A page holding fields that Compare with... marked: its tab shows a "≠"
-    // badge and its accessible name says so.
-    void setPageMarked(int index, bool marked);
-    bool isPageMarked(int index) const;
+    // badge and its accessible name says so; one holding fields a failed
+    // read left in doubt shows "?" instead.
+    enum class Mark { None, Differences, NotConfirmed };
+    void setPageMark(int index, Mark mark);
+    Mark pageMark(int index) const;
+    void setPageMarked(int index, bool marked) {
+        setPageMark(index, marked ? Mark::Differences : Mark::None);
+    }
+    bool isPageMarked(int index) const { return pageMark(index) != Mark::None; }
     int currentIndex() const;
     void setCurrentIndex(int index);
 

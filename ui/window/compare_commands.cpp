@@ -92,7 +92,7 @@ void CompareCommands::markNotConfirmed(const std::vector<FieldId>& fields) {
     compared_.clear();
     if (differences_)
         differences_->hide();
-    marks_->showFields(fields, tr("Not confirmed by the read"), QLatin1Char('?'));
+    marks_->showNotConfirmed(fields, tr("Not confirmed by the read"));
     notConfirmed_ = true;
 }
 

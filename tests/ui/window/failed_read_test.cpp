@@ -19,9 +19,11 @@
 #include "ui/form/field_caption.h"
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
+#include "ui/form/page_control.h"
 #include "ui/window/main_menu.h"
 #include "window_harness.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QProgressBar>
@@ -273,6 +275,26 @@ void FailedReadTest::failedReadOpensAsFarAsConfirmed() {
         QVERIFY(marks.frame(id(name)));
     }
     QVERIFY(h.window->menu().clearMarks->isEnabled());
+
+    // The page holding the doubtful text says so on its tab, in the read's words.
+    QWidget* text = h.editor("memoSMSV1");
+    ui::PageControl* pages = nullptr;
+    for (QWidget* up = text; up && !pages; up = up->parentWidget())
+        pages = qobject_cast<ui::PageControl*>(up);
+    QVERIFY(pages);
+    int page = -1;
+    for (int i = 0; i < pages->count(); ++i)
+        if (pages->page(i)->isAncestorOf(text))
+            page = i;
+    QCOMPARE(pages->pageMark(page), ui::PageControl::Mark::NotConfirmed);
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(pages);
+    QAccessibleInterface* tab = nullptr;
+    for (int i = 0; tabs && i < tabs->childCount(); ++i)
+        if (tabs->child(i)->role() == QAccessible::PageTabList)
+            tab = tabs->child(i)->child(page);
+    QVERIFY(tab);
+    QVERIFY2(tab->text(QAccessible::Name).endsWith(", holds fields not confirmed by the read"),
+             qPrintable(tab->text(QAccessible::Name)));
 
     // It belongs to no file and counts as changed.
     QVERIFY(h.window->document().path().isEmpty());

@@ -8,10 +8,13 @@
 #include "link/number_fields.h"
 #include "ports/port_problems.h"
 #include "ports/qt/open_errors.h"
+#include "sites/site_library.h"
 #include "ui/dialogs/number_mend.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
+#include "ui/history_window.h"
 #include "ui/sheet.h"
+#include "ui/sites_window.h"
 #include "window_harness.h"
 
 #include <QAbstractButton>
@@ -281,6 +284,25 @@ void LanguagesTest::everyTextIsTranslated() {
         for (const QString& text : textsOf(h.window.get()))
             if (text.contains(QString::fromUtf8(kMarker)))
                 left << text;
+        // The windows of their own, over a history with a damaged entry and an
+        // empty site library.
+        QTemporaryDir dir;
+        history::HistoryStore store(toPath(dir.filePath(QStringLiteral("history"))));
+        QDir().mkpath(dir.filePath(QStringLiteral("history")));
+        QFile damaged(dir.filePath(QStringLiteral("history/20261220T090000Z.json")));
+        if (damaged.open(QIODevice::WriteOnly))
+            damaged.write("{ broken");
+        damaged.close();
+        sites::SiteLibrary library(toPath(dir.filePath(QStringLiteral("sites"))));
+        ui::HistoryWindow historyWindow(store, h.paths, h.boxes);
+        ui::SitesWindow sitesWindow(library, &store, h.boxes);
+        for (QWidget* window :
+             {static_cast<QWidget*>(&historyWindow), static_cast<QWidget*>(&sitesWindow)}) {
+            window->show();
+            for (const QString& text : textsOf(window))
+                if (text.contains(QString::fromUtf8(kMarker)))
+                    left << text;
+        }
         const QString sheet = ui::sheetHtml(h.config, {QStringLiteral("site.tvl"), {}});
         if (sheet.contains(QString::fromUtf8(kMarker)))
             left << QStringLiteral("the sheet");

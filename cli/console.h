@@ -7,4 +7,9 @@ namespace tarvel::cli {
 // console shows it as UTF-8, so that output is the same on every system.
 void prepareStandardStreams();
 
+// The system's own reasons (strerror) in English whatever the user's
+// language, as the rest of the command line: scripts read them. Called after
+// the application object, which takes the user's locale.
+void keepSystemMessagesEnglish();
+
 } // namespace tarvel::cli

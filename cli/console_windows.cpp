@@ -13,4 +13,7 @@ void prepareStandardStreams() {
     ::SetConsoleOutputCP(CP_UTF8);
 }
 
+// The C runtime's messages are English on Windows.
+void keepSystemMessagesEnglish() {}
+
 } // namespace tarvel::cli

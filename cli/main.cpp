@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     prepareStandardStreams();
     const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
     QCoreApplication& app = *application;
+    keepSystemMessagesEnglish();
     QCoreApplication::setApplicationName("tarvel");
     QCoreApplication::setApplicationVersion(TARVEL_VERSION);
 

@@ -166,6 +166,12 @@ TEST_F(TarvelPortsTest, FileAndOutputErrorsNameTheSystemsReason) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "tarvel show: Unable to open " + path("missing.tvl").toStdString() +
                            " (No such file or directory).\n");
+    // In the user's language too: the command line stays English.
+    RunSetup slovak;
+    slovak.environment = {{"LANGUAGE", "sk:cs"}, {"LANG", "C.UTF-8"}};
+    run = runTarvel({"show", path("missing.tvl")}, 10s, slovak);
+    EXPECT_EQ(run.err, "tarvel show: Unable to open " + path("missing.tvl").toStdString() +
+                           " (No such file or directory).\n");
     run = runTarvel({"records", dir.path()}, 10s);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "tarvel records: Unable to open " + dir.path().toStdString() +

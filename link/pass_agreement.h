@@ -12,9 +12,9 @@
 //   frame's neighbours one bit away (two copies: about 1 in 144 when both are
 //   damaged, which is why two alike copies are not enough);
 // - bytes replaced by random values: one given value in one given byte, q/255;
-// - bursts of 2 to 6 bytes: one given burst needs two or more given values at
-//   once, (q/255^L) per copy for L bytes, rarer than the one value of one
-//   byte that is weighed for each of them.
+// - bursts of 2 to 6 bytes: one given burst needs L given values at once,
+//   about q/255^L per copy, rarer than the one value of any one of its bytes,
+//   which is weighed as a replaced byte.
 // Every copy that came to a position is a copy of the one frame the dialer
 // sent there, whatever its address or its other bytes came as, and a byte is
 // damaged apart from the others. So the copies are taken byte by byte: the
@@ -45,20 +45,22 @@
 // to the same bound as more copies on a noisy one; with damage seen, the
 // estimate lies above the rate that would most likely give it. The read is
 // done when the sum over all positions stays below kReadRisk (1 in 1,000,000
-// per read). A clean line takes two passes when the bytes a single flip turns
-// into another value the dialer could hold number at most about 17,000; the
-// rich configuration (twelve texts of 158 characters, 98 numbers) has more,
-// and takes three.
+// per read). A clean line takes two passes when at most about 17,000 single
+// bit flips of the bytes the read takes give a value the dialer could hold
+// and the read takes otherwise: a site's usual configuration has about 1,300,
+// the rich one (twelve texts of 158 characters, 98 numbers) 20,260, and it
+// takes three.
 //
-// A frame the dialer could not hold is damaged, and confirms nothing: an
-// address off a record's slot, or one no record has that the read would
-// take; a phone number with a character that is no digit, "+", "*" or "#"; a
-// text whose length is past the 175 characters its chunks hold, or with a zero
-// character in its first chunk. Two assumptions about the dialer hold the
-// addresses: it sends each record once, so an address that another position
-// holds as often holds neither; and a frame that writes nothing may be a
-// routed record that no position holds, its address damaged, and is weighed
-// against each such record one byte away from its address.
+// A frame the dialer could not hold confirms nothing and is no value to weigh
+// (its copies still count byte by byte, and as damage seen): an address off
+// a record's slot, or one no record has that the read would take; a phone
+// number with a character that is no digit, "+", "*" or "#"; a text whose
+// length is past the 175 characters its chunks hold, or with a zero character
+// in its first chunk. For the addresses: the dialer sends each record once,
+// so an address that two positions name as often confirms at neither; and a
+// frame that writes nothing may be a routed record that no position holds,
+// its address damaged, so it is weighed against each such record one byte
+// away from its address.
 //
 // A copy equal to one of the trusted frames (what a send just wrote) confirms
 // its position by itself when no other position holds that address and no

@@ -166,7 +166,7 @@ int main(int argc, char* argv[]) {
                 "two inputs; the small one 2 phone numbers and the object code. \"Time vs clean\" "
                 "divides a done read's virtual time by the clean "
                 "read's of the same configuration. \"The rule's bound\" is the agreement's own "
-                "estimate of the chance that a done read holds a wrong frame, for the worst done "
+                "estimate of the chance that a done read holds a wrong field, for the worst done "
                 "read of the row.\n\n",
                 reads);
     const auto rich = rows("rich", bench::richConfiguration(), reads);

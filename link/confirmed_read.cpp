@@ -6,7 +6,7 @@
 #include "link/read_decoder.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 #include <string>
 
 namespace tarvel {
@@ -23,24 +23,6 @@ bool written(const Configuration& decoded, const Configuration& unread, FieldId 
     return decoded.text(id) != unread.text(id);
 }
 
-// For each text: the chunks the confirmed frames hold, by index, each with
-// its frame.
-using Chunks = std::map<std::string, std::map<int, AnswerFrame>>;
-
-// The first chunk's length says how many chunks follow; each must be there.
-bool whole(const std::map<int, AnswerFrame>& chunks) {
-    const auto first = chunks.find(0);
-    if (first == chunks.end())
-        return false;
-    const int length = first->second[2];
-    if (length <= 15)
-        return true;
-    for (int c = 1; c <= length / 16; ++c)
-        if (!chunks.count(c))
-            return false;
-    return true;
-}
-
 } // namespace
 
 ConfirmedRead asFarAsConfirmed(const PassAgreement& agreement,
@@ -49,16 +31,18 @@ ConfirmedRead asFarAsConfirmed(const PassAgreement& agreement,
     const Configuration unread = unreadConfiguration();
     Configuration decoded = unread;
     ReadDecoder decoder;
-    Chunks chunks;
+    std::set<std::string> firstChunks; // texts whose first chunk is confirmed
     for (std::size_t p = 1; p <= agreement.positions(); ++p) {
         const auto& frame = agreement.confirmedAt(p);
         if (!frame)
             continue;
         decoder.decode(*frame, decoded, {});
         const ReadRoute route = readRoute(addressOf(*frame));
-        if (route.kind == ReadRoute::Kind::Text)
-            chunks[route.field].emplace(route.index, *frame);
+        if (route.kind == ReadRoute::Kind::Text && route.index == 0)
+            firstChunks.insert(route.field);
     }
+    // Named: also the texts a confirmed first chunk says are longer than the
+    // chunks confirmed.
     const std::vector<FieldId> named = unconfirmedAnswers(agreement, begun).fields;
 
     ConfirmedRead read{form, {}, {}, {}};
@@ -67,7 +51,7 @@ ConfirmedRead asFarAsConfirmed(const PassAgreement& agreement,
         bool sure =
             !std::binary_search(named.begin(), named.end(), id) && written(decoded, unread, id);
         if (sure && spec.kind == FieldKind::SmsText)
-            sure = whole(chunks[spec.name]);
+            sure = firstChunks.count(spec.name) > 0;
         (sure ? read.confirmed : read.doubtful).push_back(id);
     }
     // Radio members that are not chosen follow from their chosen partners.

@@ -206,6 +206,10 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
 }
 
 std::optional<std::vector<AnswerFrame>> ReadTransfer::settledFrames() const {
+    // The dialer sends every chunk of a text: frames that agree on a first
+    // chunk but lack a later one hold a damaged copy somewhere.
+    if (!textsMissingChunks(agreement_).empty())
+        return std::nullopt;
     if (agreement_.complete())
         return agreement_.agreed();
     std::vector<AnswerFrame> frames;

@@ -19,8 +19,9 @@
 // confirm nothing new end the read, failed. Once every position is confirmed, the agreed frames are
 // decoded once, in order, into a copy of the configuration, which then replaces it, and the
 // transfer ends done. A position may stay unconfirmed only when every copy of it is a frame a read
-// writes nothing for (readWritesNothing) and the confirmed frames carry every
-// field a read carries: then no field can hang on it. When
+// writes nothing for (readWritesNothing), the confirmed frames carry every
+// field a read carries, and every text's confirmed chunks are as many as its
+// length calls for: then no field can hang on it. When
 // positions stay unconfirmed after the last pass, it ends failed, naming the
 // fields those frames carry, and the configuration is left as it was. Between
 // passes the dialer is woken again as at the start, the first wake-up byte

@@ -1,6 +1,8 @@
 #include "link/read_transfer.h"
 
 #include "link/device_map.h"
+#include "link/record_frame.h"
+#include "link/record_table.h"
 #include "tests/support/dialer_bytes.h"
 #include "tests/support/fake_line.h"
 
@@ -462,6 +464,58 @@ TEST_F(ReadTransferTest, WakeUpLimitEndsWithNoAnswer) {
     EXPECT_EQ(rig.listener.result->failure.text(),
               "The dialer did not answer. Check the cable and that the dialer is powered.");
     EXPECT_EQ(rig.line.writes.size(), 7u) << "ticks at 250 ms to 1750 ms";
+}
+
+namespace {
+
+// A dialer that holds a whole configuration: record k at position k, then the
+// frames below 0x1000 that make up the count.
+std::vector<Bytes> wholeMemory(const Configuration& held) {
+    const RecordTable table = fill(held, LocalTime{});
+    std::vector<Bytes> frames;
+    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
+        Bytes f(18, 0);
+        const std::uint16_t address = uConst::addressOf(static_cast<std::size_t>(k));
+        if (k < 81 || k > 96)
+            std::copy_n(frameOf(table[k]).bytes.begin(), kFrameSize, f.begin());
+        f[0] = static_cast<std::uint8_t>(address >> 8);
+        f[1] = static_cast<std::uint8_t>(address & 0xFF);
+        frames.push_back(f);
+    }
+    while (frames.size() < ReadTransfer::kFrameCount) {
+        Bytes f(18, 0);
+        f[1] = static_cast<std::uint8_t>(0x10 * (frames.size() - 294));
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+} // namespace
+
+TEST_F(ReadTransferTest, TextChunkWhoseAddressIsDamagedInEveryPassIsNeverTakenAsRead) {
+    // Answer 115 is memoSMSV1's second chunk. Its address comes damaged in
+    // every pass, each time into one a read writes nothing for: no copy names
+    // the text, yet its first chunk says the second belongs to it.
+    Configuration held;
+    held.setText("memoSMSV1", "Alarm on input one: the window of the back room was opened");
+    held.setText("editPCO_1", "0220123456");
+    dialer.memory = wholeMemory(held);
+    config.setText("memoSMSV1", "Form's own text");
+    const Configuration before = config;
+    dialer.shape = [](int pass, int position, Bytes frame) {
+        if (position == 115)
+            frame[0] ^= pass % 2 ? 0x80 : 0x10;
+        return frame;
+    };
+    readToTheEnd();
+    const TransferResult& r = *rig.listener.result;
+    ASSERT_EQ(r.outcome, Outcome::Failed)
+        << "done with memoSMSV1 as " << *config.text("memoSMSV1") << " after " << r.passes;
+    EXPECT_NE(
+        std::find(r.failure.fields.begin(), r.failure.fields.end(), *catalogue::find("memoSMSV1")),
+        r.failure.fields.end())
+        << "the text whose chunk never came is named";
+    EXPECT_EQ(config, before);
 }
 
 } // namespace

@@ -187,10 +187,10 @@ void Lane::beginVerify() {
 void Lane::transferEnded(const TransferResult& result) {
     const Transfer ended = std::exchange(transfer_, Transfer::None);
     const bool writeFailed = std::exchange(notWritten_, false);
-    const Message why =
-        Message::sentence(writeFailed ? std::string(texts::kWritingNotCompleted)
-                          : result.outcome == Outcome::Failed ? result.failure.message
-                                                              : std::string(texts::kCancelled));
+    const Message why = writeFailed                         ? Message(texts::kWritingNotCompleted)
+                        : result.outcome != Outcome::Failed ? Message(texts::kCancelled)
+                        : result.failure.said.empty() ? Message::sentence(result.failure.message)
+                                                      : result.failure.said;
     if (stopping_) {
         if (ended == Transfer::Send || ended == Transfer::Verify) {
             end_.stopped = true;

@@ -3,6 +3,7 @@
 // and its hint live here, so the window and the command line say the same.
 
 #include "model/field_catalogue.h"
+#include "text/message.h"
 
 #include <cstddef>
 #include <string>
@@ -26,6 +27,9 @@ struct Failure {
     std::string hint;    // one sentence on what to check; may be empty
     // The fields the failure leaves in doubt, in catalogue order (an unconfirmed read).
     std::vector<FieldId> fields;
+    // The message as the window words it in its language; `message` is its
+    // English. Empty for a failure put together from English alone.
+    Message said;
 
     // The message followed by the hint, one blank between them.
     std::string text() const;
@@ -54,12 +58,13 @@ Failure lineLost();
 } // namespace failures
 
 namespace hints {
-inline constexpr const char* kCableAndPower = "Check the cable and that the dialer is powered.";
+inline constexpr const char* kCableAndPower =
+    TARVEL_MESSAGE("Check the cable and that the dialer is powered.");
 inline constexpr const char* kCableAndPort =
-    "Check that the cable is plugged in and that the right port is chosen.";
-inline constexpr const char* kNumberField = "Correct the field and send again.";
+    TARVEL_MESSAGE("Check that the cable is plugged in and that the right port is chosen.");
+inline constexpr const char* kNumberField = TARVEL_MESSAGE("Correct the field and send again.");
 inline constexpr const char* kCableOrConnector =
-    "The cable or its connector is the likely cause: check them and read again.";
+    TARVEL_MESSAGE("The cable or its connector is the likely cause: check them and read again.");
 } // namespace hints
 
 } // namespace tarvel

@@ -31,9 +31,10 @@ const char* historyWord(ReadBackOutcome outcome);
 
 namespace texts {
 inline constexpr const char* kHoldsWhatWasSent = "Read back: the dialer holds what was sent.";
-inline constexpr const char* kSentNotConfirmed =
-    "The configuration was sent, but reading it back did not confirm what the dialer holds.";
-inline constexpr const char* kReadBackAgain = "Read the dialer back again before relying on it.";
+inline constexpr const char* kSentNotConfirmed = TARVEL_MESSAGE(
+    "The configuration was sent, but reading it back did not confirm what the dialer holds.");
+inline constexpr const char* kReadBackAgain =
+    TARVEL_MESSAGE("Read the dialer back again before relying on it.");
 } // namespace texts
 
 // The configuration a read-back decodes into.

@@ -26,13 +26,14 @@ namespace tarvel {
 using TimePoint = std::chrono::milliseconds;
 
 namespace texts {
-inline constexpr const char* kWaiting = "Waiting for answer...";
-inline constexpr const char* kSending = "Sending data to dialer...";
-inline constexpr const char* kReading = "Reading data from dialer... ";
-inline constexpr const char* kWritingNotCompleted = "Writing not completed!";
-inline constexpr const char* kErrorCaption = "Error";
-inline constexpr const char* kPartlySent = "The dialer now holds part of the old and part of the "
-                                           "new configuration and must be sent again.";
+inline constexpr const char* kWaiting = TARVEL_MESSAGE("Waiting for answer...");
+inline constexpr const char* kSending = TARVEL_MESSAGE("Sending data to dialer...");
+inline constexpr const char* kReading = TARVEL_MESSAGE("Reading data from dialer... ");
+inline constexpr const char* kWritingNotCompleted = TARVEL_MESSAGE("Writing not completed!");
+inline constexpr const char* kErrorCaption = TARVEL_MESSAGE("Error");
+inline constexpr const char* kPartlySent =
+    TARVEL_MESSAGE("The dialer now holds part of the old and part of the new configuration and "
+                   "must be sent again.");
 } // namespace texts
 
 // What a progress dialog shows.

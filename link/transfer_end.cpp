@@ -23,8 +23,13 @@ std::optional<TransferEnd> transferEnd(const TransferResult& result) {
     case Outcome::Done:
         return std::nullopt;
     case Outcome::Failed:
-        return TransferEnd{true, result.failure.message, result.failure.hint, result.failure.fields,
-                           result.partlySent};
+        return TransferEnd{true,
+                           result.failure.message,
+                           result.failure.hint,
+                           result.failure.fields,
+                           result.partlySent,
+                           result.failure.said.empty() ? Message::sentence(result.failure.message)
+                                                       : result.failure.said};
     case Outcome::Cancelled:
         break;
     }
@@ -32,7 +37,7 @@ std::optional<TransferEnd> transferEnd(const TransferResult& result) {
 }
 
 TransferEnd cancelledEnd(bool partlySent) {
-    return TransferEnd{false, texts::kCancelled, {}, {}, partlySent};
+    return TransferEnd{false, texts::kCancelled, {}, {}, partlySent, Message(texts::kCancelled)};
 }
 
 } // namespace tarvel

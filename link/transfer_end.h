@@ -7,6 +7,7 @@
 
 #include "link/transfer.h"
 #include "model/field_catalogue.h"
+#include "text/message.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@
 namespace tarvel {
 
 namespace texts {
-inline constexpr const char* kCancelled = "Cancelled.";
+inline constexpr const char* kCancelled = TARVEL_MESSAGE("Cancelled.");
 } // namespace texts
 
 struct TransferEnd {
@@ -25,6 +26,7 @@ struct TransferEnd {
     std::string hint;            // the failure's hint; none for a cancel
     std::vector<FieldId> fields; // a failure's fields left in doubt
     bool partlySent = false;     // texts::kPartlySent applies
+    Message said;                // the reason as the window words it in its language
 
     // The reason, then each after `paragraph`: `fieldList` unless it is empty,
     // and texts::kPartlySent when the dialer was left half written.

@@ -11,6 +11,15 @@ Message Message::sentence(std::string english) {
     return message;
 }
 
+Message Message::counted(std::size_t count, const char* one, const char* many,
+                         std::vector<Message> arguments) {
+    Message message(many, std::move(arguments));
+    message.counted_ = true;
+    message.count_ = count;
+    message.one_ = one;
+    return message;
+}
+
 std::string Message::english() const {
     if (!translatable_)
         return pattern_;
@@ -18,7 +27,24 @@ std::string Message::english() const {
     filled.reserve(arguments_.size());
     for (const Message& argument : arguments_)
         filled.push_back(argument.english());
+    if (counted_)
+        return fillPlaces(fillCount(count_ == 1 ? one_ : pattern_, count_), filled);
     return fillPlaces(pattern_, filled);
+}
+
+std::string fillCount(const std::string& pattern, std::size_t count) {
+    const std::string number = std::to_string(count);
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+            out += number;
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
 }
 
 std::string fillPlaces(const std::string& pattern, const std::vector<std::string>& arguments) {

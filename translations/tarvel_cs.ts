@@ -750,6 +750,70 @@
         <source>its configuration file is not a configuration file</source>
         <translation>jeho konfigurační soubor není konfigurační soubor</translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n odpověď</numerusform>
+            <numerusform>%n odpovědi</numerusform>
+            <numerusform>%n odpovědí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass %n answers of the dialer that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednom neověřeném průchodu %n odpověď komunikátoru bez označení pole nepřišla celá, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po jednom neověřeném průchodu %n odpovědi komunikátoru bez označení pole nepřišly celé, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po jednom neověřeném průchodu %n odpovědí komunikátoru bez označení pole nepřišlo celých, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes %n answers of the dialer that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se %n odpověď komunikátoru bez označení pole stále neshoduje, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se %n odpovědi komunikátoru bez označení pole stále neshodují, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se %n odpovědí komunikátoru bez označení pole stále neshoduje, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednom neověřeném průchodu nepřišly odpovědi komunikátoru pro %n pole celé, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po jednom neověřeném průchodu nepřišly odpovědi komunikátoru pro %n pole celé, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po jednom neověřeném průchodu nepřišly odpovědi komunikátoru pro %n polí celé, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole stále neshodují, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole stále neshodují, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí stále neshodují, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields and %1 that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednom neověřeném průchodu nepřišly odpovědi komunikátoru pro %n pole a %1 bez označení pole celé, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po jednom neověřeném průchodu nepřišly odpovědi komunikátoru pro %n pole a %1 bez označení pole celé, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po jednom neověřeném průchodu nepřišly odpovědi komunikátoru pro %n polí a %1 bez označení pole celé, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole a %2 bez označení pole stále neshodují, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole a %2 bez označení pole stále neshodují, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí a %2 bez označení pole stále neshodují, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but reading it back did not confirm what the dialer holds.</source>
+        <translation>Konfigurace byla odeslána, ale kontrolní načtení nepotvrdilo, co komunikátor obsahuje.</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again before relying on it.</source>
+        <translation>Než se na něj spolehnete, načtěte komunikátor znovu ke kontrole.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -750,6 +750,63 @@
         <source>its configuration file is not a configuration file</source>
         <translation>seine Konfigurationsdatei ist keine Konfigurationsdatei</translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass %n answers of the dialer that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach einem ungeprüften Durchgang kam %n Antwort des Wählgeräts ohne Feldangabe nicht vollständig an, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach einem ungeprüften Durchgang kamen %n Antworten des Wählgeräts ohne Feldangabe nicht vollständig an, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes %n answers of the dialer that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen stimmt %n Antwort des Wählgeräts ohne Feldangabe noch immer nicht überein, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen stimmen %n Antworten des Wählgeräts ohne Feldangabe noch immer nicht überein, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach einem ungeprüften Durchgang kamen die Antworten des Wählgeräts zu %n Feld nicht vollständig an, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach einem ungeprüften Durchgang kamen die Antworten des Wählgeräts zu %n Feldern nicht vollständig an, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts zu %n Feld noch immer nicht überein, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts zu %n Feldern noch immer nicht überein, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields and %1 that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach einem ungeprüften Durchgang kamen die Antworten des Wählgeräts zu %n Feld und %1 ohne Feldangabe nicht vollständig an, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach einem ungeprüften Durchgang kamen die Antworten des Wählgeräts zu %n Feldern und %1 ohne Feldangabe nicht vollständig an, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts zu %n Feld und %2 ohne Feldangabe noch immer nicht überein, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts zu %n Feldern und %2 ohne Feldangabe noch immer nicht überein, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but reading it back did not confirm what the dialer holds.</source>
+        <translation>Die Konfiguration wurde gesendet, aber das Lesen zur Kontrolle hat nicht bestätigt, was das Wählgerät enthält.</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again before relying on it.</source>
+        <translation>Lesen Sie das Wählgerät erneut zur Kontrolle, bevor Sie sich darauf verlassen.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

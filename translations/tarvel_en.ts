@@ -2,6 +2,58 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Messages</name>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n answer</numerusform>
+            <numerusform>%n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass %n answers of the dialer that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>After one unverified pass %n answer of the dialer that named no field did not come whole, so nothing was read.</numerusform>
+            <numerusform>After one unverified pass %n answers of the dialer that named no field did not come whole, so nothing was read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes %n answers of the dialer that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes %n answer of the dialer that named no field still does not agree, so nothing was read.</numerusform>
+            <numerusform>After %1 passes %n answers of the dialer that named no field still do not agree, so nothing was read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>After one unverified pass the dialer&apos;s answers for %n field did not come whole, so nothing was read.</numerusform>
+            <numerusform>After one unverified pass the dialer&apos;s answers for %n fields did not come whole, so nothing was read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n field still do not agree, so nothing was read.</numerusform>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n fields still do not agree, so nothing was read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields and %1 that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>After one unverified pass the dialer&apos;s answers for %n field and %1 that named no field did not come whole, so nothing was read.</numerusform>
+            <numerusform>After one unverified pass the dialer&apos;s answers for %n fields and %1 that named no field did not come whole, so nothing was read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n field and %2 that named no field still do not agree, so nothing was read.</numerusform>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReadReport</name>
     <message numerus="yes">
         <source>The configuration was read, but the form cannot hold %n values exactly as the dialer does:</source>

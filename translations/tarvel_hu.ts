@@ -750,6 +750,56 @@
         <source>its configuration file is not a configuration file</source>
         <translation>a konfigurációs fájlja nem konfigurációs fájl</translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n válasz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass %n answers of the dialer that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Egy ellenőrizetlen menet után a kommunikátor %n mező nélküli válasza nem érkezett meg hiánytalanul, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes %n answers of the dialer that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor %n mező nélküli válasza még mindig nem egyezik, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Egy ellenőrizetlen menet után a kommunikátor válaszai %n mezőre nem érkeztek meg hiánytalanul, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre még mindig nem egyeznek, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields and %1 that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Egy ellenőrizetlen menet után a kommunikátor válaszai %n mezőre és %1 mező megjelölése nélkül nem érkeztek meg hiánytalanul, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre és %2 mező megjelölése nélkül még mindig nem egyeznek, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but reading it back did not confirm what the dialer holds.</source>
+        <translation>A konfiguráció el lett küldve, de az ellenőrző beolvasás nem igazolta, mit tartalmaz a kommunikátor.</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again before relying on it.</source>
+        <translation>Mielőtt megbízna benne, olvassa be újra a kommunikátort ellenőrzésre.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -750,6 +750,70 @@
         <source>its configuration file is not a configuration file</source>
         <translation>jego plik konfiguracji nie jest plikiem konfiguracji</translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n odpowiedzi</numerusform>
+            <numerusform>%n odpowiedzi</numerusform>
+            <numerusform>%n odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass %n answers of the dialer that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednym niezweryfikowanym przebiegu %n odpowiedź dialera bez wskazania pola nie dotarła w całości, więc nic nie odczytano.</numerusform>
+            <numerusform>Po jednym niezweryfikowanym przebiegu %n odpowiedzi dialera bez wskazania pola nie dotarły w całości, więc nic nie odczytano.</numerusform>
+            <numerusform>Po jednym niezweryfikowanym przebiegu %n odpowiedzi dialera bez wskazania pola nie dotarło w całości, więc nic nie odczytano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes %n answers of the dialer that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach %n odpowiedź dialera bez wskazania pola nadal się nie zgadza, więc nic nie odczytano.</numerusform>
+            <numerusform>Po %1 przebiegach %n odpowiedzi dialera bez wskazania pola nadal się nie zgadzają, więc nic nie odczytano.</numerusform>
+            <numerusform>Po %1 przebiegach %n odpowiedzi dialera bez wskazania pola nadal się nie zgadza, więc nic nie odczytano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednym niezweryfikowanym przebiegu odpowiedzi dialera dla %n pola nie dotarły w całości, więc nic nie odczytano.</numerusform>
+            <numerusform>Po jednym niezweryfikowanym przebiegu odpowiedzi dialera dla %n pól nie dotarły w całości, więc nic nie odczytano.</numerusform>
+            <numerusform>Po jednym niezweryfikowanym przebiegu odpowiedzi dialera dla %n pól nie dotarły w całości, więc nic nie odczytano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola nadal się nie zgadzają, więc nic nie odczytano.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól nadal się nie zgadzają, więc nic nie odczytano.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól nadal się nie zgadzają, więc nic nie odczytano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields and %1 that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednym niezweryfikowanym przebiegu odpowiedzi dialera dla %n pola i %1 bez wskazania pola nie dotarły w całości, więc nic nie odczytano.</numerusform>
+            <numerusform>Po jednym niezweryfikowanym przebiegu odpowiedzi dialera dla %n pól i %1 bez wskazania pola nie dotarły w całości, więc nic nie odczytano.</numerusform>
+            <numerusform>Po jednym niezweryfikowanym przebiegu odpowiedzi dialera dla %n pól i %1 bez wskazania pola nie dotarły w całości, więc nic nie odczytano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola i %2 bez wskazania pola nadal się nie zgadzają, więc nic nie odczytano.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól i %2 bez wskazania pola nadal się nie zgadzają, więc nic nie odczytano.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól i %2 bez wskazania pola nadal się nie zgadzają, więc nic nie odczytano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but reading it back did not confirm what the dialer holds.</source>
+        <translation>Konfiguracja została wysłana, ale odczyt kontrolny nie potwierdził, co zawiera dialer.</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again before relying on it.</source>
+        <translation>Zanim na nim polegniesz, odczytaj dialer ponownie w celu kontroli.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -750,6 +750,70 @@
         <source>its configuration file is not a configuration file</source>
         <translation>jeho konfiguračný súbor nie je konfiguračný súbor</translation>
     </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n odpoveď</numerusform>
+            <numerusform>%n odpovede</numerusform>
+            <numerusform>%n odpovedí</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass %n answers of the dialer that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednom neoverenom prechode %n odpoveď komunikátora bez označenia poľa neprišla celá, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po jednom neoverenom prechode %n odpovede komunikátora bez označenia poľa neprišli celé, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po jednom neoverenom prechode %n odpovedí komunikátora bez označenia poľa neprišlo celých, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes %n answers of the dialer that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa %n odpoveď komunikátora bez označenia poľa stále nezhoduje, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa %n odpovede komunikátora bez označenia poľa stále nezhodujú, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa %n odpovedí komunikátora bez označenia poľa stále nezhoduje, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednom neoverenom prechode neprišli odpovede komunikátora pre %n pole celé, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po jednom neoverenom prechode neprišli odpovede komunikátora pre %n polia celé, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po jednom neoverenom prechode neprišli odpovede komunikátora pre %n polí celé, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole stále nezhodujú, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia stále nezhodujú, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí stále nezhodujú, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After one unverified pass the dialer&apos;s answers for %n fields and %1 that named no field did not come whole, so nothing was read.</source>
+        <translation>
+            <numerusform>Po jednom neoverenom prechode neprišli odpovede komunikátora pre %n pole a %1 bez označenia poľa celé, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po jednom neoverenom prechode neprišli odpovede komunikátora pre %n polia a %1 bez označenia poľa celé, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po jednom neoverenom prechode neprišli odpovede komunikátora pre %n polí a %1 bez označenia poľa celé, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole a %2 bez označenia poľa stále nezhodujú, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia a %2 bez označenia poľa stále nezhodujú, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí a %2 bez označenia poľa stále nezhodujú, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The configuration was sent, but reading it back did not confirm what the dialer holds.</source>
+        <translation>Konfigurácia bola odoslaná, ale kontrolné načítanie nepotvrdilo, čo komunikátor obsahuje.</translation>
+    </message>
+    <message>
+        <source>Read the dialer back again before relying on it.</source>
+        <translation>Skôr než sa naň spoľahnete, načítajte komunikátor znova na kontrolu.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -26,6 +26,17 @@ TEST(Message, FillsEachPlaceOnceWithWhatItsArgumentSays) {
          "Row 3 not done: Stopped."},
         {Message(std::string("plain %1")), "plain %1"},
         {Message::sentence("The dialer did not answer."), "The dialer did not answer."},
+        // A count says its English form for one or for any other, %n in
+        // every place it stands; a %n an argument brings stays.
+        {Message::counted(1, "%n field of %1", TARVEL_COUNTED("%n fields of %1"),
+                          {std::string("%n")}),
+         "1 field of %n"},
+        {Message::counted(0, "%n field", TARVEL_COUNTED("%n fields")), "0 fields"},
+        {Message::counted(12, "%n field, %n", TARVEL_COUNTED("%n fields, %n")), "12 fields, 12"},
+        {Message(
+             TARVEL_MESSAGE("After %1 passes, %2"),
+             {std::string("4"), Message::counted(2, "%n answer", TARVEL_COUNTED("%n answers"))}),
+         "After 4 passes, 2 answers"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.message.english(), c.english);

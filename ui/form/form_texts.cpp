@@ -45,12 +45,26 @@ QString messageText(const QString& text) {
 
 namespace {
 
+// The pattern with its count said in the window's language; without a
+// translation, the English form for the count.
+QString countedPattern(const Message& message) {
+    const int count = static_cast<int>(message.count());
+    const QString translated =
+        QCoreApplication::translate("Messages", message.pattern().c_str(), nullptr, count);
+    if (translated == QString::fromStdString(fillCount(message.pattern(), message.count())))
+        return QString::fromStdString(
+            fillCount(count == 1 ? message.patternForOne() : message.pattern(), message.count()));
+    return translated;
+}
+
 QString filled(const Message& message) {
     if (message.isSentence())
         return messageText(message.pattern());
     if (!message.translatable())
         return QString::fromStdString(message.pattern());
-    const QString pattern = QCoreApplication::translate("Messages", message.pattern().c_str());
+    const QString pattern =
+        message.isCounted() ? countedPattern(message)
+                            : QCoreApplication::translate("Messages", message.pattern().c_str());
     std::vector<std::string> arguments;
     for (const Message& argument : message.arguments())
         arguments.push_back(filled(argument).toStdString());

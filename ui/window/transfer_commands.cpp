@@ -58,7 +58,7 @@ static constexpr std::size_t kListedFields = 10;
 // A failure's message and the captions of the fields it leaves in doubt, as
 // many as a box can show.
 static QString failureWithFields(const TransferEnd& end) {
-    QString text = messageText(end.reason);
+    QString text = messageText(end.said);
     if (end.fields.empty())
         return text;
     if (end.fields.size() <= kListedFields + 2)
@@ -150,7 +150,7 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
         if (end && (end->failed || end->partlySent) && !(tellEnd && tellEnd(*end, *result))) {
             // An unconfirmed read names the fields left in doubt; each part in
             // the window's language.
-            QString text = messageText(end->reason);
+            QString text = messageText(end->said);
             if (!end->fields.empty())
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)

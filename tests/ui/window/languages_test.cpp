@@ -3,9 +3,12 @@
 // rooms below the window included, and no caption, label or button text cut
 // by the form's fixed geometry.
 
+#include "app/demo_dialer.h"
 #include "history/history_store.h"
 #include "link/failure.h"
 #include "link/number_fields.h"
+#include "link/read_back.h"
+#include "link/transfer_end.h"
 #include "ports/port_problems.h"
 #include "ports/qt/open_errors.h"
 #include "sites/site_library.h"
@@ -19,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -224,12 +228,39 @@ QStringList provokedMessages() {
     numbers.setText("spinCAS", "300");
     for (const NumberFieldFault& fault : numberFieldFaults(numbers))
         texts << ui::numberFieldMessage(fault);
-    for (const Failure& failure :
-         {failures::noAnswer(), failures::recordNotConfirmed(57, 294),
-          failures::sendStopped(57, 294), failures::answersStopped(120, 335),
-          failures::answersOutOfStep(), failures::lineLost()})
-        texts << ui::messageText(failure.message) + QStringLiteral("\n\n") +
+    // Every shape of an unconfirmed read: one pass or several, fields named,
+    // answers that named none, or both, each count one and many.
+    std::vector<Failure> failed = {
+        failures::noAnswer(),           failures::recordNotConfirmed(57, 294),
+        failures::sendStopped(57, 294), failures::answersStopped(120, 335),
+        failures::answersOutOfStep(),   failures::lineLost()};
+    for (int passes : {1, 4})
+        for (std::size_t fields : {0, 1, 3})
+            for (std::size_t withoutField : {0, 1, 2})
+                if (fields + withoutField > 0)
+                    failed.push_back(failures::answersUnconfirmed(
+                        passes, std::vector<FieldId>(fields, FieldId{0}), withoutField));
+    for (const Failure& failure : failed)
+        texts << ui::messageText(failure.said) + QStringLiteral("\n\n") +
                      ui::messageText(failure.hint);
+    for (const char* told : {texts::kSentNotConfirmed, texts::kReadBackAgain, texts::kPartlySent,
+                             texts::kCancelled, texts::kWritingNotCompleted})
+        texts << ui::messageText(Message(told));
+    // A read whose passes do not agree on one field, as the window tells it.
+    {
+        app::DemoDialer dialer;
+        FaultScript faults;
+        for (int pass = 0; pass < 8; ++pass)
+            faults.lostBytes.push_back({Exchange::Read, 291});
+        dialer.emulator().setFaults(faults);
+        WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+        QComboBox* combo = h.window->comboPort();
+        combo->setCurrentIndex(combo->findText(app::kDemoPortName));
+        emit combo->activated(combo->currentIndex());
+        h.window->btnNacitatClick();
+        for (const FailedReadBox& box : h.boxes.failedReads)
+            texts << box.text;
+    }
     return texts;
 }
 
@@ -254,6 +285,7 @@ private slots:
     void everyMessageIsTranslated_data() { everyTextIsTranslated_data(); }
     void everyMessageIsTranslated();
     void aChosenLanguageIsToldInItsOwnWordsToo();
+    void aCountIsSaidInTheFormItCallsFor();
     void everyTextFits_data();
     void everyTextFits();
 };
@@ -320,7 +352,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 22);
+    QCOMPARE(english.size(), 44);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));
@@ -385,6 +417,34 @@ void LanguagesTest::everyTextFits() {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
     QCoreApplication::removeTranslator(&translation);
+}
+
+// English without any translation file, and Slovak's three forms, each for
+// the count the failure says.
+void LanguagesTest::aCountIsSaidInTheFormItCallsFor() {
+    const auto said = [](std::size_t fields, std::size_t withoutField) {
+        const Failure failure =
+            failures::answersUnconfirmed(4, std::vector<FieldId>(fields, FieldId{0}), withoutField);
+        return ui::messageText(failure.said);
+    };
+    for (const auto& [fields, withoutField] :
+         std::vector<std::pair<std::size_t, std::size_t>>{{1, 0}, {3, 0}, {1, 1}, {0, 1}, {0, 2}})
+        QCOMPARE(
+            said(fields, withoutField),
+            QString::fromStdString(failures::answersUnconfirmed(
+                                       4, std::vector<FieldId>(fields, FieldId{0}), withoutField)
+                                       .message));
+    QTranslator slovak;
+    QVERIFY(slovak.load(QStringLiteral(":/i18n/tarvel_sk")));
+    QCoreApplication::installTranslator(&slovak);
+    QCOMPARE(said(1, 0), QStringLiteral("Po 4 prechodoch sa odpovede komunikátora pre 1 pole stále "
+                                        "nezhodujú, preto sa nič nenačítalo."));
+    QCOMPARE(said(3, 0), QStringLiteral("Po 4 prechodoch sa odpovede komunikátora pre 3 polia "
+                                        "stále nezhodujú, preto sa nič nenačítalo."));
+    QCOMPARE(said(5, 1),
+             QStringLiteral("Po 4 prechodoch sa odpovede komunikátora pre 5 polí a 1 odpoveď bez "
+                            "označenia poľa stále nezhodujú, preto sa nič nenačítalo."));
+    QCoreApplication::removeTranslator(&slovak);
 }
 
 QTEST_MAIN(LanguagesTest)

@@ -39,20 +39,27 @@ constexpr int kFieldEditId = 1;
 class FormStep : public QUndoCommand {
 public:
     FormStep(Configuration& config, FormDocument& document, const QString& name,
-             Configuration before, std::optional<FormDocument::State> documentBefore)
+             Configuration before, std::optional<FormDocument::State> documentBefore,
+             FormUndo::Aside aside = {})
         : QUndoCommand(name), config_(config), document_(document), before_(std::move(before)),
-          after_(config), documentBefore_(std::move(documentBefore)) {
+          after_(config), documentBefore_(std::move(documentBefore)), aside_(std::move(aside)) {
         if (documentBefore_)
             documentAfter_ = document.state();
     }
 
-    void undo() override { put(before_, documentBefore_); }
+    void undo() override {
+        put(before_, documentBefore_);
+        if (aside_.undone)
+            aside_.undone();
+    }
     void redo() override {
         if (done_) {
             done_ = false;
             return;
         }
         put(after_, documentAfter_);
+        if (aside_.redone)
+            aside_.redone();
     }
 
     bool changesNothing() const {
@@ -76,6 +83,7 @@ private:
 
     std::optional<FormDocument::State> documentBefore_;
     std::optional<FormDocument::State> documentAfter_;
+    FormUndo::Aside aside_;
     bool done_ = true;
 };
 
@@ -148,14 +156,18 @@ FormUndo::FormUndo(Configuration& config, FormDocument& document, QObject* paren
 
 FormUndo::~FormUndo() = default;
 
-void FormUndo::record(const QString& name, const std::function<void()>& change) {
+void FormUndo::record(const QString& name, const std::function<void()>& change,
+                      const Aside& aside) {
     endBurst();
     const Configuration before = config_;
     const FormDocument::State documentBefore = document_.state();
     auto keep = [&] {
-        auto step = std::make_unique<FormStep>(config_, document_, name, before, documentBefore);
-        if (!step->changesNothing())
-            stack_->push(step.release());
+        auto step =
+            std::make_unique<FormStep>(config_, document_, name, before, documentBefore, aside);
+        if (step->changesNothing())
+            return;
+        stack_->push(step.release());
+        emit formWritten();
     };
     try {
         change();

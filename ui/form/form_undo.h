@@ -28,11 +28,18 @@ public:
 
     QUndoStack& stack() const { return *stack_; }
 
+    // What a step does besides the values and the file, after each undo and
+    // each redo of it (not when it is first done).
+    struct Aside {
+        std::function<void()> undone;
+        std::function<void()> redone;
+    };
+
     // Runs `change` as one step named `name` ("Read from dialer"), which also
     // puts back the form's file on undo. Nothing is kept when the values and
     // the file stay as they were. A change that throws is kept up to the
     // error, and the error passes on.
-    void record(const QString& name, const std::function<void()>& change);
+    void record(const QString& name, const std::function<void()>& change, const Aside& aside = {});
 
     // The user's edit of one field. Edits of the same field in a row make one
     // step until the burst ends: another field, another step, undo or redo, or
@@ -42,6 +49,10 @@ public:
 
     void undo();
     void redo();
+
+signals:
+    // A step of record() was kept: the form was written as a whole.
+    void formWritten();
 
 private:
     Configuration& config_;

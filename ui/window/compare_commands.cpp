@@ -7,6 +7,7 @@
 #include "ui/dialogs/screen_room.h"
 #include "ui/differences_window.h"
 #include "ui/form/compare_marks.h"
+#include "ui/form/form_undo.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/main_menu.h"
 
@@ -31,6 +32,9 @@ CompareCommands::CompareCommands(const CommandContext& context, DocumentCommands
     };
     connect(marks_, &CompareMarks::changed, &m, showMarks);
     showMarks();
+    // A whole form written over a failed read's leaves nothing its marks
+    // could speak of, even where a value stayed as it was.
+    connect(&document_.undo(), &FormUndo::formWritten, this, &CompareCommands::dropNotConfirmed);
     // The list follows the form: a field edited, opened or read over loses
     // its row with its mark, and the window closes with the last one.
     connect(marks_, &CompareMarks::changed, this, [this] {
@@ -96,7 +100,7 @@ void CompareCommands::markNotConfirmed(const std::vector<FieldId>& fields) {
     notConfirmed_ = true;
 }
 
-void CompareCommands::readConfirmed() {
+void CompareCommands::dropNotConfirmed() {
     if (notConfirmed_)
         clearMarks();
 }

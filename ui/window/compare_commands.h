@@ -33,8 +33,9 @@ public:
     void compareWith(const Configuration& other, const QString& otherName);
     // Marks the fields a failed read left in doubt, in place of any other marks.
     void markNotConfirmed(const std::vector<FieldId>& fields);
-    // A read confirmed every field: the marks of one that did not go.
-    void readConfirmed();
+    // The form no longer holds a failed read (a read confirmed every field,
+    // another form was opened, the opening was undone): its marks go.
+    void dropNotConfirmed();
     void clearMarks();
 
 private:

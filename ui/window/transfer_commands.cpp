@@ -225,7 +225,7 @@ void TransferCommands::read(int passes) {
             if (ended_ && ended_->outcome == Outcome::Done) {
                 const QString formFile = document_.document().path();
                 document_.document().markKept(QString());
-                compare_.readConfirmed();
+                compare_.dropNotConfirmed();
                 keepRead(formFile);
             }
         });
@@ -240,11 +240,19 @@ void TransferCommands::read(int passes) {
 }
 
 void TransferCommands::openAsFarAsConfirmed(const ConfirmedRead& read) {
-    document_.undo().record(tr("Open the read as far as confirmed"), [&] {
-        writeValues(context_.parts.config, read.config);
-        // No file holds this form, nor could it: it stays modified until saved.
-        document_.document().restore({QString(), unreadConfiguration(), std::nullopt});
-    });
+    // The marks belong to the step: undone, the form is as before the read
+    // and holds nothing of it; redone, it is the read's again.
+    const FormUndo::Aside marks{
+        [this] { compare_.dropNotConfirmed(); },
+        [this, doubtful = read.doubtful] { compare_.markNotConfirmed(doubtful); }};
+    document_.undo().record(
+        tr("Open the read as far as confirmed"),
+        [&] {
+            writeValues(context_.parts.config, read.config);
+            // No file holds this form, nor could it: it stays modified until saved.
+            document_.document().restore({QString(), unreadConfiguration(), std::nullopt});
+        },
+        marks);
     compare_.markNotConfirmed(read.doubtful);
     reportReadNotes(context_.parts.boxes, &context_.window, read.notes);
 }

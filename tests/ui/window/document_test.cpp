@@ -116,6 +116,7 @@ private slots:
     void undoOfOpenPutsBackTheFormAndItsFile();
     void undoOfReadRestoresTheExactFormAndItsCascades();
     void compareMarksTheDifferencesUntilEditedOrCleared();
+    void compareMarksStayTrueThroughUndoRedoAndOpen();
     void exportSheetWritesTheFormBesideItsFile();
     void sendLeavesTheFileUnsavedAndTheCloseGuardAsking();
 };
@@ -490,6 +491,68 @@ void DocumentTest::compareMarksTheDifferencesUntilEditedOrCleared() {
     QVERIFY(h.window->openFile(other));
     QCOMPARE(marks.count(), std::size_t{0});
     QVERIFY(!list->isVisible());
+}
+
+// Whatever undo, redo and Open write, each mark left stands on a field that
+// still differs from the compared file, and the list shows those and the
+// form's values now.
+void DocumentTest::compareMarksStayTrueThroughUndoRedoAndOpen() {
+    QTemporaryDir dir;
+    const QString other = writeFile(dir, "other.tvl", {{"editTCV1_1", "0905"}});
+    const QString third = writeFile(dir, "third.tvl", {{"editTCV1_1", "0906"}, {"editPCO_1", "9"}});
+    Configuration compared;
+    openConfiguration(compared, ui::toPath(other));
+    WindowHarness h;
+    h.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    h.config.setText("editTCV1_1", "0906");
+    h.config.setText("editPCO_1", "123");
+    h.paths.open = other;
+    h.window->menu().compare->trigger();
+    ui::CompareMarks& marks = h.window->marks();
+    ui::DifferencesWindow* list = h.window->differencesWindow();
+    const FieldId tcv = *catalogue::find("editTCV1_1");
+    const FieldId pco = *catalogue::find("editPCO_1");
+    const auto marksTrue = [&] {
+        int rows = 0;
+        for (FieldId id = 0; id < catalogue::fields().size(); ++id) {
+            if (!marks.isMarked(id))
+                continue;
+            if (h.config.text(id) == compared.text(id))
+                return false;
+            const auto* row = list->list()->topLevelItem(rows++);
+            if (!row || row->text(1) != ui::shownValue(id, h.config.text(id)))
+                return false;
+        }
+        return !list->isVisible() || list->list()->topLevelItemCount() == rows;
+    };
+    QVERIFY(marks.isMarked(tcv) && marks.isMarked(pco));
+    QVERIFY(marksTrue());
+
+    type(h, "editTCV1_2", "77"); // unmarked
+    type(h, "editPCO_1", "4");   // "1234": its mark goes
+    QCOMPARE(marks.count(), std::size_t{1});
+    QUndoStack& steps = h.window->undoSteps().stack();
+    for (int i = 0; i < 2; ++i) {
+        h.window->menu().undo->trigger();
+        QVERIFY2(marksTrue(), qPrintable(steps.text(steps.index())));
+        QVERIFY(marks.isMarked(tcv));
+    }
+    QCOMPARE(h.config.text(pco), std::string("123"));
+    for (int i = 0; i < 2; ++i) {
+        h.window->menu().redo->trigger();
+        QVERIFY(marksTrue());
+    }
+
+    // A file whose editTCV1_1 is the form's still differs there from the compared one.
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(h.window->openFile(third));
+    QVERIFY(marksTrue());
+    QVERIFY(marks.isMarked(tcv));
+    h.window->menu().undo->trigger();
+    QVERIFY(marksTrue());
+    h.window->menu().redo->trigger();
+    QVERIFY(marksTrue());
 }
 
 void DocumentTest::exportSheetWritesTheFormBesideItsFile() {

@@ -166,6 +166,9 @@ private slots:
     void failedReadOpensAsFarAsConfirmed();
     void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
     void readThatCompletesTakesTheMarksAway();
+    void undoTakesTheReadsMarksAwayAndRedoBringsThemBack();
+    void formWrittenOverTheReadLosesItsMarks_data();
+    void formWrittenOverTheReadLosesItsMarks();
     void readDialogShowsThePassesAndKeepsCancel();
     void sendKeepsItsReadBackInTheHistory_data();
     void sendKeepsItsReadBackInTheHistory();
@@ -381,6 +384,102 @@ void FailedReadTest::readThatCompletesTakesTheMarksAway() {
     QVERIFY(h.config == dialerHolds());
     QCOMPARE(h.window->marks().count(), std::size_t{0});
     QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString());
+}
+
+// A form whose editPCO_1 and empty memoSMSV1 the read leaves in doubt, opened
+// as far as confirmed: neither value changes with it.
+static void openWithTwoDoubtfulFields(WindowHarness& h, app::DemoDialer& dialer) {
+    holdInDialer(dialer, dialerHolds());
+    FaultScript faults;
+    loseIn(faults, kPCO_1, 4);
+    loseIn(faults, kSecondChunk, 4);
+    dialer.emulator().setFaults(faults);
+    h.window->show();
+    h.config.setText("editTCV1_1", "0905000001");
+    h.config.setText("editPCO_1", "0905000002");
+    h.boxes.failedReadChoices = {ui::FailedReadChoice::OpenConfirmed};
+    QVERIFY(!pressRead(h).timedOut);
+    QCOMPARE(h.config.text(id("editTCV1_1")), dialerHolds().text(id("editTCV1_1")));
+    QCOMPARE(h.window->marks().count(), std::size_t{2});
+}
+
+// No mark of a failed read on `name` in any of its forms.
+static bool unmarked(WindowHarness& h, const char* name) {
+    QWidget* editor = h.editor(name);
+    ui::PageControl* pages = nullptr;
+    for (QWidget* up = editor; up && !pages; up = up->parentWidget())
+        pages = qobject_cast<ui::PageControl*>(up);
+    for (int i = 0; pages && i < pages->count(); ++i)
+        if (pages->page(i)->isAncestorOf(editor) &&
+            pages->pageMark(i) != ui::PageControl::Mark::None)
+            return false;
+    return !h.window->marks().isMarked(id(name)) && !h.window->marks().frame(id(name)) &&
+           !editor->accessibleDescription().contains(kNotConfirmed) &&
+           !editor->toolTip().contains(kNotConfirmed);
+}
+
+// Undone, the form is as before the read, which it then holds nothing of,
+// even in the fields whose values the undo left as they were.
+void FailedReadTest::undoTakesTheReadsMarksAwayAndRedoBringsThemBack() {
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    Configuration before = h.config;
+    before.setText("editTCV1_1", "0905000001");
+    before.setText("editPCO_1", "0905000002");
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    const Configuration opened = h.config;
+    ui::MainMenu& menu = h.window->menu();
+    for (int round = 0; round < 2; ++round) {
+        menu.undo->trigger();
+        QVERIFY(h.config == before);
+        QCOMPARE(h.window->marks().count(), std::size_t{0});
+        QVERIFY(unmarked(h, "editPCO_1"));
+        QVERIFY(unmarked(h, "memoSMSV1"));
+        QVERIFY(!menu.clearMarks->isEnabled());
+
+        menu.redo->trigger();
+        QVERIFY(h.config == opened);
+        QCOMPARE(h.window->marks().count(), std::size_t{2});
+        for (const char* name : {"editPCO_1", "memoSMSV1"}) {
+            QVERIFY2(h.window->marks().frame(id(name)), name);
+            QCOMPARE(h.editor(name)->accessibleDescription(), QString(kNotConfirmed));
+        }
+        QVERIFY(menu.clearMarks->isEnabled());
+    }
+}
+
+// Open and Clear put another form in place of the read's, though editPCO_1
+// stays as it was in the file and memoSMSV1 in the cleared form.
+void FailedReadTest::formWrittenOverTheReadLosesItsMarks_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("open") << QString("open");
+    QTest::newRow("clear") << QString("clear");
+}
+
+void FailedReadTest::formWrittenOverTheReadLosesItsMarks() {
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    Configuration inFile;
+    inFile.setText("editPCO_1", "0905000002");
+    inFile.setText("editTCV1_2", "0911000000");
+    const QString file = dir.filePath("other.tvl");
+    saveConfiguration(inFile, ui::toPath(file));
+    h.paths.open = file;
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    (command == "open" ? h.window->menu().open : h.window->menu().clear)->trigger();
+    QVERIFY2(h.boxes.shown.empty() && h.boxes.warnings.empty(), qPrintable(shownTexts(h)));
+    if (command == "open")
+        QVERIFY(h.config == inFile);
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+    QVERIFY(unmarked(h, "editPCO_1"));
+    QVERIFY(unmarked(h, "memoSMSV1"));
 }
 
 void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {

@@ -117,7 +117,7 @@ SnapshotInfo HistoryStore::info(std::string_view id) const {
     try {
         info = parseMetadata(*bytes);
     } catch (const DamagedRecord& e) {
-        throw damaged(std::string(e.what()));
+        throw damaged(e.message());
     }
     if (info.id != id)
         throw damaged(Message(TARVEL_MESSAGE("it names another id")));

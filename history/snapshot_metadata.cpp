@@ -12,11 +12,12 @@ constexpr int kFormat = 1;
 template <typename T> T member(const Json& record, const char* name) {
     const auto found = record.find(name);
     if (found == record.end())
-        throw DamagedRecord(std::string("no \"") + name + "\"");
+        throw DamagedRecord(Message(TARVEL_MESSAGE("no \"%1\""), {std::string(name)}));
     try {
         return found->get<T>();
     } catch (const Json::exception&) {
-        throw DamagedRecord(std::string("\"") + name + "\" has the wrong type");
+        throw DamagedRecord(
+            Message(TARVEL_MESSAGE("\"%1\" has the wrong type"), {std::string(name)}));
     }
 }
 
@@ -47,20 +48,20 @@ std::string metadataJson(const SnapshotInfo& info) {
 SnapshotInfo parseMetadata(std::string_view json) {
     const Json record = Json::parse(json, nullptr, false);
     if (record.is_discarded())
-        throw DamagedRecord("not JSON");
+        throw DamagedRecord(Message(TARVEL_MESSAGE("not JSON")));
     if (!record.is_object())
-        throw DamagedRecord("not a JSON object");
+        throw DamagedRecord(Message(TARVEL_MESSAGE("not a JSON object")));
     if (member<int>(record, "format") != kFormat)
-        throw DamagedRecord("a format this program does not know");
+        throw DamagedRecord(Message(TARVEL_MESSAGE("a format this program does not know")));
     SnapshotInfo info;
     info.id = member<std::string>(record, "id");
     const auto utc = parseUtcText(member<std::string>(record, "timeUtc"));
     if (!utc)
-        throw DamagedRecord("\"timeUtc\" is no UTC time");
+        throw DamagedRecord(Message(TARVEL_MESSAGE("\"timeUtc\" is no UTC time")));
     info.time = {*utc, member<std::string>(record, "timeLocal")};
     const auto direction = directionNamed(member<std::string>(record, "direction"));
     if (!direction)
-        throw DamagedRecord("\"direction\" is neither read nor sent");
+        throw DamagedRecord(Message(TARVEL_MESSAGE("\"direction\" is neither read nor sent")));
     info.direction = *direction;
     info.port = member<std::string>(record, "port");
     info.verified = member<bool>(record, "verified");

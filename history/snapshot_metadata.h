@@ -3,6 +3,7 @@
 // through nlohmann-json.
 
 #include "history/snapshot.h"
+#include "text/message.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,9 +12,9 @@
 namespace tarvel::history {
 
 // A record that is no JSON, or lacks a member or gives one of another type.
-class DamagedRecord : public std::runtime_error {
+class DamagedRecord : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DamagedRecord(Message what) : MessageError(std::move(what)) {}
 };
 
 std::string metadataJson(const SnapshotInfo& info);

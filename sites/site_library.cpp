@@ -271,8 +271,8 @@ Template SiteLibrary::findTemplate(std::string_view nameOrPath) const {
     std::error_code ec;
     if (fs::exists(given, ec))
         return loadTemplate(given);
-    throw FileError("No template " + std::string(nameOrPath) + " in " +
-                    displayPath(templatesFolder()));
+    throw FileError(Message(TARVEL_MESSAGE("No template %1 in %2"),
+                            {std::string(nameOrPath), displayPath(templatesFolder())}));
 }
 
 fs::path SiteLibrary::saveTemplate(const Template& made) {

@@ -50,7 +50,7 @@ std::string Template::digest() const {
 
 Template templateFrom(const ProfileDocument& document, const fs::path& path) {
     if (!document.hasSection(kTemplateSection))
-        throw FileError(displayPath(path) + " is not a template");
+        throw FileError(Message(TARVEL_MESSAGE("%1 is not a template"), {displayPath(path)}));
     Template made;
     made.name = document.readText(kTemplateSection, "Name", "");
     const std::string list = document.readText(kTemplateSection, "Sets", "");

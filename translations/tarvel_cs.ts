@@ -814,6 +814,42 @@
         <source>Read the dialer back again before relying on it.</source>
         <translation>Než se na něj spolehnete, načtěte komunikátor znovu ke kontrole.</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>chybí „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the wrong type</source>
+        <translation>„%1“ má nesprávný typ</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>není JSON</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>není objekt JSON</translation>
+    </message>
+    <message>
+        <source>a format this program does not know</source>
+        <translation>formát, který tento program nezná</translation>
+    </message>
+    <message>
+        <source>&quot;timeUtc&quot; is no UTC time</source>
+        <translation>„timeUtc“ není čas UTC</translation>
+    </message>
+    <message>
+        <source>&quot;direction&quot; is neither read nor sent</source>
+        <translation>„direction“ není ani read, ani sent</translation>
+    </message>
+    <message>
+        <source>No template %1 in %2</source>
+        <translation>V %2 není žádná šablona %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a template</source>
+        <translation>%1 není šablona</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -807,6 +807,42 @@
         <source>Read the dialer back again before relying on it.</source>
         <translation>Lesen Sie das Wählgerät erneut zur Kontrolle, bevor Sie sich darauf verlassen.</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the wrong type</source>
+        <translation>„%1“ hat den falschen Typ</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>kein JSON</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>a format this program does not know</source>
+        <translation>ein Format, das dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>&quot;timeUtc&quot; is no UTC time</source>
+        <translation>„timeUtc“ ist keine UTC-Zeit</translation>
+    </message>
+    <message>
+        <source>&quot;direction&quot; is neither read nor sent</source>
+        <translation>„direction“ ist weder read noch sent</translation>
+    </message>
+    <message>
+        <source>No template %1 in %2</source>
+        <translation>Keine Vorlage %1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a template</source>
+        <translation>%1 ist keine Vorlage</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -800,6 +800,42 @@
         <source>Read the dialer back again before relying on it.</source>
         <translation>Mielőtt megbízna benne, olvassa be újra a kommunikátort ellenőrzésre.</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>hiányzik: „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the wrong type</source>
+        <translation>„%1” típusa hibás</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>nem JSON</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>nem JSON-objektum</translation>
+    </message>
+    <message>
+        <source>a format this program does not know</source>
+        <translation>olyan formátum, amelyet ez a program nem ismer</translation>
+    </message>
+    <message>
+        <source>&quot;timeUtc&quot; is no UTC time</source>
+        <translation>„timeUtc” nem UTC-idő</translation>
+    </message>
+    <message>
+        <source>&quot;direction&quot; is neither read nor sent</source>
+        <translation>„direction” sem read, sem sent</translation>
+    </message>
+    <message>
+        <source>No template %1 in %2</source>
+        <translation>Nincs %1 sablon itt: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a template</source>
+        <translation>%1 nem sablon</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

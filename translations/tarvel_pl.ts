@@ -814,6 +814,42 @@
         <source>Read the dialer back again before relying on it.</source>
         <translation>Zanim na nim polegniesz, odczytaj dialer ponownie w celu kontroli.</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>brak „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the wrong type</source>
+        <translation>„%1” ma niewłaściwy typ</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>to nie JSON</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>to nie obiekt JSON</translation>
+    </message>
+    <message>
+        <source>a format this program does not know</source>
+        <translation>format, którego ten program nie zna</translation>
+    </message>
+    <message>
+        <source>&quot;timeUtc&quot; is no UTC time</source>
+        <translation>„timeUtc” nie jest czasem UTC</translation>
+    </message>
+    <message>
+        <source>&quot;direction&quot; is neither read nor sent</source>
+        <translation>„direction” nie jest ani read, ani sent</translation>
+    </message>
+    <message>
+        <source>No template %1 in %2</source>
+        <translation>Brak szablonu %1 w %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a template</source>
+        <translation>%1 nie jest szablonem</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -814,6 +814,42 @@
         <source>Read the dialer back again before relying on it.</source>
         <translation>Skôr než sa naň spoľahnete, načítajte komunikátor znova na kontrolu.</translation>
     </message>
+    <message>
+        <source>no &quot;%1&quot;</source>
+        <translation>chýba „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the wrong type</source>
+        <translation>„%1“ má nesprávny typ</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>nie je JSON</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>nie je objekt JSON</translation>
+    </message>
+    <message>
+        <source>a format this program does not know</source>
+        <translation>formát, ktorý tento program nepozná</translation>
+    </message>
+    <message>
+        <source>&quot;timeUtc&quot; is no UTC time</source>
+        <translation>„timeUtc“ nie je čas UTC</translation>
+    </message>
+    <message>
+        <source>&quot;direction&quot; is neither read nor sent</source>
+        <translation>„direction“ nie je ani read, ani sent</translation>
+    </message>
+    <message>
+        <source>No template %1 in %2</source>
+        <translation>V %2 nie je žiadna šablóna %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a template</source>
+        <translation>%1 nie je šablóna</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

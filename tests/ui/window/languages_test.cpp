@@ -173,6 +173,7 @@ std::filesystem::path toPath(const QString& path) {
 QStringList provokedMessages() {
     QStringList texts;
     QTemporaryDir dir;
+    QString foreignFile;
     {
         WindowHarness h;
         h.paths.save = dir.filePath(QStringLiteral("missing-folder/dialer.tvl"));
@@ -184,6 +185,7 @@ QStringList provokedMessages() {
             foreign.write("[Other]\nkey=value\n");
         foreign.close();
         h.paths.open = foreign.fileName();
+        foreignFile = foreign.fileName();
         h.window->btnOtvoritClick();
 
         const LinkError denied =
@@ -217,12 +219,37 @@ QStringList provokedMessages() {
         linked.write("[Other]\n");
     linked.close();
     QFile::link(linked.fileName(), dir.filePath(QStringLiteral("history/20261220T090000Z.json")));
-    for (const char* id : {"20261220T080000Z", "20261220T090000Z"})
+    // A record that is no JSON, one without its time, one whose direction is
+    // neither.
+    const std::pair<const char*, const char*> records[] = {
+        {"20261220T100000Z", "{ broken"},
+        {"20261220T110000Z", "{\"format\": 1, \"id\": \"20261220T110000Z\"}"},
+        {"20261220T120000Z", "[1]"},
+    };
+    for (const auto& [id, json] : records) {
+        QFile record(dir.filePath(QStringLiteral("history/%1.json").arg(QLatin1String(id))));
+        if (record.open(QIODevice::WriteOnly))
+            record.write(json);
+    }
+    for (const char* id : {"20261220T080000Z", "20261220T090000Z", "20261220T100000Z",
+                           "20261220T110000Z", "20261220T120000Z"})
         try {
             store.info(id);
         } catch (const std::exception& e) {
             texts << ui::errorText(e);
         }
+    // A template asked for that is not there, and a file that is none.
+    const sites::SiteLibrary library(toPath(dir.filePath(QStringLiteral("sites"))));
+    try {
+        library.findTemplate("Shop");
+    } catch (const std::exception& e) {
+        texts << ui::errorText(e);
+    }
+    try {
+        library.findTemplate(foreignFile.toStdString());
+    } catch (const std::exception& e) {
+        texts << ui::errorText(e);
+    }
     Configuration numbers;
     numbers.setText("spinKREDIT", "1x");
     numbers.setText("spinCAS", "300");
@@ -352,7 +379,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 44);
+    QCOMPARE(english.size(), 49);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));

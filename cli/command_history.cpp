@@ -49,8 +49,8 @@ std::string nativePath(const std::string& utf8) {
 
 std::string listing() {
     const auto listed = historyStore().list();
-    for (const std::string& warning : listed.warnings)
-        report("Warning: " + warning + ".", {});
+    for (const Message& warning : listed.warnings)
+        report("Warning: " + warning.english() + ".", {});
     std::string out;
     for (const history::SnapshotInfo& info : listed.snapshots)
         out += info.id + "\t" + escapedValue(info.time.local) + "\t" +

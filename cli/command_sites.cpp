@@ -52,15 +52,15 @@ int runSites(const QStringList& args) {
     const auto texts = [page](const std::string& bytes) { return text::toUtf8(page, bytes); };
 
     const sites::SiteLibrary library(sites::sitesFolder());
-    std::vector<std::string> warnings;
+    std::vector<Message> warnings;
     const auto templates = library.templates(&warnings);
     const auto listing = library.list();
     warnings.insert(warnings.end(), listing.warnings.begin(), listing.warnings.end());
-    for (const std::string& warning : warnings)
-        report("Warning: " + warning + ".", {});
+    for (const Message& warning : warnings)
+        report("Warning: " + warning.english() + ".", {});
     const auto listed = history::HistoryStore(history::historyFolder()).list();
-    for (const std::string& warning : listed.warnings)
-        report("Warning: " + warning + ".", {});
+    for (const Message& warning : listed.warnings)
+        report("Warning: " + warning.english() + ".", {});
     const auto last = sites::lastTransfers(listed.snapshots);
 
     nlohmann::ordered_json list = nlohmann::ordered_json::array();

@@ -87,12 +87,14 @@ HistoryStore::Listing HistoryStore::list() const {
         try {
             found.emplace_back(*id, info(name));
         } catch (const FileError& e) {
-            listing.warnings.push_back(std::string(e.what()) + "; it is not listed");
+            listing.warnings.push_back(
+                Message(TARVEL_MESSAGE("%1; it is not listed"), {e.message()}));
         }
     }
     std::error_code missing;
     if (ec && fs::exists(folder_, missing))
-        listing.warnings.push_back("Unable to read the history folder " + displayPath(folder_));
+        listing.warnings.push_back(Message(TARVEL_MESSAGE("Unable to read the history folder %1"),
+                                           {displayPath(folder_)}));
     std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [id, snapshot] : found)
         listing.snapshots.push_back(std::move(snapshot));

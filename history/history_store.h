@@ -6,6 +6,7 @@
 
 #include "history/snapshot.h"
 #include "model/configuration.h"
+#include "text/message.h"
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,7 @@ public:
 
     struct Listing {
         std::vector<SnapshotInfo> snapshots; // newest first
-        std::vector<std::string> warnings;   // one per damaged entry, which is left out
+        std::vector<Message> warnings;       // one per damaged entry, which is left out
     };
     Listing list() const;
 

@@ -27,7 +27,7 @@ bool isTvl(const fs::path& path) {
 }
 
 // The regular files named *.tvl in `folder`, links left out.
-std::vector<fs::path> tvlFiles(const fs::path& folder, std::vector<std::string>& warnings) {
+std::vector<fs::path> tvlFiles(const fs::path& folder, std::vector<Message>& warnings) {
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
@@ -38,7 +38,8 @@ std::vector<fs::path> tvlFiles(const fs::path& folder, std::vector<std::string>&
     }
     std::error_code missing;
     if (ec && fs::exists(folder, missing))
-        warnings.push_back("Unable to read the folder " + displayPath(folder));
+        warnings.push_back(
+            Message(TARVEL_MESSAGE("Unable to read the folder %1"), {displayPath(folder)}));
     return found;
 }
 
@@ -86,12 +87,14 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
     for (const fs::path& file : tvlFiles(folder, listing.warnings)) {
         const auto bytes = readFileBytes(file);
         if (!bytes) {
-            listing.warnings.push_back("Unable to open " + displayPath(file));
+            listing.warnings.push_back(
+                Message(TARVEL_MESSAGE("Unable to open %1"), {displayPath(file)}));
             continue;
         }
         const ProfileDocument document = ProfileDocument::parse(*bytes);
         if (!holdsSiteSection(document) && !holdsConfigurationSection(document)) {
-            listing.warnings.push_back(displayPath(file) + " is not a configuration file");
+            listing.warnings.push_back(
+                Message(TARVEL_MESSAGE("%1 is not a configuration file"), {displayPath(file)}));
             continue;
         }
         SiteEntry site{file, readSiteInfo(document)};
@@ -243,9 +246,9 @@ fs::path SiteLibrary::restore(const fs::path& deleted) {
     return moveInto(deleted, folder_, displayPath(deleted.stem()));
 }
 
-std::vector<TemplateEntry> SiteLibrary::templates(std::vector<std::string>* warnings) const {
-    std::vector<std::string> ignored;
-    std::vector<std::string>& said = warnings ? *warnings : ignored;
+std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings) const {
+    std::vector<Message> ignored;
+    std::vector<Message>& said = warnings ? *warnings : ignored;
     std::vector<TemplateEntry> found;
     for (const fs::path& file : tvlFiles(templatesFolder(), said)) {
         try {
@@ -253,7 +256,7 @@ std::vector<TemplateEntry> SiteLibrary::templates(std::vector<std::string>* warn
             found.push_back({file, loaded.name.empty() ? displayPath(file.stem()) : loaded.name,
                              loaded.digest()});
         } catch (const FileError& e) {
-            said.push_back(e.what());
+            said.push_back(e.message());
         }
     }
     std::ranges::sort(found, [](const TemplateEntry& a, const TemplateEntry& b) {

@@ -7,6 +7,7 @@
 #include "model/configuration.h"
 #include "sites/site_info.h"
 #include "sites/site_template.h"
+#include "text/message.h"
 
 #include <filesystem>
 #include <optional>
@@ -36,8 +37,8 @@ public:
     std::filesystem::path deletedFolder() const { return folder_ / "deleted"; }
 
     struct Listing {
-        std::vector<SiteEntry> sites;      // by name, letter case ignored
-        std::vector<std::string> warnings; // one per file that is no site, which is left out
+        std::vector<SiteEntry> sites;  // by name, letter case ignored
+        std::vector<Message> warnings; // one per file that is no site, which is left out
     };
     Listing list() const;
     Listing listDeleted() const;
@@ -65,7 +66,7 @@ public:
     std::filesystem::path restore(const std::filesystem::path& deleted);
 
     // The templates, by name; files that are no templates become warnings.
-    std::vector<TemplateEntry> templates(std::vector<std::string>* warnings = nullptr) const;
+    std::vector<TemplateEntry> templates(std::vector<Message>* warnings = nullptr) const;
     // A template by its name (letter case ignored) or a template file's path.
     // Throws FileError naming what was looked for when there is none.
     Template findTemplate(std::string_view nameOrPath) const;

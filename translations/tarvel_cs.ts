@@ -850,6 +850,18 @@
         <source>%1 is not a template</source>
         <translation>%1 není šablona</translation>
     </message>
+    <message>
+        <source>%1; it is not listed</source>
+        <translation>%1; není v seznamu</translation>
+    </message>
+    <message>
+        <source>Unable to read the history folder %1</source>
+        <translation>Složku historie %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Složku %1 nelze přečíst</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -843,6 +843,18 @@
         <source>%1 is not a template</source>
         <translation>%1 ist keine Vorlage</translation>
     </message>
+    <message>
+        <source>%1; it is not listed</source>
+        <translation>%1; er wird nicht aufgeführt</translation>
+    </message>
+    <message>
+        <source>Unable to read the history folder %1</source>
+        <translation>Der Verlaufsordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -836,6 +836,18 @@
         <source>%1 is not a template</source>
         <translation>%1 nem sablon</translation>
     </message>
+    <message>
+        <source>%1; it is not listed</source>
+        <translation>%1; nem szerepel a listában</translation>
+    </message>
+    <message>
+        <source>Unable to read the history folder %1</source>
+        <translation>Az előzmények mappája nem olvasható: %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>A mappa nem olvasható: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -850,6 +850,18 @@
         <source>%1 is not a template</source>
         <translation>%1 nie jest szablonem</translation>
     </message>
+    <message>
+        <source>%1; it is not listed</source>
+        <translation>%1; nie jest wyświetlany na liście</translation>
+    </message>
+    <message>
+        <source>Unable to read the history folder %1</source>
+        <translation>Nie można odczytać folderu historii %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Nie można odczytać folderu %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -850,6 +850,18 @@
         <source>%1 is not a template</source>
         <translation>%1 nie je šablóna</translation>
     </message>
+    <message>
+        <source>%1; it is not listed</source>
+        <translation>%1; nie je v zozname</translation>
+    </message>
+    <message>
+        <source>Unable to read the history folder %1</source>
+        <translation>Priečinok histórie %1 sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Priečinok %1 sa nedá prečítať</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -4,6 +4,7 @@
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
+#include "ui/form/form_texts.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -205,8 +206,8 @@ void HistoryWindow::refresh() {
         skipped_->hide();
     } else {
         QString all;
-        for (const std::string& warning : listing.warnings)
-            all += fromUtf8(warning) + "\n";
+        for (const Message& warning : listing.warnings)
+            all += messageText(warning) + "\n";
         skipped_->setText(tr("%n damaged entr(y/ies) of the history could not be read and "
                              "are not listed.",
                              nullptr, static_cast<int>(listing.warnings.size())));

@@ -3,6 +3,7 @@
 #include "files/configuration_file.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 
 #include <QCheckBox>
@@ -202,12 +203,10 @@ void SitesWindow::refresh() {
     applySearch();
     if (!kept.empty())
         choose(kept);
-    const QString problems = QString::fromStdString([&] {
-        std::string text;
-        for (const std::string& w : listing.warnings)
-            text += (text.empty() ? "" : "\n") + w;
-        return text;
-    }());
+    QStringList warnings;
+    for (const Message& w : listing.warnings)
+        warnings << messageText(w);
+    const QString problems = warnings.join(QLatin1Char('\n'));
     table_->setToolTip(problems);
     button("sitesDelete")->setText(deleted ? tr("Re&store") : tr("De&lete"));
     updateButtons();

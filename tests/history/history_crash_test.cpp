@@ -54,7 +54,7 @@ TEST(HistoryCrash, KilledWriterLeavesOnlyWholeSnapshotsListed) {
     EXPECT_GT(unfinished, 0);
 
     const auto listing = store.list();
-    EXPECT_TRUE(listing.warnings.empty()) << listing.warnings.front();
+    EXPECT_TRUE(listing.warnings.empty()) << listing.warnings.front().english();
     ASSERT_FALSE(listing.snapshots.empty());
     for (const SnapshotInfo& info : listing.snapshots) {
         const Configuration config = store.configuration(info.id);

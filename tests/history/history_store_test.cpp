@@ -121,8 +121,8 @@ TEST_F(HistoryStoreTest, DamagedEntriesAreSkippedWithAWarningAndTheOthersListed)
     EXPECT_EQ(idsOf(listing), (std::vector<std::string>{good2, good1}));
     ASSERT_EQ(listing.warnings.size(), 3u);
     std::string warnings;
-    for (const std::string& w : listing.warnings)
-        warnings += w + "\n";
+    for (const Message& w : listing.warnings)
+        warnings += w.english() + "\n";
     EXPECT_NE(warnings.find("20261220T120131Z is damaged: not JSON"), std::string::npos)
         << warnings;
     EXPECT_NE(warnings.find(orphan + " is damaged: its configuration file is missing"),
@@ -162,8 +162,8 @@ TEST_F(HistoryStoreTest, EntriesThatAreNotWhatTheyClaimAreWarnedAbout) {
     const auto listing = store.list();
     EXPECT_EQ(idsOf(listing), std::vector<std::string>{good});
     std::string warnings;
-    for (const std::string& w : listing.warnings)
-        warnings += w + "\n";
+    for (const Message& w : listing.warnings)
+        warnings += w.english() + "\n";
     EXPECT_EQ(listing.warnings.size(), 3u) << warnings;
     for (const std::string& expected :
          {randomBytes + " is damaged: its configuration file is not a configuration file",

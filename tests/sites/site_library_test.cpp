@@ -226,7 +226,8 @@ TEST_F(SiteLibraryTest, FilesThatAreNoSitesAreWarnedAbout) {
     const auto listing = library.list();
     EXPECT_EQ(namesOf(listing.sites), (std::vector<std::string>{"plain", "Shop"}));
     ASSERT_EQ(listing.warnings.size(), 1u);
-    EXPECT_NE(listing.warnings[0].find("noise.tvl is not a configuration file"), std::string::npos);
+    EXPECT_NE(listing.warnings[0].english().find("noise.tvl is not a configuration file"),
+              std::string::npos);
 }
 
 } // namespace

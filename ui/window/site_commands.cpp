@@ -201,7 +201,7 @@ void SiteCommands::saveAsTemplate() {
 
 void SiteCommands::applyTemplate() {
     context_.guarded([&] {
-        std::vector<std::string> warnings;
+        std::vector<Message> warnings;
         const auto templates = library_.templates(&warnings);
         if (templates.empty()) {
             context_.parts.boxes.information(

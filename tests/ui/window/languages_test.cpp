@@ -238,6 +238,9 @@ QStringList provokedMessages() {
         } catch (const std::exception& e) {
             texts << ui::errorText(e);
         }
+    // The History window's list of the entries it leaves out.
+    for (const Message& warning : store.list().warnings)
+        texts << ui::messageText(warning);
     // A template asked for that is not there, and a file that is none.
     const sites::SiteLibrary library(toPath(dir.filePath(QStringLiteral("sites"))));
     try {
@@ -379,7 +382,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 49);
+    QCOMPARE(english.size(), 53);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));

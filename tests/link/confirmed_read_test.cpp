@@ -3,6 +3,7 @@
 #include "link/pass_agreement.h"
 #include "link/record_frame.h"
 #include "link/record_table.h"
+#include "tests/support/dialer_pass.h"
 
 #include "model/field_catalogue.h"
 
@@ -34,23 +35,7 @@ Configuration dialerConfig() {
 // One pass as the dialer answers it: record k at position k, then the
 // frames below 0x1000 that make up the count.
 PassFrames dialerPass() {
-    const RecordTable table = fill(dialerConfig(), LocalTime{});
-    PassFrames pass;
-    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
-        AnswerFrame f{};
-        const std::uint16_t address = uConst::addressOf(static_cast<std::size_t>(k));
-        if (k < 81 || k > 96)
-            std::copy_n(frameOf(table[k]).bytes.begin(), kFrameSize, f.begin());
-        f[0] = static_cast<std::uint8_t>(address >> 8);
-        f[1] = static_cast<std::uint8_t>(address & 0xFF);
-        pass.push_back(f);
-    }
-    while (pass.size() < 335) {
-        AnswerFrame f{};
-        f[1] = static_cast<std::uint8_t>(0x10 * (pass.size() - 294));
-        pass.push_back(f);
-    }
-    return pass;
+    return testing::dialerAnswers(dialerConfig());
 }
 
 // The form before the read: other values everywhere the dialer has some.
@@ -86,7 +71,7 @@ void setAddress(PassFrames& pass, std::size_t position, std::uint16_t address) {
     (*pass.at(position - 1))[1] = static_cast<std::uint8_t>(address & 0xFF);
 }
 
-class AsFarAsConfirmed : public testing::TestWithParam<Case> {};
+class AsFarAsConfirmed : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AsFarAsConfirmed, TakesTheConfirmedFieldsAndLeavesTheRestInDoubt) {
     std::vector<PassFrames> passes(3, dialerPass());
@@ -121,7 +106,7 @@ TEST_P(AsFarAsConfirmed, TakesTheConfirmedFieldsAndLeavesTheRestInDoubt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AsFarAsConfirmed,
-    testing::Values(
+    ::testing::Values(
         Case{"a number whose copies do not agree",
              [](std::vector<PassFrames>& passes) {
                  for (std::size_t i = 0; i < passes.size(); ++i)
@@ -154,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
               "editNastavene", "editOdstavene",     "rbVST1_1",         "rbVST1_2",
               "rbVST2_1",      "rbVST2_2",          "rbVST3_1",         "rbVST3_2",
               "rbVST4_1",      "rbVST4_2"}}),
-    [](const testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
 
 // A frame cut short at every pass still names the field its address began
 // with, as the failure does, even when other frames carry that field whole.

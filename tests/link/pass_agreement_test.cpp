@@ -3,6 +3,7 @@
 #include "link/read_decoder.h"
 #include "link/record_frame.h"
 #include "link/record_table.h"
+#include "tests/support/dialer_pass.h"
 
 #include "model/field_catalogue.h"
 
@@ -33,20 +34,7 @@ PassFrames dialerPass() {
     config.setText("editPCO_1", "0220123456");
     config.setText("memoSMSV1", "Alarm on input one: the window of the back room was opened");
     config.setText("memoSMSNV2", "Input two is quiet again");
-    const RecordTable table = fill(config, LocalTime{});
-    PassFrames pass;
-    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
-        AnswerFrame f{};
-        const std::uint16_t address = uConst::addressOf(static_cast<std::size_t>(k));
-        if (k < 81 || k > 96)
-            std::copy_n(frameOf(table[k]).bytes.begin(), kFrameSize, f.begin());
-        f[0] = static_cast<std::uint8_t>(address >> 8);
-        f[1] = static_cast<std::uint8_t>(address & 0xFF);
-        pass.push_back(f);
-    }
-    while (pass.size() < 335)
-        pass.push_back(frame(static_cast<std::uint16_t>(0x10 * (pass.size() - 294)), 0));
-    return pass;
+    return testing::dialerAnswers(config);
 }
 
 // Position 33 holds editTCV1_1, "0987654321": byte 12 is its last digit.
@@ -175,7 +163,7 @@ void PrintTo(const EvidenceCase& c, std::ostream* os) {
 // Position 34 holds editTCV1_2, an empty number.
 constexpr std::size_t kEmptyNumber = 34;
 
-class Evidence : public testing::TestWithParam<EvidenceCase> {};
+class Evidence : public ::testing::TestWithParam<EvidenceCase> {};
 
 TEST_P(Evidence, WeighsEachByteTheReadTakesByAllItsCopies) {
     const EvidenceCase& c = GetParam();
@@ -201,37 +189,37 @@ TEST_P(Evidence, WeighsEachByteTheReadTakesByAllItsCopies) {
 
 INSTANTIATE_TEST_SUITE_P(
     PassAgreement, Evidence,
-    testing::Values(EvidenceCase{"damage past a number's length holds nothing back",
-                                 {{}, {}, {{kNumber, 15, 0x04}}},
-                                 kNumber,
-                                 true},
-                    EvidenceCase{"a digit damaged in one of three copies needs more copies",
-                                 {{}, {}, {{kNumber, 9, 0x01}}},
-                                 kNumber,
-                                 false},
-                    EvidenceCase{"no copy came whole, but four of five agree in every byte",
-                                 {{{kNumber, 3, 0x01}},
-                                  {{kNumber, 4, 0x01}},
-                                  {{kNumber, 5, 0x02}},
-                                  {{kNumber, 6, 0x01}},
-                                  {{kNumber, 7, 0x04}}},
-                                 kNumber,
-                                 true},
-                    EvidenceCase{"an empty number's length 15 and 31 both give no number",
-                                 {{}, {}, {{kEmptyNumber, 2, 0x10}}},
-                                 kEmptyNumber,
-                                 true},
-                    EvidenceCase{"a number's length damaged past 15 empties it: a contradiction",
-                                 {{}, {}, {{kNumber, 2, 0x10}}},
-                                 kNumber,
-                                 false},
-                    EvidenceCase{
-                        "three copies at an address the read ignores against two at the number's "
-                        "own, which no position holds",
-                        {{{kNumber, 0, 0x08}}, {{kNumber, 0, 0x08}}, {{kNumber, 0, 0x08}}, {}, {}},
-                        kNumber,
-                        false}),
-    [](const testing::TestParamInfo<EvidenceCase>& info) {
+    ::testing::Values(
+        EvidenceCase{"damage past a number's length holds nothing back",
+                     {{}, {}, {{kNumber, 15, 0x04}}},
+                     kNumber,
+                     true},
+        EvidenceCase{"a digit damaged in one of three copies needs more copies",
+                     {{}, {}, {{kNumber, 9, 0x01}}},
+                     kNumber,
+                     false},
+        EvidenceCase{"no copy came whole, but four of five agree in every byte",
+                     {{{kNumber, 3, 0x01}},
+                      {{kNumber, 4, 0x01}},
+                      {{kNumber, 5, 0x02}},
+                      {{kNumber, 6, 0x01}},
+                      {{kNumber, 7, 0x04}}},
+                     kNumber,
+                     true},
+        EvidenceCase{"an empty number's length 15 and 31 both give no number",
+                     {{}, {}, {{kEmptyNumber, 2, 0x10}}},
+                     kEmptyNumber,
+                     true},
+        EvidenceCase{"a number's length damaged past 15 empties it: a contradiction",
+                     {{}, {}, {{kNumber, 2, 0x10}}},
+                     kNumber,
+                     false},
+        EvidenceCase{"three copies at an address the read ignores against two at the number's "
+                     "own, which no position holds",
+                     {{{kNumber, 0, 0x08}}, {{kNumber, 0, 0x08}}, {{kNumber, 0, 0x08}}, {}, {}},
+                     kNumber,
+                     false}),
+    [](const ::testing::TestParamInfo<EvidenceCase>& info) {
         return "case" + std::to_string(info.index);
     });
 

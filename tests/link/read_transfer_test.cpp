@@ -1,9 +1,8 @@
 #include "link/read_transfer.h"
 
 #include "link/device_map.h"
-#include "link/record_frame.h"
-#include "link/record_table.h"
 #include "tests/support/dialer_bytes.h"
+#include "tests/support/dialer_pass.h"
 #include "tests/support/fake_line.h"
 
 #include "model/field_catalogue.h"
@@ -471,22 +470,9 @@ namespace {
 // A dialer that holds a whole configuration: record k at position k, then the
 // frames below 0x1000 that make up the count.
 std::vector<Bytes> wholeMemory(const Configuration& held) {
-    const RecordTable table = fill(held, LocalTime{});
     std::vector<Bytes> frames;
-    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
-        Bytes f(18, 0);
-        const std::uint16_t address = uConst::addressOf(static_cast<std::size_t>(k));
-        if (k < 81 || k > 96)
-            std::copy_n(frameOf(table[k]).bytes.begin(), kFrameSize, f.begin());
-        f[0] = static_cast<std::uint8_t>(address >> 8);
-        f[1] = static_cast<std::uint8_t>(address & 0xFF);
-        frames.push_back(f);
-    }
-    while (frames.size() < ReadTransfer::kFrameCount) {
-        Bytes f(18, 0);
-        f[1] = static_cast<std::uint8_t>(0x10 * (frames.size() - 294));
-        frames.push_back(f);
-    }
+    for (const auto& frame : testing::dialerAnswers(held))
+        frames.emplace_back(frame->begin(), frame->end());
     return frames;
 }
 

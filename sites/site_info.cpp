@@ -1,5 +1,7 @@
 #include "sites/site_info.h"
 
+#include "history/snapshot.h"
+
 #include <algorithm>
 
 namespace tarvel::sites {
@@ -17,6 +19,9 @@ constexpr Entry kEntries[] = {
     {"Notes", &SiteInfo::notes},
     {"Template", &SiteInfo::templateName},
     {"TemplateDigest", &SiteInfo::templateDigest},
+    {"Technician", &SiteInfo::technician},
+    {"Computer", &SiteInfo::computer},
+    {"Saved", &SiteInfo::saved},
 };
 
 std::string oneLine(std::string text) {
@@ -46,6 +51,21 @@ bool holdsSiteSection(const ProfileDocument& document) {
 void writeSiteInfo(const SiteInfo& info, ProfileDocument& document) {
     for (const Entry& entry : kEntries)
         document.write(kSiteSection, entry.key, exactValue(oneLine(info.*entry.member)));
+}
+
+void stampSave(SiteInfo& info, const history::Author& author, std::chrono::sys_seconds when) {
+    info.technician = author.technician;
+    info.computer = author.computer;
+    info.saved = history::utcText(when);
+}
+
+void stampSave(ProfileDocument& document, const history::Author& author,
+               std::chrono::sys_seconds when) {
+    SiteInfo stamped = readSiteInfo(document);
+    stampSave(stamped, author, when);
+    document.write(kSiteSection, "Technician", exactValue(oneLine(stamped.technician)));
+    document.write(kSiteSection, "Computer", exactValue(oneLine(stamped.computer)));
+    document.write(kSiteSection, "Saved", stamped.saved);
 }
 
 } // namespace tarvel::sites

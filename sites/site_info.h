@@ -4,7 +4,9 @@
 // configuration files passes over it, and every save keeps it.
 
 #include "files/profile_document.h"
+#include "history/author.h"
 
+#include <chrono>
 #include <string>
 
 namespace tarvel::sites {
@@ -19,6 +21,11 @@ struct SiteInfo {
     std::string notes;
     std::string templateName;   // the template applied last; empty when none
     std::string templateDigest; // its digest when applied (templateDigest())
+    // Who saved the site last, on which computer, and when (UTC, as the
+    // history writes it); empty in files saved before they were kept.
+    std::string technician;
+    std::string computer;
+    std::string saved;
     friend bool operator==(const SiteInfo&, const SiteInfo&) = default;
 };
 
@@ -26,9 +33,15 @@ struct SiteInfo {
 SiteInfo readSiteInfo(const ProfileDocument& document);
 bool holdsSiteSection(const ProfileDocument& document);
 
-// Writes the six entries (Name, Customer, Address, Notes, Template,
-// TemplateDigest). A line break inside a text becomes one blank, as the file
-// keeps one line per entry.
+// Writes the nine entries (Name, Customer, Address, Notes, Template,
+// TemplateDigest, Technician, Computer, Saved). A line break inside a text becomes one blank, as
+// the file keeps one line per entry.
 void writeSiteInfo(const SiteInfo& info, ProfileDocument& document);
+
+// Records who saves the site now, and when.
+void stampSave(SiteInfo& info, const history::Author& author, std::chrono::sys_seconds when);
+// The same in a site file's document: its Technician, Computer and Saved entries.
+void stampSave(ProfileDocument& document, const history::Author& author,
+               std::chrono::sys_seconds when);
 
 } // namespace tarvel::sites

@@ -136,8 +136,9 @@ void recordTemplate(const Template& applied, SiteInfo& info) {
     info.templateDigest = applied.digest();
 }
 
-std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const fs::path& file,
-                                                 const fs::path& output, bool dryRun) {
+std::vector<FieldDifference>
+applyTemplateToFile(const Template& applied, const fs::path& file, const fs::path& output,
+                    bool dryRun, const std::function<void(ProfileDocument&)>& stampSite) {
     const auto bytes = readFileBytes(file);
     if (!bytes)
         throw FileError(unableToOpen(file));
@@ -156,9 +157,13 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
             writeField(target, row.field, row.b);
         if (isSite) {
             SiteInfo info = readSiteInfo(target);
+            const SiteInfo before = info;
             recordTemplate(applied, info);
             target.write(kSiteSection, "Template", exactValue(info.templateName));
             target.write(kSiteSection, "TemplateDigest", info.templateDigest);
+            // Only a change is signed: applying again what is there saves nothing.
+            if (stampSite && (!rows.empty() || info != before))
+                stampSite(target);
         }
     };
     std::error_code ec;

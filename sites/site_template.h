@@ -17,6 +17,7 @@
 #include "sites/site_info.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,12 @@ void recordTemplate(const Template& applied, SiteInfo& info);
 // Applies `applied` to the configuration file `file` and writes the result to
 // `output` (which may be `file`): only the changed entries are rewritten, every
 // other entry, section and byte is kept; a file with a [Site] section records
-// the template's name and digest there. With `dryRun` nothing is written.
-// Returns the changes. Throws FileError.
-std::vector<FieldDifference> applyTemplateToFile(const Template& applied,
-                                                 const std::filesystem::path& file,
-                                                 const std::filesystem::path& output, bool dryRun);
+// the template's name and digest there, and `stampSite` adds what it records
+// of the save. With `dryRun` nothing is written. Returns the changes. Throws
+// FileError.
+std::vector<FieldDifference>
+applyTemplateToFile(const Template& applied, const std::filesystem::path& file,
+                    const std::filesystem::path& output, bool dryRun,
+                    const std::function<void(ProfileDocument&)>& stampSite = {});
 
 } // namespace tarvel::sites

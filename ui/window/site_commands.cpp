@@ -2,6 +2,8 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
@@ -82,6 +84,14 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
             window_->refresh(); // the site's template state, say
     });
     document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    document_.setSaveStamp([this](ProfileDocument& file) {
+        if (sites::holdsSiteSection(file))
+            sites::stampSave(file, author(), history::currentMoment().utc);
+    });
+}
+
+history::Author SiteCommands::author() const {
+    return history::currentAuthor(context_.parts.settings);
 }
 
 SiteCommands::~SiteCommands() = default;
@@ -178,6 +188,7 @@ void SiteCommands::newSiteFromForm() {
         info.customer = toBytes(dialog.customer()->text().trimmed());
         info.address = toBytes(dialog.address()->text().trimmed());
         info.notes = toBytes(dialog.notes()->text().trimmed());
+        sites::stampSave(info, author(), history::currentMoment().utc);
         const QString path = shownPath(library_.create(context_.parts.config, info));
         document_.document().markKept(path);
         remember(path);
@@ -268,6 +279,7 @@ void SiteCommands::updateSiteFile(const fs::path& file) {
     sites::applyChanges(preview.chosen(), config);
     sites::SiteInfo info = site.info();
     sites::recordTemplate(applied, info);
+    sites::stampSave(info, author(), history::currentMoment().utc);
     try {
         site.save(config, info);
     } catch (const sites::SiteChanged&) {

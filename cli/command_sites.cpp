@@ -48,10 +48,7 @@ int runSites(const QStringList& args) {
     parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
-    const text::CodePage page = chosenCodePage(parser);
-    const auto texts = [page](const std::string& bytes) { return text::toUtf8(page, bytes); };
-
-    const sites::SiteLibrary library(sites::sitesFolder());
+    const sites::SiteLibrary library(sites::sitesFolder(), chosenCodePage(parser));
     std::vector<Message> warnings;
     const auto templates = library.templates(&warnings);
     const auto listing = library.list();
@@ -74,13 +71,13 @@ int runSites(const QStringList& args) {
         const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
         if (parser.isSet(json)) {
             nlohmann::ordered_json entry;
-            entry["name"] = texts(info.name);
-            entry["customer"] = texts(info.customer);
-            entry["address"] = texts(info.address);
+            entry["name"] = info.name;
+            entry["customer"] = info.customer;
+            entry["address"] = info.address;
             entry["file"] = file;
             entry["template"] = info.templateName.empty()
                                     ? nlohmann::ordered_json()
-                                    : nlohmann::ordered_json(texts(info.templateName));
+                                    : nlohmann::ordered_json(info.templateName);
             entry["templateCurrent"] =
                 current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
             entry["lastTransfer"] =
@@ -133,13 +130,14 @@ int runApply(const QStringList& args) {
 
     std::vector<FieldDifference> changes;
     try {
-        const sites::SiteLibrary library(sites::sitesFolder());
+        const sites::SiteLibrary library(sites::sitesFolder(), page);
         const sites::Template applied = library.findTemplate(templateName.toUtf8().toStdString());
         const std::string reason = whyNotReadable(file);
         if (!reason.empty())
             throw FileError(withReason("Unable to open " + file.toStdString(), reason));
-        changes = sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
-                                             fs::path(out.toStdU16String()), parser.isSet(dryRun));
+        changes =
+            sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
+                                       fs::path(out.toStdU16String()), parser.isSet(dryRun), page);
     } catch (const FileError& e) {
         throw CommandFailure{e.what(), {}};
     }

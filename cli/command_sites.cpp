@@ -38,7 +38,8 @@ int runSites(const QStringList& args) {
         "Lists the site library, one site per line sorted by name: name, customer, address,\n"
         "file, template, whether the template is unchanged since it was applied (true, false,\n"
         "or empty without a template) and the id of the site's last transfer in the history\n"
-        "(empty when none), separated by tabs; values are escaped as 'tarvel diff' escapes them.\n"
+        "(empty when none), separated by tabs; values are escaped as 'tarvel diff' escapes them,\n"
+        "except that the file is written as the system writes it, its backslashes single.\n"
         "The library lives in the window program's data folder; the environment variable\n"
         "TARVEL_SITES_DIR names another folder.");
     const QCommandLineOption json(
@@ -90,7 +91,7 @@ int runSites(const QStringList& args) {
             list.push_back(std::move(entry));
         } else {
             out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
-                   escapedValue(info.address) + "\t" + escapedValue(file) + "\t" +
+                   escapedValue(info.address) + "\t" + escapedPath(file) + "\t" +
                    escapedValue(info.templateName) + "\t" +
                    (current ? (*current ? "true" : "false") : "") + "\t" +
                    (lastOne ? lastOne->id : "") + "\n";

@@ -1,5 +1,6 @@
 #include "history/qt/technician.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QSysInfo>
 
@@ -32,7 +33,9 @@ std::string systemUserName() {
         if (!name.empty())
             return name;
     }
-    return {};
+    // A service account may have none of them; its home folder is named after it.
+    const QString home = QDir::home().dirName();
+    return home == QLatin1String(".") ? std::string() : utf8(home);
 }
 
 std::string computerName() {

@@ -93,14 +93,14 @@ TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges)
                                 "Template=Company\r\nTemplateDigest=" +
                                 QByteArray(kDigest) + "\r\nTechnician=Jana\r\nComputer=" +
                                 QSysInfo::machineHostName().toUtf8() + "\r\nSaved=TIME" +
-                                "\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
+                                "\r\nText=UTF-8\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
                                 "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=12AB\r\n"
                                 "[Installer]\r\nCable=blue\r\n"
                                 "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
     const QByteArray written = readFile(path("shop.tvl"));
     EXPECT_EQ(savedTimeAside(written), expected);
-    // The copy aside was written by a run of no TARVEL_TECHNICIAN: signed all the same.
-    EXPECT_NE(readFile(path("out.tvl")).indexOf("\r\nTechnician="), -1);
+    // The copy aside, written by a run of no TARVEL_TECHNICIAN, is signed all the same.
+    EXPECT_NE(readFile(path("out.tvl")).indexOf("\r\nSaved="), -1);
 
     // Applied again it changes nothing, so the file (and who saved it) stays.
     const RunResult again = run({"apply", path("company.tvl"), path("shop.tvl")},
@@ -223,7 +223,8 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
 
     const RunResult plain = run({"sites"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
-    EXPECT_EQ(plain.out, "Farm \xE1\t\t\t" + file("farm.tvl").toStdString() +
+    // UTF-8 as every listing prints, the earlier version's windows-1252 name included.
+    EXPECT_EQ(plain.out, "Farm \xC3\xA1\t\t\t" + file("farm.tvl").toStdString() +
                              "\tCompany\tfalse\t\n"
                              "plain\t\t\t" +
                              file("plain.tvl").toStdString() +

@@ -18,11 +18,10 @@ namespace {
 // The cell's letters as the dialer's bytes in `page`; nothing when a letter
 // has no byte there (it is never replaced by another).
 std::optional<std::string> dialerBytes(std::string_view utf8, text::CodePage page) {
-    const auto characters = text::strictUtf8Characters(utf8);
-    if (!characters)
+    if (!text::isUtf8(utf8))
         return std::nullopt;
     std::string bytes;
-    for (const char32_t c : *characters) {
+    for (const char32_t c : text::decodeUtf8(utf8)) {
         const auto byte = text::byteOf(page, c);
         if (!byte)
             return std::nullopt;

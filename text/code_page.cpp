@@ -157,7 +157,7 @@ Encoded fromUnicode(CodePage page, std::u32string_view text) {
 }
 
 Encoded fromUtf8(CodePage page, std::string_view utf8) {
-    return fromUnicode(page, utf8Characters(utf8));
+    return fromUnicode(page, decodeUtf8(utf8));
 }
 
 CodePage systemCodePage() {

@@ -1,20 +1,24 @@
 #include "text/utf8.h"
 
 namespace tarvel::text {
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The character at `utf8[i]` and the bytes it takes; nothing when the
-// sequence there is no well-formed UTF-8.
-std::optional<std::pair<char32_t, std::size_t>> characterAt(std::string_view utf8, std::size_t i) {
+// The character at `i`, and how many bytes it takes; length 0 when malformed.
+struct Decoded {
+    char32_t c = 0;
+    int length = 0;
+};
+
+Decoded decodeAt(std::string_view utf8, std::size_t i) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t length = 0;
+    int length = 0;
     char32_t c = 0;
     char32_t least = 0;
     if (lead < 0x80) {
-        length = 1;
-        c = lead;
+        return {lead, 1};
     } else if ((lead & 0xE0) == 0xC0) {
         length = 2;
         c = lead & 0x1F;
@@ -28,53 +32,30 @@ std::optional<std::pair<char32_t, std::size_t>> characterAt(std::string_view utf
         c = lead & 0x07;
         least = 0x10000;
     }
-    if (length == 0 || i + length > utf8.size())
-        return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(utf8[i + k]);
+    if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size())
+        return {};
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
         if ((next & 0xC0) != 0x80)
-            return std::nullopt;
+            return {};
         c = (c << 6) | (next & 0x3F);
     }
     if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return std::nullopt;
-    return std::pair{c, length};
+        return {};
+    return {c, length};
 }
 
 } // namespace
 
-std::u32string utf8Characters(std::string_view utf8) {
+std::u32string decodeUtf8(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto found = characterAt(utf8, i);
-        out += found ? found->first : kReplacement;
-        i += found ? found->second : 1;
+        const Decoded d = decodeAt(utf8, i);
+        out += d.length == 0 ? kReplacement : d.c;
+        i += d.length == 0 ? 1 : static_cast<std::size_t>(d.length);
     }
     return out;
-}
-
-std::optional<std::u32string> strictUtf8Characters(std::string_view utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto found = characterAt(utf8, i);
-        if (!found)
-            return std::nullopt;
-        out += found->first;
-        i += found->second;
-    }
-    return out;
-}
-
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto found = characterAt(text, i);
-        if (!found)
-            return false;
-        i += found->second;
-    }
-    return true;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -93,6 +74,28 @@ void appendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text)
+        appendUtf8(out, c);
+    return out;
+}
+
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Decoded d = decodeAt(bytes, i);
+        if (d.length == 0)
+            return false;
+        i += static_cast<std::size_t>(d.length);
+    }
+    return true;
+}
+
+std::string validUtf8(std::string_view bytes) {
+    return isUtf8(bytes) ? std::string(bytes) : encodeUtf8(decodeUtf8(bytes));
 }
 
 } // namespace tarvel::text

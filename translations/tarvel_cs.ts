@@ -859,6 +859,18 @@
         <translation>Složku %1 nelze přečíst</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, který knihovna objektů nepřijímá</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Název %1 není platný text; jeho písmena se mohou zobrazit špatně</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Více objektů má název %1: %2</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastaveno před zpětným načtením; odesláno, nepotvrzeno.</translation>
     </message>

@@ -32,11 +32,11 @@ TEST(Utf8, WellFormedTextDecodesAndSpoiledSequencesAreNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(isUtf8(c.bytes), c.wellFormed);
-        EXPECT_EQ(utf8Characters(c.bytes), c.lenient);
-        const auto strict = strictUtf8Characters(c.bytes);
-        EXPECT_EQ(strict.has_value(), c.wellFormed);
-        if (strict)
-            EXPECT_EQ(*strict, c.lenient);
+        EXPECT_EQ(decodeUtf8(c.bytes), c.lenient);
+        EXPECT_EQ(isUtf8(validUtf8(c.bytes)), true);
+        EXPECT_EQ(decodeUtf8(validUtf8(c.bytes)), c.lenient);
+        if (c.wellFormed)
+            EXPECT_EQ(encodeUtf8(c.lenient), c.bytes);
     }
 }
 
@@ -46,7 +46,7 @@ TEST(Utf8, EveryCharacterEncodesToBytesThatDecodeBackToIt) {
         std::string bytes;
         appendUtf8(bytes, c);
         EXPECT_TRUE(isUtf8(bytes)) << static_cast<unsigned>(c);
-        EXPECT_EQ(utf8Characters(bytes), std::u32string(1, c)) << static_cast<unsigned>(c);
+        EXPECT_EQ(decodeUtf8(bytes), std::u32string(1, c)) << static_cast<unsigned>(c);
     }
 }
 

@@ -1,7 +1,7 @@
 // The installer's workflow from outside: history of transfers, diff, the
 // configuration sheet and show --json, through the built tarvel.
 #include "cli/configuration_output.h"
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -862,6 +862,18 @@
         <source>Unable to read the folder %1</source>
         <translation>Složku %1 nelze přečíst</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, který knihovna objektů nepřijímá</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Název %1 není platný text; jeho písmena se mohou zobrazit špatně</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Více objektů má název %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -855,6 +855,18 @@
         <source>Unable to read the folder %1</source>
         <translation>Der Ordner %1 kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 ist ein symbolischer Link, den die Objektbibliothek nicht annimmt</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Der Name von %1 ist kein gültiger Text; seine Buchstaben werden womöglich falsch angezeigt</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Mehrere Objekte heißen %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

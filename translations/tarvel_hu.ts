@@ -848,6 +848,18 @@
         <source>Unable to read the folder %1</source>
         <translation>A mappa nem olvasható: %1</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 szimbolikus hivatkozás, amelyet az objektumtár nem fogad el</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>A(z) %1 neve nem érvényes szöveg; betűi hibásan jelenhetnek meg</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Több objektum neve %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

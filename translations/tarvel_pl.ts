@@ -862,6 +862,18 @@
         <source>Unable to read the folder %1</source>
         <translation>Nie można odczytać folderu %1</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 jest dowiązaniem symbolicznym, którego biblioteka obiektów nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Nazwa %1 nie jest poprawnym tekstem; jej litery mogą być wyświetlane błędnie</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Kilka obiektów ma nazwę %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -862,6 +862,18 @@
         <source>Unable to read the folder %1</source>
         <translation>Priečinok %1 sa nedá prečítať</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, ktorý knižnica objektov neprijíma</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Názov %1 nie je platný text; jeho písmená sa môžu zobraziť nesprávne</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Viac objektov má názov %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1,5 +1,5 @@
 // The built tarvel over a site library: tarvel sites and tarvel apply.
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,7 +2,7 @@
 // configuration sheet and show --json, through the built tarvel.
 #include "cli/configuration_output.h"
 #include "history/history_store.h"
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -6,13 +6,13 @@
 #include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/site_library.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/technician_dialog.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
 #include "ui/form/text_bytes.h"
 #include "ui/history_window.h"
 #include "ui/window/main_menu.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -29,7 +29,7 @@
 #include <fstream>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 using namespace std::chrono;
 
 namespace {
@@ -201,7 +201,7 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     });
 
     app::DemoDialer dialer;
-    RefusingLine serial;
+    FakeLine serial;
     app::RoutedLine line(serial, dialer.line());
     WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
     h.window->setHistory(&log);
@@ -211,7 +211,7 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     emit combo->activated(combo->currentIndex());
 
     // A send that does not start keeps nothing.
-    serial.refusal = "Specified device not found (ttyS0).";
+    serial.openError = "Specified device not found (ttyS0).";
     combo->setCurrentIndex(combo->findText("ttyS0"));
     emit combo->activated(combo->currentIndex());
     h.window->findChild<QPushButton*>("btnOdoslat")->click();
@@ -352,7 +352,7 @@ void HistoryTest::transfersOfASitesFormRecordTheSite() {
     saveConfiguration(withNumber("0905222222"), plain.toStdString());
 
     app::DemoDialer dialer;
-    RefusingLine serial;
+    FakeLine serial;
     app::RoutedLine line(serial, dialer.line());
     WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
     h.window->setHistory(&log);
@@ -401,7 +401,7 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
     });
     QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
     app::DemoDialer dialer;
-    RefusingLine serial;
+    FakeLine serial;
     app::RoutedLine line(serial, dialer.line());
     WindowHarness h(&line, {app::demoPortEntry()}, &settings);
     h.window->setHistory(&log);

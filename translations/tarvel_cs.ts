@@ -942,6 +942,18 @@
         <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
         <translation>Zastavte ho příkazem &apos;sudo systemctl stop ModemManager&apos;, nebo znovu nainstalujte balík tohoto programu, jehož pravidlo ModemManageru přikazuje nechat známé kabely na pokoji, a kabel znovu připojte.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, který knihovna objektů nepřijímá</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Název %1 není platný text; jeho písmena se mohou zobrazit špatně</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Více objektů má název %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -935,6 +935,18 @@
         <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
         <translation>Beenden Sie ihn mit &apos;sudo systemctl stop ModemManager&apos;, oder installieren Sie das Paket dieses Programms neu, dessen Regel ModemManager bekannte Kabel in Ruhe lassen lässt, und stecken Sie das Kabel wieder ein.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 ist ein symbolischer Link, den die Objektbibliothek nicht annimmt</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Der Name von %1 ist kein gültiger Text; seine Buchstaben werden womöglich falsch angezeigt</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Mehrere Objekte heißen %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

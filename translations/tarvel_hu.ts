@@ -928,6 +928,18 @@
         <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
         <translation>Állítsa le a &apos;sudo systemctl stop ModemManager&apos; paranccsal, vagy telepítse újra a program csomagját, amelynek szabálya utasítja a ModemManagert, hogy hagyja békén az ismert kábeleket, majd dugja vissza a kábelt.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 szimbolikus hivatkozás, amelyet az objektumtár nem fogad el</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>A(z) %1 neve nem érvényes szöveg; betűi hibásan jelenhetnek meg</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Több objektum neve %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -942,6 +942,18 @@
         <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
         <translation>Zatrzymaj go poleceniem &apos;sudo systemctl stop ModemManager&apos; albo zainstaluj ponownie pakiet tego programu, którego reguła każe ModemManagerowi zostawić znane kable w spokoju, i podłącz kabel ponownie.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 jest dowiązaniem symbolicznym, którego biblioteka obiektów nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Nazwa %1 nie jest poprawnym tekstem; jej litery mogą być wyświetlane błędnie</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Kilka obiektów ma nazwę %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

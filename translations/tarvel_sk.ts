@@ -942,6 +942,18 @@
         <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
         <translation>Zastavte ho príkazom &apos;sudo systemctl stop ModemManager&apos;, alebo znova nainštalujte balík tohto programu, ktorého pravidlo prikazuje ModemManageru nechať známe káble na pokoji, a kábel znova pripojte.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, ktorý knižnica objektov neprijíma</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Názov %1 nie je platný text; jeho písmená sa môžu zobraziť nesprávne</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Viac objektov má názov %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1,10 +1,10 @@
 // Dialer > Check the cable...: the doctor's findings for the facts the system
 // gives, the selector's port first, looked at again on request, in the
 // window's language.
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/cable_doctor_dialog.h"
 #include "ui/window/cable_commands.h"
 #include "ui/window/main_menu.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +16,7 @@
 #include <QTranslator>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 

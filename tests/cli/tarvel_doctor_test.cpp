@@ -1,6 +1,6 @@
 // The built `tarvel doctor` over recorded Linux trees: its exit status, its
 // lines and its JSON, for the whole computer and for one port.
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,14 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "files/profile_document.h"
+#include "history/history_index.h"
 #include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
+#include "platform/folder_listing.h"
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_map>
 
 namespace tarvel::history {
 namespace {
@@ -71,33 +74,116 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
 }
 
 HistoryStore::Listing HistoryStore::list() const {
+    return listing(true);
+}
+
+HistoryStore::Listing HistoryStore::scan() const {
+    return listing(false);
+}
+
+HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
     Listing listing;
-    std::vector<std::pair<SnapshotId, SnapshotInfo>> found;
-    std::error_code ec;
-    for (fs::directory_iterator entry(folder_, ec), end; !ec && entry != end; entry.increment(ec)) {
-        const fs::path& path = entry->path();
-        if (path.extension() != ".json")
-            continue; // configurations, and files a crash left half written
+    const auto entries = platform::listFolder(folder_);
+    if (!entries) {
+        std::error_code missing;
+        if (fs::exists(folder_, missing))
+            listing.warnings.push_back(Message(
+                TARVEL_MESSAGE("Unable to read the history folder %1"), {displayPath(folder_)}));
+        return listing;
+    }
+
+    // The snapshots' records and configurations as the folder has them now.
+    struct Files {
+        const platform::FolderEntry* record = nullptr;
+        const platform::FolderEntry* configuration = nullptr;
+    };
+    std::unordered_map<std::string, Files> files;
+    files.reserve(entries->size() / 2 + 1);
+    for (const platform::FolderEntry& entry : *entries) {
         // Shown, a name that is no valid text (Windows allows unpaired UTF-16
         // halves) has stand-ins, so it is no id either.
-        const std::string name = displayPath(path.stem());
-        const auto id = parseSnapshotId(name);
-        if (!id)
+        std::string name = displayPath(entry.name);
+        const bool record = name.ends_with(".json");
+        if (!record && !name.ends_with(".tvl"))
+            continue; // the index, and files a crash left half written
+        name.resize(name.size() - (record ? 5 : 4));
+        if (!parseSnapshotId(name))
             continue; // not the store's
+        Files& both = files[std::move(name)];
+        (record ? both.record : both.configuration) = &entry;
+    }
+
+    const fs::path indexFile = folder_ / kIndexFileName;
+    auto indexed =
+        useIndex ? parseIndex(readFileBytes(indexFile).value_or(std::string())) : std::nullopt;
+    std::unordered_map<std::string_view, std::size_t> known; // id: its place in the index
+    if (indexed) {
+        known.reserve(indexed->snapshots.size());
+        for (std::size_t n = 0; n < indexed->snapshots.size(); ++n)
+            known.emplace(indexed->snapshots[n].id, n);
+    }
+    const auto stampOf = [](const platform::FolderEntry* entry) {
+        return entry ? FileStamp{entry->size, entry->modified} : FileStamp{};
+    };
+    const auto regular = [](const platform::FolderEntry* entry) {
+        return entry && entry->kind == platform::FolderEntry::Kind::Regular;
+    };
+
+    // Each snapshot, taken from the index where both its files are as the
+    // index recorded them, else read (and kept in `read`).
+    struct Found {
+        SnapshotId id;
+        bool fromIndex;
+        std::size_t at; // in the index, or in `read`
+    };
+    std::vector<Found> found;
+    found.reserve(files.size());
+    HistoryIndex read;
+    for (const auto& [name, both] : files) {
+        if (!both.record)
+            continue; // a configuration whose record is missing, or not written yet
+        const SnapshotId id = *parseSnapshotId(name);
+        const auto cached = known.find(name);
+        if (cached != known.end() && regular(both.record) && regular(both.configuration) &&
+            indexed->stamps[cached->second] ==
+                IndexStamps{stampOf(both.record), stampOf(both.configuration)}) {
+            found.push_back({id, true, cached->second});
+            continue;
+        }
         try {
-            found.emplace_back(*id, info(name));
+            read.snapshots.push_back(info(name));
+            read.stamps.push_back({stampOf(both.record), stampOf(both.configuration)});
+            found.push_back({id, false, read.snapshots.size() - 1});
         } catch (const FileError& e) {
             listing.warnings.push_back(
                 Message(TARVEL_MESSAGE("%1; it is not listed"), {e.message()}));
         }
     }
-    std::error_code missing;
-    if (ec && fs::exists(folder_, missing))
-        listing.warnings.push_back(Message(TARVEL_MESSAGE("Unable to read the history folder %1"),
-                                           {displayPath(folder_)}));
-    std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [id, snapshot] : found)
-        listing.snapshots.push_back(std::move(snapshot));
+    std::ranges::sort(found, [](const Found& a, const Found& b) { return a.id > b.id; });
+    const auto snapshotOf = [&](const Found& f) -> SnapshotInfo& {
+        return f.fromIndex ? indexed->snapshots[f.at] : read.snapshots[f.at];
+    };
+
+    // Nothing read afresh and nothing gone: the index is the listing, in its order.
+    const bool same =
+        indexed && read.snapshots.empty() && found.size() == indexed->snapshots.size() &&
+        std::ranges::all_of(found,
+                            [n = std::size_t(0)](const Found& f) mutable { return f.at == n++; });
+    if (same) {
+        listing.snapshots = std::move(indexed->snapshots);
+        return listing;
+    }
+    HistoryIndex fresh;
+    fresh.snapshots.reserve(found.size());
+    fresh.stamps.reserve(found.size());
+    for (const Found& f : found) {
+        fresh.snapshots.push_back(std::move(snapshotOf(f)));
+        fresh.stamps.push_back(f.fromIndex ? indexed->stamps[f.at] : read.stamps[f.at]);
+    }
+    // A folder others only read (a share without write access) keeps its old index.
+    if (useIndex)
+        replaceFile(indexFile, indexText(fresh), std::nullopt);
+    listing.snapshots = std::move(fresh.snapshots);
     return listing;
 }
 

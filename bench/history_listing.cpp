@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -89,8 +88,8 @@ void makeHistory(const fs::path& folder, int count) {
 // Sees the first paint of the window and reports once the event loop is past it.
 class FirstFrame final : public QObject {
 public:
-    FirstFrame(std::int64_t spawnedAt, const QTableWidget* table)
-        : spawnedAt_(spawnedAt), table_(table) {}
+    FirstFrame(std::int64_t spawnedAt, const ui::HistoryWindow* window)
+        : spawnedAt_(spawnedAt), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -101,7 +100,7 @@ protected:
                 rusage usage{};
                 ::getrusage(RUSAGE_SELF, &usage);
                 std::printf("%lld %ld %d\n", static_cast<long long>(now - spawnedAt_),
-                            usage.ru_maxrss, table_->rowCount());
+                            usage.ru_maxrss, window_->rowCount());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -111,7 +110,7 @@ protected:
 
 private:
     std::int64_t spawnedAt_;
-    const QTableWidget* table_;
+    const ui::HistoryWindow* window_;
     bool seen_ = false;
 };
 
@@ -124,7 +123,7 @@ int openWindow(int argc, char* argv[], const char* folder) {
     ui::FileDialogs paths;
     ui::QtMessageBoxes boxes;
     ui::HistoryWindow window(store, paths, boxes);
-    FirstFrame first(spawnedAt, window.table());
+    FirstFrame first(spawnedAt, &window);
     app.installEventFilter(&first);
     window.show();
     return app.exec();

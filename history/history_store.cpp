@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <system_error>
-#include <unordered_map>
 
 namespace tarvel::history {
 namespace {
@@ -83,7 +82,14 @@ HistoryStore::Listing HistoryStore::scan() const {
 
 HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
     Listing listing;
-    const auto entries = platform::listFolder(folder_);
+    // The index first, and its bytes let go before the folder's names come:
+    // a listing of years holds only one of them at a time.
+    const fs::path indexFile = folder_ / kIndexFileName;
+    std::optional<HistoryIndex> indexed;
+    if (useIndex)
+        if (const auto bytes = readFileBytes(indexFile))
+            indexed = parseIndex(*bytes);
+    auto entries = platform::listFolder(folder_);
     if (!entries) {
         std::error_code missing;
         if (fs::exists(folder_, missing))
@@ -92,13 +98,15 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
         return listing;
     }
 
-    // The snapshots' records and configurations as the folder has them now.
-    struct Files {
-        const platform::FolderEntry* record = nullptr;
-        const platform::FolderEntry* configuration = nullptr;
+    // The snapshots' records and configurations as the folder has them now,
+    // newest first, a snapshot's record before its configuration.
+    struct Named {
+        SnapshotId id;
+        bool record;
+        const platform::FolderEntry* entry;
     };
-    std::unordered_map<std::string, Files> files;
-    files.reserve(entries->size() / 2 + 1);
+    std::vector<Named> named;
+    named.reserve(entries->size());
     for (const platform::FolderEntry& entry : *entries) {
         // Shown, a name that is no valid text (Windows allows unpaired UTF-16
         // halves) has stand-ins, so it is no id either.
@@ -107,20 +115,26 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
         if (!record && !name.ends_with(".tvl"))
             continue; // the index, and files a crash left half written
         name.resize(name.size() - (record ? 5 : 4));
-        if (!parseSnapshotId(name))
-            continue; // not the store's
-        Files& both = files[std::move(name)];
-        (record ? both.record : both.configuration) = &entry;
+        if (const auto id = parseSnapshotId(name))
+            named.push_back({*id, record, &entry});
     }
+    std::ranges::sort(named, [](const Named& a, const Named& b) {
+        return a.id != b.id ? a.id > b.id : a.record > b.record;
+    });
 
-    const fs::path indexFile = folder_ / kIndexFileName;
-    auto indexed =
-        useIndex ? parseIndex(readFileBytes(indexFile).value_or(std::string())) : std::nullopt;
-    std::unordered_map<std::string_view, std::size_t> known; // id: its place in the index
+    // The index is newest first as well (else it is no index of this store).
+    std::vector<SnapshotId> indexedIds;
     if (indexed) {
-        known.reserve(indexed->snapshots.size());
-        for (std::size_t n = 0; n < indexed->snapshots.size(); ++n)
-            known.emplace(indexed->snapshots[n].id, n);
+        indexedIds.reserve(indexed->snapshots.size());
+        for (const SnapshotInfo& info : indexed->snapshots) {
+            const auto id = parseSnapshotId(info.id);
+            if (!id || (!indexedIds.empty() && !(indexedIds.back() > *id))) {
+                indexed.reset();
+                indexedIds.clear();
+                break;
+            }
+            indexedIds.push_back(*id);
+        }
     }
     const auto stampOf = [](const platform::FolderEntry* entry) {
         return entry ? FileStamp{entry->size, entry->modified} : FileStamp{};
@@ -130,36 +144,42 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
     };
 
     // Each snapshot, taken from the index where both its files are as the
-    // index recorded them, else read (and kept in `read`).
+    // index recorded them, else read (and kept in `read`); newest first.
     struct Found {
-        SnapshotId id;
         bool fromIndex;
         std::size_t at; // in the index, or in `read`
     };
     std::vector<Found> found;
-    found.reserve(files.size());
+    found.reserve(named.size() / 2 + 1);
     HistoryIndex read;
-    for (const auto& [name, both] : files) {
-        if (!both.record)
+    std::size_t inIndex = 0;
+    for (std::size_t n = 0; n < named.size();) {
+        const SnapshotId id = named[n].id;
+        const platform::FolderEntry* record = nullptr;
+        const platform::FolderEntry* configuration = nullptr;
+        for (; n < named.size() && named[n].id == id; ++n)
+            (named[n].record ? record : configuration) = named[n].entry;
+        if (!record)
             continue; // a configuration whose record is missing, or not written yet
-        const SnapshotId id = *parseSnapshotId(name);
-        const auto cached = known.find(name);
-        if (cached != known.end() && regular(both.record) && regular(both.configuration) &&
-            indexed->stamps[cached->second] ==
-                IndexStamps{stampOf(both.record), stampOf(both.configuration)}) {
-            found.push_back({id, true, cached->second});
+        while (inIndex < indexedIds.size() && indexedIds[inIndex] > id)
+            ++inIndex;
+        if (inIndex < indexedIds.size() && indexedIds[inIndex] == id && regular(record) &&
+            regular(configuration) &&
+            indexed->stamps[inIndex] == IndexStamps{stampOf(record), stampOf(configuration)}) {
+            found.push_back({true, inIndex});
             continue;
         }
         try {
-            read.snapshots.push_back(info(name));
-            read.stamps.push_back({stampOf(both.record), stampOf(both.configuration)});
-            found.push_back({id, false, read.snapshots.size() - 1});
+            read.snapshots.push_back(info(id.text()));
+            read.stamps.push_back({stampOf(record), stampOf(configuration)});
+            found.push_back({false, read.snapshots.size() - 1});
         } catch (const FileError& e) {
             listing.warnings.push_back(
                 Message(TARVEL_MESSAGE("%1; it is not listed"), {e.message()}));
         }
     }
-    std::ranges::sort(found, [](const Found& a, const Found& b) { return a.id > b.id; });
+    named = {};
+    entries.reset();
     const auto snapshotOf = [&](const Found& f) -> SnapshotInfo& {
         return f.fromIndex ? indexed->snapshots[f.at] : read.snapshots[f.at];
     };

@@ -863,6 +863,18 @@
         <translation>Složku %1 nelze přečíst</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, který knihovna objektů nepřijímá</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Název %1 není platný text; jeho písmena se mohou zobrazit špatně</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Více objektů má název %1: %2</translation>
+    </message>
+    <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
         <translation>%1 není znak telefonního čísla (0-9, +, *, #): žádné čtení komunikátoru by nešlo potvrdit</translation>
     </message>
@@ -1073,10 +1085,6 @@
         <translation>Odeslat přesto, s těmito hodnotami zkrácenými nebo změněnými?</translation>
     </message>
     <message>
-        <source>Correct and send again.</source>
-        <translation>Opravte a odešlete znovu.</translation>
-    </message>
-    <message>
         <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
         <translation>Nic se neodeslalo: komunikátor by nedokázal vrátit tuto hodnotu tak, jak je.</translation>
     </message>
@@ -1087,6 +1095,10 @@
             <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit tyto %n hodnoty tak, jak jsou.</numerusform>
             <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit těchto %n hodnot tak, jak jsou.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odešlete znovu.</translation>
     </message>
 </context>
 <context>

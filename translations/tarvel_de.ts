@@ -856,6 +856,18 @@
         <translation>Der Ordner %1 kann nicht gelesen werden</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 ist ein symbolischer Link, den die Objektbibliothek nicht annimmt</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Der Name von %1 ist kein gültiger Text; seine Buchstaben werden womöglich falsch angezeigt</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Mehrere Objekte heißen %1: %2</translation>
+    </message>
+    <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
         <translation>%1 ist kein Zeichen einer Telefonnummer (0-9, +, *, #): kein Lesen des Wählgeräts ließe sich bestätigen</translation>
     </message>
@@ -1064,10 +1076,6 @@
         <translation>Trotzdem senden, mit diesen Werten gekürzt oder geändert?</translation>
     </message>
     <message>
-        <source>Correct and send again.</source>
-        <translation>Korrigieren und erneut senden.</translation>
-    </message>
-    <message>
         <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
         <translation>Nichts wurde gesendet: Das Wählgerät könnte diesen Wert nicht so zurückgeben, wie er ist.</translation>
     </message>
@@ -1077,6 +1085,10 @@
             <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diesen %n Wert nicht so zurückgeben, wie er ist.</numerusform>
             <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diese %n Werte nicht so zurückgeben, wie sie sind.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Korrigieren und erneut senden.</translation>
     </message>
 </context>
 <context>

@@ -849,6 +849,18 @@
         <translation>A mappa nem olvasható: %1</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 szimbolikus hivatkozás, amelyet az objektumtár nem fogad el</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>A(z) %1 neve nem érvényes szöveg; betűi hibásan jelenhetnek meg</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Több objektum neve %1: %2</translation>
+    </message>
+    <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
         <translation>%1 nem telefonszám-karakter (0-9, +, *, #): a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
     </message>
@@ -1055,10 +1067,6 @@
         <translation>Elküldi mégis, ezekkel az értékekkel rövidítve vagy módosítva?</translation>
     </message>
     <message>
-        <source>Correct and send again.</source>
-        <translation>Javítsa ki, és küldje el újra.</translation>
-    </message>
-    <message>
         <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
         <translation>Semmi sem lett elküldve: a kommunikátor ezt az értéket nem tudná úgy visszaadni, ahogy van.</translation>
     </message>
@@ -1067,6 +1075,10 @@
         <translation>
             <numerusform>Semmi sem lett elküldve: a kommunikátor ezt a(z) %n értéket nem tudná úgy visszaadni, ahogy van.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Javítsa ki, és küldje el újra.</translation>
     </message>
 </context>
 <context>

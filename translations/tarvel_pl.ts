@@ -863,6 +863,18 @@
         <translation>Nie można odczytać folderu %1</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 jest dowiązaniem symbolicznym, którego biblioteka obiektów nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Nazwa %1 nie jest poprawnym tekstem; jej litery mogą być wyświetlane błędnie</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Kilka obiektów ma nazwę %1: %2</translation>
+    </message>
+    <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
         <translation>%1 nie jest znakiem numeru telefonu (0-9, +, *, #): żadnego odczytu dialera nie dałoby się potwierdzić</translation>
     </message>
@@ -1073,10 +1085,6 @@
         <translation>Wysłać mimo to, z tymi wartościami obciętymi lub zmienionymi?</translation>
     </message>
     <message>
-        <source>Correct and send again.</source>
-        <translation>Popraw i wyślij ponownie.</translation>
-    </message>
-    <message>
         <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
         <translation>Nic nie wysłano: dialer nie mógłby zwrócić tej wartości w obecnej postaci.</translation>
     </message>
@@ -1087,6 +1095,10 @@
             <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
             <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Popraw i wyślij ponownie.</translation>
     </message>
 </context>
 <context>

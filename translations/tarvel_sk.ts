@@ -863,6 +863,18 @@
         <translation>Priečinok %1 sa nedá prečítať</translation>
     </message>
     <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, ktorý knižnica objektov neprijíma</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Názov %1 nie je platný text; jeho písmená sa môžu zobraziť nesprávne</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Viac objektov má názov %1: %2</translation>
+    </message>
+    <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
         <translation>%1 nie je znak telefónneho čísla (0-9, +, *, #): žiadne čítanie komunikátora by sa nedalo potvrdiť</translation>
     </message>
@@ -1073,10 +1085,6 @@
         <translation>Odoslať aj tak, s týmito hodnotami skrátenými alebo zmenenými?</translation>
     </message>
     <message>
-        <source>Correct and send again.</source>
-        <translation>Opravte a odošlite znova.</translation>
-    </message>
-    <message>
         <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
         <translation>Nič sa neodoslalo: komunikátor by nevedel vrátiť túto hodnotu tak, ako je.</translation>
     </message>
@@ -1087,6 +1095,10 @@
             <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť tieto %n hodnoty tak, ako sú.</numerusform>
             <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť týchto %n hodnôt tak, ako sú.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odošlite znova.</translation>
     </message>
 </context>
 <context>

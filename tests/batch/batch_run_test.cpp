@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace batch;
@@ -130,4 +130,4 @@ TEST(RowRecords, ProgressAndReportAreCsvWithTheirHeaders) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

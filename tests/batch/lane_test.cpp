@@ -5,7 +5,7 @@
 #include "batch/batch_run.h"
 #include "batch/lane.h"
 #include "emulator/emulator_line.h"
-#include "tests/batch/dock_line.h"
+#include "tests/support/dock_line.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -338,4 +338,4 @@ TEST(Lanes, StoppingDuringASendEndsTheRowAsPartlySentAndStopsTheLane) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

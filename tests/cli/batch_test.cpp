@@ -1,7 +1,7 @@
 // tarvel batch from outside: emulated dialers that an installer plugs in and
 // pulls out on two pseudo-terminals, driven by what the run prints. Every
 // wait is event-driven and bounded generously.
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace tarvel::ui {
@@ -175,9 +176,11 @@ void TfHlavny::placeOnScreen() {
     create();
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QSize wanted = size() + frame;
-    if (wanted.width() > screen.available.width() || wanted.height() > screen.available.height())
+    const QSize whole = size() + frame;
+    if (whole.width() > screen.available.width() || whole.height() > screen.available.height())
         setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const QSize wanted = fittedWindowSize(whole, scroll_->verticalScrollBar()->sizeHint().width(),
+                                          screen.available.size());
     const QRect placed = placeWindow(wanted, screen, remembered, look::kPosition);
     resize(placed.size() - frame);
     move(placed.topLeft());

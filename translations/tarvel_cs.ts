@@ -663,10 +663,6 @@
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Zastaveno před zpětným načtením.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Zastaveno před odesláním.</translation>
     </message>
@@ -873,6 +869,22 @@
     <message>
         <source>More than one site is named %1: %2</source>
         <translation>Více objektů má název %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Zastaveno před zpětným načtením; odesláno, nepotvrzeno.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Čeká se na připojení portu %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Zastaveno během zpětného načítání; odesláno, nepotvrzeno.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Čeká se na řádek: zbývající řádky se právě programují na jiných portech.</translation>
     </message>
     <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>

@@ -663,10 +663,6 @@
         <translation>Schreibfehler (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Vor dem Rücklesen angehalten.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Vor dem Senden angehalten.</translation>
     </message>
@@ -866,6 +862,22 @@
     <message>
         <source>More than one site is named %1: %2</source>
         <translation>Mehrere Objekte heißen %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Vor dem Rücklesen angehalten; gesendet, nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Warten, bis der Port %1 angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Während des Rücklesens angehalten; gesendet, nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Warten auf eine Zeile: Die übrigen Zeilen laufen an anderen Ports.</translation>
     </message>
     <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>

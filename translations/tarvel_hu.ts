@@ -663,10 +663,6 @@
         <translation>Írási hiba (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>A visszaolvasás előtt leállítva.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>A küldés előtt leállítva.</translation>
     </message>
@@ -859,6 +855,22 @@
     <message>
         <source>More than one site is named %1: %2</source>
         <translation>Több objektum neve %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>A visszaolvasás előtt leállítva; elküldve, nincs megerősítve.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Várakozás a(z) %1 port csatlakoztatására.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>A visszaolvasás közben leállítva; elküldve, nincs megerősítve.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Várakozás egy sorra: a hátralévő sorok más portokon vannak folyamatban.</translation>
     </message>
     <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>

@@ -663,10 +663,6 @@
         <translation>Błąd zapisu (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Zatrzymano przed odczytem kontrolnym.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Zatrzymano przed wysłaniem.</translation>
     </message>
@@ -873,6 +869,22 @@
     <message>
         <source>More than one site is named %1: %2</source>
         <translation>Kilka obiektów ma nazwę %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Zatrzymano przed odczytem kontrolnym; wysłane, niepotwierdzone.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Oczekiwanie na podłączenie portu %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Zatrzymano podczas odczytu kontrolnego; wysłane, niepotwierdzone.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Oczekiwanie na wiersz: pozostałe wiersze są w toku na innych portach.</translation>
     </message>
     <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>

@@ -663,10 +663,6 @@
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Zastavené pred spätným načítaním.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Zastavené pred odoslaním.</translation>
     </message>
@@ -873,6 +869,22 @@
     <message>
         <source>More than one site is named %1: %2</source>
         <translation>Viac objektov má názov %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Zastavené pred spätným načítaním; odoslané, nepotvrdené.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Čaká sa na pripojenie portu %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Zastavené počas spätného načítania; odoslané, nepotvrdené.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Čaká sa na riadok: zvyšné riadky sa práve programujú na iných portoch.</translation>
     </message>
     <message>
         <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>

@@ -57,6 +57,15 @@ public:
     // cancels or the save fails, true when the form may be replaced.
     bool maySetFormAside();
 
+    // How many fields of the form a read left not confirmed: the title says
+    // so, and Save asks first.
+    void countNotConfirmed(std::function<std::size_t()> count) {
+        notConfirmed_ = std::move(count);
+        showTitle();
+    }
+    // The title and the modified marker, as the form and its marks stand.
+    void showTitle();
+
     // Runs before Save writes to the form's own file; false stops the save.
     void setSaveCheck(std::function<bool(const QString& path)> check) {
         saveCheck_ = std::move(check);
@@ -74,7 +83,6 @@ signals:
     void saved(const QString& path);
 
 private:
-    void showDocument();
     void showUndoSteps();
     void fillRecentMenu();
     // Saves to the form's file, or to one the user chooses; false when
@@ -90,6 +98,7 @@ private:
     std::unique_ptr<RecentFiles> recent_;
     std::function<bool(const QString&)> saveCheck_;
     std::function<void(ProfileDocument&)> saveStamp_;
+    std::function<std::size_t()> notConfirmed_;
 };
 
 } // namespace tarvel::ui

@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
 #include "platform/file_system.h"
 #include "sites/site_file.h"
 #include "text/names.h"
@@ -187,7 +188,7 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
             listing.warnings.push_back(Message(
                 TARVEL_MESSAGE("The name of %1 is not valid text; its letters may show wrong"),
                 {text::validUtf8(displayPath(file))}));
-        SiteEntry site{file, readSiteInfo(document, legacy_)};
+        SiteEntry site{file, readSiteInfo(document, legacy_), versionOf(bytes)};
         if (site.info.name.empty())
             site.info.name = stemName(file);
         listing.sites.push_back(std::move(site));
@@ -291,20 +292,28 @@ fs::path SiteLibrary::create(const Configuration& config, const SiteInfo& info) 
     throwUnableToWrite(folder_);
 }
 
-fs::path SiteLibrary::moveInto(const fs::path& from, const fs::path& folder,
-                               const std::string& name) {
+fs::path SiteLibrary::moveInto(const fs::path& from, const FileVersion& expected,
+                               const fs::path& folder, const std::string& name) {
     makeFolder(folder);
     for (int attempt = 0; attempt < kMostCopies; ++attempt) {
         // The empty file reserves the name; the rename then replaces only it.
         const fs::path to = freePath(folder, name);
         if (!createNewFile(to))
             continue;
-        if (platform::renameOver(from, to))
-            return to;
-        platform::removeFile(to);
-        throwUnableToWrite(to);
+        try {
+            moveIfUnchanged(from, expected, to);
+        } catch (const FileError&) {
+            platform::removeFile(to);
+            throw;
+        }
+        return to;
     }
     throwUnableToWrite(folder);
+}
+
+int SiteLibrary::removeLeftovers() const {
+    return removeLeftoverTemporaries(folder_) + removeLeftoverTemporaries(templatesFolder()) +
+           removeLeftoverTemporaries(deletedFolder());
 }
 
 fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
@@ -321,11 +330,12 @@ fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
         // names, unless a file of exactly that name is another one.
         const fs::path to = site.parent_path() / utf8Path(stem + ".tvl");
         std::error_code ec;
-        if ((!fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(site, to, ec)) &&
-            platform::renameOver(site, to))
+        if (!fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(site, to, ec)) {
+            moveIfUnchanged(site, file.version(), to);
             return to;
+        }
     }
-    return moveInto(site, site.parent_path(), name);
+    return moveInto(site, file.version(), site.parent_path(), name);
 }
 
 fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
@@ -352,12 +362,19 @@ fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
     throwUnableToWrite(folder_);
 }
 
-fs::path SiteLibrary::remove(const fs::path& site) {
-    return moveInto(site, deletedFolder(), stemName(site));
+fs::path SiteLibrary::remove(const fs::path& site, std::optional<FileVersion> expected) {
+    if (!expected)
+        expected = readVersioned(site).version;
+    if (!expected->exists)
+        throw FileError(unableToOpen(site));
+    return moveInto(site, *expected, deletedFolder(), stemName(site));
 }
 
 fs::path SiteLibrary::restore(const fs::path& deleted) {
-    return moveInto(deleted, folder_, stemName(deleted));
+    const FileVersion now = readVersioned(deleted).version;
+    if (!now.exists)
+        throw FileError(unableToOpen(deleted));
+    return moveInto(deleted, now, folder_, stemName(deleted));
 }
 
 std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings) const {

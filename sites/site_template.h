@@ -66,7 +66,8 @@ void recordTemplate(const Template& applied, SiteInfo& info);
 // other entry, section and byte is kept; a file with a [Site] section records
 // the template's name and digest there (its other texts read in `legacy` when
 // an earlier version wrote them). With `dryRun` nothing is written. Returns
-// the changes. Throws FileError.
+// the changes. Throws FileChanged (versioned_file.h) when `file` is `output`
+// and another program changed it since it was read here; FileError.
 std::vector<FieldDifference> applyTemplateToFile(const Template& applied,
                                                  const std::filesystem::path& file,
                                                  const std::filesystem::path& output, bool dryRun,

@@ -874,6 +874,14 @@
         <source>More than one site is named %1: %2</source>
         <translation>Více objektů má název %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 mezitím změnil jiný program; nic se do něj nezapsalo</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, přes který se nezapisuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

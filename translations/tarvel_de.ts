@@ -867,6 +867,14 @@
         <source>More than one site is named %1: %2</source>
         <translation>Mehrere Objekte heißen %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; nichts wurde hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 ist ein symbolischer Link, durch den nicht geschrieben wird</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

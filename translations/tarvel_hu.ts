@@ -860,6 +860,14 @@
         <source>More than one site is named %1: %2</source>
         <translation>Több objektum neve %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>A(z) %1 fájlt időközben egy másik program módosította; semmi sem íródott bele</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 szimbolikus hivatkozás, amelyen keresztül nem történik írás</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -874,6 +874,14 @@
         <source>More than one site is named %1: %2</source>
         <translation>Kilka obiektów ma nazwę %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 został w międzyczasie zmieniony przez inny program; nic do niego nie zapisano</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 jest dowiązaniem symbolicznym, przez które nic nie jest zapisywane</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -874,6 +874,14 @@
         <source>More than one site is named %1: %2</source>
         <translation>Viac objektov má názov %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 medzitým zmenil iný program; nič sa doň nezapísalo</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, cez ktorý sa nezapisuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

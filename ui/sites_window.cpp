@@ -342,7 +342,8 @@ void SitesWindow::deleteOrRestoreChosen() {
                                "from where it can be restored.")
                                 .arg(QString::fromStdString(entry->info.name))))
             return site;
-        library_.remove(site);
+        // The site as listed: one changed since is left for a second look.
+        library_.remove(site, entry->version);
         return std::nullopt;
     });
 }

@@ -83,6 +83,18 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
             window_->refresh(); // the site's template state, say
     });
     document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    // The check again under the file's lock: a change in the moment between
+    // the question and the save is not overwritten either.
+    document_.setSaveGuard([this](const QString& path, const std::optional<std::string>& before) {
+        const auto known = seen_.find(path);
+        const bool chosen = overwriteChosen_ == path;
+        overwriteChosen_.clear();
+        if (known != seen_.end() && before != known->second && !chosen)
+            throw sites::SiteChanged(
+                Message(TARVEL_MESSAGE("%1 was changed by another program since it was read; "
+                                       "nothing was written to it"),
+                        {displayPath(toPath(path))}));
+    });
     // An earlier version's [Site] texts are in the code page of texts.
     connect(&TextCodePage::instance(), &TextCodePage::changed, this, [this](text::CodePage page) {
         library_.setLegacyCodePage(page);
@@ -121,8 +133,10 @@ bool SiteCommands::mayOverwrite(const QString& path) {
             &context_.window, applicationTitle(),
             tr("%1 was changed by another program since it was opened here.\n\nOverwrite it with "
                "the form? No leaves it and compares the form with it.")
-                .arg(name)))
+                .arg(name))) {
+        overwriteChosen_ = path;
         return true;
+    }
     context_.guarded([&] {
         Configuration theirs;
         openConfiguration(theirs, toPath(path));

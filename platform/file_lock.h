@@ -1,11 +1,15 @@
 #pragma once
 // An exclusive lock on one file, between the programs of this computer that
-// take it (POSIX flock; Windows LockFileEx on a byte far past any content,
-// which leaves reading the file free). The lock is on the file the path names
-// when it is taken: a file renamed over it meanwhile is locked afresh, so two
-// holders never see two different files under one name. A process that dies
-// lets go of its locks. Assumes the file system keeps locks between programs:
-// local disks do; a shared folder may keep them only on one computer.
+// take it; reading the file stays free. On POSIX systems it is flock on the
+// file the path names when it is taken: a file renamed over it meanwhile is
+// locked afresh, so two holders never see two different files under one
+// name. On Windows it is a named mutex of the file's full path, as Windows
+// cannot always replace a file that is held open. A process that dies lets go
+// of its locks. Assumes every writer names the file by one path (a link or a
+// second drive letter for the same folder would be a second lock on
+// Windows), and that the file system keeps locks between programs: local
+// disks do; a shared folder keeps them only among the programs of one
+// computer.
 
 #include <cstdint>
 #include <filesystem>

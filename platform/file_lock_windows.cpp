@@ -1,41 +1,54 @@
+// On Windows the lock is a named mutex of the file's full path, not a lock
+// on the file: a file held open cannot be replaced on every system (Windows
+// before 10 1809, Wine, some shares), and the replacement is the point.
 #include "platform/file_lock.h"
 #include "platform/system_path_windows.h"
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cwctype>
+#include <string>
+
 namespace tarvel::platform {
 
 namespace {
-
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-// The locked byte: far past any content, so that reading is never refused.
-constexpr DWORD kLockOffsetHigh = 0x40000000;
 
 HANDLE handleOf(std::intptr_t value) {
     return reinterpret_cast<HANDLE>(value);
 }
 
-struct Identity {
-    DWORD volume = 0;
-    DWORD high = 0;
-    DWORD low = 0;
-    bool directory = false;
-    bool link = false;
-};
-
-bool identityOf(HANDLE file, Identity& out) {
-    BY_HANDLE_FILE_INFORMATION facts{};
-    if (!::GetFileInformationByHandle(file, &facts))
-        return false;
-    out = {facts.dwVolumeSerialNumber, facts.nFileIndexHigh, facts.nFileIndexLow,
-           (facts.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
-           (facts.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0};
-    return true;
+// Whether the path names a regular file (no folder, no link): Missing,
+// Failed, or Locked for yes.
+FileLock::Outcome kindOf(const std::filesystem::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(systemPath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                   ? FileLock::Outcome::Missing
+                   : FileLock::Outcome::Failed;
+    }
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+        return FileLock::Outcome::Failed;
+    return FileLock::Outcome::Locked;
 }
 
-HANDLE openNamed(const std::filesystem::path& path, DWORD access) {
-    return ::CreateFileW(systemPath(path).c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
-                         FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+// "tarvel-file-<16 hex digits>" of the full path in lower case, as Windows
+// compares names.
+std::wstring mutexName(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::wstring full = std::filesystem::absolute(path, ec).lexically_normal().native();
+    if (ec)
+        full = path.native();
+    std::uint64_t hash = 14695981039346656037ull;
+    for (wchar_t c : full) {
+        c = c == L'/' ? L'\\' : static_cast<wchar_t>(std::towlower(c));
+        hash ^= static_cast<std::uint16_t>(c);
+        hash *= 1099511628211ull;
+    }
+    wchar_t name[64];
+    std::swprintf(name, 64, L"tarvel-file-%016llx", static_cast<unsigned long long>(hash));
+    return name;
 }
 
 } // namespace
@@ -49,50 +62,37 @@ bool FileLock::held() const {
 }
 
 void FileLock::release() {
-    if (handle_ != -1)
-        ::CloseHandle(handleOf(handle_)); // closing lets go of the lock
+    if (handle_ != -1) {
+        ::ReleaseMutex(handleOf(handle_));
+        ::CloseHandle(handleOf(handle_));
+    }
     handle_ = -1;
 }
 
 FileLock::Outcome FileLock::lock(const std::filesystem::path& path) {
     release();
-    for (;;) {
-        const HANDLE file = openNamed(path, GENERIC_READ);
-        if (file == INVALID_HANDLE_VALUE) {
-            const DWORD error = ::GetLastError();
-            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Outcome::Missing
-                                                                                  : Outcome::Failed;
-        }
-        Identity held;
-        if (!identityOf(file, held) || held.directory || held.link) {
-            ::CloseHandle(file);
-            return Outcome::Failed;
-        }
-        OVERLAPPED at{};
-        at.OffsetHigh = kLockOffsetHigh;
-        if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at)) {
-            ::CloseHandle(file);
-            return Outcome::Failed;
-        }
-        // The holder before may have renamed a new file over this one.
-        const HANDLE now = openNamed(path, 0);
-        if (now == INVALID_HANDLE_VALUE) {
-            const DWORD error = ::GetLastError();
-            ::CloseHandle(file);
-            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-                return Outcome::Missing;
-            return Outcome::Failed;
-        }
-        Identity named;
-        const bool same = identityOf(now, named) && named.volume == held.volume &&
-                          named.high == held.high && named.low == held.low;
-        ::CloseHandle(now);
-        if (same) {
-            handle_ = reinterpret_cast<std::intptr_t>(file);
-            return Outcome::Locked;
-        }
-        ::CloseHandle(file);
+    if (const Outcome kind = kindOf(path); kind != Outcome::Locked)
+        return kind;
+    const std::wstring name = mutexName(path);
+    // Every session's programs share the global one; the session's own
+    // serves where the global namespace is closed.
+    HANDLE mutex = ::CreateMutexW(nullptr, FALSE, (L"Global\\" + name).c_str());
+    if (mutex == nullptr)
+        mutex = ::CreateMutexW(nullptr, FALSE, (L"Local\\" + name).c_str());
+    if (mutex == nullptr)
+        return Outcome::Failed;
+    // Abandoned: its holder died, and the lock is ours.
+    const DWORD waited = ::WaitForSingleObject(mutex, INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        ::CloseHandle(mutex);
+        return Outcome::Failed;
     }
+    handle_ = reinterpret_cast<std::intptr_t>(mutex);
+    // The holder before may have moved the file away.
+    const Outcome now = kindOf(path);
+    if (now != Outcome::Locked)
+        release();
+    return now;
 }
 
 } // namespace tarvel::platform

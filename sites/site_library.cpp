@@ -188,7 +188,8 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
             listing.warnings.push_back(Message(
                 TARVEL_MESSAGE("The name of %1 is not valid text; its letters may show wrong"),
                 {text::validUtf8(displayPath(file))}));
-        SiteEntry site{file, readSiteInfo(document, legacy_), versionOf(bytes)};
+        SiteEntry site{file, readSiteInfo(document, legacy_), versionOf(bytes), {}};
+        readConfiguration(document, site.configuration);
         if (site.info.name.empty())
             site.info.name = stemName(file);
         listing.sites.push_back(std::move(site));
@@ -245,7 +246,7 @@ std::vector<SiteEntry> SiteLibrary::sitesNamed(std::string_view name) const {
     if (isTvl(given) && fs::is_regular_file(given, ec)) {
         try {
             const SiteFile file = SiteFile::open(given, legacy_);
-            SiteEntry site{given, file.info()};
+            SiteEntry site{given, file.info(), file.version(), file.configuration()};
             if (site.info.name.empty())
                 site.info.name = stemName(given);
             found.push_back(std::move(site));
@@ -384,8 +385,8 @@ std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings
     for (const fs::path& file : tvlFiles(templatesFolder(), said)) {
         try {
             const Template loaded = loadTemplate(file, legacy_);
-            found.push_back(
-                {file, loaded.name.empty() ? stemName(file) : loaded.name, loaded.digest()});
+            found.push_back({file, loaded.name.empty() ? stemName(file) : loaded.name,
+                             loaded.digest(), loaded});
         } catch (const FileError& e) {
             said.push_back(e.message());
         }
@@ -436,6 +437,39 @@ std::optional<bool> SiteLibrary::templateCurrent(const SiteInfo& info,
         if (text::nameKey(entry.name) == wanted)
             return entry.digest == info.templateDigest;
     return false;
+}
+
+} // namespace tarvel::sites
+
+namespace tarvel::sites {
+
+std::string_view templateStateName(TemplateState state) {
+    switch (state) {
+    case TemplateState::Current:
+        return "current";
+    case TemplateState::TemplateChanged:
+        return "templateChanged";
+    case TemplateState::SiteDiffers:
+        return "siteDiffers";
+    case TemplateState::NotInLibrary:
+        return "notInLibrary";
+    }
+    return "notInLibrary";
+}
+
+std::optional<TemplateState> SiteLibrary::templateState(const SiteEntry& site,
+                                                        const std::vector<TemplateEntry>& known) {
+    if (site.info.templateName.empty())
+        return std::nullopt;
+    const std::string wanted = text::nameKey(site.info.templateName);
+    const auto entry = std::ranges::find_if(
+        known, [&](const TemplateEntry& e) { return text::nameKey(e.name) == wanted; });
+    if (entry == known.end())
+        return TemplateState::NotInLibrary;
+    if (entry->digest != site.info.templateDigest)
+        return TemplateState::TemplateChanged;
+    return templateChanges(entry->loaded, site.configuration).empty() ? TemplateState::Current
+                                                                      : TemplateState::SiteDiffers;
 }
 
 } // namespace tarvel::sites

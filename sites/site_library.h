@@ -27,13 +27,26 @@ struct SiteEntry {
     std::filesystem::path file;
     SiteInfo info;       // a file without a [Site] name is named by its file's stem
     FileVersion version; // of the bytes listed
+    Configuration configuration;
 };
 
 struct TemplateEntry {
     std::filesystem::path file;
     std::string name;
     std::string digest;
+    Template loaded;
 };
+
+// How a site stands with the template it records.
+enum class TemplateState {
+    Current,         // the library's template is as applied, and the site holds its values
+    TemplateChanged, // the library's template changed since it was applied
+    SiteDiffers,     // a field the template sets holds another value (a row left out, an edit)
+    NotInLibrary,    // no template of that name in the library
+};
+
+// "current", "templateChanged", "siteDiffers", "notInLibrary".
+std::string_view templateStateName(TemplateState state);
 
 class SiteLibrary {
 public:
@@ -99,11 +112,15 @@ public:
     // name. Returns its path. Throws FileError.
     std::filesystem::path saveTemplate(const Template& made);
 
-    // Whether the site is in line with its template: nothing without one,
+    // Whether the site's template is as it was applied: nothing without one,
     // true when the library's template of that name has the digest the site
     // recorded, false when it changed or is gone.
     std::optional<bool> templateCurrent(const SiteInfo& info,
                                         const std::vector<TemplateEntry>& known) const;
+    // How the site stands with its template (nothing without one), by its
+    // record and, when the template is as applied, by its set fields.
+    static std::optional<TemplateState> templateState(const SiteEntry& site,
+                                                      const std::vector<TemplateEntry>& known);
 
 private:
     Listing listIn(const std::filesystem::path& folder) const;

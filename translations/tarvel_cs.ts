@@ -1163,7 +1163,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablona %1 změní tato pole (%2).</translation>
+        <translation>Šablona %1 změní tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablona %1 změní tato pole objektu %3 (%2).</translation>
+        <translation>Šablona %1 změní v objektu %3 tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -2045,8 +2045,32 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>Jen objekty se &amp;změněnou šablonou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
+        <source>site differs</source>
+        <translation>objekt se liší</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablona není v knihovně</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty své šablony, jak je v knihovně</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablona se změnila od chvíle, kdy byla na objekt použita</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, které šablona nastavuje, má v objektu jinou hodnotu (řádek vynechaný při použití šablony nebo pozdější změna)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knihovna nemá šablonu tohoto názvu (byla použita ze souboru nebo mezitím odstraněna)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, jejichž šablona se změnila od chvíle, kdy byla na ně použita, nebo v nichž má pole nastavované šablonou jinou hodnotu</translation>
     </message>
 </context>
 <context>

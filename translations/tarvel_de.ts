@@ -2034,8 +2034,32 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Nur Objekte mit geänderter &amp;Vorlage</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
+        <source>site differs</source>
+        <translation>Objekt weicht ab</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>Vorlage nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Das Objekt hat die Werte seiner Vorlage, wie sie in der Bibliothek ist</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Die Vorlage wurde geändert, seit sie auf das Objekt angewendet wurde</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Ein Feld, das die Vorlage setzt, hat im Objekt einen anderen Wert (eine beim Anwenden ausgelassene Zeile oder eine spätere Änderung)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Die Bibliothek hat keine Vorlage dieses Namens (sie wurde aus einer Datei angewendet oder inzwischen entfernt)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Die Objekte, deren Vorlage geändert wurde, seit sie auf sie angewendet wurde, oder in denen ein von der Vorlage gesetztes Feld einen anderen Wert hat</translation>
     </message>
 </context>
 <context>

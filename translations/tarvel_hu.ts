@@ -2023,8 +2023,32 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>Csak a megváltozott sa&amp;blonú objektumok</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
+        <source>site differs</source>
+        <translation>az objektum eltér</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>a sablon nincs a tárban</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Az objektum a sablonja értékeit tartalmazza, ahogy az a tárban van</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>A sablon megváltozott, mióta az objektumra alkalmazták</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>A sablon által beállított egyik mező más értéket tartalmaz az objektumban (alkalmazáskor kihagyott sor vagy későbbi módosítás)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>A tárban nincs ilyen nevű sablon (fájlból alkalmazták, vagy azóta eltávolították)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk, vagy amelyekben a sablon által beállított mező más értéket tartalmaz</translation>
     </message>
 </context>
 <context>

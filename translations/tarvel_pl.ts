@@ -1163,7 +1163,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Szablon %1 zmienia te pola (%2).</translation>
+        <translation>Szablon %1 zmienia te pola (razem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Szablon %1 zmienia te pola obiektu %3 (%2).</translation>
+        <translation>Szablon %1 zmienia w obiekcie %3 te pola (razem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -2045,8 +2045,32 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>Tylko obiekty ze z&amp;mienionym szablonem</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Obiekty, których szablon zmienił się od zastosowania go do nich</translation>
+        <source>site differs</source>
+        <translation>obiekt się różni</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>szablonu nie ma w bibliotece</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Obiekt ma wartości swojego szablonu, takiego jak w bibliotece</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Szablon zmienił się, odkąd został zastosowany do obiektu</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole ustawiane przez szablon ma w obiekcie inną wartość (wiersz pominięty przy stosowaniu szablonu lub późniejsza zmiana)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Biblioteka nie ma szablonu o tej nazwie (został zastosowany z pliku lub w międzyczasie usunięty)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Obiekty, których szablon zmienił się, odkąd został do nich zastosowany, lub w których pole ustawiane przez szablon ma inną wartość</translation>
     </message>
 </context>
 <context>

@@ -1163,7 +1163,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablóna %1 zmení tieto polia (%2).</translation>
+        <translation>Šablóna %1 zmení tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablóna %1 zmení tieto polia objektu %3 (%2).</translation>
+        <translation>Šablóna %1 zmení v objekte %3 tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -2045,8 +2045,32 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>Len objekty so &amp;zmenenou šablónou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
+        <source>site differs</source>
+        <translation>objekt sa líši</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablóna nie je v knižnici</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty svojej šablóny, ako je v knižnici</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablóna sa zmenila, odkedy bola na objekt použitá</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, ktoré šablóna nastavuje, má v objekte inú hodnotu (riadok vynechaný pri použití šablóny alebo neskoršia zmena)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knižnica nemá šablónu s týmto názvom (bola použitá zo súboru alebo medzitým odstránená)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, ktorých šablóna sa zmenila, odkedy bola na ne použitá, alebo v ktorých má pole nastavované šablónou inú hodnotu</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/sites_window.h"
 
 #include "files/configuration_file.h"
+#include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/form/form_texts.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -60,6 +62,39 @@ bool askQuestion(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QString(), question) == QMessageBox::Yes;
 }
 
+QString stateText(const std::optional<sites::TemplateState>& state) {
+    if (!state)
+        return {};
+    switch (*state) {
+    case sites::TemplateState::Current:
+        return SitesWindow::tr("yes");
+    case sites::TemplateState::TemplateChanged:
+        return SitesWindow::tr("template changed");
+    case sites::TemplateState::SiteDiffers:
+        return SitesWindow::tr("site differs");
+    case sites::TemplateState::NotInLibrary:
+        return SitesWindow::tr("template not in the library");
+    }
+    return {};
+}
+
+QString stateHint(sites::TemplateState state) {
+    switch (state) {
+    case sites::TemplateState::Current:
+        return SitesWindow::tr(
+            "The site holds the values of its template, as it is in the library");
+    case sites::TemplateState::TemplateChanged:
+        return SitesWindow::tr("The template was changed since it was applied to the site");
+    case sites::TemplateState::SiteDiffers:
+        return SitesWindow::tr("A field the template sets holds another value in the site (a row "
+                               "left out when it was applied, or a later change)");
+    case sites::TemplateState::NotInLibrary:
+        return SitesWindow::tr("The library holds no template of that name (it was applied from a "
+                               "file, or removed since)");
+    }
+    return {};
+}
+
 } // namespace
 
 SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStore* history,
@@ -68,7 +103,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
       askName_(askNameInDialog), confirm_(askQuestion), search_(new QLineEdit(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
-      table_(new QTableWidget(this)) {
+      sortLanguage_(sites::preferredLanguage()), table_(new QTableWidget(this)) {
     setObjectName("sitesWindow");
     setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
     resize(900, 460);
@@ -82,8 +117,8 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     deleted_->setObjectName("sitesShowDeleted");
     connect(deleted_, &QCheckBox::toggled, this, &SitesWindow::refresh);
     onlyChanged_->setObjectName("sitesOnlyChanged");
-    onlyChanged_->setToolTip(
-        tr("The sites whose template was changed since it was applied to them"));
+    onlyChanged_->setToolTip(tr("The sites whose template was changed since it was applied to "
+                                "them, or where a field the template sets holds another value"));
     connect(onlyChanged_, &QCheckBox::toggled, this, &SitesWindow::applySearch);
 
     table_->setObjectName("sitesList");
@@ -156,36 +191,70 @@ void SitesWindow::showOnlyChangedTemplates(bool only) {
     onlyChanged_->setChecked(only);
 }
 
+void SitesWindow::setSortLanguage(const QLocale& language) {
+    sortLanguage_ = language;
+    refresh();
+}
+
 void SitesWindow::showEvent(QShowEvent* event) {
     refresh();
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
     QWidget::showEvent(event);
+}
+
+void SitesWindow::placeOnScreen() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The frame is not known before the first showing; a title bar's height
+    // and a border are kept free for it.
+    constexpr int kFrameHeight = 40;
+    constexpr int kFrameWidth = 16;
+    const QSize fits(std::min(width(), room.width() - kFrameWidth),
+                     std::min(height(), room.height() - kFrameHeight));
+    resize(fits);
+    QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
+                                     QPoint(fits.width() / 2, fits.height() / 2)
+                               : pos();
+    at.setX(std::clamp(at.x(), room.left(), room.right() - fits.width() - kFrameWidth + 1));
+    at.setY(std::clamp(at.y(), room.top(), room.bottom() - fits.height() - kFrameHeight + 1));
+    move(at);
+}
+
+bool SitesWindow::updatable(int row) const {
+    const auto& state = states_[static_cast<std::size_t>(row)];
+    return state == sites::TemplateState::TemplateChanged ||
+           state == sites::TemplateState::SiteDiffers;
 }
 
 void SitesWindow::refresh() {
     const auto kept = chosenFiles();
     const bool deleted = deleted_->isChecked();
-    const auto listing = deleted ? library_.listDeleted() : library_.list();
+    auto listing = deleted ? library_.listDeleted() : library_.list();
+    sites::sortForPeople(listing.sites, sortLanguage_);
     const auto templates = library_.templates();
     std::map<QString, history::SnapshotInfo> last;
     if (history_)
         last = sites::lastTransfers(history_->list().snapshots);
     listed_ = listing.sites;
-    current_.clear();
+    states_.clear();
     table_->clearContents();
     table_->setRowCount(static_cast<int>(listed_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const sites::SiteEntry& site = listed_[static_cast<std::size_t>(row)];
-        const std::optional<bool> current = library_.templateCurrent(site.info, templates);
-        current_.push_back(current);
+        const auto state = sites::SiteLibrary::templateState(site, templates);
+        states_.push_back(state);
         const auto transfer = last.find(sites::comparablePath(site.file));
         const QString cells[ColumnCount] = {
             QString::fromStdString(site.info.name),
             QString::fromStdString(site.info.customer),
             QString::fromStdString(site.info.address),
             QString::fromStdString(site.info.templateName),
-            !current   ? QString()
-            : *current ? tr("yes")
-                       : tr("template changed"),
+            stateText(state),
             transfer == last.end() ? QString() : lastTransferText(transfer->second)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -195,8 +264,10 @@ void SitesWindow::refresh() {
         table_->item(row, Name)->setToolTip(shownPath(site.file));
         if (!site.info.notes.empty())
             table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
-        if (current && !*current)
+        if (state && *state != sites::TemplateState::Current)
             table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
+        if (state)
+            table_->item(row, InLine)->setToolTip(stateHint(*state));
     }
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
@@ -218,7 +289,7 @@ void SitesWindow::applySearch() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const auto at = static_cast<std::size_t>(row);
         const fs::path& file = listed_[at].file;
-        const bool shown = (!onlyChanged || current_[at] == false) &&
+        const bool shown = (!onlyChanged || updatable(row)) &&
                            std::ranges::any_of(found, [&](const sites::SiteEntry& site) {
                                return site.file == file;
                            });
@@ -273,8 +344,7 @@ void SitesWindow::updateButtons() {
     const auto site = chosen();
     const bool deleted = deleted_->isChecked();
     const auto rows = chosenRows();
-    const bool anyChanged = std::ranges::any_of(
-        rows, [&](int row) { return current_[static_cast<std::size_t>(row)] == false; });
+    const bool anyChanged = std::ranges::any_of(rows, [&](int row) { return updatable(row); });
     for (QPushButton* b : buttons_) {
         const QString name = b->objectName();
         if (name == QLatin1String("sitesNew"))
@@ -349,10 +419,11 @@ void SitesWindow::deleteOrRestoreChosen() {
 }
 
 void SitesWindow::updateChosenFromTemplate() {
-    // Only the chosen sites whose template changed; the others are in line.
+    // Only the chosen sites an update changes; the others are in line, or
+    // their template is not in the library.
     QStringList paths;
     for (const int row : chosenRows())
-        if (current_[static_cast<std::size_t>(row)] == false)
+        if (updatable(row))
             paths << shownPath(listed_[static_cast<std::size_t>(row)].file);
     if (!paths.isEmpty() && !deleted_->isChecked())
         emit templateUpdateRequested(paths);

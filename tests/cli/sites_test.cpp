@@ -217,6 +217,7 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"file", file("farm.tvl")},
                                                {"template", "Company"},
                                                {"templateCurrent", false},
+                                               {"templateState", "templateChanged"},
                                                {"lastTransfer", QJsonValue()}}));
     EXPECT_EQ(list[1].toObject(), (QJsonObject{{"name", "plain"},
                                                {"customer", ""},
@@ -224,6 +225,7 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"file", file("plain.tvl")},
                                                {"template", QJsonValue()},
                                                {"templateCurrent", QJsonValue()},
+                                               {"templateState", QJsonValue()},
                                                {"lastTransfer", QJsonValue()}}));
     EXPECT_EQ(list[2].toObject(),
               (QJsonObject{{"name", "Shop"},
@@ -232,6 +234,7 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                            {"file", file("shop.tvl")},
                            {"template", "Company"},
                            {"templateCurrent", true},
+                           {"templateState", "current"},
                            {"lastTransfer", QJsonObject{{"id", "20261220T120130Z"},
                                                         {"direction", "sent"},
                                                         {"time", "2026-12-20T12:01:30Z"},
@@ -241,13 +244,13 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     // UTF-8 as every listing prints, the earlier version's windows-1252 name included.
     EXPECT_EQ(plain.out, "Farm \xC3\xA1\t\t\t" + file("farm.tvl").toStdString() +
-                             "\tCompany\tfalse\t\n"
+                             "\tCompany\tfalse\t\ttemplateChanged\n"
                              "plain\t\t\t" +
                              file("plain.tvl").toStdString() +
-                             "\t\t\t\n"
+                             "\t\t\t\t\n"
                              "Shop\tJana\tMain 1\t" +
                              file("shop.tvl").toStdString() +
-                             "\tCompany\ttrue\t20261220T120130Z\n");
+                             "\tCompany\ttrue\t20261220T120130Z\tcurrent\n");
 }
 
 TEST_F(SitesTest, SitesOfAnEmptyOrMissingLibraryListNothing) {

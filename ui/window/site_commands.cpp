@@ -18,6 +18,7 @@
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/window_language.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -95,6 +96,7 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
                                        "nothing was written to it"),
                         {displayPath(toPath(path))}));
     });
+    library_.removeLeftovers();
     // An earlier version's [Site] texts are in the code page of texts.
     connect(&TextCodePage::instance(), &TextCodePage::changed, this, [this](text::CodePage page) {
         library_.setLegacyCodePage(page);
@@ -107,6 +109,7 @@ SiteCommands::~SiteCommands() = default;
 
 void SiteCommands::setLibraryFolder(fs::path folder) {
     library_ = sites::SiteLibrary(std::move(folder), TextCodePage::instance().page());
+    library_.removeLeftovers();
     if (window_)
         window_->refresh();
 }
@@ -173,6 +176,7 @@ void SiteCommands::recordInForm(const sites::Template& applied) {
 void SiteCommands::showSites() {
     if (!window_) {
         window_ = new SitesWindow(library_, history_, context_.parts.boxes, &context_.window);
+        window_->setSortLanguage(QLocale(installedLanguage()));
         connect(window_, &SitesWindow::openRequested, this,
                 [this](const QString& path) { document_.openFile(path); });
         connect(window_, &SitesWindow::newSiteRequested, this, &SiteCommands::newSiteFromForm);

@@ -12,5 +12,6 @@ int mainWindow(const QStringList& out);
 int historyWindow(const QStringList& out);
 int batchWindow(const QStringList& out);
 int sitesWindow(const QStringList& out);
+int supportDialogs(const QStringList& out);
 
 } // namespace tarvel::screenshot

@@ -56,6 +56,7 @@ public:
     }
     DialerEmulator* dialer() const { return dialer_; }
     void setAdapter(bool present) { adapter_ = present; }
+    bool hasAdapter() const { return adapter_; }
     int writes() const { return writes_; }
 
 private:

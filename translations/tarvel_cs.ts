@@ -1746,6 +1746,26 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Zobrazit záznamy technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Jen přenosy, které provedl jeden technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všichni technici</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na počítači %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1966,6 +1986,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Jazyk se změní po dalším spuštění programu.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2162,6 +2186,45 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Uloženo na počítači %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Zobrazit objekty, které naposledy uložil technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všichni technici</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Uložil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Vítejte. Kdo pracuje na tomto počítači? Každý přenos, uložení objektu a řádek dávky zaznamená jméno technika a název počítače, aby kancelář věděla, kdo a kdy programoval komunikátor. Později jej změníte v Nastavení &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Každý přenos, uložení objektu a řádek dávky zaznamená toto jméno a název počítače.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Jméno technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Jméno:</translation>
     </message>
 </context>
 <context>

@@ -1735,6 +1735,26 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Die Momentaufnahmen des Technikers zeigen</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Nur die Übertragungen eines Technikers</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Alle Techniker</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>am Computer %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1955,6 +1975,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Die Sprache ändert sich beim nächsten Start des Programms.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Techniker...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2151,6 +2175,45 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Gespeichert am Computer %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Die Objekte zeigen, die ein Techniker zuletzt gespeichert hat</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Alle Techniker</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Gespeichert von</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Willkommen. Wer arbeitet an diesem Computer? Jede Übertragung, jedes Speichern eines Objekts und jede Zeile eines Stapels hält den Namen des Technikers und des Computers fest, damit das Büro weiß, wer ein Wählgerät wann programmiert hat. Einstellungen &gt; Techniker... ändert ihn später.</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Jede Übertragung, jedes Speichern eines Objekts und jede Zeile eines Stapels hält diesen Namen und den des Computers fest.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Name des Technikers</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
     </message>
 </context>
 <context>

@@ -1724,6 +1724,26 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Site</source>
         <translation>Objektum</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>A technikus pillanatképeinek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Csak egy technikus átvitelei</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Minden technikus</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technikus</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>a(z) %1 számítógépen</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1944,6 +1964,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>A nyelv a program következő indításakor változik meg.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technikus...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2140,6 +2164,45 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Mentve a(z) %1 számítógépen, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Azok az objektumok, amelyeket egy technikus mentett utoljára</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Minden technikus</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Mentette</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technikus</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Üdvözöljük. Ki dolgozik ezen a számítógépen? Minden átvitel, objektummentés és kötegsor rögzíti a technikus nevét és a számítógépét, hogy az iroda tudja, ki és mikor programozta a kommunikátort. Később a Beállítások &gt; Technikus... menüpontban módosítható.</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Minden átvitel, objektummentés és kötegsor rögzíti ezt a nevet és a számítógépét.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>A technikus neve</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Név:</translation>
     </message>
 </context>
 <context>

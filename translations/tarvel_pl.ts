@@ -1746,6 +1746,26 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Site</source>
         <translation>Obiekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Pokaż migawki technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Tylko transfery wykonane przez jednego technika</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Wszyscy technicy</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na komputerze %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1966,6 +1986,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Język zmieni się po ponownym uruchomieniu programu.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2162,6 +2186,45 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Obiekty, których szablon zmienił się od zastosowania go do nich</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Zapisano na komputerze %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Pokaż obiekty ostatnio zapisane przez technika</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Wszyscy technicy</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Zapisał</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Witamy. Kto pracuje na tym komputerze? Każdy transfer, zapis obiektu i wiersz partii zapisuje imię technika i nazwę komputera, aby biuro wiedziało, kto i kiedy programował dialer. Później zmienisz to w Ustawienia &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Każdy transfer, zapis obiektu i wiersz partii zapisuje to imię i nazwę komputera.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Imię i nazwisko technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Imię i nazwisko:</translation>
     </message>
 </context>
 <context>

@@ -1746,6 +1746,26 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Zobraziť záznamy technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Len prenosy, ktoré urobil jeden technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všetci technici</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na počítači %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1966,6 +1986,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Jazyk sa zmení po ďalšom spustení programu.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2162,6 +2186,45 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Uložené na počítači %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Zobraziť objekty, ktoré naposledy uložil technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všetci technici</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Uložil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Vitajte. Kto pracuje na tomto počítači? Každý prenos, uloženie objektu a riadok dávky zaznamená meno technika a názov počítača, aby kancelária vedela, kto a kedy programoval komunikátor. Neskôr ho zmeníte v Nastavenia &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Každý prenos, uloženie objektu a riadok dávky zaznamená toto meno a názov počítača.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Meno technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Meno:</translation>
     </message>
 </context>
 <context>

@@ -966,6 +966,30 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Čeká se na řádek: zbývající řádky se právě programují na jiných portech.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 není znak telefonního čísla (0-9, +, *, #): žádné čtení komunikátoru by nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 je řídicí znak %2, který text nemůže obsahovat: žádné čtení komunikátoru by nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jeho záznam jde na adresu, ze které komunikátor neodpovídá</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znaků: u textu delšího než %2 znaků by žádné čtení komunikátoru nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 je řídicí znak %2, který text nemůže obsahovat</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>čtení by vrátilo %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1151,6 +1175,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Odeslat přesto, s těmito hodnotami zkrácenými nebo změněnými?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nic se neodeslalo: komunikátor by nedokázal vrátit tuto hodnotu tak, jak je.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit tuto %n hodnotu tak, jak je.</numerusform>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit tyto %n hodnoty tak, jak jsou.</numerusform>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit těchto %n hodnot tak, jak jsou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odešlete znovu.</translation>
     </message>
 </context>
 <context>

@@ -959,6 +959,30 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Warten auf eine Zeile: Die übrigen Zeilen laufen an anderen Ports.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 ist kein Zeichen einer Telefonnummer (0-9, +, *, #): kein Lesen des Wählgeräts ließe sich bestätigen</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>Zeichen %1 ist das Steuerzeichen %2, das ein Text nicht enthalten kann: kein Lesen des Wählgeräts ließe sich bestätigen</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>sein Datensatz geht an eine Adresse, von der das Wählgerät nicht antwortet</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 Zeichen: bei einem Text von mehr als %2 Zeichen ließe sich kein Lesen des Wählgeräts bestätigen</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>Zeichen %1 ist das Steuerzeichen %2, das ein Text nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>ein Lesen gäbe %1 zurück</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1142,6 +1166,21 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Trotzdem senden, mit diesen Werten gekürzt oder geändert?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nichts wurde gesendet: Das Wählgerät könnte diesen Wert nicht so zurückgeben, wie er ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diesen %n Wert nicht so zurückgeben, wie er ist.</numerusform>
+            <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diese %n Werte nicht so zurückgeben, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Korrigieren und erneut senden.</translation>
     </message>
 </context>
 <context>

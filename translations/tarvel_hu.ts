@@ -952,6 +952,30 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Várakozás egy sorra: a hátralévő sorok más portokon vannak folyamatban.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nem telefonszám-karakter (0-9, +, *, #): a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>a(z) %1. karakter a(z) %2 vezérlőkarakter, amelyet szöveg nem tartalmazhat: a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>a rekordja olyan címre megy, amelyről a kommunikátor nem válaszol</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 karakter: %2 karakternél hosszabb szöveggel a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>a(z) %1. karakter a(z) %2 vezérlőkarakter, amelyet szöveg nem tartalmazhat</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>a kiolvasás ezt adná vissza: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1133,6 +1157,20 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Elküldi mégis, ezekkel az értékekkel rövidítve vagy módosítva?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Semmi sem lett elküldve: a kommunikátor ezt az értéket nem tudná úgy visszaadni, ahogy van.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Semmi sem lett elküldve: a kommunikátor ezt a(z) %n értéket nem tudná úgy visszaadni, ahogy van.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Javítsa ki, és küldje el újra.</translation>
     </message>
 </context>
 <context>

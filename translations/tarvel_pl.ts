@@ -966,6 +966,30 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Oczekiwanie na wiersz: pozostałe wiersze są w toku na innych portach.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nie jest znakiem numeru telefonu (0-9, +, *, #): żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 to znak sterujący %2, którego tekst nie może zawierać: żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jego rekord trafia pod adres, z którego dialer nie odpowiada</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znaków: przy tekście dłuższym niż %2 znaków żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 to znak sterujący %2, którego tekst nie może zawierać</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>odczyt zwróciłby %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1151,6 +1175,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Wysłać mimo to, z tymi wartościami obciętymi lub zmienionymi?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nic nie wysłano: dialer nie mógłby zwrócić tej wartości w obecnej postaci.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tej %n wartości w obecnej postaci.</numerusform>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Popraw i wyślij ponownie.</translation>
     </message>
 </context>
 <context>

@@ -966,6 +966,30 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Čaká sa na riadok: zvyšné riadky sa práve programujú na iných portoch.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nie je znak telefónneho čísla (0-9, +, *, #): žiadne čítanie komunikátora by sa nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 je riadiaci znak %2, ktorý text nemôže obsahovať: žiadne čítanie komunikátora by sa nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jeho záznam ide na adresu, z ktorej komunikátor neodpovedá</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znakov: pri texte dlhšom ako %2 znakov by sa žiadne čítanie komunikátora nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 je riadiaci znak %2, ktorý text nemôže obsahovať</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>čítanie by vrátilo %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1151,6 +1175,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Odoslať aj tak, s týmito hodnotami skrátenými alebo zmenenými?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nič sa neodoslalo: komunikátor by nevedel vrátiť túto hodnotu tak, ako je.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť túto %n hodnotu tak, ako je.</numerusform>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť tieto %n hodnoty tak, ako sú.</numerusform>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť týchto %n hodnôt tak, ako sú.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odošlite znova.</translation>
     </message>
 </context>
 <context>

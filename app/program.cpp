@@ -51,6 +51,7 @@ void Program::start() {
                 .arg(QDir::toNativeSeparators(
                          QString::fromStdU16String(platform::portablePlace()->data.u16string())),
                      QString::fromStdU16String(history::dataFolder().u16string())));
+    window_.askTechnicianAtFirstStart();
     if (options_.demo) {
         QComboBox* ports = window_.comboPort();
         const int demo = ports->findText(QString::fromLatin1(kDemoPortName));

@@ -8,6 +8,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_library.h"
@@ -44,15 +45,13 @@ int runSites(const QStringList& args) {
         "TARVEL_SITES_DIR names another folder.");
     const QCommandLineOption json(
         "json", "Print a JSON array of objects: name, customer, address, file, template, "
-                "templateCurrent (true, false or null) and lastTransfer (id, direction, time, "
-                "verified; or null).");
+                "templateCurrent (true, false or null), lastTransfer (id, direction, time, "
+                "verified; or null), and technician, computer and saved (UTC) of the site's last "
+                "save (null when its file does not tell).");
     parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
-    const text::CodePage page = chosenCodePage(parser);
-    const auto texts = [page](const std::string& bytes) { return text::toUtf8(page, bytes); };
-
-    const sites::SiteLibrary library(sites::sitesFolder());
+    const sites::SiteLibrary library(sites::sitesFolder(), chosenCodePage(parser));
     std::vector<Message> warnings;
     const auto templates = library.templates(&warnings);
     const auto listing = library.list();
@@ -75,13 +74,13 @@ int runSites(const QStringList& args) {
         const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
         if (parser.isSet(json)) {
             nlohmann::ordered_json entry;
-            entry["name"] = texts(info.name);
-            entry["customer"] = texts(info.customer);
-            entry["address"] = texts(info.address);
+            entry["name"] = info.name;
+            entry["customer"] = info.customer;
+            entry["address"] = info.address;
             entry["file"] = file;
             entry["template"] = info.templateName.empty()
                                     ? nlohmann::ordered_json()
-                                    : nlohmann::ordered_json(texts(info.templateName));
+                                    : nlohmann::ordered_json(info.templateName);
             entry["templateCurrent"] =
                 current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
             entry["lastTransfer"] =
@@ -91,6 +90,12 @@ int runSites(const QStringList& args) {
                                                  {"time", history::utcText(lastOne->time.utc)},
                                                  {"verified", passedCheck(*lastOne)}}
                         : nlohmann::ordered_json();
+            const auto orNull = [](const std::string& text) {
+                return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(text);
+            };
+            entry["technician"] = orNull(info.technician);
+            entry["computer"] = orNull(info.computer);
+            entry["saved"] = orNull(info.saved);
             list.push_back(std::move(entry));
         } else {
             out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
@@ -134,13 +139,16 @@ int runApply(const QStringList& args) {
 
     std::vector<FieldDifference> changes;
     try {
-        const sites::SiteLibrary library(sites::sitesFolder());
+        const sites::SiteLibrary library(sites::sitesFolder(), page);
         const sites::Template applied = library.findTemplate(templateName.toUtf8().toStdString());
         const std::string reason = whyNotReadable(file);
         if (!reason.empty())
             throw FileError(withReason("Unable to open " + file.toStdString(), reason));
-        changes = sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
-                                             fs::path(out.toStdU16String()), parser.isSet(dryRun));
+        changes = sites::applyTemplateToFile(
+            applied, fs::path(file.toStdU16String()), fs::path(out.toStdU16String()),
+            parser.isSet(dryRun), page, [](sites::SiteInfo& site) {
+                sites::stampSave(site, history::currentAuthor(), history::currentMoment().utc);
+            });
     } catch (const FileError& e) {
         throw CommandFailure{e.what(), {}};
     }

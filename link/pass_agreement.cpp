@@ -1,5 +1,6 @@
 #include "link/pass_agreement.h"
 
+#include "link/answer_check.h"
 #include "link/device_map.h"
 #include "link/record_fit.h"
 
@@ -14,23 +15,11 @@ namespace tarvel {
 namespace {
 
 constexpr std::size_t kFirstChunkCharacters = 15;
-constexpr int kLongestText = 175; // what eleven chunks carry
-constexpr int kTextKept = 160;    // what the read keeps of a text
-constexpr int kLastChunk = 10;    // the last chunk a read takes
-constexpr std::string_view kPhoneCharacters = "0123456789+*#";
+constexpr int kTextKept = 160; // what the read keeps of a text
+constexpr int kLastChunk = 10; // the last chunk a read takes
 
 std::uint16_t addressOf(const AnswerFrame& frame) {
     return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
-}
-
-const std::bitset<0x10000>& mapAddresses() {
-    static const std::bitset<0x10000> addresses = [] {
-        std::bitset<0x10000> all;
-        for (const MapRecord& r : kDeviceMap)
-            all.set(r.address);
-        return all;
-    }();
-    return addresses;
 }
 
 // The addresses of the records a read routes: one lost on the way, at a
@@ -233,29 +222,7 @@ ByteOdds byteOdds(const AnswerFrame& f, std::size_t b, const Tally& tally, const
 } // namespace
 
 bool plausibleFrame(const AnswerFrame& frame) {
-    const std::uint16_t address = addressOf(frame);
-    if ((address & 0xF) != 0)
-        return false;
-    if (!mapAddresses().test(address) && !readWritesNothing(address))
-        return false;
-    const ReadRoute route = readRoute(address);
-    const int length = frame[2];
-    if (route.kind == ReadRoute::Kind::Number && !route.field.empty()) {
-        // A length past 15 is a number the dialer may hold but the form cannot.
-        if (length >= 1 && length <= 14)
-            for (int i = 0; i < length; ++i)
-                if (kPhoneCharacters.find(static_cast<char>(frame[3 + i])) ==
-                    std::string_view::npos)
-                    return false;
-    }
-    if (route.kind == ReadRoute::Kind::Text && route.index == 0) {
-        if (length > kLongestText)
-            return false;
-        for (int i = 0; i < std::min(length, 15); ++i)
-            if (frame[3 + i] == 0)
-                return false;
-    }
-    return true;
+    return !answerFault(frame);
 }
 
 PassAgreement::PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted)

@@ -258,8 +258,9 @@ bool plausibleFrame(const AnswerFrame& frame) {
     return true;
 }
 
-PassAgreement::PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted)
-    : trusted_(std::move(trusted)), confirmed_(positions) {
+PassAgreement::PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted,
+                             double readRisk)
+    : trusted_(std::move(trusted)), readRisk_(readRisk), confirmed_(positions) {
     std::sort(trusted_.begin(), trusted_.end());
 }
 
@@ -454,7 +455,7 @@ void PassAgreement::evaluate() {
     double sum = 0;
     for (const auto& [r, i] : risks)
         sum += r;
-    for (auto it = risks.rbegin(); it != risks.rend() && sum > kReadRisk; ++it) {
+    for (auto it = risks.rbegin(); it != risks.rend() && sum > readRisk_; ++it) {
         sum -= it->first;
         confirmed_[it->second].reset();
     }

@@ -91,7 +91,10 @@ public:
     // The most a read may risk ending with any wrong field.
     static constexpr double kReadRisk = 1e-6;
 
-    explicit PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted = {});
+    // `readRisk` above kReadRisk only to count the wrong reads a looser bound
+    // lets through (the agreement bench).
+    explicit PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted = {},
+                           double readRisk = kReadRisk);
 
     // Takes the frames of one more pass; a pass shorter than the positions
     // counts the rest as missing. A pass with no frame at all (one discarded
@@ -131,6 +134,7 @@ private:
     void evaluate();
 
     std::vector<AnswerFrame> trusted_;
+    double readRisk_ = kReadRisk;
     std::vector<PassFrames> passes_;
     std::size_t discarded_ = 0; // passes that brought no frame
     std::vector<std::optional<AnswerFrame>> confirmed_;

@@ -73,6 +73,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -101,6 +102,10 @@ public:
     // because it came out of step) counts as one damaged byte.
     void add(const PassFrames& pass);
 
+    // An agreement that takes every frame as it came, unweighed: one pass,
+    // read unverified.
+    static PassAgreement unverified(std::size_t positions);
+
     std::size_t positions() const { return confirmed_.size(); }
     int passes() const { return static_cast<int>(passes_.size()); }
     bool complete() const;
@@ -124,20 +129,25 @@ public:
     // confirmed frames give a wrong field.
     double damageRate() const { return rate_; }
     double risk() const { return risk_; }
+    // Positions (from 1) whose copies differ in more places than the line's
+    // noise explains: the dialer's answers changed between passes, or a frame
+    // came out of step. They are never confirmed.
+    const std::vector<std::size_t>& contradicted() const { return contradicted_; }
 
 private:
-    bool trusted(const AnswerFrame& frame) const;
     std::vector<const AnswerFrame*> copiesOf(std::size_t i) const;
-    std::optional<AnswerFrame> trustedAt(std::size_t i,
-                                         const std::vector<const AnswerFrame*>& copies,
-                                         const std::vector<int>& owner) const;
+    // The one trusted frame with that address, if one is.
+    const AnswerFrame* trustedAt(std::uint16_t address) const;
     void evaluate();
+    void keepWithinBound(std::vector<std::pair<double, std::size_t>> risks);
 
     std::vector<AnswerFrame> trusted_;
     double readRisk_ = kReadRisk;
+    bool unverified_ = false;
     std::vector<PassFrames> passes_;
     std::size_t discarded_ = 0; // passes that brought no frame
     std::vector<std::optional<AnswerFrame>> confirmed_;
+    std::vector<std::size_t> contradicted_;
     double rate_ = 0;
     double risk_ = 0;
 };

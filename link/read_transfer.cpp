@@ -154,30 +154,14 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
     settledAt_.reset();
     if (!inStep)
         frames_.assign(kFrameCount, std::nullopt);
-    const bool whole = inStep && std::all_of(frames_.begin(), frames_.end(),
-                                             [](const auto& f) { return f.has_value(); });
 
     if (read_.passes == 1) {
         if (!inStep) {
             finish({Outcome::Failed, failures::answersOutOfStep()});
             return;
         }
-        // One pass is taken as it came: it trusts every frame it got whole.
-        std::vector<AnswerFrame> got;
-        for (const auto& f : frames_)
-            if (f)
-                got.push_back(*f);
-        agreement_ = PassAgreement(kFrameCount, got);
-    }
-
-    if (pass_ == 1 && whole && read_.passes > 1 && read_.firstPassSuffices) {
-        std::vector<AnswerFrame> frames;
-        for (const auto& f : frames_)
-            frames.push_back(*f);
-        if (read_.firstPassSuffices(frames)) {
-            finishWith(frames);
-            return;
-        }
+        // One pass is taken as it came: every frame it got whole stands.
+        agreement_ = PassAgreement::unverified(kFrameCount);
     }
     agreement_.add(frames_);
     if (const auto frames = settledFrames()) {

@@ -108,8 +108,8 @@ void calibration(const Configuration& config, int reads, double rate) {
     std::printf("| noise | damaged bytes | raised bound | reads | done | done wrong | sum of the "
                 "bounds | wrong / sum |\n|---|---|---|---|---|---|---|---|\n");
     for (double threshold : {1e-1, 1e-2, 1e-4}) {
-        for (Noise noise : {Noise::Bit, Noise::Byte, Noise::Burst, Noise::SameBit,
-                            Noise::LowBits, Noise::Records}) {
+        for (Noise noise : {Noise::Bit, Noise::Byte, Noise::Burst, Noise::SameBit, Noise::LowBits,
+                            Noise::Records}) {
             int done = 0, wrong = 0;
             double bounds = 0;
             for (int r = 1; r <= reads; ++r) {

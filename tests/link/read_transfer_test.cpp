@@ -361,29 +361,6 @@ TEST_F(ReadTransferTest, SinglePassWithAFrameCutShortFailsNamingIt) {
     EXPECT_EQ(config, Configuration{});
 }
 
-TEST_F(ReadTransferTest, TrustedCopiesConfirmByThemselves) {
-    std::vector<AnswerFrame> trusted;
-    for (const Bytes& b : dialer.memory) {
-        AnswerFrame f{};
-        std::copy(b.begin(), b.end(), f.begin());
-        trusted.push_back(f);
-    }
-    readToTheEnd({.trusted = trusted});
-    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
-    EXPECT_EQ(rig.listener.result->passes, 1);
-}
-
-TEST_F(ReadTransferTest, FirstPassSufficesWhenTheCallerSaysSo) {
-    int asked = 0;
-    readToTheEnd({.firstPassSuffices = [&](const std::vector<AnswerFrame>& frames) {
-        ++asked;
-        return frames.size() == 335u;
-    }});
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(rig.listener.result->passes, 1);
-    EXPECT_EQ(*config.text("editPCO_2"), "112");
-}
-
 TEST_F(ReadTransferTest, CancelBeforeHandshakeLeavesTheFormUnchanged) {
     start();
     rig.advanceBy(500ms);

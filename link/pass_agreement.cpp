@@ -291,6 +291,7 @@ struct LineDamage {
     std::vector<double> events;      // per position: damage events seen
     std::vector<std::vector<int>> copyEvents; // per position: each copy's events
     double copies = 0;                        // copies received, every position
+    double excess = 0, scale = 0;             // the sums behind `unevenness`
 
     // The position's rate against the line's: the mean of its posterior.
     double factor(std::size_t i) const {
@@ -376,33 +377,49 @@ LineDamage measureDamage(const std::vector<PassFrames>& passes, std::size_t disc
         excess += (line.events[i] - expected) * (line.events[i] - expected) - expected;
         scale += expected * expected;
     }
+    line.excess = excess;
+    line.scale = scale;
     line.unevenness = std::max(0.0, excess / scale);
     return line;
 }
 
-// By position: copies that differ from their majority in more damage events
-// than the line's noise explains.
+// The chance that a count reaches `count` when its mean is `mean` and, for
+// `inverseShape` above 0, the rate behind it is gamma distributed with that 1/a
+// (a negative binomial count; Poisson otherwise).
+double countTail(double mean, int count, double inverseShape) {
+    if (inverseShape <= 0)
+        return poissonTail(mean, count);
+    const double a = 1 / inverseShape;
+    const double p = a / (a + mean);
+    double below = 0;
+    for (int j = 0; j < count; ++j)
+        below += std::exp(std::lgamma(j + a) - std::lgamma(a) - std::lgamma(j + 1.0) +
+                          a * std::log(p) + j * std::log1p(-p));
+    return std::max(0.0, 1 - below);
+}
+
+// By position: copies that differ from their majority in more places, and
+// more often, than the damage of the other positions explains.
 std::vector<bool> unexplained(const LineDamage& line) {
     const std::size_t n = line.bytes.size();
     std::vector<bool> found(n, false);
-    const double allEvents =
-        line.eventRate * std::accumulate(line.bytes.begin(), line.bytes.end(), 0.0);
+    const double allBytes = std::accumulate(line.bytes.begin(), line.bytes.end(), 0.0);
+    const double allEvents = std::accumulate(line.events.begin(), line.events.end(), 0.0);
     for (std::size_t i = 0; i < n; ++i) {
         const auto& copies = line.copyEvents[i];
-        const double k = static_cast<double>(copies.size());
-        for (int e : copies) {
-            if (e < 2)
-                continue;
-            // The rate the other copies give, as if this one had not come.
-            double perCopy = (allEvents - e + kUnseen) / std::max(1.0, line.copies);
-            if (line.unevenness > 0) {
-                const double a = 1 / line.unevenness;
-                perCopy *= (a + line.events[i] - e) /
-                           (a + line.eventRate * line.bytes[i] * (k - 1) / std::max(k, 1.0));
-            }
-            if (poissonTail(perCopy, e) * line.copies < kUnexplained)
-                found[i] = true;
-        }
+        if (std::none_of(copies.begin(), copies.end(), [](int e) { return e >= 2; }))
+            continue;
+        // As if this position had not come: its events against the others' rate.
+        const double rate =
+            (allEvents - line.events[i] + kUnseen) / std::max(1.0, allBytes - line.bytes[i]);
+        const double mean = rate * line.bytes[i];
+        const double own = line.eventRate * line.bytes[i];
+        const double ownExcess = (line.events[i] - own) * (line.events[i] - own) - own;
+        const double unevenness = std::max(0.0, (line.excess - ownExcess) /
+                                                    std::max(kEvenWeight, line.scale - own * own));
+        const double tail = countTail(mean, static_cast<int>(line.events[i]), unevenness);
+        if (tail * static_cast<double>(n) < kUnexplained)
+            found[i] = true;
     }
     return found;
 }

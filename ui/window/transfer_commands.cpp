@@ -196,7 +196,8 @@ void TransferCommands::read(int passes) {
         FailedReadChoice choice = FailedReadChoice::Close;
         // The passes did not agree: the installer chooses what comes next.
         const auto tellFailedRead = [&](const TransferEnd& end, const TransferResult& result) {
-            if (result.failure.reason != FailureReason::AnswersUnconfirmed)
+            if (result.failure.reason != FailureReason::AnswersUnconfirmed &&
+                result.failure.reason != FailureReason::AnswersChanged)
                 return false;
             if (const auto* transfer = dynamic_cast<const ReadTransfer*>(driver_->transfer()))
                 confirmed = asFarAsConfirmed(*transfer, context_.parts.config);

@@ -109,10 +109,16 @@ std::vector<RowRecord> parseProgress(std::string_view text) {
 
 std::string reportText(const std::vector<RowRecord>& records) {
     std::string text = csvRecord(kReportHeader);
-    for (const RowRecord& r : records)
+    auto line = [&](const RowRecord& r) {
         text += csvRecord({std::to_string(r.row), r.site, r.port, r.usbSerial, r.start, r.end,
                            std::string(resultName(r.result)), std::string(verifyName(r.verify)),
                            r.historyId});
+    };
+    for (const RowRecord& r : records) {
+        for (const RowRecord& before : r.earlier)
+            line(before);
+        line(r);
+    }
     return text;
 }
 

@@ -4,6 +4,7 @@
 //
 // Progress: row,fingerprint,result,verify,port,usb serial,start,end,history id
 // Report:   row,site,port,usb serial,start,end,result,verify,history id
+//           (a line per try of a row in the run, oldest first)
 
 #include "text/message.h"
 
@@ -39,6 +40,9 @@ struct RowRecord {
     // Not kept in the files: why the row is not done, for messages.
     Message reason;
     bool partlySent = false;
+    bool stopped = false; // the run was stopped during the try
+    // This run's earlier tries of the row, oldest first (the report's lines).
+    std::vector<RowRecord> earlier;
 
     // Sent and confirmed: never sent again.
     bool done() const { return result == RowResult::Sent && verify == VerifyResult::Confirmed; }

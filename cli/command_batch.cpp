@@ -228,10 +228,11 @@ int runPlan(const QStringList& args) {
         lane.port = name;
         lane.line = std::make_unique<QtSerialLine>(
             QtSerialLine::Timing{std::chrono::milliseconds(0), QtSerialLine::kWriteTimeout});
-        lane.driver = std::make_unique<LaneDriver>(
-            *lane.line, *run, Lane::Setup{name, usbSerialOf(name), currentLocalTime, [] {
-                                              return history::currentMoment().local;
-                                          }});
+        lane.driver =
+            std::make_unique<LaneDriver>(*lane.line, *run,
+                                         Lane::Setup{name, usbSerialOf(name), currentLocalTime,
+                                                     [] { return history::currentMoment().local; },
+                                                     [name] { return portIsThere(name); }});
         lanes.push_back(std::move(lane));
     }
     for (PortLane& lane : lanes) {
@@ -278,11 +279,7 @@ int runPlan(const QStringList& args) {
 
     std::size_t done = 0;
     std::string notDone;
-    for (const RowRecord& r : records) {
-        if (r.done()) {
-            ++done;
-            continue;
-        }
+    auto tryLine = [&](const RowRecord& r) {
         std::string why = r.reason.english();
         if (r.partlySent)
             why += std::string(" ") + texts::kPartlySent;
@@ -290,6 +287,15 @@ int runPlan(const QStringList& args) {
             why = r.result == RowResult::Skipped ? "Skipped." : "Not sent.";
         notDone += "  row " + std::to_string(r.row) + " (" + r.site + ")" +
                    (r.port.empty() ? "" : " on " + r.port) + ": " + why + "\n";
+    };
+    for (const RowRecord& r : records) {
+        if (r.done()) {
+            ++done;
+            continue;
+        }
+        for (const RowRecord& before : r.earlier)
+            tryLine(before);
+        tryLine(r);
     }
     writeOut(std::to_string(done) + " of " + std::to_string(records.size()) +
              " rows done and confirmed.\n");
@@ -298,7 +304,7 @@ int runPlan(const QStringList& args) {
     if (progressLost)
         throw CommandFailure{"The progress could not be kept.", {}, notDone};
     if (!notDone.empty())
-        throw CommandFailure{"Some rows are not done:", "Run the plan again to send them.",
+        throw CommandFailure{"Some rows are not done.", "Run the plan again to send them.",
                              notDone};
     return kSuccess;
 }

@@ -55,7 +55,7 @@ std::string listing() {
     for (const history::SnapshotInfo& info : listed.snapshots)
         out += info.id + "\t" + escapedValue(info.time.local) + "\t" +
                std::string(directionName(info.direction)) + "\t" + escapedValue(info.port) + "\t" +
-               escapedValue(nativePath(info.sourceFile)) + "\n";
+               escapedPath(nativePath(info.sourceFile)) + "\n";
     return out;
 }
 
@@ -66,7 +66,8 @@ int runHistory(const QStringList& args) {
     parser.setApplicationDescription(
         "Lists the snapshots every completed read and send keeps, newest first, one per line:\n"
         "id, local time, read or sent, port and file name, separated by tabs (a tab, line break\n"
-        "or backslash inside a value is written \\t, \\n, \\r or \\\\).\n"
+        "or backslash inside a value is written \\t, \\n, \\r or \\\\; the file name is written\n"
+        "as the system writes it, its backslashes single).\n"
         "  tarvel history show ID   prints a snapshot as 'tarvel show' does\n"
         "  tarvel history path ID   prints the path of its configuration file\n"
         "The history lives in the window program's data folder; the environment variable\n"

@@ -38,7 +38,8 @@ int runSites(const QStringList& args) {
         "Lists the site library, one site per line sorted by name: name, customer, address,\n"
         "file, template, whether the template is unchanged since it was applied (true, false,\n"
         "or empty without a template) and the id of the site's last transfer in the history\n"
-        "(empty when none), separated by tabs; values are escaped as 'tarvel diff' escapes them.\n"
+        "(empty when none), separated by tabs; values are escaped as 'tarvel diff' escapes them,\n"
+        "except that the file is written as the system writes it, its backslashes single.\n"
         "The library lives in the window program's data folder; the environment variable\n"
         "TARVEL_SITES_DIR names another folder.");
     const QCommandLineOption json(
@@ -48,10 +49,7 @@ int runSites(const QStringList& args) {
     parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
-    const text::CodePage page = chosenCodePage(parser);
-    const auto texts = [page](const std::string& bytes) { return text::toUtf8(page, bytes); };
-
-    const sites::SiteLibrary library(sites::sitesFolder());
+    const sites::SiteLibrary library(sites::sitesFolder(), chosenCodePage(parser));
     std::vector<Message> warnings;
     const auto templates = library.templates(&warnings);
     const auto listing = library.list();
@@ -74,13 +72,13 @@ int runSites(const QStringList& args) {
         const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
         if (parser.isSet(json)) {
             nlohmann::ordered_json entry;
-            entry["name"] = texts(info.name);
-            entry["customer"] = texts(info.customer);
-            entry["address"] = texts(info.address);
+            entry["name"] = info.name;
+            entry["customer"] = info.customer;
+            entry["address"] = info.address;
             entry["file"] = file;
             entry["template"] = info.templateName.empty()
                                     ? nlohmann::ordered_json()
-                                    : nlohmann::ordered_json(texts(info.templateName));
+                                    : nlohmann::ordered_json(info.templateName);
             entry["templateCurrent"] =
                 current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
             entry["lastTransfer"] =
@@ -93,7 +91,7 @@ int runSites(const QStringList& args) {
             list.push_back(std::move(entry));
         } else {
             out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
-                   escapedValue(info.address) + "\t" + escapedValue(file) + "\t" +
+                   escapedValue(info.address) + "\t" + escapedPath(file) + "\t" +
                    escapedValue(info.templateName) + "\t" +
                    (current ? (*current ? "true" : "false") : "") + "\t" +
                    (lastOne ? lastOne->id : "") + "\n";
@@ -133,13 +131,14 @@ int runApply(const QStringList& args) {
 
     std::vector<FieldDifference> changes;
     try {
-        const sites::SiteLibrary library(sites::sitesFolder());
+        const sites::SiteLibrary library(sites::sitesFolder(), page);
         const sites::Template applied = library.findTemplate(templateName.toUtf8().toStdString());
         const std::string reason = whyNotReadable(file);
         if (!reason.empty())
             throw FileError(withReason("Unable to open " + file.toStdString(), reason));
-        changes = sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
-                                             fs::path(out.toStdU16String()), parser.isSet(dryRun));
+        changes =
+            sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
+                                       fs::path(out.toStdU16String()), parser.isSet(dryRun), page);
     } catch (const FileError& e) {
         throw CommandFailure{e.what(), {}};
     }

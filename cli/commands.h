@@ -22,6 +22,7 @@ int runSheet(const QStringList& args);
 int runSites(const QStringList& args);
 int runApply(const QStringList& args);
 int runBatch(const QStringList& args);
+int runDoctor(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -40,6 +41,7 @@ inline constexpr Command kCommands[] = {
     {"send", "Send a configuration file to the dialer.", runSend},
     {"read", "Read the dialer's configuration into a file.", runRead},
     {"check", "Test the connection to the dialer.", runCheck},
+    {"doctor", "Say why a cable gives no usable port, and what to do.", runDoctor},
     {"emulate", "Stand in for a dialer on a pseudo-terminal or port.", runEmulate},
     {"history", "List the snapshots of past reads and sends.", runHistory},
     {"diff", "Print the fields in which two configurations differ.", runDiff},

@@ -36,7 +36,9 @@ std::string differencesJson(const std::vector<FieldDifference>& found, text::Cod
     return list.dump(2) + "\n";
 }
 
-std::string escapedValue(std::string_view value) {
+namespace {
+
+std::string escaped(std::string_view value, bool backslashes) {
     std::string out;
     out.reserve(value.size());
     for (char c : value) {
@@ -51,7 +53,7 @@ std::string escapedValue(std::string_view value) {
             out += "\\r";
             break;
         case '\\':
-            out += "\\\\";
+            out += backslashes ? "\\\\" : "\\";
             break;
         default:
             if (const auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7F) {
@@ -65,6 +67,16 @@ std::string escapedValue(std::string_view value) {
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string escapedValue(std::string_view value) {
+    return escaped(value, true);
+}
+
+std::string escapedPath(std::string_view path) {
+    return escaped(path, false);
 }
 
 } // namespace tarvel::cli

@@ -29,4 +29,10 @@ std::string differencesJson(const std::vector<FieldDifference>& found, text::Cod
 // and 0x7F) as \xHH with two capital hexadecimal digits.
 std::string escapedValue(std::string_view value);
 
+// A file's path on one line of text output, as the system writes it: its
+// backslashes stay single (Windows' separators); tab, line feed, carriage
+// return and the other control bytes, which no Windows name holds, are
+// escaped as escapedValue() escapes them.
+std::string escapedPath(std::string_view path);
+
 } // namespace tarvel::cli

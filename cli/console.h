@@ -4,7 +4,8 @@
 namespace tarvel::cli {
 
 // Output goes out byte for byte (no CR added before LF on Windows) and the
-// console shows it as UTF-8, so that output is the same on every system.
+// console shows it as UTF-8, so that output is the same on every system; the
+// console's own code page comes back when the program ends.
 void prepareStandardStreams();
 
 // The system's own reasons (strerror) in English whatever the user's

@@ -8,30 +8,19 @@ namespace {
 
 using catalogue::fieldName;
 
-constexpr const char* kTimingFields[] = {"spinKREDIT", "spinCASRELE1", "spinCAS", "spinINTERVAL"};
-
-std::vector<FieldId> codesFields() {
-    std::vector<std::string> names{"editPCO_3"};
-    for (const char* family : {"editAKT_", "editDEAKT_"})
-        for (int i = 1; i <= 4; ++i)
-            names.push_back(fieldName(family, i));
-    for (const char* name : {"editServisVypadok", "editServisObnova", "editServisSamotest",
-                             "editNastavene", "editOdstavene"})
-        names.emplace_back(name);
-    for (int member = 1; member <= 2; ++member)
-        for (int i = 1; i <= 4; ++i)
-            names.push_back(fieldName("rbVST", i, member));
-    std::vector<FieldId> fields;
-    for (const std::string& name : names)
-        if (const auto id = catalogue::find(name))
-            fields.push_back(*id);
-    return fields;
-}
-
 std::vector<FieldId> sorted(std::vector<FieldId> fields) {
     std::sort(fields.begin(), fields.end());
     fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
     return fields;
+}
+
+std::vector<FieldId> fieldsOfData(RecordKind kind) {
+    std::vector<FieldId> fields;
+    for (const DataField& field : dataFieldsOf(kind)) {
+        const auto some = fieldsOf(field);
+        fields.insert(fields.end(), some.begin(), some.end());
+    }
+    return sorted(std::move(fields));
 }
 
 // One list or text the read routes: addresses from `from` up to `limit`,
@@ -99,6 +88,23 @@ const MapRecord* singleAt(std::uint16_t address) {
 
 } // namespace
 
+std::span<const DataField> dataFieldsOf(RecordKind kind) {
+    switch (kind) {
+    case RecordKind::Codes:
+        return kCodesRecord;
+    case RecordKind::Timing:
+        return kTimingRecord;
+    default:
+        return {};
+    }
+}
+
+std::vector<FieldId> fieldsOf(const DataField& field) {
+    if (field.encoding == ByteEncoding::InputTypes)
+        return catalogue::family(field.field);
+    return {*catalogue::find(field.field)};
+}
+
 std::string fieldNameOf(const MapRecord& record) {
     switch (record.kind) {
     case RecordKind::Number:
@@ -118,14 +124,9 @@ std::vector<FieldId> fieldsOfRecord(const MapRecord& record) {
         if (const auto id = catalogue::find(fieldNameOf(record)))
             return {*id};
         return {};
-    case RecordKind::Timing: {
-        std::vector<FieldId> fields;
-        for (const char* name : kTimingFields)
-            fields.push_back(*catalogue::find(name));
-        return sorted(std::move(fields));
-    }
+    case RecordKind::Timing:
     case RecordKind::Codes:
-        return sorted(codesFields());
+        return fieldsOfData(record.kind);
     default:
         return {};
     }
@@ -177,13 +178,9 @@ std::vector<FieldId> fieldsReadAt(std::uint16_t address) {
             return {*id};
         return {};
     case ReadRoute::Kind::Codes:
-        return sorted(codesFields());
-    case ReadRoute::Kind::Timing: {
-        std::vector<FieldId> fields;
-        for (const char* name : kTimingFields)
-            fields.push_back(*catalogue::find(name));
-        return sorted(std::move(fields));
-    }
+        return fieldsOfData(RecordKind::Codes);
+    case ReadRoute::Kind::Timing:
+        return fieldsOfData(RecordKind::Timing);
     default:
         return {};
     }

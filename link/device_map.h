@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,49 @@ constexpr std::array<MapRecord, kMapRecords> build() {
 } // namespace device_map_detail
 
 inline constexpr std::array<MapRecord, kMapRecords> kDeviceMap = device_map_detail::build();
+
+// How a data record's byte holds a field.
+enum class ByteEncoding {
+    Decimal,    // a number field's value, one byte
+    Code,       // two hexadecimal digits, one byte; 0 is an empty code
+    ObjectCode, // four hexadecimal digits over two bytes, the low byte first; both 0 is empty
+    InputTypes, // bit i-1 set: input i is normal close (rbVST<i>_2); the four radio pairs
+};
+
+// One field of the codes or the timing record: its data byte (0 to 15; the
+// frame carries data byte b at position b + 3, counted from 1).
+struct DataField {
+    std::string_view field; // the field's name; the radio family "rbVST" for the input types
+    std::size_t byte = 0;   // the object code takes this byte and the next
+    ByteEncoding encoding = ByteEncoding::Code;
+};
+
+// The codes record, in the order a read writes its fields (the input types last).
+inline constexpr DataField kCodesRecord[] = {
+    {"editPCO_3", 0, ByteEncoding::ObjectCode},   {"editAKT_1", 2, ByteEncoding::Code},
+    {"editAKT_2", 3, ByteEncoding::Code},         {"editAKT_3", 4, ByteEncoding::Code},
+    {"editAKT_4", 5, ByteEncoding::Code},         {"editDEAKT_1", 6, ByteEncoding::Code},
+    {"editDEAKT_2", 7, ByteEncoding::Code},       {"editDEAKT_3", 8, ByteEncoding::Code},
+    {"editDEAKT_4", 9, ByteEncoding::Code},       {"editServisVypadok", 10, ByteEncoding::Code},
+    {"editServisObnova", 11, ByteEncoding::Code}, {"editServisSamotest", 12, ByteEncoding::Code},
+    {"editNastavene", 14, ByteEncoding::Code},    {"editOdstavene", 15, ByteEncoding::Code},
+    {"rbVST", 13, ByteEncoding::InputTypes},
+};
+
+// The timing record: the four number fields, in the order a read writes them.
+inline constexpr DataField kTimingRecord[] = {
+    {"spinKREDIT", 1, ByteEncoding::Decimal},
+    {"spinCASRELE1", 2, ByteEncoding::Decimal},
+    {"spinCAS", 14, ByteEncoding::Decimal},
+    {"spinINTERVAL", 15, ByteEncoding::Decimal},
+};
+
+// The fields of a codes or timing record; none for the other kinds.
+std::span<const DataField> dataFieldsOf(RecordKind kind);
+
+// The fields one entry writes, in catalogue order: its field, or the eight
+// radio members of the input types.
+std::vector<FieldId> fieldsOf(const DataField& field);
 
 // Record k, 1 to 294.
 constexpr const MapRecord& mapRecord(std::size_t k) {

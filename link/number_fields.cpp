@@ -1,17 +1,13 @@
 #include "link/number_fields.h"
 
+#include "link/device_map.h"
 #include "model/field_catalogue.h"
 
-#include <array>
 #include <cctype>
 #include <string_view>
 
 namespace tarvel {
 namespace {
-
-// The timing record's number fields, in the order the build reads them.
-constexpr std::array<std::string_view, 4> kNumberFields{"spinKREDIT", "spinCASRELE1", "spinCAS",
-                                                        "spinINTERVAL"};
 
 // An optional sign and one or more decimal digits, nothing else; the value
 // saturates far above any field's maximum.
@@ -35,8 +31,8 @@ std::optional<long long> wholeNumber(std::string_view text) {
 
 std::vector<NumberFieldFault> numberFieldFaults(const Configuration& config) {
     std::vector<NumberFieldFault> faults;
-    for (std::string_view name : kNumberFields) {
-        const FieldId id = *catalogue::find(name);
+    for (const DataField& field : kTimingRecord) {
+        const FieldId id = *catalogue::find(field.field);
         const FieldSpec& spec = catalogue::spec(id);
         const std::string& text = config.text(id);
         const auto value = wholeNumber(text);

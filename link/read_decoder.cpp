@@ -9,8 +9,6 @@
 namespace tarvel {
 namespace {
 
-using catalogue::fieldName;
-
 // Position p of the frame, counted from 1.
 std::uint8_t byteAt(std::span<const std::uint8_t, kFrameSize> frame, std::size_t p) {
     return frame[p - 1];
@@ -83,55 +81,64 @@ void ReadDecoder::decode(std::span<const std::uint8_t, kFrameSize> frame, Config
         return;
     }
 
-    case Kind::Codes: {
-        const std::uint8_t low = byteAt(frame, 3);
-        const std::uint8_t high = byteAt(frame, 4);
-        config.setText("editPCO_3", low == 0 && high == 0 ? "" : HEX(high) + HEX(low));
-        for (int i = 1; i <= 4; ++i)
-            config.setText(fieldName("editAKT_", i), codeText(byteAt(frame, 4 + i)));
-        for (int i = 1; i <= 4; ++i)
-            config.setText(fieldName("editDEAKT_", i), codeText(byteAt(frame, 8 + i)));
-        config.setText("editServisVypadok", codeText(byteAt(frame, 13)));
-        config.setText("editServisObnova", codeText(byteAt(frame, 14)));
-        config.setText("editServisSamotest", codeText(byteAt(frame, 15)));
-        config.setText("editNastavene", codeText(byteAt(frame, 17)));
-        config.setText("editOdstavene", codeText(byteAt(frame, 18)));
-        const std::uint8_t types = byteAt(frame, 16);
-        if (types > 15)
-            note("rbVST1_1", "the dialer gave input types " + HEX(types) +
-                                 ", which no input type means; the four inputs keep theirs");
-        if (types <= 15) {
-            for (int member = 1; member <= 2; ++member)
-                for (int i = 1; i <= 4; ++i) {
-                    const bool normalClose = (types >> (i - 1)) & 1;
-                    config.setChecked(fieldName("rbVST", i, member),
-                                      member == 2 ? normalClose : !normalClose);
-                }
-        }
+    case Kind::Codes:
+        decodeData(frame, kCodesRecord, config);
         acknowledge();
         return;
-    }
 
-    case Kind::Timing: {
-        const auto number = [&](std::string_view name, std::size_t position) {
-            const int value = byteAt(frame, position);
-            const int maximum = catalogue::spec(*catalogue::find(name)).maximum;
-            if (value > maximum)
-                note(name, "the dialer holds " + std::to_string(value) + ", above the field's " +
-                               "maximum of " + std::to_string(maximum));
-            config.setText(name, std::to_string(value));
-        };
-        number("spinKREDIT", 4);
-        number("spinCASRELE1", 5);
-        number("spinCAS", 17);
-        number("spinINTERVAL", 18);
+    case Kind::Timing:
+        decodeData(frame, kTimingRecord, config);
         acknowledge();
         return;
-    }
 
     case Kind::Text:
         decodeTextChunk(frame, r.index, r.field, config, acknowledge);
         return;
+    }
+}
+
+void ReadDecoder::decodeData(std::span<const std::uint8_t, kFrameSize> frame,
+                             std::span<const DataField> fields, Configuration& config) {
+    for (const DataField& f : fields) {
+        const auto byte = [&](std::size_t b) { return byteAt(frame, 3 + b); };
+        const std::uint8_t value = byte(f.byte);
+        switch (f.encoding) {
+        case ByteEncoding::Decimal: {
+            const int maximum = catalogue::spec(*catalogue::find(f.field)).maximum;
+            if (value > maximum)
+                note(f.field, "the dialer holds " + std::to_string(value) + ", above the field's " +
+                                  "maximum of " + std::to_string(maximum));
+            config.setText(f.field, std::to_string(value));
+            break;
+        }
+        case ByteEncoding::Code:
+            config.setText(f.field, codeText(value));
+            break;
+        case ByteEncoding::ObjectCode: {
+            const std::uint8_t high = byte(f.byte + 1);
+            config.setText(f.field, value == 0 && high == 0 ? "" : HEX(high) + HEX(value));
+            break;
+        }
+        case ByteEncoding::InputTypes: {
+            const std::vector<FieldId> members = fieldsOf(f);
+            if (value > 15) {
+                note(catalogue::spec(members.front()).name,
+                     "the dialer gave input types " + HEX(value) +
+                         ", which no input type means; the four inputs keep theirs");
+                break;
+            }
+            // Every "_1" member first, then every "_2".
+            for (int member = 1; member <= 2; ++member)
+                for (FieldId id : members) {
+                    const FieldSpec& spec = catalogue::spec(id);
+                    if (spec.entry != member)
+                        continue;
+                    const bool normalClose = (value >> (spec.listNumber - 1)) & 1;
+                    config.setChecked(id, member == 2 ? normalClose : !normalClose);
+                }
+            break;
+        }
+        }
     }
 }
 

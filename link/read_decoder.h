@@ -5,6 +5,7 @@
 // codes and timing frames). Writes go through the configuration's write
 // operation, so the list rule runs as for typing.
 
+#include "link/device_map.h"
 #include "link/read_note.h"
 #include "link/record_frame.h"
 #include "model/configuration.h"
@@ -61,6 +62,8 @@ public:
     const std::vector<ReadNote>& notes() const { return notes_; }
 
 private:
+    void decodeData(std::span<const std::uint8_t, kFrameSize> frame,
+                    std::span<const DataField> fields, Configuration& config);
     void decodeTextChunk(std::span<const std::uint8_t, kFrameSize> frame, int chunk,
                          const std::string& field, Configuration& config, const Ack& ack);
     void append(std::span<const std::uint8_t> characters);

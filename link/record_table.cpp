@@ -14,8 +14,6 @@
 namespace tarvel {
 namespace {
 
-using catalogue::fieldName;
-
 constexpr std::size_t kFirstChunkCharacters = 15;
 constexpr std::size_t kChunkCharacters = 16;
 
@@ -88,40 +86,37 @@ void textChunk(RecordTable& table, int k, int c, const std::string& text) {
               piece(kChunkCharacters * static_cast<std::size_t>(c - 1) - 1, kChunkCharacters));
 }
 
-std::uint8_t twoDigitHex(const Configuration& config, std::string_view name) {
-    return hexOfText(field(config, name).substr(0, 2));
-}
-
-std::array<std::uint8_t, 16> timingData(const Configuration& config) {
-    std::array<std::uint8_t, 16> timing{};
-    const auto number = [&](std::string_view name) {
-        return static_cast<std::uint8_t>(std::stol(field(config, name)) & 0xFF);
-    };
-    timing[1] = number("spinKREDIT");
-    timing[2] = number("spinCASRELE1");
-    timing[14] = number("spinCAS");
-    timing[15] = number("spinINTERVAL");
-    return timing;
-}
-
-std::array<std::uint8_t, 16> codesData(const Configuration& config) {
-    std::array<std::uint8_t, 16> codes{};
-    const std::string object = rules::completeObjectCode(field(config, "editPCO_3"));
-    codes[0] = hexOfText(object.size() > 2 ? object.substr(2, 2) : std::string{});
-    codes[1] = hexOfText(object.substr(0, 2));
-    for (int i = 1; i <= 4; ++i) {
-        codes[1 + i] = twoDigitHex(config, fieldName("editAKT_", i));
-        codes[5 + i] = twoDigitHex(config, fieldName("editDEAKT_", i));
+// Stores one field of a codes or timing record into its data bytes.
+void storeDataField(std::array<std::uint8_t, 16>& data, const DataField& f,
+                    const Configuration& config) {
+    switch (f.encoding) {
+    case ByteEncoding::Decimal:
+        data[f.byte] = static_cast<std::uint8_t>(std::stol(field(config, f.field)) & 0xFF);
+        return;
+    case ByteEncoding::Code:
+        data[f.byte] = hexOfText(field(config, f.field).substr(0, 2));
+        return;
+    case ByteEncoding::ObjectCode: {
+        const std::string object = rules::completeObjectCode(field(config, f.field));
+        data[f.byte] = hexOfText(object.size() > 2 ? object.substr(2, 2) : std::string{});
+        data[f.byte + 1] = hexOfText(object.substr(0, 2));
+        return;
     }
-    codes[10] = twoDigitHex(config, "editServisVypadok");
-    codes[11] = twoDigitHex(config, "editServisObnova");
-    codes[12] = twoDigitHex(config, "editServisSamotest");
-    for (int i = 1; i <= 4; ++i)
-        if (config.isChecked(*catalogue::find(fieldName("rbVST", i, 2))))
-            codes[13] |= static_cast<std::uint8_t>(1u << (i - 1));
-    codes[14] = twoDigitHex(config, "editNastavene");
-    codes[15] = twoDigitHex(config, "editOdstavene");
-    return codes;
+    case ByteEncoding::InputTypes:
+        for (FieldId id : fieldsOf(f)) {
+            const FieldSpec& member = catalogue::spec(id);
+            if (member.entry == 2 && config.isChecked(id))
+                data[f.byte] |= static_cast<std::uint8_t>(1u << (member.listNumber - 1));
+        }
+        return;
+    }
+}
+
+std::array<std::uint8_t, 16> dataBytes(const Configuration& config, RecordKind kind) {
+    std::array<std::uint8_t, 16> data{};
+    for (const DataField& f : dataFieldsOf(kind))
+        storeDataField(data, f, config);
+    return data;
 }
 
 } // namespace
@@ -186,10 +181,8 @@ RecordTable fill(const Configuration& config, const LocalTime& time) {
             textChunk(table, k, record.entry, field(config, fieldNameOf(record)));
             break;
         case RecordKind::Timing:
-            dataRecord(at(table, k), timingData(config));
-            break;
         case RecordKind::Codes:
-            dataRecord(at(table, k), codesData(config));
+            dataRecord(at(table, k), dataBytes(config, record.kind));
             break;
         case RecordKind::Clock: {
             TDeviceRecord& clock = at(table, k);

@@ -1,18 +1,45 @@
 #include "model/configuration.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iostream>
+#include <utility>
 
 namespace tarvel {
+namespace {
+
+// Texts empty, numbers "0", every "_1" radio member true.
+std::string startUpValue(const FieldSpec& f) {
+    if (f.kind == FieldKind::Number)
+        return "0";
+    if (f.kind == FieldKind::RadioMember)
+        return f.entry == 1 ? "1" : "0";
+    return {};
+}
+
+void toErrorStream(std::string_view name) {
+    std::cerr << "tarvel: no field is named \"" << name << "\"; the value is not written\n";
+}
+
+constinit UnknownNameReport unknownNameReport = toErrorStream;
+
+void refuseUnknownName(std::string_view name) {
+    unknownNameReport(name);
+    assert(!"a by-name write names no field");
+}
+
+} // namespace
+
+UnknownNameReport reportUnknownNamesTo(UnknownNameReport report) {
+    return std::exchange(unknownNameReport, report ? report : toErrorStream);
+}
 
 Configuration::Configuration()
     : values_(catalogue::kFieldCount), enabled_(catalogue::kFieldCount, true) {
     const auto fields = catalogue::fields();
     for (FieldId id = 0; id < fields.size(); ++id) {
         const FieldSpec& f = fields[id];
-        if (f.kind == FieldKind::Number)
-            values_[id] = "0";
-        else if (f.kind == FieldKind::RadioMember)
-            values_[id] = f.entry == 1 ? "1" : "0";
+        values_[id] = startUpValue(f);
         if (f.numberList && f.entry > 1)
             enabled_[id] = false;
     }
@@ -59,11 +86,15 @@ const std::string* Configuration::text(std::string_view name) const {
 void Configuration::setText(std::string_view name, std::string value) {
     if (const auto id = catalogue::find(name))
         setText(*id, std::move(value));
+    else
+        refuseUnknownName(name);
 }
 
 void Configuration::setChecked(std::string_view name, bool checked) {
     if (const auto id = catalogue::find(name))
         setChecked(*id, checked);
+    else
+        refuseUnknownName(name);
 }
 
 Configuration::ObserverId Configuration::addObserver(Observer observer) {
@@ -113,39 +144,40 @@ void Configuration::notify(FieldId id, Change change) {
 }
 
 void Configuration::clear() {
-    using catalogue::fieldName;
-    auto empty = [this](const std::string& name) { setText(name, std::string{}); };
-    auto emptyList = [&](std::string_view prefix, int lists) {
-        for (int i = 1; i <= lists; ++i)
-            for (int n = 1; n <= catalogue::kListLength; ++n)
-                empty(fieldName(prefix, i, n));
-    };
-    auto emptyRange = [&](std::string_view prefix, int first, int last) {
-        for (int n = first; n <= last; ++n)
-            empty(fieldName(prefix, n));
-    };
-
-    emptyList("editTCV", 4);
-    emptyList("editPZS", 4);
-    emptyRange("memoSMSV", 1, 4);
-    emptyRange("memoSMSNV", 1, 4);
-    emptyRange("memoSMSZAP", 1, 2);
-    emptyRange("memoSMSVYP", 1, 2);
-    emptyRange("editTCZSSMS_", 1, 8);
-    emptyRange("editTCPO_", 1, 8);
-    emptyRange("editPCO_", 1, 3);
-    emptyList("editPOV", 2);
-    emptyRange("editAKT_", 1, 4);
-    emptyRange("editDEAKT_", 1, 4);
-    for (const char* name : {"editNastavene", "editOdstavene", "editServisVypadok",
-                             "editServisObnova", "editServisSamotest"})
-        empty(name);
-    for (const char* name : {"spinINTERVAL", "spinCAS", "spinCASRELE1", "spinKREDIT"})
-        setText(name, "0");
-    for (int i = 1; i <= 4; ++i)
-        setChecked(fieldName("rbVST", i, 1), true);
-    for (int i = 1; i <= 4; ++i)
-        setChecked(fieldName("rbVST", i, 2), false);
+    // Clear's order, family by family; within a family the catalogue's order.
+    static constexpr std::string_view kOrder[] = {"editTCV",
+                                                  "editPZS",
+                                                  "memoSMSV",
+                                                  "memoSMSNV",
+                                                  "memoSMSZAP",
+                                                  "memoSMSVYP",
+                                                  "editTCZSSMS_",
+                                                  "editTCPO_",
+                                                  "editPCO_",
+                                                  "editPOV",
+                                                  "editAKT_",
+                                                  "editDEAKT_",
+                                                  "editNastavene",
+                                                  "editOdstavene",
+                                                  "editServisVypadok",
+                                                  "editServisObnova",
+                                                  "editServisSamotest",
+                                                  "spinINTERVAL",
+                                                  "spinCAS",
+                                                  "spinCASRELE1",
+                                                  "spinKREDIT",
+                                                  "rbVST"};
+    for (std::string_view family : kOrder)
+        for (FieldId id : catalogue::family(family)) {
+            const FieldSpec& f = catalogue::spec(id);
+            if (f.kind == FieldKind::SmsText && f.hidden)
+                continue; // the hidden texts keep theirs
+            // A "_1" radio member written true leaves its partner nothing to do.
+            if (f.kind == FieldKind::RadioMember)
+                setChecked(id, f.entry == 1);
+            else
+                setText(id, startUpValue(f));
+        }
 }
 
 } // namespace tarvel

@@ -24,6 +24,8 @@ public:
 
 private:
     FieldSpec& add(FieldSpec spec) {
+        if (spec.family.empty())
+            spec.family = spec.name;
         if (catalogue_.sections.empty() || catalogue_.sections.back() != spec.section)
             catalogue_.sections.push_back(spec.section);
         catalogue_.fields.push_back(std::move(spec));
@@ -39,6 +41,7 @@ private:
             numberList.entries[n - 1] = catalogue_.fields.size();
             FieldSpec& f =
                 add({.name = list > 0 ? fieldName(prefix, list, n) : fieldName(prefix, n),
+                     .family = prefix,
                      .kind = FieldKind::PhoneNumber,
                      .section = section,
                      .typedLimit = kPhoneLimit,
@@ -54,10 +57,12 @@ private:
         catalogue_.lists.push_back(numberList);
     }
 
-    void sms(const std::string& section, const std::string& name, int entry, int limit,
+    // Text `entry` of a family: family + entry.
+    void sms(const std::string& section, const std::string& family, int entry, int limit,
              const std::string& group, const std::string& page, const std::string& label,
              const std::string& hint, bool hidden = false) {
-        FieldSpec& f = add({.name = name,
+        FieldSpec& f = add({.name = fieldName(family, entry),
+                            .family = family,
                             .kind = FieldKind::SmsText,
                             .section = section,
                             .typedLimit = limit,
@@ -70,10 +75,12 @@ private:
         f.entry = entry;
     }
 
+    // A code of `family`; a code alone is a family of its own.
     void code(const std::string& section, const std::string& name, int entry, FieldKind kind,
               const std::string& group, const std::string& page, const std::string& label,
-              const std::string& hint) {
+              const std::string& hint, const std::string& family = {}) {
         FieldSpec& f = add({.name = name,
+                            .family = family,
                             .kind = kind,
                             .section = section,
                             .typedLimit = kind == FieldKind::FourDigitCode ? 4 : 2,
@@ -122,27 +129,25 @@ Catalogue Builder::build() {
                       " input");
 
     for (int i = 1; i <= 4; ++i)
-        sms("SMSV", fieldName("memoSMSV", i), i, kSmsLimit, groupTexts, "activated",
-            ordinal(i) + " input",
+        sms("SMSV", "memoSMSV", i, kSmsLimit, groupTexts, "activated", ordinal(i) + " input",
             "Text message sended when " + ordinal(i) + " input will be activated");
     for (int i = 1; i <= 4; ++i)
-        sms("SMSNV", fieldName("memoSMSNV", i), i, kSmsLimit, groupTexts, "deactivated",
-            ordinal(i) + " input",
+        sms("SMSNV", "memoSMSNV", i, kSmsLimit, groupTexts, "deactivated", ordinal(i) + " input",
             "Text message sended when " + ordinal(i) + " input will be deactivated");
 
-    sms("SMSZAP", "memoSMSZAP1", 1, kSmsLimit, groupControlTexts, "ON", "Relay",
+    sms("SMSZAP", "memoSMSZAP", 1, kSmsLimit, groupControlTexts, "ON", "Relay",
         "Text messages which will switch on output relay");
-    sms("SMSZAP", "memoSMSZAP2", 2, kSmsLimit, groupControlTexts, "ON", "EGS",
+    sms("SMSZAP", "memoSMSZAP", 2, kSmsLimit, groupControlTexts, "ON", "EGS",
         "Text messages which will armed dialer in EGS mode");
-    sms("SMSZAP", "memoSMSZAP3", 3, kHiddenSmsLimit, groupControlTexts, "ON", "3. Relay", "", true);
-    sms("SMSZAP", "memoSMSZAP4", 4, kHiddenSmsLimit, groupControlTexts, "ON", "4. Relay", "", true);
-    sms("SMSVYP", "memoSMSVYP1", 1, kSmsLimit, groupControlTexts, "OFF", "Relay",
+    sms("SMSZAP", "memoSMSZAP", 3, kHiddenSmsLimit, groupControlTexts, "ON", "3. Relay", "", true);
+    sms("SMSZAP", "memoSMSZAP", 4, kHiddenSmsLimit, groupControlTexts, "ON", "4. Relay", "", true);
+    sms("SMSVYP", "memoSMSVYP", 1, kSmsLimit, groupControlTexts, "OFF", "Relay",
         "Text messages which will switch off output relay");
-    sms("SMSVYP", "memoSMSVYP2", 2, kSmsLimit, groupControlTexts, "OFF", "EGS",
+    sms("SMSVYP", "memoSMSVYP", 2, kSmsLimit, groupControlTexts, "OFF", "EGS",
         "Text messages which will disarmed dialer in EGS mode");
-    sms("SMSVYP", "memoSMSVYP3", 3, kHiddenSmsLimit, groupControlTexts, "OFF", "3. Relais", "",
+    sms("SMSVYP", "memoSMSVYP", 3, kHiddenSmsLimit, groupControlTexts, "OFF", "3. Relais", "",
         true);
-    sms("SMSVYP", "memoSMSVYP4", 4, kHiddenSmsLimit, groupControlTexts, "OFF", "4. Relais", "",
+    sms("SMSVYP", "memoSMSVYP", 4, kHiddenSmsLimit, groupControlTexts, "OFF", "4. Relais", "",
         true);
 
     phoneList("TCZSSMS", "editTCZSSMS_", 0, groupStatus, "", "Number",
@@ -171,6 +176,7 @@ Catalogue Builder::build() {
     for (int n = 1; n <= 2; ++n) {
         FieldSpec& f =
             add({.name = fieldName("editPCO_", n),
+                 .family = "editPCO_",
                  .kind = FieldKind::PhoneNumber,
                  .section = "PCO",
                  .typedLimit = kPhoneLimit,
@@ -181,17 +187,17 @@ Catalogue Builder::build() {
         f.entry = n;
     }
     code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, groupConsole, "",
-         "Objekt Code:", "Object code sended to central security control console");
+         "Objekt Code:", "Object code sended to central security control console", "editPCO_");
 
     const std::string activationPage = "Event code - input activation  ";
     const std::string deactivationPage = "Event code - input deactivation";
     const std::string servicePage = " Service codes" + std::string(27, ' ');
     for (int i = 1; i <= 4; ++i)
         code("AKT", fieldName("editAKT_", i), i, FieldKind::TwoDigitCode, groupEgs, activationPage,
-             ordinal(i) + " input", "");
+             ordinal(i) + " input", "", "editAKT_");
     for (int i = 1; i <= 4; ++i)
         code("DEAKT", fieldName("editDEAKT_", i), i, FieldKind::TwoDigitCode, groupEgs,
-             deactivationPage, ordinal(i) + " input", "");
+             deactivationPage, ordinal(i) + " input", "", "editDEAKT_");
 
     const std::string console = "Code sended to central security control console ";
     code("SERVIS", "editServisVypadok", 1, FieldKind::TwoDigitCode, groupEgs, servicePage,
@@ -210,6 +216,7 @@ Catalogue Builder::build() {
         const FieldId open = catalogue_.fields.size();
         for (int member = 1; member <= 2; ++member) {
             FieldSpec& f = add({.name = fieldName("rbVST", i, member),
+                                .family = "rbVST",
                                 .kind = FieldKind::RadioMember,
                                 .section = "AKT-DEAKT",
                                 .group = groupEgs,
@@ -263,6 +270,19 @@ std::optional<FieldId> find(std::string_view name) {
     if (auto it = byName.find(name); it != byName.end())
         return it->second;
     return std::nullopt;
+}
+
+std::vector<FieldId> family(std::string_view family) {
+    std::vector<FieldId> ids;
+    const auto all = fields();
+    for (FieldId id = 0; id < all.size(); ++id)
+        if (all[id].family == family)
+            ids.push_back(id);
+    std::stable_sort(ids.begin(), ids.end(), [&](FieldId a, FieldId b) {
+        return std::pair(all[a].listNumber, all[a].entry) <
+               std::pair(all[b].listNumber, all[b].entry);
+    });
+    return ids;
 }
 
 std::span<const NumberList> numberLists() {

@@ -30,6 +30,9 @@ enum class InputClass { Digits, Text, Hex, NumberEntry, None };
 
 struct FieldSpec {
     std::string name; // the field's name: the control's object name and the file key
+    // The name without its numbers ("editTCV", "memoSMSZAP", "editPCO_", "rbVST");
+    // a field whose name has none is a family of its own.
+    std::string family;
     FieldKind kind;
     std::string section; // section of the configuration file
     int typedLimit = 0;  // characters (or digits) the user can type; 0 for radio members
@@ -75,6 +78,10 @@ const FieldSpec& spec(FieldId id);
 
 // The field of that exact name (case counts), or nothing.
 std::optional<FieldId> find(std::string_view name);
+
+// The fields of one family, list number first, entry second (editTCV1_1 ..
+// editTCV4_8; rbVST1_1, rbVST1_2, rbVST2_1 ...); none for an unknown family.
+std::vector<FieldId> family(std::string_view family);
 
 // The twelve lists: editTCV1..4, editPZS1..4, editPOV1..2, editTCZSSMS_, editTCPO_.
 std::span<const NumberList> numberLists();

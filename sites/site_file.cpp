@@ -6,7 +6,7 @@ namespace tarvel::sites {
 
 namespace fs = std::filesystem;
 
-SiteFile SiteFile::open(const fs::path& path) {
+SiteFile SiteFile::open(const fs::path& path, text::CodePage legacy) {
     const auto bytes = readFileBytes(path);
     if (!bytes)
         throw FileError(unableToOpen(path));
@@ -16,7 +16,7 @@ SiteFile SiteFile::open(const fs::path& path) {
     SiteFile site;
     site.path_ = path;
     readConfiguration(document, site.config_);
-    site.info_ = readSiteInfo(document);
+    site.info_ = readSiteInfo(document, legacy);
     site.bytes_ = *bytes;
     return site;
 }
@@ -68,8 +68,8 @@ std::string siteNameOf(const fs::path& file, text::CodePage page) {
     const ProfileDocument document = ProfileDocument::parse(*bytes);
     if (!holdsSiteSection(document))
         return {};
-    const std::string name = readSiteInfo(document).name;
-    return name.empty() ? displayPath(file.stem()) : text::toUtf8(page, name);
+    const std::string name = readSiteInfo(document, page).name;
+    return name.empty() ? displayPath(file.stem()) : name;
 }
 
 } // namespace tarvel::sites

@@ -22,7 +22,9 @@ class SiteFile {
 public:
     // Opens the site at `path`. Throws FileError "Unable to open <path>" or
     // "<path> is not a configuration file" (neither fields nor [Site]).
-    static SiteFile open(const std::filesystem::path& path);
+    // `legacy` reads the texts of a [Site] section an earlier version wrote.
+    static SiteFile open(const std::filesystem::path& path,
+                         text::CodePage legacy = text::defaultCodePage().page);
 
     const std::filesystem::path& path() const { return path_; }
     const Configuration& configuration() const { return config_; }
@@ -52,8 +54,8 @@ private:
 bool createSiteFile(const std::filesystem::path& path, const Configuration& config,
                     const SiteInfo& info);
 
-// The site `file` holds, in UTF-8 (its [Site] Name read in `page`, else its
-// file's stem); empty when the file holds no [Site] section or cannot be
+// The site `file` holds, in UTF-8 (its [Site] Name, an earlier version's read
+// in `page`, else its file's stem); empty when the file holds no [Site] section or cannot be
 // read. The history names the site of a transfer by it.
 std::string siteNameOf(const std::filesystem::path& file, text::CodePage page);
 

@@ -1,6 +1,8 @@
 #include "sites/site_info.h"
 
-#include <algorithm>
+#include "text/utf8.h"
+
+#include <cctype>
 
 namespace tarvel::sites {
 namespace {
@@ -30,12 +32,30 @@ std::string oneLine(std::string text) {
     return out;
 }
 
+bool markedUtf8(const ProfileDocument& document, std::string_view section) {
+    const auto mark = document.read(section, kTextEntry);
+    if (!mark || mark->size() != std::string_view(kUtf8).size())
+        return false;
+    for (std::size_t i = 0; i < mark->size(); ++i)
+        if (std::toupper(static_cast<unsigned char>((*mark)[i])) != kUtf8[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
-SiteInfo readSiteInfo(const ProfileDocument& document) {
+std::string sectionText(const ProfileDocument& document, std::string_view section,
+                        std::string_view key, text::CodePage legacy) {
+    const std::string bytes = document.readText(section, key, "");
+    if (markedUtf8(document, section) && text::isUtf8(bytes))
+        return bytes;
+    return text::toUtf8(legacy, bytes);
+}
+
+SiteInfo readSiteInfo(const ProfileDocument& document, text::CodePage legacy) {
     SiteInfo info;
     for (const Entry& entry : kEntries)
-        info.*entry.member = document.readText(kSiteSection, entry.key, "");
+        info.*entry.member = sectionText(document, kSiteSection, entry.key, legacy);
     return info;
 }
 
@@ -43,9 +63,19 @@ bool holdsSiteSection(const ProfileDocument& document) {
     return document.hasSection(kSiteSection);
 }
 
-void writeSiteInfo(const SiteInfo& info, ProfileDocument& document) {
+std::vector<std::pair<std::string, std::string>> siteEntries(const SiteInfo& info) {
+    std::vector<std::pair<std::string, std::string>> entries;
     for (const Entry& entry : kEntries)
-        document.write(kSiteSection, entry.key, exactValue(oneLine(info.*entry.member)));
+        entries.emplace_back(entry.key, exactValue(oneLine(info.*entry.member)));
+    entries.emplace_back(kTextEntry, kUtf8);
+    return entries;
+}
+
+void writeSiteInfo(const SiteInfo& info, ProfileDocument& document) {
+    // A missing entry reads empty, so an empty text adds no line.
+    for (const auto& [key, value] : siteEntries(info))
+        if (!value.empty() || document.read(kSiteSection, key))
+            document.write(kSiteSection, key, value);
 }
 
 } // namespace tarvel::sites

@@ -4,8 +4,11 @@
 #include "files/file_access.h"
 #include "platform/file_system.h"
 #include "sites/site_file.h"
+#include "text/names.h"
+#include "text/utf8.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tarvel::sites {
 namespace {
@@ -26,14 +29,21 @@ bool isTvl(const fs::path& path) {
     return lowered(displayPath(path.extension())) == ".tvl";
 }
 
-// The regular files named *.tvl in `folder`, links left out.
+// The regular files named *.tvl in `folder`. A link is left out with a
+// warning: writes into the library refuse links, so listing one would offer a
+// site that cannot be saved.
 std::vector<fs::path> tvlFiles(const fs::path& folder, std::vector<Message>& warnings) {
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
         std::error_code typeError;
-        if (isTvl(entry->path()) && entry->is_regular_file(typeError) &&
-            !entry->is_symlink(typeError))
+        if (!isTvl(entry->path()))
+            continue;
+        if (entry->is_symlink(typeError))
+            warnings.push_back(Message(
+                TARVEL_MESSAGE("%1 is a symbolic link, which the site library does not take"),
+                {text::validUtf8(displayPath(entry->path()))}));
+        else if (entry->is_regular_file(typeError))
             found.push_back(entry->path());
     }
     std::error_code missing;
@@ -43,8 +53,63 @@ std::vector<fs::path> tvlFiles(const fs::path& folder, std::vector<Message>& war
     return found;
 }
 
-std::string sortKey(const SiteEntry& site) {
-    return lowered(site.info.name);
+// The name of a site or template without one of its own: its file's stem.
+std::string stemName(const fs::path& file) {
+    return text::validUtf8(displayPath(file.stem()));
+}
+
+bool before(const SiteEntry& a, const SiteEntry& b) {
+    const std::string ka = text::nameKey(a.info.name), kb = text::nameKey(b.info.name);
+    return ka != kb ? ka < kb : a.file < b.file;
+}
+
+constexpr std::string_view kDeviceNames[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
+
+bool isDeviceName(std::string_view base) {
+    const std::string key = lowered(base);
+    if (std::ranges::find(kDeviceNames, key) != std::end(kDeviceNames))
+        return true;
+    // COM0..COM9 and LPT0..LPT9, also with a superscript digit (¹ ² ³).
+    const std::string_view k(key);
+    if (k.size() < 4 || (k.substr(0, 3) != "com" && k.substr(0, 3) != "lpt"))
+        return false;
+    const std::string_view digit = k.substr(3);
+    return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\xC2\xB9" ||
+           digit == "\xC2\xB2" || digit == "\xC2\xB3";
+}
+
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Characters that show nothing and can make one name look like another.
+bool isInvisibleFormat(char32_t c) {
+    return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF || c == 0x00AD;
+}
+
+std::u32string trimmedEnds(std::u32string text) {
+    const auto first = text.find_first_not_of(U" .");
+    if (first == std::u32string::npos)
+        return {};
+    const auto last = text.find_last_not_of(U" .");
+    return text.substr(first, last - first + 1);
+}
+
+constexpr std::size_t kMostStemBytes = 180;
+
+// The keys of the names in `folder`, to keep new names unique without regard
+// to letter case.
+std::set<std::string> takenKeys(const fs::path& folder) {
+    std::set<std::string> keys;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+        keys.insert(text::nameKey(text::validUtf8(displayPath(entry->path().filename()))));
+    return keys;
+}
+
+fs::path utf8Path(std::string_view text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
 }
 
 [[noreturn]] void throwUnableToWrite(const fs::path& path) {
@@ -61,27 +126,48 @@ void makeFolder(const fs::path& folder) {
 } // namespace
 
 std::string fileStemFor(std::string_view name) {
-    std::string stem;
-    for (const unsigned char c : name) {
-        if (c < 0x20 || c == 0x7F ||
-            std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
-            stem += '_';
-        else if (c < 0x80)
-            stem += static_cast<char>(c);
-        else { // Latin-1 as UTF-8
-            stem += static_cast<char>(0xC0 | (c >> 6));
-            stem += static_cast<char>(0x80 | (c & 0x3F));
-        }
+    std::u32string stem;
+    for (const char32_t c : text::decodeUtf8(text::composed(name))) {
+        if (isControl(c) || isInvisibleFormat(c))
+            continue;
+        stem += std::u32string_view(U"<>:\"/\\|?*").find(c) != std::u32string_view::npos ? U'_' : c;
     }
-    const auto first = stem.find_first_not_of(" .");
-    if (first == std::string::npos)
+    stem = trimmedEnds(std::move(stem));
+    std::string out;
+    for (const char32_t c : stem) {
+        std::string one;
+        text::appendUtf8(one, c);
+        if (out.size() + one.size() > kMostStemBytes)
+            break;
+        out += one;
+    }
+    out = text::encodeUtf8(trimmedEnds(text::decodeUtf8(out)));
+    if (out.empty())
         return "site";
-    const auto last = stem.find_last_not_of(" .");
-    return stem.substr(first, last - first + 1);
+    // Windows takes "CON" and "con.x" for the console whatever follows; "CON_" is a name.
+    const std::size_t dot = out.find('.');
+    std::string base = out.substr(0, dot);
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    if (isDeviceName(base))
+        out.insert(base.size(), "_");
+    return out;
 }
 
-SiteLibrary::SiteLibrary(fs::path folder) : folder_(std::move(folder)) {}
+std::optional<std::string> fileNameText(const fs::path& file) {
+    try {
+        const std::u8string name = file.filename().u8string();
+        std::string text(reinterpret_cast<const char*>(name.data()), name.size());
+        if (!text::isUtf8(text))
+            return std::nullopt;
+        return text;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
+SiteLibrary::SiteLibrary(fs::path folder, text::CodePage legacy)
+    : folder_(std::move(folder)), legacy_(legacy) {}
 SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
     Listing listing;
     for (const fs::path& file : tvlFiles(folder, listing.warnings)) {
@@ -97,15 +183,16 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
                 Message(TARVEL_MESSAGE("%1 is not a configuration file"), {displayPath(file)}));
             continue;
         }
-        SiteEntry site{file, readSiteInfo(document)};
+        if (!fileNameText(file))
+            listing.warnings.push_back(Message(
+                TARVEL_MESSAGE("The name of %1 is not valid text; its letters may show wrong"),
+                {text::validUtf8(displayPath(file))}));
+        SiteEntry site{file, readSiteInfo(document, legacy_)};
         if (site.info.name.empty())
-            site.info.name = displayPath(file.stem());
+            site.info.name = stemName(file);
         listing.sites.push_back(std::move(site));
     }
-    std::ranges::sort(listing.sites, [](const SiteEntry& a, const SiteEntry& b) {
-        const std::string ka = sortKey(a), kb = sortKey(b);
-        return ka != kb ? ka < kb : a.file < b.file;
-    });
+    std::ranges::sort(listing.sites, before);
     return listing;
 }
 
@@ -120,7 +207,7 @@ SiteLibrary::Listing SiteLibrary::listDeleted() const {
 std::vector<SiteEntry> SiteLibrary::search(const std::vector<SiteEntry>& sites,
                                            std::string_view query) {
     std::vector<std::string> words;
-    const std::string wanted = lowered(query);
+    const std::string wanted = text::nameKey(query);
     for (std::size_t at = 0; at < wanted.size();) {
         const std::size_t end = std::min(wanted.find_first_of(" \t", at), wanted.size());
         if (end > at)
@@ -129,49 +216,66 @@ std::vector<SiteEntry> SiteLibrary::search(const std::vector<SiteEntry>& sites,
     }
     std::vector<SiteEntry> found;
     for (const SiteEntry& site : sites) {
-        const std::string text = lowered(site.info.name + "\n" + site.info.customer + "\n" +
-                                         site.info.address + "\n" + site.info.notes);
-        if (std::ranges::all_of(words, [&](const std::string& word) {
-                return text.find(word) != std::string::npos;
-            }))
+        const std::string key = text::nameKey(site.info.name + "\n" + site.info.customer + "\n" +
+                                              site.info.address + "\n" + site.info.notes);
+        if (std::ranges::all_of(
+                words, [&](const std::string& word) { return text::keyContains(key, word); }))
             found.push_back(site);
     }
     return found;
 }
 
-std::optional<SiteEntry> SiteLibrary::findSite(std::string_view name) const {
+std::vector<SiteEntry> SiteLibrary::sitesNamed(std::string_view name) const {
     const std::vector<SiteEntry> sites = list().sites;
-    const std::string wanted = lowered(name);
+    const std::string wanted = text::nameKey(name);
+    std::vector<SiteEntry> found;
     for (const SiteEntry& site : sites)
-        if (lowered(site.info.name) == wanted)
-            return site;
+        if (text::nameKey(site.info.name) == wanted)
+            found.push_back(site);
+    if (!found.empty())
+        return found;
     for (const SiteEntry& site : sites)
-        if (lowered(displayPath(site.file.stem())) == wanted)
-            return site;
+        if (text::nameKey(stemName(site.file)) == wanted)
+            found.push_back(site);
+    if (!found.empty())
+        return found;
     std::error_code ec;
-    const fs::path given(std::u8string(name.begin(), name.end()));
+    const fs::path given = utf8Path(name);
     if (isTvl(given) && fs::is_regular_file(given, ec)) {
         try {
-            const SiteFile file = SiteFile::open(given);
+            const SiteFile file = SiteFile::open(given, legacy_);
             SiteEntry site{given, file.info()};
             if (site.info.name.empty())
-                site.info.name = displayPath(given.stem());
-            return site;
+                site.info.name = stemName(given);
+            found.push_back(std::move(site));
         } catch (const FileError&) {
-            return std::nullopt;
         }
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<SiteEntry> SiteLibrary::findSite(std::string_view name) const {
+    std::vector<SiteEntry> found = sitesNamed(name);
+    if (found.empty())
+        return std::nullopt;
+    if (found.size() > 1) {
+        std::string files;
+        for (const SiteEntry& site : found)
+            files += (files.empty() ? "" : ", ") + text::validUtf8(displayPath(site.file));
+        throw FileError(Message(TARVEL_MESSAGE("More than one site is named %1: %2"),
+                                {std::string(name), files}));
+    }
+    return std::move(found.front());
 }
 
 fs::path SiteLibrary::freePath(const fs::path& folder, const std::string& name) const {
     const std::string stem = fileStemFor(name);
+    const std::set<std::string> taken = takenKeys(folder);
     std::error_code ec;
     for (int n = 1; n <= kMostCopies; ++n) {
-        const std::string text = n == 1 ? stem : stem + " (" + std::to_string(n) + ")";
-        const fs::path candidate =
-            folder / fs::path(std::u8string(text.begin(), text.end()) + u8".tvl");
-        if (!fs::exists(fs::symlink_status(candidate, ec)))
+        const std::string text = (n == 1 ? stem : stem + " (" + std::to_string(n) + ")") + ".tvl";
+        const fs::path candidate = folder / utf8Path(text);
+        if (!taken.contains(text::nameKey(text)) && !fs::exists(fs::symlink_status(candidate, ec)))
             return candidate;
     }
     throwUnableToWrite(folder);
@@ -204,18 +308,28 @@ fs::path SiteLibrary::moveInto(const fs::path& from, const fs::path& folder,
 }
 
 fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
-    SiteFile file = SiteFile::open(site);
+    SiteFile file = SiteFile::open(site, legacy_);
     SiteInfo info = file.info();
     info.name = name;
     // The name inside first: a crash before the move leaves the site whole.
     file.save(file.configuration(), info);
-    if (fileStemFor(name) == displayPath(site.stem()))
+    const std::string stem = fileStemFor(name);
+    if (fileNameText(site) == stem + ".tvl")
         return site;
+    if (text::nameKey(stem + ".tvl") == text::nameKey(stemName(site) + ".tvl")) {
+        // Only the letter case changes: the file keeps its place among the
+        // names, unless a file of exactly that name is another one.
+        const fs::path to = site.parent_path() / utf8Path(stem + ".tvl");
+        std::error_code ec;
+        if ((!fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(site, to, ec)) &&
+            platform::renameOver(site, to))
+            return to;
+    }
     return moveInto(site, site.parent_path(), name);
 }
 
 fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
-    const SiteFile file = SiteFile::open(site);
+    const SiteFile file = SiteFile::open(site, legacy_);
     const auto bytes = readFileBytes(site);
     if (!bytes)
         throw FileError(unableToOpen(site));
@@ -239,11 +353,11 @@ fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
 }
 
 fs::path SiteLibrary::remove(const fs::path& site) {
-    return moveInto(site, deletedFolder(), displayPath(site.stem()));
+    return moveInto(site, deletedFolder(), stemName(site));
 }
 
 fs::path SiteLibrary::restore(const fs::path& deleted) {
-    return moveInto(deleted, folder_, displayPath(deleted.stem()));
+    return moveInto(deleted, folder_, stemName(deleted));
 }
 
 std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings) const {
@@ -252,43 +366,46 @@ std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings
     std::vector<TemplateEntry> found;
     for (const fs::path& file : tvlFiles(templatesFolder(), said)) {
         try {
-            const Template loaded = loadTemplate(file);
-            found.push_back({file, loaded.name.empty() ? displayPath(file.stem()) : loaded.name,
-                             loaded.digest()});
+            const Template loaded = loadTemplate(file, legacy_);
+            found.push_back(
+                {file, loaded.name.empty() ? stemName(file) : loaded.name, loaded.digest()});
         } catch (const FileError& e) {
             said.push_back(e.message());
         }
     }
     std::ranges::sort(found, [](const TemplateEntry& a, const TemplateEntry& b) {
-        return lowered(a.name) < lowered(b.name);
+        const std::string ka = text::nameKey(a.name), kb = text::nameKey(b.name);
+        return ka != kb ? ka < kb : a.file < b.file;
     });
     return found;
 }
 
 Template SiteLibrary::findTemplate(std::string_view nameOrPath) const {
-    const std::string wanted = lowered(nameOrPath);
-    for (const TemplateEntry& entry : templates())
-        if (lowered(entry.name) == wanted || lowered(displayPath(entry.file.stem())) == wanted)
-            return loadTemplate(entry.file);
-    const fs::path given(std::u8string(nameOrPath.begin(), nameOrPath.end()));
+    const std::string wanted = text::nameKey(nameOrPath);
+    const std::vector<TemplateEntry> known = templates();
+    for (const TemplateEntry& entry : known)
+        if (text::nameKey(entry.name) == wanted)
+            return loadTemplate(entry.file, legacy_);
+    for (const TemplateEntry& entry : known)
+        if (text::nameKey(stemName(entry.file)) == wanted)
+            return loadTemplate(entry.file, legacy_);
+    const fs::path given = utf8Path(nameOrPath);
     std::error_code ec;
     if (fs::exists(given, ec))
-        return loadTemplate(given);
+        return loadTemplate(given, legacy_);
     throw FileError(Message(TARVEL_MESSAGE("No template %1 in %2"),
                             {std::string(nameOrPath), displayPath(templatesFolder())}));
 }
 
 fs::path SiteLibrary::saveTemplate(const Template& made) {
     makeFolder(templatesFolder());
-    const std::string wanted = lowered(made.name);
+    const std::string wanted = text::nameKey(made.name);
     fs::path path;
     for (const TemplateEntry& entry : templates())
-        if (lowered(entry.name) == wanted)
+        if (text::nameKey(entry.name) == wanted)
             path = entry.file;
-    if (path.empty()) {
-        const std::string stem = fileStemFor(made.name);
-        path = templatesFolder() / fs::path(std::u8string(stem.begin(), stem.end()) + u8".tvl");
-    }
+    if (path.empty())
+        path = freePath(templatesFolder(), made.name);
     sites::saveTemplate(made, path);
     return path;
 }
@@ -297,9 +414,9 @@ std::optional<bool> SiteLibrary::templateCurrent(const SiteInfo& info,
                                                  const std::vector<TemplateEntry>& known) const {
     if (info.templateName.empty())
         return std::nullopt;
-    const std::string wanted = lowered(info.templateName);
+    const std::string wanted = text::nameKey(info.templateName);
     for (const TemplateEntry& entry : known)
-        if (lowered(entry.name) == wanted)
+        if (text::nameKey(entry.name) == wanted)
             return entry.digest == info.templateDigest;
     return false;
 }

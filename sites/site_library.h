@@ -3,10 +3,15 @@
 // <folder>/templates/*.tvl, and the deleted sites in <folder>/deleted/, from
 // where they can be restored. The folder may be shared or synced: every
 // change is one new file or one rename, and nothing is cached between calls.
+//
+// Names are UTF-8 and compared as text/names.h compares them (composed, letter
+// case folded): in lookups, in the search, and for the files' names, which are
+// unique without regard to letter case as Windows and shared folders see them.
 
 #include "model/configuration.h"
 #include "sites/site_info.h"
 #include "sites/site_template.h"
+#include "text/code_page.h"
 #include "text/message.h"
 
 #include <filesystem>
@@ -30,26 +35,36 @@ struct TemplateEntry {
 
 class SiteLibrary {
 public:
-    explicit SiteLibrary(std::filesystem::path folder);
+    // `legacy` is the code page of texts, which reads the [Site] and
+    // [Template] texts an earlier version wrote.
+    explicit SiteLibrary(std::filesystem::path folder,
+                         text::CodePage legacy = text::defaultCodePage().page);
 
     const std::filesystem::path& folder() const { return folder_; }
+    text::CodePage legacyCodePage() const { return legacy_; }
+    void setLegacyCodePage(text::CodePage legacy) { legacy_ = legacy; }
     std::filesystem::path templatesFolder() const { return folder_ / "templates"; }
     std::filesystem::path deletedFolder() const { return folder_ / "deleted"; }
 
     struct Listing {
-        std::vector<SiteEntry> sites;  // by name, letter case ignored
+        std::vector<SiteEntry> sites;  // by nameKey(), then by file
         std::vector<Message> warnings; // one per file that is no site, which is left out
     };
     Listing list() const;
     Listing listDeleted() const;
 
     // The sites whose name, customer, address or notes hold every word of
-    // `query` (letter case of ASCII letters ignored); all for an empty query.
+    // `query`, as names compare; all for an empty query.
     static std::vector<SiteEntry> search(const std::vector<SiteEntry>& sites,
                                          std::string_view query);
 
-    // The site named `name` (its [Site] Name, else its file's stem; letter
-    // case ignored), or a site file given by its path.
+    // Every site named `name`: those whose name (their [Site] Name, else their
+    // file's stem) is `name` as names compare; when none is, those whose
+    // file's stem is; when none is, the site file `name` gives as a path.
+    std::vector<SiteEntry> sitesNamed(std::string_view name) const;
+    // The one site sitesNamed() finds; nothing when there is none. Throws
+    // FileError "More than one site is named <name>: <file>, <file>" when
+    // there are more, naming every file.
     std::optional<SiteEntry> findSite(std::string_view name) const;
 
     // Makes a new site file named after `info.name` ("Nová Ves" gives
@@ -91,11 +106,19 @@ private:
                                    const std::filesystem::path& folder, const std::string& name);
 
     std::filesystem::path folder_;
+    text::CodePage legacy_;
 };
 
-// A file name for a site or template name: its bytes read as Latin-1, the
-// characters no file system takes as "_", blanks and dots trimmed at the
-// ends; "site" for an empty result.
+// A file name (without ".tvl") for a site or template name, in UTF-8: its
+// letters as they are (composed), no control or invisible formatting
+// character, "_" for each of <>:"/\|?*, no blank or dot at either end, no
+// name Windows keeps for its devices (CON, PRN, AUX, NUL, COM0 to COM9, LPT0
+// to LPT9, CONIN$, CONOUT$, with any extension: "_" follows them), at most
+// 180 bytes; "site" when nothing is left.
 std::string fileStemFor(std::string_view name);
+
+// The file's name as text: its UTF-8 name, or nothing when the name is no
+// valid text (bytes that are no UTF-8 on Linux, an unpaired half on Windows).
+std::optional<std::string> fileNameText(const std::filesystem::path& file);
 
 } // namespace tarvel::sites

@@ -48,11 +48,12 @@ std::string Template::digest() const {
     return sha256Hex(bytes);
 }
 
-Template templateFrom(const ProfileDocument& document, const fs::path& path) {
+Template templateFrom(const ProfileDocument& document, const fs::path& path,
+                      text::CodePage legacy) {
     if (!document.hasSection(kTemplateSection))
         throw FileError(Message(TARVEL_MESSAGE("%1 is not a template"), {displayPath(path)}));
     Template made;
-    made.name = document.readText(kTemplateSection, "Name", "");
+    made.name = sectionText(document, kTemplateSection, "Name", legacy);
     const std::string list = document.readText(kTemplateSection, "Sets", "");
     std::vector<bool> chosen(catalogue::kFieldCount, false);
     for (std::size_t start = 0; start <= list.size();) {
@@ -74,11 +75,11 @@ Template templateFrom(const ProfileDocument& document, const fs::path& path) {
     return made;
 }
 
-Template loadTemplate(const fs::path& path) {
+Template loadTemplate(const fs::path& path, text::CodePage legacy) {
     const auto bytes = readFileBytes(path);
     if (!bytes)
         throw FileError(unableToOpen(path));
-    return templateFrom(ProfileDocument::parse(*bytes), path);
+    return templateFrom(ProfileDocument::parse(*bytes), path, legacy);
 }
 
 Template makeTemplate(std::string name, const Configuration& config, std::vector<FieldId> sets) {
@@ -97,6 +98,7 @@ void saveTemplate(const Template& made, const fs::path& path) {
     }
     document.write(kTemplateSection, "Name", exactValue(made.name));
     document.write(kTemplateSection, "Sets", list);
+    document.write(kTemplateSection, kTextEntry, kUtf8);
     if (!replaceFile(path, document.bytes(), std::nullopt))
         throw FileError(unableToWrite(path));
 }
@@ -137,7 +139,8 @@ void recordTemplate(const Template& applied, SiteInfo& info) {
 }
 
 std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const fs::path& file,
-                                                 const fs::path& output, bool dryRun) {
+                                                 const fs::path& output, bool dryRun,
+                                                 text::CodePage legacy) {
     const auto bytes = readFileBytes(file);
     if (!bytes)
         throw FileError(unableToOpen(file));
@@ -155,10 +158,9 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
         for (const FieldDifference& row : rows)
             writeField(target, row.field, row.b);
         if (isSite) {
-            SiteInfo info = readSiteInfo(target);
+            SiteInfo info = readSiteInfo(target, legacy);
             recordTemplate(applied, info);
-            target.write(kSiteSection, "Template", exactValue(info.templateName));
-            target.write(kSiteSection, "TemplateDigest", info.templateDigest);
+            writeSiteInfo(info, target);
         }
     };
     std::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 // Templates: a configuration file with a [Template] section (Name, and Sets,
-// the comma-separated keys of the fields it sets). Applying one sets those
+// the comma-separated keys of the fields it sets). Its Name is read and
+// written as the [Site] section's texts are (site_info.h). Applying one sets those
 // fields and leaves every other field to the site.
 //
 // The digest a site records of the template applied to it is SHA-256, as 64
@@ -36,9 +37,12 @@ struct Template {
 // Reads a template. Throws FileError: "Unable to open <path>", "<path> is not
 // a template" (no [Template] section), "<path>: the template sets 'key',
 // which is no field".
-Template loadTemplate(const std::filesystem::path& path);
+// `legacy` reads the Name of a template an earlier version wrote.
+Template loadTemplate(const std::filesystem::path& path,
+                      text::CodePage legacy = text::defaultCodePage().page);
 // The same from a document; `path` names it in messages.
-Template templateFrom(const ProfileDocument& document, const std::filesystem::path& path);
+Template templateFrom(const ProfileDocument& document, const std::filesystem::path& path,
+                      text::CodePage legacy);
 
 // A template of `name` setting `sets` to their values in `config`.
 Template makeTemplate(std::string name, const Configuration& config, std::vector<FieldId> sets);
@@ -60,10 +64,12 @@ void recordTemplate(const Template& applied, SiteInfo& info);
 // Applies `applied` to the configuration file `file` and writes the result to
 // `output` (which may be `file`): only the changed entries are rewritten, every
 // other entry, section and byte is kept; a file with a [Site] section records
-// the template's name and digest there. With `dryRun` nothing is written.
-// Returns the changes. Throws FileError.
+// the template's name and digest there (its other texts read in `legacy` when
+// an earlier version wrote them). With `dryRun` nothing is written. Returns
+// the changes. Throws FileError.
 std::vector<FieldDifference> applyTemplateToFile(const Template& applied,
                                                  const std::filesystem::path& file,
-                                                 const std::filesystem::path& output, bool dryRun);
+                                                 const std::filesystem::path& output, bool dryRun,
+                                                 text::CodePage legacy);
 
 } // namespace tarvel::sites

@@ -663,10 +663,6 @@
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Zastaveno před zpětným načtením.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Zastaveno před odesláním.</translation>
     </message>
@@ -861,6 +857,114 @@
     <message>
         <source>Unable to read the folder %1</source>
         <translation>Složku %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Pokud se nepoužívá braillský displej, odstraňte brltty příkazem &apos;sudo apt remove brltty&apos;, potom kabel odpojte a znovu připojte.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>bez ovladače</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 verze %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Adaptér je čip FTDI, jehož identifikátor produktu je 0000: vymazal ho ovladač, a proto čip nepřevezme žádný ovladač.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Zapište identifikátor produktu 6001 zpět programem FT_Prog od FTDI, nebo použijte jiný kabel.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, služba pro braillské displeje, je nastavena tak, že si adaptéry tohoto druhu (%1) při připojení převezme; port pak zmizí.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, služba pro braillské displeje, si převzala adaptér (%1), proto nemá port.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Adaptér (%1) nepřevzal žádný ovladač, proto nemá port.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Tento systém pro něj nemá ovladač: použijte kabel s čipem FTDI, Silicon Labs CP210x nebo WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Načtěte jeho ovladač příkazem &apos;sudo modprobe %1&apos;, potom kabel odpojte a znovu připojte.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Ovladač Prolific (%1) tento čip odmítá (kód problému 10): jde o padělek nebo již nepodporovaný PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Použijte kabel s pravým čipem (FTDI, Silicon Labs CP210x nebo WCH CH340), nebo nainstalujte starší ovladač Prolific, který tento čip ještě přijme.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Adaptér (%1) nemá port COM: Správce zařízení hlásí kód problému %2 (ovladač: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Adaptér (%1) nemá port COM (ovladač: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Nainstalujte ovladač od výrobce adaptéru (pro většinu čipů ho nabízí Windows Update), potom kabel odpojte a znovu připojte.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Port drží jiný program.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Nemáte právo otevřít port.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Požádejte správce počítače o právo používat %1.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager běží a nemá pokyn nechat tento port na pokoji: může posílat modemové příkazy, které ruší komunikátor.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Zastavte ho příkazem &apos;sudo systemctl stop ModemManager&apos;, nebo znovu nainstalujte balík tohoto programu, jehož pravidlo ModemManageru přikazuje nechat známé kabely na pokoji, a kabel znovu připojte.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, který knihovna objektů nepřijímá</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Název %1 není platný text; jeho písmena se mohou zobrazit špatně</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Více objektů má název %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Zastaveno před zpětným načtením; odesláno, nepotvrzeno.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Čeká se na připojení portu %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Zastaveno během zpětného načítání; odesláno, nepotvrzeno.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Čeká se na řádek: zbývající řádky se právě programují na jiných portech.</translation>
     </message>
     <message>
         <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
@@ -1395,6 +1499,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Kontrola kabelu</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Zkontrolovat &amp;znovu</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Nenalezena žádná chyba; není připojen žádný sériový adaptér USB.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Nenalezena žádná chyba.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Pokud komunikátor ani tak neodpovídá, zkontrolujte, zda je napájen a zda kabel pevně sedí v obou konektorech.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Co brání kabelu fungovat a co s tím dělat:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1721,6 +1852,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>&amp;Cesta k portu...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>Zkontrolovat &amp;kabel...</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2259,10 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Načíst komunikátor znovu ke kontrole nyní?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Zkontrolovat kabel nyní?</translation>
     </message>
 </context>
 <context>

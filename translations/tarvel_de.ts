@@ -663,10 +663,6 @@
         <translation>Schreibfehler (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Vor dem Rücklesen angehalten.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Vor dem Senden angehalten.</translation>
     </message>
@@ -854,6 +850,114 @@
     <message>
         <source>Unable to read the folder %1</source>
         <translation>Der Ordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Wenn keine Braillezeile benutzt wird, entfernen Sie brltty mit &apos;sudo apt remove brltty&apos;, dann ziehen Sie das Kabel ab und stecken es wieder ein.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>kein Treiber</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Der Adapter ist ein FTDI-Chip mit der Produkt-ID 0000: Ein Treiber hat sie gelöscht, daher übernimmt kein Treiber den Chip.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Schreiben Sie die Produkt-ID 6001 mit FT_Prog von FTDI zurück, oder verwenden Sie ein anderes Kabel.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, der Dienst für Braillezeilen, ist so eingestellt, dass er Adapter dieser Art (%1) beim Einstecken übernimmt; der Port verschwindet dann.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, der Dienst für Braillezeilen, hat den Adapter (%1) übernommen, daher hat er keinen Port.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Kein Treiber hat den Adapter (%1) übernommen, daher hat er keinen Port.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Dieses System hat keinen Treiber dafür: Verwenden Sie ein Kabel mit einem Chip von FTDI, Silicon Labs CP210x oder WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Laden Sie seinen Treiber mit &apos;sudo modprobe %1&apos;, dann ziehen Sie das Kabel ab und stecken es wieder ein.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Der Prolific-Treiber (%1) lehnt diesen Chip ab (Problemcode 10): Es ist eine Fälschung oder ein abgekündigter PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Verwenden Sie ein Kabel mit einem echten Chip (FTDI, Silicon Labs CP210x oder WCH CH340), oder installieren Sie einen älteren Prolific-Treiber, der diesen Chip noch annimmt.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Der Adapter (%1) hat keinen COM-Port: Der Geräte-Manager meldet Problemcode %2 (Treiber: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Der Adapter (%1) hat keinen COM-Port (Treiber: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Installieren Sie den Treiber des Adapterherstellers (Windows Update bietet ihn für die meisten Chips an), dann ziehen Sie das Kabel ab und stecken es wieder ein.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Ein anderes Programm belegt den Port.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Sie dürfen den Port nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Bitten Sie den Administrator des Computers um das Recht, %1 zu benutzen.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager läuft und ist nicht angewiesen, diesen Port in Ruhe zu lassen: Er kann Modembefehle senden, die das Wählgerät stören.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Beenden Sie ihn mit &apos;sudo systemctl stop ModemManager&apos;, oder installieren Sie das Paket dieses Programms neu, dessen Regel ModemManager bekannte Kabel in Ruhe lassen lässt, und stecken Sie das Kabel wieder ein.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 ist ein symbolischer Link, den die Objektbibliothek nicht annimmt</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Der Name von %1 ist kein gültiger Text; seine Buchstaben werden womöglich falsch angezeigt</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Mehrere Objekte heißen %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Vor dem Rücklesen angehalten; gesendet, nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Warten, bis der Port %1 angeschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Während des Rücklesens angehalten; gesendet, nicht bestätigt.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Warten auf eine Zeile: Die übrigen Zeilen laufen an anderen Ports.</translation>
     </message>
     <message>
         <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
@@ -1385,6 +1489,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Kabel prüfen</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Kein Fehler gefunden; kein USB-Seriell-Adapter ist eingesteckt.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Kein Fehler gefunden.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Antwortet das Wählgerät dennoch nicht, prüfen Sie, ob es mit Strom versorgt ist und das Kabel fest in beiden Steckern sitzt.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Was das Kabel am Funktionieren hindert, und was zu tun ist:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1709,6 +1840,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>&amp;Portpfad...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>&amp;Kabel prüfen...</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2247,10 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Das Wählgerät jetzt erneut zur Kontrolle lesen?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Das Kabel jetzt prüfen?</translation>
     </message>
 </context>
 <context>

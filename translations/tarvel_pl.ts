@@ -663,10 +663,6 @@
         <translation>Błąd zapisu (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Zatrzymano przed odczytem kontrolnym.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Zatrzymano przed wysłaniem.</translation>
     </message>
@@ -861,6 +857,114 @@
     <message>
         <source>Unable to read the folder %1</source>
         <translation>Nie można odczytać folderu %1</translation>
+    </message>
+    <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Jeśli nie używa się monitora brajlowskiego, usuń brltty poleceniem &apos;sudo apt remove brltty&apos;, a następnie odłącz kabel i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>brak sterownika</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 wersja %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Adapter to układ FTDI z identyfikatorem produktu 0000: sterownik go wymazał, więc żaden sterownik nie obsłuży układu.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Zapisz z powrotem identyfikator produktu 6001 programem FT_Prog firmy FTDI albo użyj innego kabla.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, usługa monitorów brajlowskich, jest ustawiona tak, że przejmuje adaptery tego rodzaju (%1) po podłączeniu; port wtedy znika.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, usługa monitorów brajlowskich, przejęła adapter (%1), więc nie ma on portu.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Żaden sterownik nie przejął adaptera (%1), więc nie ma on portu.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Ten system nie ma dla niego sterownika: użyj kabla z układem FTDI, Silicon Labs CP210x lub WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Załaduj jego sterownik poleceniem &apos;sudo modprobe %1&apos;, a następnie odłącz kabel i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Sterownik Prolific (%1) odrzuca ten układ (kod problemu 10): to podróbka lub niewspierany już PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Użyj kabla z oryginalnym układem (FTDI, Silicon Labs CP210x lub WCH CH340) albo zainstaluj starszy sterownik Prolific, który jeszcze obsługuje ten układ.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Adapter (%1) nie ma portu COM: Menedżer urządzeń zgłasza kod problemu %2 (sterownik: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Adapter (%1) nie ma portu COM (sterownik: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Zainstaluj sterownik producenta adaptera (dla większości układów oferuje go Windows Update), a następnie odłącz kabel i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Port jest zajęty przez inny program.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Nie masz prawa otworzyć portu.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Poproś administratora komputera o prawo do używania %1.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager działa i nie ma polecenia, by zostawić ten port w spokoju: może wysyłać polecenia modemu, które zakłócają dialer.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Zatrzymaj go poleceniem &apos;sudo systemctl stop ModemManager&apos; albo zainstaluj ponownie pakiet tego programu, którego reguła każe ModemManagerowi zostawić znane kable w spokoju, i podłącz kabel ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 jest dowiązaniem symbolicznym, którego biblioteka obiektów nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Nazwa %1 nie jest poprawnym tekstem; jej litery mogą być wyświetlane błędnie</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Kilka obiektów ma nazwę %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Zatrzymano przed odczytem kontrolnym; wysłane, niepotwierdzone.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Oczekiwanie na podłączenie portu %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Zatrzymano podczas odczytu kontrolnego; wysłane, niepotwierdzone.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Oczekiwanie na wiersz: pozostałe wiersze są w toku na innych portach.</translation>
     </message>
     <message>
         <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
@@ -1395,6 +1499,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Sprawdzenie kabla</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Sprawdź &amp;ponownie</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Nie znaleziono problemu; nie podłączono żadnego adaptera szeregowego USB.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Nie znaleziono problemu.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Jeśli dialer nadal nie odpowiada, sprawdź, czy jest zasilany i czy kabel mocno siedzi w obu złączach.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Co przeszkadza kablowi działać i co z tym zrobić:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1721,6 +1852,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>Ś&amp;cieżka portu...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>Sprawdź &amp;kabel...</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2259,10 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Odczytać teraz dialer ponownie w celu kontroli?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Sprawdzić kabel teraz?</translation>
     </message>
 </context>
 <context>

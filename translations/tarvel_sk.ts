@@ -663,10 +663,6 @@
         <translation>Chyba zápisu (%1), %2</translation>
     </message>
     <message>
-        <source>Stopped before the read-back.</source>
-        <translation>Zastavené pred spätným načítaním.</translation>
-    </message>
-    <message>
         <source>Stopped before the send.</source>
         <translation>Zastavené pred odoslaním.</translation>
     </message>
@@ -861,6 +857,114 @@
     <message>
         <source>Unable to read the folder %1</source>
         <translation>Priečinok %1 sa nedá prečítať</translation>
+    </message>
+    <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Ak sa nepoužíva braillovský displej, odstráňte brltty príkazom &apos;sudo apt remove brltty&apos;, potom kábel odpojte a znova pripojte.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>bez ovládača</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 verzia %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Adaptér je čip FTDI, ktorého identifikátor produktu je 0000: vymazal ho ovládač, a preto čip neprevezme žiadny ovládač.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Zapíšte identifikátor produktu 6001 späť programom FT_Prog od FTDI, alebo použite iný kábel.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, služba pre braillovské displeje, je nastavená tak, že si adaptéry tohto druhu (%1) pri pripojení prevezme; port potom zmizne.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, služba pre braillovské displeje, si prevzala adaptér (%1), preto nemá port.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Adaptér (%1) neprevzal žiadny ovládač, preto nemá port.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Tento systém preň nemá ovládač: použite kábel s čipom FTDI, Silicon Labs CP210x alebo WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Načítajte jeho ovládač príkazom &apos;sudo modprobe %1&apos;, potom kábel odpojte a znova pripojte.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Ovládač Prolific (%1) tento čip odmieta (kód problému 10): ide o napodobeninu alebo už nepodporovaný PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Použite kábel s pravým čipom (FTDI, Silicon Labs CP210x alebo WCH CH340), alebo nainštalujte starší ovládač Prolific, ktorý tento čip ešte prijme.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Adaptér (%1) nemá port COM: Správca zariadení hlási kód problému %2 (ovládač: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Adaptér (%1) nemá port COM (ovládač: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Nainštalujte ovládač od výrobcu adaptéra (pre väčšinu čipov ho ponúka Windows Update), potom kábel odpojte a znova pripojte.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Port drží iný program.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Nemáte právo otvoriť port.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Požiadajte správcu počítača o právo používať %1.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager beží a nemá pokyn nechať tento port na pokoji: môže posielať modemové príkazy, ktoré rušia komunikátor.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Zastavte ho príkazom &apos;sudo systemctl stop ModemManager&apos;, alebo znova nainštalujte balík tohto programu, ktorého pravidlo prikazuje ModemManageru nechať známe káble na pokoji, a kábel znova pripojte.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which the site library does not take</source>
+        <translation>%1 je symbolický odkaz, ktorý knižnica objektov neprijíma</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid text; its letters may show wrong</source>
+        <translation>Názov %1 nie je platný text; jeho písmená sa môžu zobraziť nesprávne</translation>
+    </message>
+    <message>
+        <source>More than one site is named %1: %2</source>
+        <translation>Viac objektov má názov %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped before the read-back; sent, not confirmed.</source>
+        <translation>Zastavené pred spätným načítaním; odoslané, nepotvrdené.</translation>
+    </message>
+    <message>
+        <source>Waiting for the port %1 to be plugged in.</source>
+        <translation>Čaká sa na pripojenie portu %1.</translation>
+    </message>
+    <message>
+        <source>Stopped during the read-back; sent, not confirmed.</source>
+        <translation>Zastavené počas spätného načítania; odoslané, nepotvrdené.</translation>
+    </message>
+    <message>
+        <source>Waiting for a row: the rows left are under way on other ports.</source>
+        <translation>Čaká sa na riadok: zvyšné riadky sa práve programujú na iných portoch.</translation>
     </message>
     <message>
         <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
@@ -1395,6 +1499,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Kontrola kábla</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Skontrolovať &amp;znova</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Nenašla sa žiadna chyba; nie je pripojený žiadny sériový adaptér USB.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Nenašla sa žiadna chyba.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Ak komunikátor ani tak neodpovedá, skontrolujte, či je napájaný a či kábel pevne sedí v oboch konektoroch.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Čo bráni káblu fungovať a čo s tým robiť:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1721,6 +1852,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>&amp;Cesta k portu...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>Skontrolovať &amp;kábel...</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2259,10 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Načítať komunikátor znova na kontrolu teraz?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Skontrolovať kábel teraz?</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/form/form_texts.h"
 #include "ui/sheet.h"
 
@@ -170,13 +171,18 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
     connect(button("btnRetry"), &QPushButton::clicked, this, &BatchWindow::retryChosen);
     connect(button("btnStop"), &QPushButton::clicked, this, &BatchWindow::stop);
     connect(button("btnReport"), &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, tr("Save report"), {}, tr("CSV files (*.csv)"));
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save report"), dialogFolder(),
+                                                          tr("CSV files (*.csv)"));
+        if (!path.isEmpty())
+            folder_ = path;
         if (!path.isEmpty() && !saveReport(path))
             QMessageBox::warning(this, windowTitle(), tr("Unable to write to %1").arg(path));
     });
     connect(button("btnSheets"), &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, tr("Sheets folder"));
+        const QString folder =
+            QFileDialog::getExistingDirectory(this, tr("Sheets folder"), dialogFolder());
+        if (!folder.isEmpty())
+            folder_ = folder;
         if (!folder.isEmpty() && !writeSheets(folder))
             QMessageBox::warning(this, windowTitle(), tr("Unable to write to %1").arg(folder));
     });
@@ -193,11 +199,19 @@ QPushButton* BatchWindow::button(const char* name) const {
     return findChild<QPushButton*>(name);
 }
 
+QString BatchWindow::dialogFolder() const {
+    if (folder_.isEmpty() && plan_)
+        return startFolder(QString::fromStdString(displayPath(plan_->file)));
+    return startFolder(folder_);
+}
+
 void BatchWindow::choosePlan() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open plan"), {}, tr("Plans (*.csv);;All files (*)"));
-    if (!path.isEmpty())
-        loadPlan(path);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open plan"), dialogFolder(),
+                                                      tr("Plans (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    folder_ = path;
+    loadPlan(path);
 }
 
 bool BatchWindow::loadPlan(const QString& path) {

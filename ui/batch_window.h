@@ -69,6 +69,9 @@ signals:
 
 private:
     void choosePlan();
+    // Where the window's file dialogs start: the folder last chosen in them,
+    // else the plan's, else Documents.
+    QString dialogFolder() const;
     void startChosen();
     void laneChanged(std::size_t lane, const batch::LaneView& view);
     void showRow(std::size_t index);
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<batch::BatchRun> run_;
     std::vector<LaneParts> laneParts_;
     bool progressLost_ = false;
+    QString folder_; // last chosen in a file dialog of this window
 
     QLabel* planLabel_ = nullptr;
     QListWidget* portList_ = nullptr;

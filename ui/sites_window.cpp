@@ -179,10 +179,10 @@ void SitesWindow::refresh() {
         current_.push_back(current);
         const auto transfer = last.find(sites::comparablePath(site.file));
         const QString cells[ColumnCount] = {
-            fromBytes(site.info.name),
-            fromBytes(site.info.customer),
-            fromBytes(site.info.address),
-            fromBytes(site.info.templateName),
+            QString::fromStdString(site.info.name),
+            QString::fromStdString(site.info.customer),
+            QString::fromStdString(site.info.address),
+            QString::fromStdString(site.info.templateName),
             !current   ? QString()
             : *current ? tr("yes")
                        : tr("template changed"),
@@ -194,7 +194,7 @@ void SitesWindow::refresh() {
         table_->item(row, Name)->setData(kFileRole, shownPath(site.file));
         table_->item(row, Name)->setToolTip(shownPath(site.file));
         if (!site.info.notes.empty())
-            table_->item(row, Address)->setToolTip(fromBytes(site.info.notes));
+            table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
         if (current && !*current)
             table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
     }
@@ -213,7 +213,7 @@ void SitesWindow::refresh() {
 }
 
 void SitesWindow::applySearch() {
-    const auto found = sites::SiteLibrary::search(listed_, toBytes(search_->text()));
+    const auto found = sites::SiteLibrary::search(listed_, search_->text().toStdString());
     const bool onlyChanged = onlyChanged_->isChecked();
     for (int row = 0; row < table_->rowCount(); ++row) {
         const auto at = static_cast<std::size_t>(row);
@@ -312,21 +312,22 @@ void SitesWindow::openChosen() {
 void SitesWindow::renameChosen() {
     withChosen([this](const fs::path& site) -> std::optional<fs::path> {
         const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
-        const auto name = askName_(this, tr("Rename site"), fromBytes(entry->info.name));
+        const auto name =
+            askName_(this, tr("Rename site"), QString::fromStdString(entry->info.name));
         if (!name)
             return site;
-        return library_.rename(site, toBytes(*name));
+        return library_.rename(site, name->toStdString());
     });
 }
 
 void SitesWindow::duplicateChosen() {
     withChosen([this](const fs::path& site) -> std::optional<fs::path> {
         const auto entry = std::ranges::find(listed_, site, &sites::SiteEntry::file);
-        const auto name =
-            askName_(this, tr("Duplicate site"), tr("%1 (copy)").arg(fromBytes(entry->info.name)));
+        const auto name = askName_(this, tr("Duplicate site"),
+                                   tr("%1 (copy)").arg(QString::fromStdString(entry->info.name)));
         if (!name)
             return site;
-        return library_.duplicate(site, toBytes(*name));
+        return library_.duplicate(site, name->toStdString());
     });
 }
 
@@ -339,7 +340,7 @@ void SitesWindow::deleteOrRestoreChosen() {
         }
         if (!confirm_(this, tr("Delete the site %1? It goes into the library's deleted folder, "
                                "from where it can be restored.")
-                                .arg(fromBytes(entry->info.name))))
+                                .arg(QString::fromStdString(entry->info.name))))
             return site;
         library_.remove(site);
         return std::nullopt;

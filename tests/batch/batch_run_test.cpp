@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace batch;
@@ -24,6 +24,14 @@ RowEnd confirmed(const LaneJob& job) {
     return end;
 }
 
+RowEnd failedSend(const LaneJob& job) {
+    RowEnd end;
+    end.index = job.index;
+    end.partlySent = true;
+    end.reason = std::string("The dialer stopped answering at record 57 of 294.");
+    return end;
+}
+
 TEST(BatchRun, GivesEveryRowOnceAndKeepsTheProgressAfterEveryChange) {
     std::vector<std::string> saved;
     int kept = 0;
@@ -37,16 +45,17 @@ TEST(BatchRun, GivesEveryRowOnceAndKeepsTheProgressAfterEveryChange) {
     EXPECT_EQ(a->row, 1);
     EXPECT_EQ(b->row, 2);
     EXPECT_EQ(saved.size(), 2u);
-    // Row 1 fails and is not given again in this run; row 2 is done.
-    RowEnd failed;
-    failed.index = a->index;
-    failed.partlySent = true;
-    failed.reason = std::string("The dialer stopped answering at record 57 of 294.");
-    run.ended(*a, failed);
+    // Row 1 fails on A: the next lane to ask gets it again before row 3.
+    run.ended(*a, failedSend(*a));
     run.ended(*b, confirmed(*b));
+    const auto again = run.take("B", "SB");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->row, 1);
     const auto c = run.take("A", "SA");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->row, 3);
+    // Failed a second time: not offered a third.
+    run.ended(*again, failedSend(*again));
     EXPECT_FALSE(run.take("B", "SB"));
     EXPECT_TRUE(run.rowsLeft()); // row 3 is under way
     run.ended(*c, confirmed(*c));
@@ -56,12 +65,24 @@ TEST(BatchRun, GivesEveryRowOnceAndKeepsTheProgressAfterEveryChange) {
     const auto progress = parseProgress(saved.back());
     ASSERT_EQ(progress.size(), 3u);
     EXPECT_EQ(progress[0].result, RowResult::Failed);
+    EXPECT_EQ(progress[0].port, "B"); // its last try
     EXPECT_EQ(progress[1].result, RowResult::Sent);
     EXPECT_EQ(progress[1].verify, VerifyResult::Confirmed);
     EXPECT_EQ(progress[1].port, "B");
     EXPECT_EQ(progress[1].usbSerial, "SB");
     EXPECT_EQ(progress[1].historyId, "id1");
     EXPECT_EQ(progress[2].historyId, "id2");
+    // The report has both tries of row 1, oldest first.
+    const RowRecord& first = run.records()[0];
+    ASSERT_EQ(first.earlier.size(), 1u);
+    EXPECT_EQ(first.earlier[0].port, "A");
+    EXPECT_EQ(first.earlier[0].result, RowResult::Failed);
+    EXPECT_EQ(reportText(run.records()),
+              "row,site,port,usb serial,start,end,result,verify,history id\r\n"
+              "1,s1,A,SA,,,failed,,\r\n"
+              "1,s1,B,SB,,,failed,,\r\n"
+              "2,s2,B,SB,,,sent,confirmed,id1\r\n"
+              "3,s3,A,SA,,,sent,confirmed,id2\r\n");
 
     // Retry gives the failed row out again; skip keeps it back.
     EXPECT_TRUE(run.retry(0));
@@ -70,6 +91,36 @@ TEST(BatchRun, GivesEveryRowOnceAndKeepsTheProgressAfterEveryChange) {
     EXPECT_TRUE(run.retry(0));
     EXPECT_EQ(run.take("A", "SA")->row, 1);
     EXPECT_FALSE(run.skip(0)); // under way
+}
+
+TEST(BatchRun, ARowThatWasSentOrStoppedIsNotOfferedAgain) {
+    struct Case {
+        const char* name;
+        RowEnd end;
+    };
+    RowEnd notConfirmed;
+    notConfirmed.sent = true;
+    notConfirmed.verify = VerifyResult::NotConfirmed;
+    RowEnd differs;
+    differs.sent = true;
+    differs.verify = VerifyResult::Differs;
+    RowEnd stopped;
+    stopped.partlySent = true;
+    stopped.stopped = true;
+    const Case cases[] = {{"sent-not-confirmed", notConfirmed},
+                          {"sent-and-differs", differs},
+                          {"stopped-during-the-send", stopped}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchRun run(rows(1), {}, {});
+        const auto job = run.take("A", "");
+        RowEnd end = c.end;
+        end.index = job->index;
+        run.ended(*job, end);
+        EXPECT_FALSE(run.take("B", ""));
+        EXPECT_FALSE(run.rowsLeft());
+        EXPECT_FALSE(run.allDone());
+    }
 }
 
 TEST(BatchRun, AResumeGivesOutOnlyWhatAnEarlierRunDidNotFinish) {
@@ -130,4 +181,4 @@ TEST(RowRecords, ProgressAndReportAreCsvWithTheirHeaders) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

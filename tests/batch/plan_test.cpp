@@ -10,7 +10,7 @@
 #include <fstream>
 #include <random>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace batch;
@@ -201,4 +201,4 @@ TEST_F(PlanTest, APlanThatCannotBeReadSaysWhy) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

@@ -1,5 +1,5 @@
 // The built tarvel over a site library: tarvel sites and tarvel apply.
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +73,7 @@ TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges)
     const QByteArray expected = "[Site]\r\nName=Shop\r\nCustomer=Jana\r\nAddress=Main 1\r\n"
                                 "Template=Company\r\nTemplateDigest=" +
                                 QByteArray(kDigest) +
-                                "\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
+                                "\r\nText=UTF-8\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
                                 "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=12AB\r\n"
                                 "[Installer]\r\nCable=blue\r\n"
                                 "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
@@ -183,7 +183,8 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
 
     const RunResult plain = run({"sites"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
-    EXPECT_EQ(plain.out, "Farm \xE1\t\t\t" + file("farm.tvl").toStdString() +
+    // UTF-8 as every listing prints, the earlier version's windows-1252 name included.
+    EXPECT_EQ(plain.out, "Farm \xC3\xA1\t\t\t" + file("farm.tvl").toStdString() +
                              "\tCompany\tfalse\t\n"
                              "plain\t\t\t" +
                              file("plain.tvl").toStdString() +

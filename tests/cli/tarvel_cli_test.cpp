@@ -1,7 +1,7 @@
 // The built `tarvel` from outside: its exit codes, its output, and whole
 // transfers over real pseudo-terminals with `tarvel emulate` at the far end.
-#include "tests/cli/tarvel_process.h"
 #include "tests/support/pty_pair.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,8 @@
 // The installer's workflow from outside: history of transfers, diff, the
 // configuration sheet and show --json, through the built tarvel.
 #include "cli/configuration_output.h"
-#include "tests/cli/tarvel_process.h"
+#include "history/history_store.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -413,6 +414,36 @@ TEST(TarvelOutput, ValuesOnATabSeparatedLineAreEscaped) {
     };
     for (const auto& [value, shown] : cases)
         EXPECT_EQ(cli::escapedValue(value), shown) << value;
+}
+
+TEST(TarvelOutput, PathsKeepTheirSingleBackslashes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Práce\\sklad.tvl", "C:\\Práce\\sklad.tvl"},
+        {"\\\\server\\share\\a.tvl", "\\\\server\\share\\a.tvl"},
+        {"/home/t/tab\there.tvl", "/home/t/tab\\there.tvl"},
+        {"/home/t/two\nlines.tvl", "/home/t/two\\nlines.tvl"},
+        {"/home/t/bell\a.tvl", "/home/t/bell\\x07.tvl"},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(cli::escapedPath(path), shown) << path;
+}
+
+// A transfer's file kept from a Windows computer is listed as Windows writes
+// it, one backslash between folders, whatever letters its names hold.
+TEST_F(WorkflowTest, HistoryListsPathsAsTheSystemWritesThem) {
+    const std::string windowsPath = "C:\\Práce\\Zákazníci Žilina\\sklad.tvl";
+    history::SnapshotInfo info;
+    info.time = {std::chrono::sys_seconds(std::chrono::hours(24 * 20000)), "2024-10-04T00:00:00Z"};
+    info.port = "COM3";
+    info.sourceFile = windowsPath;
+    history::HistoryStore(history().toStdString()).add(Configuration{}, info);
+    const RunResult listed = runTarvel({"history"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const auto rows = lines(listed.out);
+    ASSERT_EQ(rows.size(), 1u) << listed.out;
+    const auto columns = split(rows[0], '\t');
+    ASSERT_EQ(columns.size(), 5u) << rows[0];
+    EXPECT_EQ(columns[4], windowsPath);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // transfer comes back as it went, also when the dialer's answers go wrong.
 
 #include "emulator/emulator_line.h"
-#include "event_loop.h"
 #include "link/read_back.h"
 #include "link/session.h"
+#include "tests/support/event_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -416,4 +416,4 @@ TEST_F(RoundTrip, SendAndReadWorkAtOnceAfterAConnectionTest) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

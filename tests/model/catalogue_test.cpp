@@ -56,6 +56,44 @@ TEST(Catalogue, FamiliesAreOrderedListFirstEntrySecond) {
     EXPECT_EQ(names("TCZSSMS").back(), "editTCZSSMS_8");
 }
 
+TEST(Catalogue, EachFieldsNameComposesFromItsFamily) {
+    using catalogue::fieldName;
+    struct Case {
+        const char* family;
+        std::size_t size;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"editTCV", 32, "editTCV1_1", "editTCV4_8"},
+        {"editPCO_", 3, "editPCO_1", "editPCO_3"},
+        {"memoSMSZAP", 4, "memoSMSZAP1", "memoSMSZAP4"},
+        {"editTCPO_", 8, "editTCPO_1", "editTCPO_8"},
+        {"rbVST", 8, "rbVST1_1", "rbVST4_2"},
+        {"editNastavene", 1, "editNastavene", "editNastavene"},
+        {"spinCAS", 1, "spinCAS", "spinCAS"},
+    };
+    for (const Case& c : cases) {
+        const auto ids = catalogue::family(c.family);
+        ASSERT_EQ(ids.size(), c.size) << c.family;
+        EXPECT_EQ(catalogue::spec(ids.front()).name, c.first);
+        EXPECT_EQ(catalogue::spec(ids.back()).name, c.last);
+    }
+    EXPECT_TRUE(catalogue::family("editTC").empty());
+    // Every field is in exactly one family, at a name its family composes.
+    std::size_t total = 0;
+    std::set<std::string> families;
+    for (const FieldSpec& f : catalogue::fields()) {
+        const std::string composed = f.family == f.name ? f.name
+                                     : f.listNumber > 0 ? fieldName(f.family, f.listNumber, f.entry)
+                                                        : fieldName(f.family, f.entry);
+        EXPECT_EQ(composed, f.name);
+        if (families.insert(f.family).second)
+            total += catalogue::family(f.family).size();
+    }
+    EXPECT_EQ(total, catalogue::kFieldCount);
+}
+
 TEST(Catalogue, LookupFindsComposedNamesAndNothingElse) {
     using catalogue::fieldName;
     EXPECT_EQ(fieldName("editTCV", 3, 5), "editTCV3_5");

@@ -3,9 +3,11 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "sites/site_file.h"
-#include "tests/sites/site_folder.h"
+#include "tests/support/site_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tarvel::sites {
 namespace {
@@ -48,8 +50,8 @@ protected:
 
 TEST_F(SiteLibraryTest, NewSitesAreListedByNameAndFoundByAnyWordOfTheirTexts) {
     const fs::path shop = library.create(
-        configurationWith("0911"),
-        siteNamed("Obchod Nov\xE1 Ves", "Jana Kov\xE1\xE8ov\xE1", "Hlavn\xE1 12, Nov\xE1 Ves"));
+        configurationWith("0911"), siteNamed("Obchod Nov\u00E1 Ves", "Jana Kov\u00E1\u010Dov\u00E1",
+                                             "Hlavn\u00E1 12, Nov\u00E1 Ves"));
     SiteInfo farm = siteNamed("farm", "Peter", "Dolina 3");
     farm.notes = "dog in the yard\nkey under the mat";
     library.create(configurationWith("0922"), farm);
@@ -62,18 +64,18 @@ TEST_F(SiteLibraryTest, NewSitesAreListedByNameAndFoundByAnyWordOfTheirTexts) {
     const auto listing = library.list();
     EXPECT_TRUE(listing.warnings.empty());
     EXPECT_EQ(namesOf(listing.sites),
-              (std::vector<std::string>{"Bakery", "Bakery", "farm", "Obchod Nov\xE1 Ves"}));
+              (std::vector<std::string>{"Bakery", "Bakery", "farm", "Obchod Nov\u00E1 Ves"}));
     EXPECT_EQ(listing.sites[2].info.notes, "dog in the yard key under the mat");
 
     const struct {
         const char* query;
         std::vector<std::string> names;
     } searches[] = {
-        {"", {"Bakery", "Bakery", "farm", "Obchod Nov\xE1 Ves"}},
+        {"", {"Bakery", "Bakery", "farm", "Obchod Nov\u00E1 Ves"}},
         {"peter", {"Bakery", "farm"}},
         {"PETER dolina", {"farm"}},
         {"under the MAT", {"farm"}},
-        {"nov\xE1", {"Obchod Nov\xE1 Ves"}},
+        {"nov\u00E1", {"Obchod Nov\u00E1 Ves"}},
         {"peter cellar", {}},
     };
     for (const auto& s : searches)
@@ -167,7 +169,7 @@ TEST_F(SiteLibraryTest, TemplateAppliedToASiteThatChangedMeanwhileIsNotSavedUnas
     EXPECT_EQ(SiteFile::open(path).configuration().text(field("editTCV1_1")), "0922");
 
     // Applied to the file as it is now, the change of both is kept.
-    applyTemplateToFile(company, path, path, false);
+    applyTemplateToFile(company, path, path, false, text::CodePage::Windows1250);
     const SiteFile now = SiteFile::open(path);
     EXPECT_EQ(now.configuration().text(field("editTCV1_1")), "0922");
     EXPECT_EQ(now.configuration().text(field("editPCO_3")), "12AB");
@@ -198,12 +200,12 @@ TEST_F(SiteLibraryTest, TemplatesAreFoundByNameAndSitesKnowWhetherTheirsChanged)
     EXPECT_EQ(library.templateCurrent(applied, library.templates()), false);
 }
 
-// Files of the library that are no sites are warnings; links and other
-// files are not the library's and are passed over.
+// Files of the library that are no sites are warnings, and so are links,
+// which the library's writes refuse; other files are passed over.
 // The history names a transfer's site by its file: the [Site] Name in UTF-8,
 // the file's stem for a section without one, nothing for any other file.
 TEST_F(SiteLibraryTest, ASiteFileNamesItsSiteForTheHistory) {
-    const fs::path named = library.create(configurationWith("1"), siteNamed("Nov\xE1 Ves"));
+    const fs::path named = library.create(configurationWith("1"), siteNamed("Nov\u00E1 Ves"));
     EXPECT_EQ(siteNameOf(named, text::CodePage::Windows1250), "Nov\u00E1 Ves");
     const fs::path unnamed = folder.path() / "Farm.tvl";
     writeBytes(unnamed, "[Site]\r\nCustomer=Jana\r\n");
@@ -225,9 +227,18 @@ TEST_F(SiteLibraryTest, FilesThatAreNoSitesAreWarnedAbout) {
 
     const auto listing = library.list();
     EXPECT_EQ(namesOf(listing.sites), (std::vector<std::string>{"plain", "Shop"}));
-    ASSERT_EQ(listing.warnings.size(), 1u);
-    EXPECT_NE(listing.warnings[0].english().find("noise.tvl is not a configuration file"),
-              std::string::npos);
+    std::vector<std::string> warned;
+    for (const Message& warning : listing.warnings)
+        warned.push_back(warning.english());
+    std::ranges::sort(warned);
+    std::vector<std::string> expected = {displayPath(library.folder() / "noise.tvl") +
+                                         " is not a configuration file"};
+    if (!noLinks)
+        expected.insert(expected.begin(),
+                        displayPath(library.folder() / "system.tvl") +
+                            " is a symbolic link, which the site library does not take");
+    std::ranges::sort(expected);
+    EXPECT_EQ(warned, expected);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "sites/site_template.h"
 
 #include "files/configuration_file.h"
-#include "tests/sites/site_folder.h"
+#include "tests/support/site_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,8 @@ const std::string kSiteFile = "; written by hand\r\n"
                               "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=77\r\n"
                               "[AKT-DEAKT]\r\nrbVST1_1=1\r\nrbVST1_2=0\r\n"
                               "[Installer]\r\nCable=blue\r\n";
+
+constexpr text::CodePage kLegacy = text::CodePage::Windows1250;
 
 class TemplateTest : public ::testing::Test {
 protected:
@@ -106,9 +108,11 @@ TEST_F(TemplateTest, ApplyingChangesTheSetFieldsAndKeepsEveryOtherByte) {
     writeBytes(path("site.tvl"), kSiteFile);
     const Template loaded = company();
 
-    const auto preview = applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), true);
+    const auto preview =
+        applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), true, kLegacy);
     EXPECT_EQ(readBytes(path("site.tvl")), kSiteFile) << "a dry run writes nothing";
-    const auto changes = applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), false);
+    const auto changes =
+        applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), false, kLegacy);
     EXPECT_EQ(changes, preview);
     EXPECT_EQ(changes, (std::vector<FieldDifference>{{field("editPCO_3"), "77", "12AB"},
                                                      {field("rbVST1_1"), "1", "0"},
@@ -117,19 +121,24 @@ TEST_F(TemplateTest, ApplyingChangesTheSetFieldsAndKeepsEveryOtherByte) {
     expected.replace(expected.find("editPCO_3=77"), 12, "editPCO_3=12AB");
     expected.replace(expected.find("rbVST1_1=1"), 10, "rbVST1_1=0");
     expected.replace(expected.find("rbVST1_2=0"), 10, "rbVST1_2=1");
+    // The earlier version's windows-1250 name becomes UTF-8, which the section now says.
+    expected.replace(expected.find("Nov\xE1"), 4, "Nov\xC3\xA1");
     expected.replace(expected.find("Customer=Jana\r\n") + 15, 0,
-                     "Template=Company defaults\r\nTemplateDigest=" + loaded.digest() + "\r\n");
+                     "Template=Company defaults\r\nTemplateDigest=" + loaded.digest() +
+                         "\r\nText=UTF-8\r\n");
     EXPECT_EQ(readBytes(path("site.tvl")), expected);
 
     // Once more: nothing changes, and the file stays as it is.
-    EXPECT_TRUE(applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), false).empty());
+    EXPECT_TRUE(
+        applyTemplateToFile(loaded, path("site.tvl"), path("site.tvl"), false, kLegacy).empty());
     EXPECT_EQ(readBytes(path("site.tvl")), expected);
 }
 
 TEST_F(TemplateTest, ApplyingToAnotherOutputLeavesTheFileAndAddsNoSiteToAPlainFile) {
     const std::string plain = "[PCO]\r\neditPCO_3=77\r\n";
     writeBytes(path("plain.tvl"), plain);
-    const auto changes = applyTemplateToFile(company(), path("plain.tvl"), path("out.tvl"), false);
+    const auto changes =
+        applyTemplateToFile(company(), path("plain.tvl"), path("out.tvl"), false, kLegacy);
     EXPECT_EQ(readBytes(path("plain.tvl")), plain);
     const std::string out = readBytes(path("out.tvl"));
     EXPECT_EQ(out.find("[Site]"), std::string::npos) << out;

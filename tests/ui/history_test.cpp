@@ -5,12 +5,12 @@
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
 #include "sites/site_library.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
 #include "ui/form/text_bytes.h"
 #include "ui/history_window.h"
 #include "ui/window/main_menu.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,7 +26,7 @@
 #include <fstream>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 using namespace std::chrono;
 
 namespace {
@@ -197,7 +197,7 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     });
 
     app::DemoDialer dialer;
-    RefusingLine serial;
+    FakeLine serial;
     app::RoutedLine line(serial, dialer.line());
     WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
     h.window->setHistory(&log);
@@ -207,7 +207,7 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     emit combo->activated(combo->currentIndex());
 
     // A send that does not start keeps nothing.
-    serial.refusal = "Specified device not found (ttyS0).";
+    serial.openError = "Specified device not found (ttyS0).";
     combo->setCurrentIndex(combo->findText("ttyS0"));
     emit combo->activated(combo->currentIndex());
     h.window->findChild<QPushButton*>("btnOdoslat")->click();
@@ -348,7 +348,7 @@ void HistoryTest::transfersOfASitesFormRecordTheSite() {
     saveConfiguration(withNumber("0905222222"), plain.toStdString());
 
     app::DemoDialer dialer;
-    RefusingLine serial;
+    FakeLine serial;
     app::RoutedLine line(serial, dialer.line());
     WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
     h.window->setHistory(&log);

@@ -6,6 +6,7 @@
 #include "files/configuration_file.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
@@ -15,7 +16,6 @@
 #include "ui/sites_window.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/site_commands.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,7 +32,7 @@
 #include <fstream>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 

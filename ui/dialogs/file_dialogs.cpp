@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace tarvel::ui {
 
@@ -17,13 +19,14 @@ namespace {
 // Opens the dialog in the folder of `path` (a folder, or a file there), with
 // the file's name chosen. The system's dialogs start in the folder they are
 // given, not in that of a file chosen in them.
+// A folder that is gone (a stick unplugged) gives way to startFolder().
 void startAt(QFileDialog& dialog, const QString& path) {
     const QFileInfo place(path);
     if (place.isDir()) {
         dialog.setDirectory(place.absoluteFilePath());
         return;
     }
-    dialog.setDirectory(place.absolutePath());
+    dialog.setDirectory(startFolder(place.absolutePath()));
     dialog.selectFile(place.fileName());
 }
 
@@ -42,6 +45,8 @@ std::optional<QString> ask(QWidget* parent, const QString& title, QFileDialog::A
         startAt(dialog, start);
     else if (!last.isEmpty())
         startAt(dialog, last);
+    else
+        startAt(dialog, startFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     last = dialog.selectedFiles().constFirst();
@@ -49,6 +54,17 @@ std::optional<QString> ask(QWidget* parent, const QString& title, QFileDialog::A
 }
 
 } // namespace
+
+QString startFolder(const QString& remembered) {
+    if (!remembered.isEmpty()) {
+        const QFileInfo place(remembered);
+        const QFileInfo folder(place.isDir() ? place.absoluteFilePath() : place.absolutePath());
+        if (place.isAbsolute() && folder.isDir())
+            return folder.absoluteFilePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 const QString FileDialogs::kFilters = QString::fromLatin1(kFilterTexts);
 

@@ -10,6 +10,13 @@ class QWidget;
 
 namespace tarvel::ui {
 
+// The folder a file dialog starts in when it has no file of its own yet:
+// `remembered` (a folder, or a file in it) while that folder exists, else the
+// user's Documents folder (the home folder where there is none). Never the
+// program's own folder or the working folder, which for a program started
+// from the Start menu may be where it is installed.
+QString startFolder(const QString& remembered = {});
+
 class PathProvider {
 public:
     virtual ~PathProvider() = default;
@@ -33,7 +40,7 @@ private:
 // and "Export sheet", with the filters "Tarvel files(*.tvl)" (shown first) and
 // "All files (*.*)", default suffix tvl; Save asks before replacing a file.
 // Each dialog starts at start() when it is set (in its folder, with its name
-// when it is a file), else at the file last chosen in it.
+// when it is a file), else at the file last chosen in it, else in Documents.
 class FileDialogs final : public PathProvider {
 public:
     static const QString kFilters;

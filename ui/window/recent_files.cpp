@@ -1,5 +1,7 @@
 #include "ui/window/recent_files.h"
 
+#include "ui/dialogs/file_dialogs.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,6 +34,10 @@ RecentFiles::RecentFiles(QSettings* settings) : settings_(settings) {
         return;
     files_ = settings_->value(kFilesKey).toStringList().mid(0, kLength);
     folder_ = settings_->value(kFolderKey).toString();
+}
+
+QString RecentFiles::folder() const {
+    return startFolder(folder_);
 }
 
 void RecentFiles::add(const QString& path) {

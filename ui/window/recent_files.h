@@ -22,7 +22,8 @@ public:
     explicit RecentFiles(QSettings* settings);
 
     const QStringList& files() const { return files_; }
-    const QString& folder() const { return folder_; }
+    // The folder last used while it exists, else Documents (startFolder()).
+    QString folder() const;
 
     // `path` goes first (once); its folder becomes the folder last used.
     void add(const QString& path);

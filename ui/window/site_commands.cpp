@@ -44,7 +44,7 @@ std::optional<fs::path> chooseInList(QWidget* parent,
         return templates.front().file;
     QStringList names;
     for (const sites::TemplateEntry& entry : templates)
-        names << fromBytes(entry.name);
+        names << QString::fromStdString(entry.name);
     bool ok = false;
     const QString chosen =
         QInputDialog::getItem(parent, SiteCommands::tr("Apply template"),
@@ -59,7 +59,8 @@ std::optional<fs::path> chooseInList(QWidget* parent,
 SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& document,
                            CompareCommands& compare)
     : QObject(&context.window), context_(context), document_(document), compare_(compare),
-      library_(sites::sitesFolder()), runDialog_(execDialog), chooseTemplate_(chooseInList) {
+      library_(sites::sitesFolder(), TextCodePage::instance().page()), runDialog_(execDialog),
+      chooseTemplate_(chooseInList) {
     MainMenu& m = context_.menu;
     sites_ = new QAction(tr("S&ites..."), this);
     sites_->setObjectName("actionSites");
@@ -82,12 +83,18 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
             window_->refresh(); // the site's template state, say
     });
     document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    // An earlier version's [Site] texts are in the code page of texts.
+    connect(&TextCodePage::instance(), &TextCodePage::changed, this, [this](text::CodePage page) {
+        library_.setLegacyCodePage(page);
+        if (window_)
+            window_->refresh();
+    });
 }
 
 SiteCommands::~SiteCommands() = default;
 
 void SiteCommands::setLibraryFolder(fs::path folder) {
-    library_ = sites::SiteLibrary(std::move(folder));
+    library_ = sites::SiteLibrary(std::move(folder), TextCodePage::instance().page());
     if (window_)
         window_->refresh();
 }
@@ -125,8 +132,6 @@ bool SiteCommands::mayOverwrite(const QString& path) {
 }
 
 void SiteCommands::recordInForm(const sites::Template& applied) {
-    sites::SiteInfo wanted;
-    sites::recordTemplate(applied, wanted);
     FormDocument& form = document_.document();
     // What the form's file and the form's entries record now.
     ProfileDocument recorded;
@@ -135,11 +140,20 @@ void SiteCommands::recordInForm(const sites::Template& applied) {
             recorded = ProfileDocument::parse(*bytes);
     for (const FormDocument::FileEntry& entry : form.unsaved())
         recorded.write(entry.section, entry.key, entry.value);
-    const sites::SiteInfo now = sites::readSiteInfo(recorded);
-    if (now.templateName == wanted.templateName && now.templateDigest == wanted.templateDigest)
-        return;
-    form.setUnsaved({sites::kSiteSection, "Template", exactValue(wanted.templateName)});
-    form.setUnsaved({sites::kSiteSection, "TemplateDigest", wanted.templateDigest});
+    const sites::SiteInfo now = sites::readSiteInfo(recorded, library_.legacyCodePage());
+    sites::SiteInfo wanted = now;
+    sites::recordTemplate(applied, wanted);
+    // An earlier version's section is written whole, so that its texts and
+    // its UTF-8 mark go together; a marked one only where it changes.
+    const bool marked = recorded.read(sites::kSiteSection, sites::kTextEntry).has_value();
+    const auto was = sites::siteEntries(now);
+    const auto entries = sites::siteEntries(wanted);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& [key, value] = entries[i];
+        if (marked ? value != was[i].second
+                   : !value.empty() || recorded.read(sites::kSiteSection, key))
+            form.setUnsaved({sites::kSiteSection, key, value});
+    }
 }
 
 void SiteCommands::showSites() {
@@ -163,7 +177,7 @@ QWidget* SiteCommands::dialogParent() const {
 void SiteCommands::newSiteFromForm() {
     QStringList taken;
     for (const sites::SiteEntry& site : library_.list().sites)
-        taken << fromBytes(site.info.name);
+        taken << QString::fromStdString(site.info.name);
     NewSiteDialog dialog(QFileInfo(document_.document().path()).completeBaseName(), taken,
                          dialogParent());
     if (!runDialog_(dialog))
@@ -173,11 +187,11 @@ void SiteCommands::newSiteFromForm() {
         ProfileDocument entries;
         for (const FormDocument::FileEntry& entry : document_.document().unsaved())
             entries.write(entry.section, entry.key, entry.value);
-        sites::SiteInfo info = sites::readSiteInfo(entries);
-        info.name = toBytes(dialog.name()->text().trimmed());
-        info.customer = toBytes(dialog.customer()->text().trimmed());
-        info.address = toBytes(dialog.address()->text().trimmed());
-        info.notes = toBytes(dialog.notes()->text().trimmed());
+        sites::SiteInfo info = sites::readSiteInfo(entries, library_.legacyCodePage());
+        info.name = dialog.name()->text().trimmed().toStdString();
+        info.customer = dialog.customer()->text().trimmed().toStdString();
+        info.address = dialog.address()->text().trimmed().toStdString();
+        info.notes = dialog.notes()->text().trimmed().toStdString();
         const QString path = shownPath(library_.create(context_.parts.config, info));
         document_.document().markKept(path);
         remember(path);
@@ -193,8 +207,8 @@ void SiteCommands::saveAsTemplate() {
     if (!runDialog_(dialog))
         return;
     context_.guarded([&] {
-        const sites::Template made = sites::makeTemplate(toBytes(dialog.name()->text().trimmed()),
-                                                         context_.parts.config, dialog.chosen());
+        const sites::Template made = sites::makeTemplate(
+            dialog.name()->text().trimmed().toStdString(), context_.parts.config, dialog.chosen());
         library_.saveTemplate(made);
     });
 }
@@ -213,19 +227,19 @@ void SiteCommands::applyTemplate() {
         }
         const auto chosen = chooseTemplate_(&context_.window, templates);
         if (chosen)
-            applyToForm(sites::loadTemplate(*chosen));
+            applyToForm(sites::loadTemplate(*chosen, library_.legacyCodePage()));
     });
 }
 
 bool SiteCommands::applyToForm(const sites::Template& chosen) {
     Configuration& config = context_.parts.config;
-    ApplyTemplateDialog preview(fromBytes(chosen.name), sites::templateChanges(chosen, config),
-                                &context_.window);
+    ApplyTemplateDialog preview(QString::fromStdString(chosen.name),
+                                sites::templateChanges(chosen, config), &context_.window);
     if (!runDialog_(preview))
         return false;
     const std::vector<FieldDifference> rows = preview.chosen();
     // The values and the record of the template: one step, which Save writes.
-    document_.undo().record(tr("Apply template %1").arg(fromBytes(chosen.name)), [&] {
+    document_.undo().record(tr("Apply template %1").arg(QString::fromStdString(chosen.name)), [&] {
         sites::applyChanges(rows, config);
         recordInForm(chosen);
     });
@@ -242,7 +256,8 @@ void SiteCommands::updateFromTemplates(const QStringList& paths) {
             if (!document_.openFile(path))
                 continue;
             context_.guarded([&] {
-                const sites::SiteFile site = sites::SiteFile::open(toPath(path));
+                const sites::SiteFile site =
+                    sites::SiteFile::open(toPath(path), library_.legacyCodePage());
                 if (applyToForm(library_.findTemplate(site.info().templateName)))
                     document_.save();
             });
@@ -255,11 +270,11 @@ void SiteCommands::updateFromTemplates(const QStringList& paths) {
 }
 
 void SiteCommands::updateSiteFile(const fs::path& file) {
-    sites::SiteFile site = sites::SiteFile::open(file);
+    sites::SiteFile site = sites::SiteFile::open(file, library_.legacyCodePage());
     const sites::Template applied = library_.findTemplate(site.info().templateName);
-    const QString siteName =
-        site.info().name.empty() ? shownPath(file.stem()) : fromBytes(site.info().name);
-    ApplyTemplateDialog preview(fromBytes(applied.name),
+    const QString siteName = site.info().name.empty() ? shownPath(file.stem())
+                                                      : QString::fromStdString(site.info().name);
+    ApplyTemplateDialog preview(QString::fromStdString(applied.name),
                                 sites::templateChanges(applied, site.configuration()),
                                 dialogParent(), siteName);
     if (!runDialog_(preview))

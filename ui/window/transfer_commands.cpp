@@ -155,7 +155,18 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)
                 text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
-            showCommandError(boxes, window, text, messageText(end->hint));
+            if (result->failure.reason == FailureReason::NoAnswer) {
+                // A dialer that does not answer is most often a cable's trouble.
+                const QString hint = messageText(end->hint);
+                if (boxes.question(
+                        window, applicationTitle(),
+                        errorBoxText(text) +
+                            (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint) +
+                            QStringLiteral("\n\n") + tr("Check the cable now?")))
+                    emit cableCheckAsked();
+            } else {
+                showCommandError(boxes, window, text, messageText(end->hint));
+            }
         }
         if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
             reportReadNotes(boxes, window, ended_->notes);

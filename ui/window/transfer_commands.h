@@ -72,6 +72,8 @@ public:
 signals:
     // A completed transfer was kept in the history.
     void kept();
+    // The dialer did not answer, and the installer asked to check the cable.
+    void cableCheckAsked();
 
 private:
     // Takes over telling how a transfer ended; false leaves it to the error box.

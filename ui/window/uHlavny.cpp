@@ -6,6 +6,7 @@
 #include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
 #include "ui/window/batch_commands.h"
+#include "ui/window/cable_commands.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/history_commands.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace tarvel::ui {
@@ -77,7 +79,9 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
         });
     ports_ = new PortCommands(c, *static_cast<PortSelector*>(comboPort_));
     FormCreate();
+    cable_ = new CableCommands(c, *ports_);
     transfers_ = new TransferCommands(c, *document_, *compare_, *ports_);
+    connect(transfers_, &TransferCommands::cableCheckAsked, cable_, &CableCommands::check);
     sheet_ = new SheetCommands(c, *document_);
     history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
     batch_ = new BatchCommands(c, *history_);
@@ -175,9 +179,11 @@ void TfHlavny::placeOnScreen() {
     create();
     const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
-    const QSize wanted = size() + frame;
-    if (wanted.width() > screen.available.width() || wanted.height() > screen.available.height())
+    const QSize whole = size() + frame;
+    if (whole.width() > screen.available.width() || whole.height() > screen.available.height())
         setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    const QSize wanted = fittedWindowSize(whole, scroll_->verticalScrollBar()->sizeHint().width(),
+                                          screen.available.size());
     const QRect placed = placeWindow(wanted, screen, remembered, look::kPosition);
     resize(placed.size() - frame);
     move(placed.topLeft());

@@ -37,6 +37,7 @@ class MainMenu;
 class PortCommands;
 class ReadBackOption;
 class RecentFiles;
+class CableCommands;
 class SettingsCommands;
 class SheetCommands;
 class SiteCommands;
@@ -77,6 +78,8 @@ public:
     HistoryWindow* historyWindow() const;
     // File > Sites..., Save as template..., Edit > Apply template...
     SiteCommands& sites() const { return *sites_; }
+    // Dialer > Check the cable...
+    CableCommands& cable() const { return *cable_; }
     TfOdoslat* sendDialog() const;
     TfNacitat* readDialog() const;
     // "Read back and compare after sending", in the Dialer menu.
@@ -122,6 +125,7 @@ private:
     DocumentCommands* document_ = nullptr;
     CompareCommands* compare_ = nullptr;
     PortCommands* ports_ = nullptr;
+    CableCommands* cable_ = nullptr;
     TransferCommands* transfers_ = nullptr;
     SheetCommands* sheet_ = nullptr;
     SettingsCommands* settings_ = nullptr;

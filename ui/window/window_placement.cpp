@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvel::ui {
 namespace {
@@ -34,15 +35,42 @@ constexpr int kPanelMargin = 3;
 
 } // namespace
 
+namespace {
+
+// At a scaling such as 175 % the area in device-independent pixels is rounded
+// up (1366 pixels: 780.57, given as 781), and a window of that width is 1367
+// pixels wide: one pixel less keeps it inside.
+QRect usableArea(const QScreen& screen) {
+    QRect area = screen.availableGeometry();
+    const qreal ratio = screen.devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        area.adjust(0, 0, -1, -1);
+    return area;
+}
+
+} // namespace
+
 std::vector<ScreenArea> desktopScreens() {
     std::vector<ScreenArea> screens;
     QScreen* primary = QGuiApplication::primaryScreen();
     if (primary)
-        screens.push_back({primary->name(), primary->geometry(), primary->availableGeometry()});
+        screens.push_back({primary->name(), primary->geometry(), usableArea(*primary)});
     for (QScreen* screen : QGuiApplication::screens())
         if (screen != primary)
-            screens.push_back({screen->name(), screen->geometry(), screen->availableGeometry()});
+            screens.push_back({screen->name(), screen->geometry(), usableArea(*screen)});
     return screens;
+}
+
+QSize fittedWindowSize(const QSize& whole, int bar, const QSize& room) {
+    bool down = whole.height() > room.height();
+    bool across = whole.width() + (down ? bar : 0) > room.width();
+    // A horizontal bar takes height, which may make the form scroll down too.
+    if (across && !down)
+        down = whole.height() + bar > room.height();
+    if (down && !across)
+        across = whole.width() + bar > room.width();
+    return {std::min(room.width(), whole.width() + (down ? bar : 0)),
+            std::min(room.height(), whole.height() + (across ? bar : 0))};
 }
 
 QRect placeWindow(const QSize& wanted, const ScreenArea& screen, std::optional<QPoint> at,

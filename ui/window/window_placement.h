@@ -29,6 +29,14 @@ struct ScreenArea {
 using ScreenList = std::function<std::vector<ScreenArea>()>;
 std::vector<ScreenArea> desktopScreens();
 
+// The size of a window that shows a form in a scroll area, `whole` being its
+// size (frame included) with the whole form in sight, in an area of `room`:
+// where the form scrolls down, wider by the vertical scroll bar (`bar`) so
+// that no horizontal one is needed, as far as the room allows; where it
+// scrolls across, taller by the horizontal one likewise. Never larger than
+// `room`.
+QSize fittedWindowSize(const QSize& whole, int bar, const QSize& room);
+
 // The frame rectangle of a window that wants `wanted` (frame included) on a
 // screen: no larger than its available area, at `at` (else at `preferred`
 // from the screen's corner), moved inside the available area.

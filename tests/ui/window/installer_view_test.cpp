@@ -1,10 +1,13 @@
 // What the installer sees of files and lists: the sheet and the print job
 // name the form's file by its whole path wherever the program started, the
-// file dialogs say what they do and start in the file's folder, Recent files
+// file dialogs say what they do and start in the file's folder (with no file
+// yet, in Documents: never in the program's folder), Recent files
 // tells alike names apart, captions carry no padding, and the lists of
 // differences keep within the screen.
 
 #include "files/configuration_file.h"
+#include "tests/support/window_harness.h"
+#include "ui/batch_window.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/verify_report.h"
 #include "ui/differences_window.h"
@@ -12,7 +15,6 @@
 #include "ui/window/main_menu.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/window_placement.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,13 +22,15 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 
@@ -51,6 +55,27 @@ std::pair<QString, QString> dialogShown(const std::function<void()>& ask) {
     return seen;
 }
 
+// A home folder of the test's own with a Documents folder in it, for the
+// test's lifetime.
+struct OwnHome {
+    OwnHome() : before(qgetenv("HOME")), configBefore(qgetenv("XDG_CONFIG_HOME")) {
+        QDir(dir.path()).mkpath("Documents");
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+    }
+    ~OwnHome() {
+        qputenv("HOME", before);
+        if (configBefore.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configBefore);
+    }
+    QString documents() const { return QFileInfo(dir.filePath("Documents")).absoluteFilePath(); }
+    QTemporaryDir dir;
+    QByteArray before;
+    QByteArray configBefore;
+};
+
 // Restores the working folder a test moved away from.
 struct WorkingFolder {
     explicit WorkingFolder(const QString& to) : before(QDir::currentPath()) {
@@ -68,6 +93,7 @@ class InstallerViewTest : public QObject {
 private slots:
     void sheetNamesTheFileByItsWholePath();
     void fileDialogsSayWhatTheyDoAndStartInTheFilesFolder();
+    void fileDialogsWithNoFileYetStartInDocuments();
     void recentFilesShowFoldersWhereNamesAreAlike_data();
     void recentFilesShowFoldersWhereNamesAreAlike();
     void recentFilesMenuShowsEachPathAsATooltip();
@@ -126,6 +152,48 @@ void InstallerViewTest::fileDialogsSayWhatTheyDoAndStartInTheFilesFolder() {
     h.paths.save.reset();
     h.window->menu().saveAs->trigger();
     QCOMPARE(QFileInfo(h.paths.start()).absolutePath(), site);
+}
+
+void InstallerViewTest::fileDialogsWithNoFileYetStartInDocuments() {
+    const OwnHome home;
+    // The program's own folder is the working folder, as from a shortcut.
+    const WorkingFolder installed(QCoreApplication::applicationDirPath());
+    const QString documents = home.documents();
+    ui::FileDialogs dialogs;
+    QCOMPARE(dialogShown([&] { dialogs.openPath(nullptr); }).second, documents);
+    QCOMPARE(dialogShown([&] { dialogs.savePath(nullptr); }).second, documents);
+    QCOMPARE(dialogShown([&] { dialogs.comparePath(nullptr); }).second, documents);
+
+    // The window's Open, Save as and Export sheet with no file and no folder
+    // remembered, and with a remembered folder that is gone.
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    const std::pair<const char*, QString> remembered[] = {
+        {"nothing-remembered", QString()},
+        {"remembered-folder-gone", dir.filePath("unplugged-stick/sites")},
+        {"remembered-folder-there", QFileInfo(dir.path()).absoluteFilePath()},
+    };
+    for (const auto& [name, folder] : remembered) {
+        settings.setValue("window/lastFolder", folder);
+        const QString expected =
+            folder.isEmpty() || !QFileInfo(folder).isDir() ? documents : folder;
+        WindowHarness h(nullptr, kTwoPorts, &settings);
+        h.paths.open.reset();
+        h.window->menu().open->trigger();
+        QVERIFY2(h.paths.start() == expected, name);
+        h.paths.save.reset();
+        h.window->menu().saveAs->trigger();
+        QVERIFY2(h.paths.start() == expected, name);
+        h.paths.sheet.reset();
+        h.window->menu().exportSheet->trigger();
+        QVERIFY2(QFileInfo(h.paths.sheetSuggestion).absolutePath() == expected,
+                 qPrintable(QString(name) + ": " + h.paths.sheetSuggestion));
+    }
+
+    // The Batch window's plan.
+    ui::BatchWindow batch({}, {});
+    QCOMPARE(dialogShown([&] { batch.findChild<QPushButton*>("btnPlan")->click(); }).second,
+             documents);
 }
 
 void InstallerViewTest::recentFilesShowFoldersWhereNamesAreAlike_data() {
@@ -197,7 +265,7 @@ void InstallerViewTest::differencesKeepWithinASmallScreen() {
     const QRect whole(0, 0, 683, 384);
     const ui::ScreenArea laptop{"laptop", whole, whole.adjusted(0, 0, 0, -40)};
     Configuration config;
-    RefusingLine line;
+    FakeLine line;
     MemoryStore store;
     GivenPaths paths;
     RecordedBoxes boxes;

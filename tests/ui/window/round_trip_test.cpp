@@ -3,10 +3,10 @@
 // the form cannot take exactly, and for a number field at fault.
 
 #include "app/demo_dialer.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
 #include "ui/form/number_field.h"
-#include "window_harness.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -15,7 +15,7 @@
 #include <QTimer>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 

@@ -3,8 +3,8 @@
 // sight however the form scrolls, the form's boxes never move, and the place
 // it closed at on a screen is where it opens there again, never off-screen.
 
+#include "tests/support/window_harness.h"
 #include "ui/window/window_placement.h"
-#include "window_harness.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,7 +16,7 @@
 #include <QTest>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 Q_DECLARE_METATYPE(tarvel::ui::ScreenArea)
 
@@ -36,7 +36,7 @@ struct FitWindow {
         window = std::make_unique<ui::TfHlavny>(std::move(parts));
     }
     Configuration config;
-    RefusingLine line;
+    FakeLine line;
     MemoryStore store;
     GivenPaths paths;
     RecordedBoxes boxes;
@@ -63,6 +63,8 @@ private slots:
     void opensInsideTheScreenWithItsCommandsInSight_data();
     void opensInsideTheScreenWithItsCommandsInSight();
     void opensWhereItClosedOnThatScreenNeverOffIt();
+    void windowIsWiderOrTallerByTheScrollBarItNeeds_data();
+    void windowIsWiderOrTallerByTheScrollBarItNeeds();
     void placementStaysInsideTheAvailableArea_data();
     void placementStaysInsideTheAvailableArea();
 };
@@ -70,19 +72,23 @@ private slots:
 void WindowFitTest::opensInsideTheScreenWithItsCommandsInSight_data() {
     QTest::addColumn<ui::ScreenArea>("area");
     QTest::addColumn<bool>("formFits");
-    QTest::newRow("1366x768-at-100") << screen("laptop", 1366, 768, 100) << true;
-    QTest::newRow("1366x768-at-150") << screen("laptop", 1366, 768, 150) << false;
-    QTest::newRow("1366x768-at-200") << screen("laptop", 1366, 768, 200) << false;
-    QTest::newRow("1920x1080-at-100") << screen("desktop", 1920, 1080, 100) << true;
-    QTest::newRow("1920x1080-at-150") << screen("desktop", 1920, 1080, 150) << true;
-    QTest::newRow("1920x1080-at-200") << screen("desktop", 1920, 1080, 200) << false;
+    // Whether the screen is wide enough for the form and a vertical scroll bar.
+    QTest::addColumn<bool>("roomAcross");
+    QTest::newRow("1366x768-at-100") << screen("laptop", 1366, 768, 100) << true << true;
+    QTest::newRow("1366x768-at-150") << screen("laptop", 1366, 768, 150) << false << true;
+    QTest::newRow("1366x768-at-175") << screen("laptop", 1366, 768, 175) << false << false;
+    QTest::newRow("1366x768-at-200") << screen("laptop", 1366, 768, 200) << false << false;
+    QTest::newRow("1920x1080-at-100") << screen("desktop", 1920, 1080, 100) << true << true;
+    QTest::newRow("1920x1080-at-150") << screen("desktop", 1920, 1080, 150) << true << true;
+    QTest::newRow("1920x1080-at-200") << screen("desktop", 1920, 1080, 200) << false << true;
     QTest::newRow("second-screen-right-of-the-first")
-        << screen("right", 1920, 1080, 150, {1366, 0}) << true;
+        << screen("right", 1920, 1080, 150, {1366, 0}) << true << true;
 }
 
 void WindowFitTest::opensInsideTheScreenWithItsCommandsInSight() {
     QFETCH(ui::ScreenArea, area);
     QFETCH(bool, formFits);
+    QFETCH(bool, roomAcross);
     FitWindow w({area});
     w.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
@@ -99,6 +105,11 @@ void WindowFitTest::opensInsideTheScreenWithItsCommandsInSight() {
     auto* client = w.window->findChild<QWidget*>("client");
     if (formFits)
         QCOMPARE(scroll->viewport()->size().expandedTo(client->size()), scroll->viewport()->size());
+    // Where the form scrolls down, the window is wider by the scroll bar, so
+    // the right column is never hidden behind a horizontal one.
+    QCOMPARE(scroll->horizontalScrollBar()->maximum() == 0, roomAcross);
+    if (!roomAcross)
+        QCOMPARE(w.window->frameGeometry().width(), area.available.width());
 
     // Wherever the form is scrolled to, every command is wholly in sight and
     // the boxes are where they belong.
@@ -166,6 +177,30 @@ void WindowFitTest::opensWhereItClosedOnThatScreenNeverOffIt() {
         FitWindow w({laptop}, &settings);
         QVERIFY(laptop.available.contains(w.window->frameGeometry()));
     }
+}
+
+void WindowFitTest::windowIsWiderOrTallerByTheScrollBarItNeeds_data() {
+    QTest::addColumn<QSize>("whole");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("fitted");
+    QTest::newRow("whole-form-in-sight") << QSize(800, 560) << QSize(1366, 728) << QSize(800, 560);
+    QTest::newRow("exactly-the-room") << QSize(1366, 728) << QSize(1366, 728) << QSize(1366, 728);
+    QTest::newRow("scrolls-down-wider-by-the-bar")
+        << QSize(800, 560) << QSize(910, 472) << QSize(815, 472);
+    QTest::newRow("scrolls-down-bar-wider-than-the-room")
+        << QSize(900, 560) << QSize(910, 472) << QSize(910, 472);
+    QTest::newRow("scrolls-across-taller-by-the-bar")
+        << QSize(800, 400) << QSize(683, 472) << QSize(683, 415);
+    QTest::newRow("scrolls-across-bar-makes-it-scroll-down")
+        << QSize(800, 465) << QSize(683, 472) << QSize(683, 472);
+    QTest::newRow("scrolls-both-ways") << QSize(800, 560) << QSize(683, 344) << QSize(683, 344);
+}
+
+void WindowFitTest::windowIsWiderOrTallerByTheScrollBarItNeeds() {
+    QFETCH(QSize, whole);
+    QFETCH(QSize, room);
+    QFETCH(QSize, fitted);
+    QCOMPARE(ui::fittedWindowSize(whole, 15, room), fitted);
 }
 
 void WindowFitTest::placementStaysInsideTheAvailableArea_data() {

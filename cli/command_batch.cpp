@@ -13,6 +13,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
@@ -104,6 +105,7 @@ std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end) {
         history::HistoryStore store(history::historyFolder());
         history::TransferLog log(store, history::currentMoment);
         nameSitesByTheirFiles(log);
+        recordTheTechnician(log);
         const bool confirmed = end.verify == VerifyResult::Confirmed;
         const fs::path site =
             plan.file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));
@@ -205,7 +207,8 @@ int runPlan(const QStringList& args) {
                     },
                 .keepInHistory = [&](const LaneJob& job,
                                      const RowEnd& end) { return keepSent(plan, job, end); },
-                .rowChanged = {}});
+                .rowChanged = {},
+                .author = history::currentAuthor()});
     } catch (const std::runtime_error& e) {
         throw CommandFailure{std::string(e.what()) + " in " + displayPath(plan.file) + ".",
                              "Restore the row, or move " + displayPath(progressFile) +

@@ -1,5 +1,6 @@
 #include "link/pass_agreement.h"
 
+#include "link/answer_check.h"
 #include "link/device_map.h"
 #include "link/record_fit.h"
 
@@ -16,10 +17,8 @@ namespace tarvel {
 namespace {
 
 constexpr std::size_t kFirstChunkCharacters = 15;
-constexpr int kLongestText = 175; // what eleven chunks carry
-constexpr int kTextKept = 160;    // what the read keeps of a text
-constexpr int kLastChunk = 10;    // the last chunk a read takes
-constexpr std::string_view kPhoneCharacters = "0123456789+*#";
+constexpr int kTextKept = 160; // what the read keeps of a text
+constexpr int kLastChunk = 10; // the last chunk a read takes
 
 std::uint16_t addressOf(const AnswerFrame& frame) {
     return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
@@ -464,24 +463,11 @@ double riskAt(const Majority& m, const Odds& odds,
 } // namespace
 
 bool plausibleFrame(const AnswerFrame& frame) {
-    const ReadRoute route = readRoute(addressOf(frame));
-    const int length = frame[2];
-    if (route.kind == ReadRoute::Kind::Number && !route.field.empty()) {
-        // A length past 15 is a number the dialer may hold but the form cannot.
-        if (length >= 1 && length <= 14)
-            for (int i = 0; i < length; ++i)
-                if (kPhoneCharacters.find(static_cast<char>(frame[3 + i])) ==
-                    std::string_view::npos)
-                    return false;
-    }
-    if (route.kind == ReadRoute::Kind::Text && route.index == 0) {
-        if (length > kLongestText)
-            return false;
-        for (int i = 0; i < std::min(length, 15); ++i)
-            if (frame[3 + i] == 0)
-                return false;
-    }
-    return true;
+    // Any address is one the dialer may answer with: the read takes each as
+    // its route says.
+    const auto fault = answerFault(frame);
+    return !fault || fault->kind == AnswerFault::Kind::OffSlot ||
+           fault->kind == AnswerFault::Kind::NoRecord;
 }
 
 PassAgreement::PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted,

@@ -79,6 +79,13 @@
             <numerusform>The dialer cannot take these %n fields whole:</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nothing was sent: the dialer could not give back this value as it stands.</numerusform>
+            <numerusform>Nothing was sent: the dialer could not give back these %n values as they stand.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DifferencesWindow</name>

@@ -7,9 +7,9 @@
 #include "link/confirmed_read.h"
 #include "link/qt/transfer_driver.h"
 #include "link/read_back.h"
-#include "link/record_fit.h"
 #include "link/record_table.h"
 #include "link/transfer_end.h"
+#include "link/unreadable_values.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/failed_read.h"
 #include "ui/dialogs/number_mend.h"
@@ -175,8 +175,11 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
 
 void TransferCommands::send(const std::string& restoredFrom) {
     Configuration& config = context_.parts.config;
-    if (!numberFieldsReady(context_.parts.boxes, &context_.window, config) ||
-        !sendAnyway(context_.parts.boxes, &context_.window, fieldsNotSentWhole(config)))
+    if (!numberFieldsReady(context_.parts.boxes, &context_.window, config))
+        return;
+    const auto unreadable = unreadableValues(config);
+    if (!nothingRefused(context_.parts.boxes, &context_.window, unreadable) ||
+        !sendAnyway(context_.parts.boxes, &context_.window, unreadable))
         return;
     const LocalTime time = currentLocalTime();
     const Configuration sent = config;

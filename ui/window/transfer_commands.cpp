@@ -213,21 +213,11 @@ void TransferCommands::read(int passes) {
             if (result.failure.reason != FailureReason::AnswersUnconfirmed &&
                 result.failure.reason != FailureReason::AnswersChanged)
                 return false;
-            if (const auto* transfer = dynamic_cast<const ReadTransfer*>(driver_->transfer()))
-                confirmed = asFarAsConfirmed(*transfer, context_.parts.config);
+            confirmed = driver_->readAsFarAsConfirmed(context_.parts.config);
             const FailedReadOffer offer{confirmed && !confirmed->confirmed.empty(),
                                         passes < ReadOptions::kMostPasses};
-            QString text =
-                errorBoxText(failureWithFields(end)) + QStringLiteral("\n\n") +
-                (offer.readAgain ? tr("Read again with more passes; should that fail too, "
-                                      "the cable or its connector is the likely cause.")
-                                 : messageText(end.hint));
-            if (offer.openConfirmed)
-                text += QStringLiteral("\n\n") +
-                        tr("Or open the read as far as it was confirmed: the form then holds the "
-                           "confirmed fields, the others keep their values and are marked as not "
-                           "confirmed. Nothing is sent or saved.");
-            choice = context_.parts.boxes.afterFailedRead(&context_.window, text, offer);
+            choice = context_.parts.boxes.afterFailedRead(&context_.window,
+                                                          failedReadText(end, offer), offer);
             return true;
         };
         document_.undo().record(tr("Read from dialer"), [&] {
@@ -252,6 +242,19 @@ void TransferCommands::read(int passes) {
             openAsFarAsConfirmed(*confirmed);
         return;
     }
+}
+
+QString TransferCommands::failedReadText(const TransferEnd& end, const FailedReadOffer& offer) {
+    QString text = errorBoxText(failureWithFields(end)) + QStringLiteral("\n\n") +
+                   (offer.readAgain ? tr("Read again with more passes; should that fail too, "
+                                         "the cable or its connector is the likely cause.")
+                                    : messageText(end.hint));
+    if (offer.openConfirmed)
+        text += QStringLiteral("\n\n") +
+                tr("Or open the read as far as it was confirmed: the form then holds the "
+                   "confirmed fields, the others keep their values and are marked as not "
+                   "confirmed. Nothing is sent or saved.");
+    return text;
 }
 
 void TransferCommands::openAsFarAsConfirmed(const ConfirmedRead& read) {

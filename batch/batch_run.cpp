@@ -6,7 +6,7 @@
 namespace tarvel::batch {
 
 BatchRun::BatchRun(std::vector<BuiltRow> rows, const std::vector<RowRecord>& previous, Hooks hooks)
-    : rows_(std::move(rows)), tried_(rows_.size(), false), busy_(rows_.size(), false),
+    : rows_(std::move(rows)), tries_(rows_.size(), 0), busy_(rows_.size(), false),
       hooks_(std::move(hooks)) {
     std::map<int, const RowRecord*> before;
     for (const RowRecord& r : previous)
@@ -36,21 +36,47 @@ BatchRun::BatchRun(std::vector<BuiltRow> rows, const std::vector<RowRecord>& pre
     }
 }
 
+bool BatchRun::offeredAgain(std::size_t i) const {
+    const RowRecord& r = records_[i];
+    return !busy_[i] && tries_[i] > 0 && tries_[i] < kTries && r.result == RowResult::Failed &&
+           !r.stopped;
+}
+
+bool BatchRun::mayTake(std::size_t i) const {
+    const RowRecord& r = records_[i];
+    if (busy_[i] || r.done() || r.result == RowResult::Skipped)
+        return false;
+    return tries_[i] == 0 || offeredAgain(i);
+}
+
 std::optional<LaneJob> BatchRun::take(const std::string& port, const std::string& usbSerial) {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        RowRecord& r = records_[i];
-        if (busy_[i] || tried_[i] || r.done() || r.result == RowResult::Skipped)
-            continue;
-        busy_[i] = true;
-        tried_[i] = true;
-        r = RowRecord{rows_[i].number, rows_[i].fingerprint, rows_[i].site};
-        r.result = RowResult::Started;
-        r.port = port;
-        r.usbSerial = usbSerial;
-        save();
-        return LaneJob{i, rows_[i].number, rows_[i].site, rows_[i].config};
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < rows_.size() && !chosen; ++i)
+        if (offeredAgain(i))
+            chosen = i;
+    for (std::size_t i = 0; i < rows_.size() && !chosen; ++i)
+        if (mayTake(i))
+            chosen = i;
+    if (!chosen)
+        return std::nullopt;
+    const std::size_t i = *chosen;
+    RowRecord& r = records_[i];
+    std::vector<RowRecord> earlier = std::move(r.earlier);
+    if (tries_[i] > 0) {
+        r.earlier.clear();
+        earlier.push_back(r);
     }
-    return std::nullopt;
+    busy_[i] = true;
+    ++tries_[i];
+    r = RowRecord{rows_[i].number, rows_[i].fingerprint, rows_[i].site};
+    r.earlier = std::move(earlier);
+    r.result = RowResult::Started;
+    r.port = port;
+    r.usbSerial = usbSerial;
+    r.technician = hooks_.author.technician;
+    r.computer = hooks_.author.computer;
+    save();
+    return LaneJob{i, rows_[i].number, rows_[i].site, rows_[i].config};
 }
 
 void BatchRun::ended(const LaneJob& job, const RowEnd& end) {
@@ -61,6 +87,7 @@ void BatchRun::ended(const LaneJob& job, const RowEnd& end) {
     r.verify = end.verify;
     r.reason = end.reason;
     r.partlySent = end.partlySent;
+    r.stopped = end.stopped;
     if (end.sent)
         r.result = RowResult::Sent;
     else if (end.partlySent)
@@ -85,7 +112,7 @@ bool BatchRun::skip(std::size_t index) {
 bool BatchRun::retry(std::size_t index) {
     if (index >= records_.size() || busy_[index] || records_[index].done())
         return false;
-    tried_[index] = false;
+    tries_[index] = 0;
     if (records_[index].result == RowResult::Skipped)
         records_[index].result = RowResult::Pending;
     if (hooks_.rowChanged)
@@ -95,8 +122,7 @@ bool BatchRun::retry(std::size_t index) {
 
 bool BatchRun::rowsLeft() const {
     for (std::size_t i = 0; i < records_.size(); ++i)
-        if (busy_[i] ||
-            (!tried_[i] && !records_[i].done() && records_[i].result != RowResult::Skipped))
+        if (busy_[i] || mayTake(i))
             return true;
     return false;
 }

@@ -66,8 +66,12 @@ void Lane::stop() {
     }
     if (job_) { // between the send and its read-back
         end_.stopped = true;
-        end_.reason = end_.sent ? Message(TARVEL_MESSAGE("Stopped before the read-back."))
-                                : Message(TARVEL_MESSAGE("Stopped before the send."));
+        if (end_.sent)
+            end_.verify = VerifyResult::NotConfirmed;
+        end_.reason =
+            end_.sent
+                ? Message(TARVEL_MESSAGE("Stopped before the read-back; sent, not confirmed."))
+                : Message(TARVEL_MESSAGE("Stopped before the send."));
         endRow(end_);
     }
     show(LaneStage::Stopped, Message(TARVEL_MESSAGE("Stopped.")));
@@ -131,6 +135,15 @@ void Lane::run(Next next) {
 }
 
 void Lane::probe(bool gone) {
+    if (setup_.portPresent && !setup_.portPresent()) {
+        // Its dialer went with it.
+        view_.row = 0;
+        view_.site.clear();
+        show(LaneStage::WaitingForPort,
+             Message(TARVEL_MESSAGE("Waiting for the port %1 to be plugged in."), {setup_.port}));
+        later(Next::Probe, kRetryPause);
+        return;
+    }
     TransferOptions options;
     if (gone)
         options.wakeUpLimit = kGoneAfter;
@@ -144,7 +157,7 @@ void Lane::probe(bool gone) {
         later(Next::Probe, kRetryPause);
         return;
     }
-    if (!gone)
+    if (!gone && view_.stage != LaneStage::WaitingForRow)
         show(LaneStage::WaitingForDialer, Message(TARVEL_MESSAGE("Waiting for a dialer.")));
 }
 
@@ -192,91 +205,123 @@ void Lane::transferEnded(const TransferResult& result) {
                         : result.failure.said.empty() ? Message::sentence(result.failure.message)
                                                       : result.failure.said;
     if (stopping_) {
-        if (ended == Transfer::Send || ended == Transfer::Verify) {
-            end_.stopped = true;
-            end_.sent = ended == Transfer::Verify || result.outcome == Outcome::Done;
-            end_.partlySent = ended == Transfer::Send && result.partlySent;
-            if (ended == Transfer::Verify)
-                end_.verify = VerifyResult::NotConfirmed;
-            end_.reason = Message(TARVEL_MESSAGE("Stopped."));
-            endRow(end_);
-        }
-        if (finalStage_ == LaneStage::Finished)
-            show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
-        else
-            show(LaneStage::Stopped, Message(TARVEL_MESSAGE("Stopped.")));
+        stoppedDuring(ended, result);
         return;
     }
-
     switch (ended) {
     case Transfer::None:
         return;
     case Transfer::Arrival:
-        if (result.outcome != Outcome::Done) {
-            show(LaneStage::PortProblem, why);
-            later(Next::Probe, kRetryPause);
-            return;
-        }
-        job_ = desk_.take(setup_.port, setup_.usbSerial);
-        if (!job_) {
-            view_.row = 0;
-            view_.site.clear();
-            show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
-            return;
-        }
-        end_ = RowEnd{};
-        end_.index = job_->index;
-        end_.port = setup_.port;
-        end_.usbSerial = setup_.usbSerial;
-        end_.start = setup_.wallClock();
-        view_.row = job_->row;
-        view_.site = job_->site;
-        later(Next::Send, kReopenPause);
+        arrivalEnded(result, why);
         return;
     case Transfer::Gone:
-        if (result.outcome == Outcome::Done) {
-            later(Next::ProbeGone, kReopenPause);
-            return;
-        }
-        view_.row = 0;
-        view_.site.clear();
-        later(Next::Probe, kReopenPause);
+        goneEnded(result);
         return;
     case Transfer::Send:
-        if (result.outcome != Outcome::Done) {
-            end_.partlySent = result.partlySent;
-            end_.reason = why;
-            endRow(end_);
-            later(Next::ProbeGone, kReopenPause);
-            return;
-        }
-        end_.sent = true;
-        later(Next::Verify, kReopenPause);
+        sendEnded(result, why);
         return;
     case Transfer::Verify:
-        if (result.outcome == Outcome::Done) {
-            end_.differences = readBackDifferences(job_->config, readBack_);
-            end_.verify =
-                end_.differences.empty() ? VerifyResult::Confirmed : VerifyResult::Differs;
-            if (!end_.differences.empty())
-                end_.reason =
-                    end_.differences.size() == 1
-                        ? Message(TARVEL_MESSAGE(
-                              "The dialer holds other values than were sent in 1 field."))
-                        : Message(TARVEL_MESSAGE(
-                                      "The dialer holds other values than were sent in %1 fields."),
-                                  {std::to_string(end_.differences.size())});
-        } else {
+        verifyEnded(result, why);
+        return;
+    }
+}
+
+void Lane::stoppedDuring(Transfer ended, const TransferResult& result) {
+    if (ended == Transfer::Send || ended == Transfer::Verify) {
+        end_.stopped = true;
+        end_.sent = ended == Transfer::Verify || result.outcome == Outcome::Done;
+        end_.partlySent = ended == Transfer::Send && result.partlySent;
+        if (end_.sent) {
             end_.verify = VerifyResult::NotConfirmed;
-            end_.reason = Message(
-                TARVEL_MESSAGE(
-                    "The configuration was sent, but the read-back could not confirm it: %1"),
-                {why});
+            end_.reason =
+                ended == Transfer::Verify
+                    ? Message(TARVEL_MESSAGE("Stopped during the read-back; sent, not confirmed."))
+                    : Message(TARVEL_MESSAGE("Stopped before the read-back; sent, not confirmed."));
+        } else {
+            end_.reason = Message(TARVEL_MESSAGE("Stopped."));
         }
+        endRow(end_);
+    }
+    showOver();
+}
+
+void Lane::arrivalEnded(const TransferResult& result, const Message& why) {
+    if (result.outcome != Outcome::Done) {
+        show(LaneStage::PortProblem, why);
+        later(Next::Probe, kRetryPause);
+        return;
+    }
+    job_ = desk_.take(setup_.port, setup_.usbSerial);
+    if (job_) {
+        takeRow();
+        return;
+    }
+    view_.row = 0;
+    view_.site.clear();
+    if (!desk_.rowsLeft()) {
+        show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
+        return;
+    }
+    // A row under way on another lane may fail there and come to this dialer.
+    show(LaneStage::WaitingForRow,
+         Message(TARVEL_MESSAGE("Waiting for a row: the rows left are under way on other ports.")));
+    later(Next::Probe, kRetryPause);
+}
+
+void Lane::takeRow() {
+    end_ = RowEnd{};
+    end_.index = job_->index;
+    end_.port = setup_.port;
+    end_.usbSerial = setup_.usbSerial;
+    end_.start = setup_.wallClock();
+    view_.row = job_->row;
+    view_.site = job_->site;
+    later(Next::Send, kReopenPause);
+}
+
+void Lane::goneEnded(const TransferResult& result) {
+    if (result.outcome == Outcome::Done) { // still there
+        later(Next::ProbeGone, kReopenPause);
+        return;
+    }
+    view_.row = 0;
+    view_.site.clear();
+    later(Next::Probe, kReopenPause);
+}
+
+void Lane::sendEnded(const TransferResult& result, const Message& why) {
+    if (result.outcome != Outcome::Done) {
+        end_.partlySent = result.partlySent;
+        end_.reason = why;
         endRow(end_);
         later(Next::ProbeGone, kReopenPause);
         return;
     }
+    end_.sent = true;
+    later(Next::Verify, kReopenPause);
+}
+
+void Lane::verifyEnded(const TransferResult& result, const Message& why) {
+    if (result.outcome == Outcome::Done) {
+        end_.differences = readBackDifferences(job_->config, readBack_);
+        end_.verify = end_.differences.empty() ? VerifyResult::Confirmed : VerifyResult::Differs;
+        if (!end_.differences.empty())
+            end_.reason =
+                end_.differences.size() == 1
+                    ? Message(TARVEL_MESSAGE(
+                          "The dialer holds other values than were sent in 1 field."))
+                    : Message(TARVEL_MESSAGE(
+                                  "The dialer holds other values than were sent in %1 fields."),
+                              {std::to_string(end_.differences.size())});
+    } else {
+        end_.verify = VerifyResult::NotConfirmed;
+        end_.reason =
+            Message(TARVEL_MESSAGE(
+                        "The configuration was sent, but the read-back could not confirm it: %1"),
+                    {why});
+    }
+    endRow(end_);
+    later(Next::ProbeGone, kReopenPause);
 }
 
 void Lane::endRow(RowEnd end) {
@@ -293,6 +338,13 @@ void Lane::endRow(RowEnd end) {
     desk_.ended(job, end);
     if (!stopping_)
         show(LaneStage::WaitingForRemoval, status);
+}
+
+void Lane::showOver() {
+    if (finalStage_ == LaneStage::Finished)
+        show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
+    else
+        show(LaneStage::Stopped, Message(TARVEL_MESSAGE("Stopped.")));
 }
 
 void Lane::show(LaneStage stage, Message status) {

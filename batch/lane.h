@@ -7,6 +7,10 @@
 // without an answer to its wake-ups) before it waits for the next one. So one
 // dialer never gets two rows.
 //
+// A port that is not there (its adapter unplugged) is waited for, said once;
+// a dialer that answers while every row left is under way on other lanes
+// waits for one of them to come back.
+//
 // Between two transfers the port stays closed for kReopenPause, kept as a
 // deadline rather than a sleep, so that lanes on one event loop never hold
 // each other up; give the lane a line that does not pause on close.
@@ -62,8 +66,10 @@ public:
 
 enum class LaneStage {
     Idle,
+    WaitingForPort, // the port is not there; looked for again
     WaitingForDialer,
-    PortProblem, // the port does not open or went away; tried again
+    WaitingForRow, // a dialer answers, every row left is under way elsewhere
+    PortProblem,   // the port does not open or went away; tried again
     Sending,
     Verifying,
     WaitingForRemoval,
@@ -103,6 +109,9 @@ public:
         std::string usbSerial;
         std::function<LocalTime()> localTime = currentLocalTime;
         std::function<std::string()> wallClock; // now as the report shows it
+        // Whether the port is there now (as the system lists its ports); none:
+        // the port's opening tells.
+        std::function<bool()> portPresent;
     };
 
     // The line, desk and listener must outlive the lane.
@@ -127,6 +136,7 @@ public:
 private:
     class Listener;
     enum class Next { None, Probe, Send, Verify, ProbeGone };
+    enum class Transfer { None, Arrival, Gone, Send, Verify };
 
     void later(Next next, std::chrono::milliseconds pause);
     void run(Next next);
@@ -134,7 +144,16 @@ private:
     void beginSend();
     void beginVerify();
     void transferEnded(const TransferResult& result);
+    // The steps of transferEnded, one per transfer that ended.
+    void stoppedDuring(Transfer ended, const TransferResult& result);
+    void arrivalEnded(const TransferResult& result, const Message& why);
+    void goneEnded(const TransferResult& result);
+    void sendEnded(const TransferResult& result, const Message& why);
+    void verifyEnded(const TransferResult& result, const Message& why);
+    void takeRow();
     void endRow(RowEnd end);
+    // Shows the lane as over: Finished or Stopped.
+    void showOver();
     void show(LaneStage stage, Message status);
     // Ends the lane as Finished when it holds no row and the desk has none left.
     void finishWhenNoRowsLeft();
@@ -148,7 +167,7 @@ private:
     std::unique_ptr<Listener> sessionListener_;
     std::unique_ptr<Session> session_;
 
-    enum class Transfer { None, Arrival, Gone, Send, Verify } transfer_ = Transfer::None;
+    Transfer transfer_ = Transfer::None;
     Next next_ = Next::None;
     std::optional<TimePoint> nextAt_;
     bool stopping_ = false;

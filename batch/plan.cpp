@@ -1,11 +1,11 @@
 #include "batch/plan.h"
 
 #include "batch/csv.h"
-#include "batch/text_bytes.h"
 #include "files/file_access.h"
 #include "link/number_fields.h"
-#include "link/record_fit.h"
+#include "link/unreadable_values.h"
 #include "text/trimmed.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +14,21 @@
 
 namespace tarvel::batch {
 namespace {
+
+// The cell's letters as the dialer's bytes in `page`; nothing when a letter
+// has no byte there (it is never replaced by another).
+std::optional<std::string> dialerBytes(std::string_view utf8, text::CodePage page) {
+    if (!text::isUtf8(utf8))
+        return std::nullopt;
+    std::string bytes;
+    for (const char32_t c : text::decodeUtf8(utf8)) {
+        const auto byte = text::byteOf(page, c);
+        if (!byte)
+            return std::nullopt;
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
 
 bool isSourceColumn(const std::string& name) {
     return name == kSiteColumn || name == kTemplateColumn;
@@ -57,7 +72,7 @@ Plan readPlan(const std::filesystem::path& file) {
     const auto bytes = readFileBytes(file);
     if (!bytes)
         throw PlanError(unableToOpen(file));
-    if (!isUtf8(*bytes))
+    if (!text::isUtf8(*bytes))
         throw PlanError(displayPath(file) + " is not UTF-8 text");
     std::vector<CsvLine> records;
     try {
@@ -172,8 +187,9 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
 
     for (const NumberFieldFault& fault : numberFieldFaults(built.config))
         problem(catalogue::spec(fault.field).name, fault.message);
-    for (const FieldNotSentWhole& fault : fieldsNotSentWhole(built.config))
-        problem(catalogue::spec(fault.field).name, fault.reason);
+    for (const UnreadableValue& value : unreadableValues(built.config))
+        if (catalogue::spec(value.field).kind != FieldKind::Number) // named above
+            problem(catalogue::spec(value.field).name, value.reason.english());
     return built;
 }
 

@@ -13,6 +13,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
@@ -104,6 +105,7 @@ std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end) {
         history::HistoryStore store(history::historyFolder());
         history::TransferLog log(store, history::currentMoment);
         nameSitesByTheirFiles(log);
+        recordTheTechnician(log);
         const bool confirmed = end.verify == VerifyResult::Confirmed;
         const fs::path site =
             plan.file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));
@@ -205,7 +207,8 @@ int runPlan(const QStringList& args) {
                     },
                 .keepInHistory = [&](const LaneJob& job,
                                      const RowEnd& end) { return keepSent(plan, job, end); },
-                .rowChanged = {}});
+                .rowChanged = {},
+                .author = history::currentAuthor()});
     } catch (const std::runtime_error& e) {
         throw CommandFailure{std::string(e.what()) + " in " + displayPath(plan.file) + ".",
                              "Restore the row, or move " + displayPath(progressFile) +
@@ -228,10 +231,11 @@ int runPlan(const QStringList& args) {
         lane.port = name;
         lane.line = std::make_unique<QtSerialLine>(
             QtSerialLine::Timing{std::chrono::milliseconds(0), QtSerialLine::kWriteTimeout});
-        lane.driver = std::make_unique<LaneDriver>(
-            *lane.line, *run, Lane::Setup{name, usbSerialOf(name), currentLocalTime, [] {
-                                              return history::currentMoment().local;
-                                          }});
+        lane.driver =
+            std::make_unique<LaneDriver>(*lane.line, *run,
+                                         Lane::Setup{name, usbSerialOf(name), currentLocalTime,
+                                                     [] { return history::currentMoment().local; },
+                                                     [name] { return portIsThere(name); }});
         lanes.push_back(std::move(lane));
     }
     for (PortLane& lane : lanes) {
@@ -278,11 +282,7 @@ int runPlan(const QStringList& args) {
 
     std::size_t done = 0;
     std::string notDone;
-    for (const RowRecord& r : records) {
-        if (r.done()) {
-            ++done;
-            continue;
-        }
+    auto tryLine = [&](const RowRecord& r) {
         std::string why = r.reason.english();
         if (r.partlySent)
             why += std::string(" ") + texts::kPartlySent;
@@ -290,6 +290,15 @@ int runPlan(const QStringList& args) {
             why = r.result == RowResult::Skipped ? "Skipped." : "Not sent.";
         notDone += "  row " + std::to_string(r.row) + " (" + r.site + ")" +
                    (r.port.empty() ? "" : " on " + r.port) + ": " + why + "\n";
+    };
+    for (const RowRecord& r : records) {
+        if (r.done()) {
+            ++done;
+            continue;
+        }
+        for (const RowRecord& before : r.earlier)
+            tryLine(before);
+        tryLine(r);
     }
     writeOut(std::to_string(done) + " of " + std::to_string(records.size()) +
              " rows done and confirmed.\n");
@@ -298,7 +307,7 @@ int runPlan(const QStringList& args) {
     if (progressLost)
         throw CommandFailure{"The progress could not be kept.", {}, notDone};
     if (!notDone.empty())
-        throw CommandFailure{"Some rows are not done:", "Run the plan again to send them.",
+        throw CommandFailure{"Some rows are not done.", "Run the plan again to send them.",
                              notDone};
     return kSuccess;
 }

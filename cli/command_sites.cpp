@@ -9,6 +9,7 @@
 #include "files/leftover_files.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
@@ -73,8 +74,9 @@ int runSites(const QStringList& args) {
     const QCommandLineOption json(
         "json", "Print a JSON array of objects: name, customer, address, file, template, "
                 "templateCurrent (true, false or null), templateState (current, "
-                "templateChanged, siteDiffers, notInLibrary, or null) and lastTransfer (id, "
-                "direction, time, verified; or null).");
+                "templateChanged, siteDiffers, notInLibrary, or null), lastTransfer (id, "
+                "direction, time, verified; or null), and technician, computer and saved (UTC) "
+                "of the site's last save (null when its file does not tell).");
     parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
@@ -124,6 +126,12 @@ int runSites(const QStringList& args) {
                                                  {"time", history::utcText(lastOne->time.utc)},
                                                  {"verified", passedCheck(*lastOne)}}
                         : nlohmann::ordered_json();
+            const auto orNull = [](const std::string& text) {
+                return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(text);
+            };
+            entry["technician"] = orNull(info.technician);
+            entry["computer"] = orNull(info.computer);
+            entry["saved"] = orNull(info.saved);
             list.push_back(std::move(entry));
         } else {
             out += listedText(info.name) + "\t" + listedText(info.customer) + "\t" +
@@ -175,9 +183,11 @@ int runApply(const QStringList& args) {
         const std::string reason = whyNotReadable(file);
         if (!reason.empty())
             throw FileError(withReason("Unable to open " + file.toStdString(), reason));
-        changes =
-            sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
-                                       fs::path(out.toStdU16String()), parser.isSet(dryRun), page);
+        changes = sites::applyTemplateToFile(
+            applied, fs::path(file.toStdU16String()), fs::path(out.toStdU16String()),
+            parser.isSet(dryRun), page, [](sites::SiteInfo& site) {
+                sites::stampSave(site, history::currentAuthor(), history::currentMoment().utc);
+            });
     } catch (const FileError& e) {
         throw CommandFailure{e.what(), {}};
     }

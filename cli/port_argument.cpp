@@ -9,6 +9,7 @@
 #include "ports/qt/settings_store.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -42,6 +43,15 @@ std::string portToOpen(const QString& value) {
     const bool listed = std::any_of(ports.begin(), ports.end(),
                                     [&](const PortEntry& port) { return port.name == name; });
     return listed ? name : unlistedPortName(value);
+}
+
+bool portIsThere(const std::string& port) {
+    if (QFileInfo::exists(QString::fromStdString(port)))
+        return true;
+    const std::vector<PortEntry> ports = listedPorts();
+    return std::any_of(ports.begin(), ports.end(), [&](const PortEntry& entry) {
+        return entry.name == port || (!entry.path.empty() && entry.path == port);
+    });
 }
 
 } // namespace tarvel::cli

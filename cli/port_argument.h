@@ -21,4 +21,8 @@ std::vector<PortEntry> listedPorts();
 // path. Any other value stays as it is.
 std::string portToOpen(const QString& value);
 
+// Whether the port is there now: a path that exists (a device or a link to
+// one), or a port the system lists by that name or path.
+bool portIsThere(const std::string& port);
+
 } // namespace tarvel::cli

@@ -1,6 +1,9 @@
 #include "model/configuration.h"
 
 #include <algorithm>
+#include <cassert>
+#include <iostream>
+#include <utility>
 
 namespace tarvel {
 namespace {
@@ -14,7 +17,22 @@ std::string startUpValue(const FieldSpec& f) {
     return {};
 }
 
+void toErrorStream(std::string_view name) {
+    std::cerr << "tarvel: no field is named \"" << name << "\"; the value is not written\n";
+}
+
+constinit UnknownNameReport unknownNameReport = toErrorStream;
+
+void refuseUnknownName(std::string_view name) {
+    unknownNameReport(name);
+    assert(!"a by-name write names no field");
+}
+
 } // namespace
+
+UnknownNameReport reportUnknownNamesTo(UnknownNameReport report) {
+    return std::exchange(unknownNameReport, report ? report : toErrorStream);
+}
 
 Configuration::Configuration()
     : values_(catalogue::kFieldCount), enabled_(catalogue::kFieldCount, true) {
@@ -68,11 +86,15 @@ const std::string* Configuration::text(std::string_view name) const {
 void Configuration::setText(std::string_view name, std::string value) {
     if (const auto id = catalogue::find(name))
         setText(*id, std::move(value));
+    else
+        refuseUnknownName(name);
 }
 
 void Configuration::setChecked(std::string_view name, bool checked) {
     if (const auto id = catalogue::find(name))
         setChecked(*id, checked);
+    else
+        refuseUnknownName(name);
 }
 
 Configuration::ObserverId Configuration::addObserver(Observer observer) {

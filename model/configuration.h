@@ -13,6 +13,11 @@
 
 namespace tarvel {
 
+// Where a by-name write that names no field is reported; the default writes
+// the name to the error stream. Gives the one it replaces.
+using UnknownNameReport = void (*)(std::string_view name);
+UnknownNameReport reportUnknownNamesTo(UnknownNameReport report);
+
 class Configuration {
 public:
     enum class Change { Value, Enabled };
@@ -38,8 +43,10 @@ public:
     // Writes a radio member; true sets its partner false. Ignored for text fields.
     void setChecked(FieldId id, bool checked);
 
-    // The same by name: a name outside the catalogue finds nothing and a write
-    // to it does nothing.
+    // The same by name. A name outside the catalogue finds nothing; a write to
+    // it stores nothing and is refused loudly, since a misspelled name would
+    // lose a value without a word: debug builds stop at an assert, others
+    // report the name (see reportUnknownNamesTo).
     const std::string* text(std::string_view name) const;
     void setText(std::string_view name, std::string value);
     void setChecked(std::string_view name, bool checked);

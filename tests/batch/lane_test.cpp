@@ -5,7 +5,7 @@
 #include "batch/batch_run.h"
 #include "batch/lane.h"
 #include "emulator/emulator_line.h"
-#include "tests/batch/dock_line.h"
+#include "tests/support/dock_line.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <map>
 #include <set>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -24,6 +24,7 @@ using batch::LaneDesk;
 using batch::LaneJob;
 using batch::LaneStage;
 using batch::LaneView;
+using batch::reportText;
 using batch::RowEnd;
 using batch::RowRecord;
 using batch::RowResult;
@@ -97,8 +98,12 @@ public:
         Desk(Depot& depot, BatchRun& run) : depot_(depot), run_(run) {}
         std::optional<LaneJob> take(const std::string& port, const std::string& serial) override {
             auto job = run_.take(port, serial);
-            if (job)
-                depot_.taken.push_back({job->row, depot_.ports.at(port).plugged});
+            if (job) {
+                const int dialer = depot_.ports.at(port).plugged;
+                depot_.taken.push_back({job->row, dialer});
+                if (depot_.onTake && dialer >= 0)
+                    depot_.onTake(job->row, depot_.dialers.at(static_cast<std::size_t>(dialer)));
+            }
             return job;
         }
         void ended(const LaneJob& job, const RowEnd& end) override {
@@ -114,7 +119,8 @@ public:
 
     Depot(BatchRun& run, int dialers) : run_(run), desk_(*this, run), dialers(dialers) {}
 
-    void addPort(const std::string& name, std::deque<int> queue) {
+    // `portPresent`: the lane asks whether the port is listed; else it opens it to see.
+    void addPort(const std::string& name, std::deque<int> queue, bool askPresence = false) {
         Port& port = ports[name];
         port.line = std::make_unique<DockLine>(loop);
         port.queue = std::move(queue);
@@ -122,7 +128,10 @@ public:
         port.lane = std::make_unique<Lane>(
             *port.line, desk_, *listeners_.back(), loop.clock(),
             Lane::Setup{name, "SER-" + name, [] { return kSendTime; },
-                        [this] { return std::to_string(loop.now.count()); }});
+                        [this] { return std::to_string(loop.now.count()); },
+                        askPresence ? std::function<bool()>(
+                                          [line = port.line.get()] { return line->hasAdapter(); })
+                                    : std::function<bool()>()});
     }
 
     // Runs until every lane is over or `limit` of virtual time has passed.
@@ -169,6 +178,8 @@ public:
     std::vector<DialerEmulator> dialers;
     std::vector<std::pair<int, int>> taken; // row, dialer
     std::map<int, RowEnd> ends;
+    // A row given to the dialer on the cable, before the send begins.
+    std::function<void(int row, DialerEmulator&)> onTake;
     // Stage changes the installer reacts to; a test may add its own.
     std::function<void(const std::string&, const LaneView&)> onChange;
     bool installerPulls = true; // false: every dialer stays on its cable
@@ -246,53 +257,109 @@ TEST(Lanes, DialersComingAndGoingOnTwoPortsEachGetTheirOwnRowExactly) {
         EXPECT_EQ(port.lane->view().stage, LaneStage::Finished) << name;
 }
 
-TEST(Lanes, AFailingDialerLeavesItsRowPendingAndTheOthersGoOn) {
+TEST(Lanes, ARowThatFailsIsOfferedOnceToTheNextDialerAndOneSentIsNot) {
     struct Case {
         const char* name;
         FaultScript faults;
-        RowResult result;
-        VerifyResult verify;
+        int failingTries; // of row 2, that fail so
+        RowResult firstResult;
+        VerifyResult firstVerify;
         bool partlySent;
+        bool triedAgain;
+        bool doneAtLast;
     };
     FaultScript silentInSend;
     silentInSend.silentFrom = AnswerPoint{Exchange::Send, 100};
     FaultScript silentInReadBack;
     silentInReadBack.silentFrom = AnswerPoint{Exchange::Read, 50};
     const Case cases[] = {
-        {"dialer-falls-silent-in-send", silentInSend, RowResult::Failed, VerifyResult::None, true},
-        {"dialer-falls-silent-in-read-back", silentInReadBack, RowResult::Sent,
-         VerifyResult::NotConfirmed, false},
+        // The next dialer, on whichever port comes first, gets the row.
+        {"send-fails-then-the-row-goes-to-the-next-dialer", silentInSend, 1, RowResult::Failed,
+         VerifyResult::None, true, true, true},
+        // Offered once: the second failure is the row's last try in the run.
+        {"send-fails-twice-then-the-row-is-left", silentInSend, 2, RowResult::Failed,
+         VerifyResult::None, true, true, false},
+        // The dialer may hold the row: another dialer never gets it too.
+        {"read-back-fails-and-the-row-is-not-sent-again", silentInReadBack, 1, RowResult::Sent,
+         VerifyResult::NotConfirmed, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BatchRun run(rows(4), {}, {});
-        Depot depot(run, 4);
-        depot.dialers[1].setFaults(c.faults); // the first dialer on port B
-        depot.addPort("A", {0, 2});
-        depot.addPort("B", {1, 3});
+        Depot depot(run, 6);
+        int triesOfRow2 = 0;
+        depot.onTake = [&](int row, DialerEmulator& dialer) {
+            if (row == 2 && ++triesOfRow2 <= c.failingTries)
+                dialer.setFaults(c.faults);
+        };
+        depot.addPort("A", {0, 2, 4});
+        depot.addPort("B", {1, 3, 5});
         depot.run();
 
-        EXPECT_FALSE(run.allDone());
         EXPECT_FALSE(run.rowsLeft());
-        int failedRow = 0;
-        for (const auto& [row, dialer] : depot.taken)
-            if (dialer == 1)
-                failedRow = row;
-        ASSERT_NE(failedRow, 0);
-        for (const RowRecord& r : run.records()) {
-            if (r.row == failedRow) {
-                EXPECT_EQ(r.result, c.result);
-                EXPECT_EQ(r.verify, c.verify);
-                EXPECT_EQ(r.partlySent, c.partlySent);
-                EXPECT_FALSE(r.done());
-                EXPECT_FALSE(r.reason.empty());
-            } else {
-                EXPECT_TRUE(r.done()) << "row " << r.row;
-            }
+        ASSERT_FALSE(depot.taken.empty());
+        // The first failing dialer is the first on port B: it got row 2.
+        EXPECT_EQ(depot.taken[1], (std::pair{2, 1}));
+        std::vector<int> dialersOfRow2;
+        std::set<int> dialersUsed;
+        for (const auto& [row, dialer] : depot.taken) {
+            EXPECT_TRUE(dialersUsed.insert(dialer).second)
+                << "dialer " << dialer << " got two rows";
+            if (row == 2)
+                dialersOfRow2.push_back(dialer);
         }
-        // The failing dialer was swapped for the next one, which got a row of its own.
-        EXPECT_EQ(depot.taken.size(), 4u);
+        EXPECT_EQ(dialersOfRow2.size(), c.triedAgain ? 2u : 1u);
+        for (const RowRecord& r : run.records()) {
+            if (r.row != 2) {
+                EXPECT_TRUE(r.done()) << "row " << r.row;
+                EXPECT_TRUE(r.earlier.empty()) << "row " << r.row;
+                continue;
+            }
+            EXPECT_EQ(r.done(), c.doneAtLast);
+            const RowRecord& first = c.triedAgain ? r.earlier.at(0) : r;
+            EXPECT_EQ(r.earlier.size(), c.triedAgain ? 1u : 0u);
+            EXPECT_EQ(first.port, "B");
+            EXPECT_EQ(first.result, c.firstResult);
+            EXPECT_EQ(first.verify, c.firstVerify);
+            EXPECT_EQ(first.partlySent, c.partlySent);
+            EXPECT_FALSE(first.reason.empty());
+            if (c.doneAtLast)
+                EXPECT_EQ(depot.dialers[static_cast<std::size_t>(dialersOfRow2.back())].memory(),
+                          memoryAfterSend(rowConfiguration(2)));
+        }
+        // Both tries are lines of the report.
+        const std::string report = reportText(run.records());
+        std::size_t lines = 0;
+        for (std::size_t at = 0; (at = report.find("\r\n2,site2,", at)) != std::string::npos; ++at)
+            ++lines;
+        EXPECT_EQ(lines, c.triedAgain ? 2u : 1u) << report;
     }
+}
+
+TEST(Lanes, ADialerThatAnswersWhileTheLastRowIsUnderWayElsewhereWaitsForItToComeBack) {
+    // One row; the dialer on B fails it, the dialer waiting on A takes it then.
+    FaultScript silentInSend;
+    silentInSend.silentFrom = AnswerPoint{Exchange::Send, 100};
+    BatchRun run(rows(1), {}, {});
+    Depot depot(run, 2);
+    depot.dialers[0].setFaults(silentInSend);
+    depot.addPort("B", {0});
+    depot.addPort("A", {});
+    // A's dialer comes while row 1 is being sent on B.
+    depot.onChange = [&](const std::string& port, const LaneView& view) {
+        if (port == "B" && view.stage == LaneStage::Sending && depot.ports.at("A").plugged < 0) {
+            depot.ports.at("A").line->plug(&depot.dialers[1]);
+            depot.ports.at("A").plugged = 1;
+        }
+    };
+    depot.run();
+    ASSERT_TRUE(run.allDone());
+    EXPECT_EQ(depot.taken, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}}));
+    EXPECT_EQ(depot.dialers[1].memory(), memoryAfterSend(rowConfiguration(1)));
+    bool waited = false;
+    for (const LaneView& view : depot.ports.at("A").seen)
+        waited = waited || view.stage == LaneStage::WaitingForRow;
+    EXPECT_TRUE(waited);
 }
 
 TEST(Lanes, ADialerLeftOnTheCableNeverGetsASecondRow) {
@@ -320,22 +387,80 @@ TEST(Lanes, APortThatIsMissingIsTriedAgainUntilItsAdapterComes) {
     EXPECT_EQ(seen.front().status.english(), "Specified device not found (A).");
 }
 
-TEST(Lanes, StoppingDuringASendEndsTheRowAsPartlySentAndStopsTheLane) {
+TEST(Lanes, ALaneWhosePortIsNotListedWaitsForItSayingSoOnceAndProgramsWhenItComes) {
     BatchRun run(rows(2), {}, {});
     Depot depot(run, 2);
-    depot.addPort("A", {0});
+    depot.addPort("A", {0, 1}, true);
+    DockLine& line = *depot.ports.at("A").line;
+    line.setAdapter(false);
+    depot.at(40s, [&] { line.setAdapter(true); });
+    // The adapter is pulled while the first dialer waits to be unplugged, and comes back.
+    bool pulled = false;
     depot.onChange = [&](const std::string&, const LaneView& view) {
-        if (view.stage == LaneStage::Sending && view.progress == 50)
-            depot.ports.at("A").lane->stop();
+        if (view.stage == LaneStage::WaitingForRemoval && !pulled) {
+            pulled = true;
+            line.setAdapter(false);
+            line.plug(nullptr);
+            depot.ports.at("A").plugged = -1;
+            depot.at(depot.loop.now + 20s, [&] { line.setAdapter(true); });
+        }
     };
     depot.run();
-    EXPECT_EQ(depot.ports.at("A").lane->view().stage, LaneStage::Stopped);
-    ASSERT_EQ(depot.ends.count(1), 1u);
-    EXPECT_TRUE(depot.ends[1].stopped);
-    EXPECT_TRUE(depot.ends[1].partlySent);
-    EXPECT_EQ(run.records()[0].result, RowResult::Failed);
-    EXPECT_EQ(run.records()[1].result, RowResult::Pending);
+    ASSERT_TRUE(run.allDone());
+    EXPECT_EQ(depot.dialers[1].memory(), memoryAfterSend(rowConfiguration(2)));
+    const auto& seen = depot.ports.at("A").seen;
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().stage, LaneStage::WaitingForPort);
+    EXPECT_EQ(seen.front().status.english(), "Waiting for the port A to be plugged in.");
+    int said = 0;
+    for (const LaneView& view : seen)
+        said += view.stage == LaneStage::WaitingForPort ? 1 : 0;
+    EXPECT_EQ(said, 2) << "once for each time the port was missing";
+    // Nothing was written to a port that was not there.
+    for (std::size_t n = 1; n < seen.size(); ++n)
+        EXPECT_NE(seen[n].stage, LaneStage::PortProblem) << seen[n].status.english();
+}
+
+TEST(Lanes, StoppingNamesWhatTheRowsDialerWasLeftWith) {
+    struct Case {
+        const char* name;
+        LaneStage stopIn;
+        RowResult result;
+        VerifyResult verify;
+        bool partlySent;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"during-the-send-it-is-partly-sent", LaneStage::Sending, RowResult::Failed,
+         VerifyResult::None, true, "Stopped."},
+        {"during-the-read-back-it-is-sent-not-confirmed", LaneStage::Verifying, RowResult::Sent,
+         VerifyResult::NotConfirmed, false, "Stopped during the read-back; sent, not confirmed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchRun run(rows(2), {}, {});
+        Depot depot(run, 2);
+        depot.addPort("A", {0});
+        depot.onChange = [&](const std::string&, const LaneView& view) {
+            if (view.stage == c.stopIn && view.progress == 50)
+                depot.ports.at("A").lane->stop();
+        };
+        depot.run();
+        EXPECT_EQ(depot.ports.at("A").lane->view().stage, LaneStage::Stopped);
+        ASSERT_EQ(depot.ends.count(1), 1u);
+        EXPECT_TRUE(depot.ends[1].stopped);
+        EXPECT_EQ(depot.ends[1].partlySent, c.partlySent);
+        const RowRecord& r = run.records()[0];
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(r.verify, c.verify);
+        EXPECT_EQ(r.reason.english(), c.reason);
+        EXPECT_EQ(run.records()[1].result, RowResult::Pending);
+        // A stopped row is not offered again in the run; the next one is.
+        const auto next = run.take("B", "");
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->row, 2);
+    }
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

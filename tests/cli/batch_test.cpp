@@ -1,11 +1,12 @@
 // tarvel batch from outside: emulated dialers that an installer plugs in and
 // pulls out on two pseudo-terminals, driven by what the run prints. Every
 // wait is event-driven and bounded generously.
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 
 namespace tarvel::testing {
 namespace {
+
+// Who runs the batches of these tests.
+constexpr const char* kTechnician = "Tomáš Dvořák";
 
 const QString kRich = QStringLiteral(TARVEL_TEST_DATA "/data/rich.tvl");
 
@@ -112,6 +116,8 @@ public:
         ports_[name.toStdString()] = std::make_unique<PtyEmulator>(
             dir_.filePath(name), QStringList{"--baud", "0", "--cable", cable(name)} + faults);
     }
+    // A port whose adapter is plugged in only once the run says it waits for it.
+    void addPortWhenAwaited(const QString& name) { awaited_.insert(name.toStdString()); }
     bool ready() const {
         for (const auto& [name, emulator] : ports_)
             if (!emulator->ready())
@@ -128,6 +134,9 @@ public:
                     int signal = SIGKILL, std::chrono::milliseconds limit = 240s) {
         keepHistoryAside();
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TARVEL_TECHNICIAN", QString::fromUtf8(kTechnician));
+        process.setProcessEnvironment(environment);
         process.start(tarvelProgram(), args);
         process.waitForStarted(5000);
         QElapsedTimer clock;
@@ -168,6 +177,15 @@ public:
 
 private:
     void heard(const std::string& line) {
+        for (auto it = awaited_.begin(); it != awaited_.end();) {
+            const std::string link = port(QString::fromStdString(*it)).toStdString();
+            if (line == link + ": Waiting for the port " + link + " to be plugged in.") {
+                addPort(QString::fromStdString(*it));
+                it = awaited_.erase(it);
+            } else {
+                ++it;
+            }
+        }
         for (const auto& [name, emulator] : ports_) {
             const std::string prefix = port(QString::fromStdString(name)).toStdString() + ": ";
             if (!line.starts_with(prefix))
@@ -194,6 +212,7 @@ private:
 
     QTemporaryDir& dir_;
     std::map<std::string, std::unique_ptr<PtyEmulator>> ports_;
+    std::set<std::string> awaited_;
 };
 
 TEST_F(BatchTest, DialersOnTwoPortsEachGetTheirRowExactlyAndTheReportSaysSo) {
@@ -211,18 +230,21 @@ TEST_F(BatchTest, DialersOnTwoPortsEachGetTheirRowExactlyAndTheReportSaysSo) {
     const auto report = csvRows(readFile(path("report.csv")));
     ASSERT_EQ(report.size(), 5u);
     EXPECT_EQ(report[0], (std::vector<std::string>{"row", "site", "port", "usb serial", "start",
-                                                   "end", "result", "verify", "history id"}));
+                                                   "end", "result", "verify", "history id",
+                                                   "technician", "computer"}));
     // Which dialer each row went to: the n-th row sent on a port went to its n-th dialer.
     std::map<std::string, int> sentOnPort;
     std::set<QString> dialersUsed;
     for (std::size_t n = 1; n < report.size(); ++n) {
         const auto& r = report[n];
-        ASSERT_EQ(r.size(), 9u);
+        ASSERT_EQ(r.size(), 11u);
         EXPECT_EQ(r[0], std::to_string(n));
         EXPECT_EQ(r[1], "site.tvl");
         EXPECT_EQ(r[6], "sent");
         EXPECT_EQ(r[7], "confirmed");
         EXPECT_FALSE(r[8].empty());
+        EXPECT_EQ(r[9], kTechnician);
+        EXPECT_EQ(r[10], QSysInfo::machineHostName().toStdString());
         EXPECT_TRUE(QFile::exists(path("sheets/row-%1.pdf").arg(n)));
     }
     // Every dialer that got a row holds that row's configuration exactly.
@@ -247,36 +269,77 @@ TEST_F(BatchTest, DialersOnTwoPortsEachGetTheirRowExactlyAndTheReportSaysSo) {
     EXPECT_EQ(again.out.find("Sending"), std::string::npos) << again.out;
 }
 
-TEST_F(BatchTest, AFailingDialerLeavesItsRowPendingAndTheOthersGoOn) {
+TEST_F(BatchTest, ARowThatFailsIsOfferedOnceMoreAndTheReportHasBothTries) {
     const QString planFile = plan(3);
     Installer installer(this, dir);
     installer.addPort("good");
     installer.addPort("bad", {"--silent-after", "120"});
     ASSERT_TRUE(installer.ready());
+    const std::string bad = installer.port("bad").toStdString();
     const RunResult run =
         installer.serve({"batch", "run", planFile, "--port", installer.port("good"), "--port",
                          installer.port("bad"), "--report", path("report.csv")});
-    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
-
     const auto report = csvRows(readFile(path("report.csv")));
-    ASSERT_EQ(report.size(), 4u);
-    int failed = 0;
-    for (std::size_t n = 1; n < report.size(); ++n) {
-        const auto& r = report[n];
-        if (r[2] == installer.port("bad").toStdString()) {
-            ++failed;
-            EXPECT_EQ(r[6], "failed") << n;
-            EXPECT_NE(run.err.find("row " + std::to_string(n) + " (site.tvl) on "),
+    ASSERT_GE(report.size(), 4u) << run.out << run.err;
+    // Each row: its tries in order; every try on "bad" failed, one on "good" did not.
+    std::map<std::string, std::vector<std::vector<std::string>>> tries;
+    for (std::size_t n = 1; n < report.size(); ++n)
+        tries[report[n][0]].push_back(report[n]);
+    ASSERT_EQ(tries.size(), 3u);
+    int failedOnce = 0;
+    bool someRowLeft = false;
+    for (const auto& [row, lines] : tries) {
+        SCOPED_TRACE("row " + row);
+        ASSERT_LE(lines.size(), 2u);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const bool last = k + 1 == lines.size();
+            if (lines[k][2] == bad) {
+                EXPECT_EQ(lines[k][6], "failed");
+            } else {
+                EXPECT_TRUE(last) << "a try on the good port was not the row's last";
+                EXPECT_EQ(lines[k][6], "sent");
+                EXPECT_EQ(lines[k][7], "confirmed");
+            }
+        }
+        if (lines.front()[2] == bad) {
+            ++failedOnce;
+            EXPECT_EQ(lines.size(), 2u) << "a failed row was not offered again";
+        }
+        if (lines.back()[2] == bad) {
+            someRowLeft = true;
+            EXPECT_NE(run.err.find("row " + row + " (site.tvl) on " + bad + ": "),
                       std::string::npos)
                 << run.err;
-        } else {
-            EXPECT_EQ(r[6], "sent") << n;
-            EXPECT_EQ(r[7], "confirmed") << n;
         }
     }
-    EXPECT_GE(failed, 1) << run.out;
-    EXPECT_NE(run.err.find("part of the old and part of the new configuration"), std::string::npos)
-        << run.err;
+    EXPECT_GE(failedOnce, 1) << run.out;
+    EXPECT_EQ(run.exitCode, someRowLeft ? 1 : 0) << run.out << run.err;
+    if (someRowLeft) {
+        EXPECT_NE(run.err.find("Some rows are not done. Run the plan again to send them.\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("part of the old and part of the new configuration"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+TEST_F(BatchTest, ARunStartedBeforeItsAdapterIsPluggedInProgramsTheDialerWhenItComes) {
+    const QString planFile = plan(1);
+    Installer installer(this, dir);
+    const QString name = portLinkName();
+    installer.addPortWhenAwaited(name);
+    const QString port = installer.port(name);
+    const RunResult run = installer.serve({"batch", "run", planFile, "--port", port});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::string waiting = port.toStdString() + ": Waiting for the port " +
+                                port.toStdString() + " to be plugged in.\n";
+    const std::size_t said = run.out.find(waiting);
+    ASSERT_NE(said, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(waiting, said + 1), std::string::npos) << "said more than once";
+    EXPECT_NE(run.out.find("1 of 1 rows done and confirmed."), std::string::npos) << run.out;
+    EXPECT_EQ(withoutClock(readFile(installer.plugged[name.toStdString()].at(0))),
+              expectedMemory(1));
 }
 
 TEST_F(BatchTest, AResumeAfterAKillSendsNoFinishedRowAgain) {
@@ -332,6 +395,45 @@ TEST_F(BatchTest, CtrlCEndsTheLanesAndNamesTheHalfProgrammedDialer) {
     ASSERT_EQ(report.size(), 3u);
     EXPECT_EQ(report[1][6], "failed");
     EXPECT_EQ(report[2][6], "pending");
+}
+
+TEST_F(BatchTest, CtrlCDuringTheReadBackNamesTheRowSentNotConfirmed) {
+    const QString planFile = plan(1);
+    Installer installer(this, dir);
+    const QString name = portLinkName();
+    // The send's 295 answers go out whole; the read-back falls silent.
+    installer.addPort(name, {"--silent-after", "300"});
+    ASSERT_TRUE(installer.ready());
+    const QString port = installer.port(name);
+    const RunResult run = installer.serve(
+        {"batch", "run", planFile, "--port", port, "--report", path("r.csv")},
+        [&](const std::string& line) {
+            return line == port.toStdString() + ": Reading row 1 back." &&
+                   installer.emulator(name).waitForErr("went silent", 60s);
+        },
+        SIGINT);
+    EXPECT_EQ(run.exitCode, 130) << run.out << run.err;
+    EXPECT_NE(run.err.find("row 1 (site.tvl) on " + port.toStdString() +
+                           ": Stopped during the read-back; sent, not confirmed.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("part of the old"), std::string::npos) << run.err;
+    const auto report = csvRows(readFile(path("r.csv")));
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(report[1][6], "sent");
+    EXPECT_EQ(report[1][7], "not confirmed");
+}
+
+TEST_F(BatchTest, OutsideADesktopSessionNoQtWarningReachesTheTerminal) {
+    const QString planFile = plan(1);
+    const RunSetup session{{{"XDG_RUNTIME_DIR", ""}, {"TMPDIR", dir.path()}}};
+    const QStringList commands[] = {
+        {"batch", "--help"}, {"batch", "check", planFile}, {"sheet", "--help"}};
+    for (const QStringList& args : commands) {
+        const RunResult run = runTarvel(args, 30s, session);
+        EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString() << run.err;
+        EXPECT_EQ(run.err, "") << args.join(' ').toStdString();
+    }
 }
 
 TEST_F(BatchTest, CheckNamesEveryProblemByRowAndKeyWithoutAPort) {

@@ -1,7 +1,7 @@
 // Texts in the installer's code page, through the built tarvel: what the
 // commands print, how the code page is chosen, and that the bytes travel
 // unchanged to the dialer and back.
-#include "tests/cli/tarvel_process.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 #include <QJsonArray>

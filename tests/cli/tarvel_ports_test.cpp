@@ -1,8 +1,8 @@
 // The built `tarvel` finding ports: the port list with the devices' identity,
 // `--port auto` over port lists the test gives it, a port given as a path
 // beside the user, and the connection test against `tarvel emulate`.
-#include "tests/cli/tarvel_process.h"
 #include "tests/support/pty_pair.h"
+#include "tests/support/tarvel_process.h"
 
 #include <QFile>
 #include <QJsonArray>

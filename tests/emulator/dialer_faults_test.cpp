@@ -1,10 +1,10 @@
 // The scripted faults: each shows up exactly where and as often as scripted.
 
-#include "emulator_harness.h"
+#include "tests/support/emulator_harness.h"
 
 #include <string>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using State = DialerEmulator::State;
@@ -209,4 +209,4 @@ TEST(DialerFaults, CorruptsTheScriptedFractionOfAnswerBytesReproducibly) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

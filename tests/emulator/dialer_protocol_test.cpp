@@ -1,13 +1,13 @@
 // The emulator's side of both exchanges: handshakes, echo and store, the read
 // order and count, and the reports of frames that break the protocol.
 
-#include "emulator_harness.h"
+#include "tests/support/emulator_harness.h"
 
 #include <functional>
 #include <set>
 #include <string>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using State = DialerEmulator::State;
@@ -309,4 +309,4 @@ TEST(DialerRead, ReadsBackWhatASendStored) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

@@ -1,13 +1,13 @@
 #include "emulator/emulator_line.h"
 
-#include "event_loop.h"
+#include "tests/support/event_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -149,4 +149,4 @@ TEST(EmulatorLine, TasksOfALineThatIsGoneDoNothing) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

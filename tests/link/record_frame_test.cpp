@@ -1,7 +1,7 @@
 #include "link/record_frame.h"
 
-#include "hex.h"
 #include "model/field_catalogue.h"
+#include "tests/support/hex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "link/send_transfer.h"
 
-#include "hex.h"
 #include "tests/support/fake_line.h"
+#include "tests/support/hex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "model/configuration.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace tarvel {
@@ -50,18 +51,43 @@ TEST(Configuration, StartsInTheStartUpState) {
         EXPECT_EQ(listPicture(c, list), ".xxxxxxx");
 }
 
+std::vector<std::string> refusedNames;
+
+// Names outside the catalogue find nothing, and a write to one changes nothing
+// and is refused loudly: a debug build stops, any build reports the name.
 TEST(Configuration, NamesOutsideTheCatalogueFindAndChangeNothing) {
     Configuration c;
     const Configuration before = c;
     int changes = 0;
     c.addObserver([&](FieldId, Configuration::Change) { ++changes; });
     EXPECT_EQ(c.text("editPCO_4"), nullptr);
-    c.setText("editPCO_4", "123");
-    c.setText("editPZS1_-3", "123");
-    c.setChecked("rbVST5_1", true);
+    refusedNames.clear();
+    const auto previous =
+        reportUnknownNamesTo([](std::string_view name) { refusedNames.emplace_back(name); });
+    EXPECT_DEBUG_DEATH(c.setText("editPCO_4", "123"), "names no field");
+    EXPECT_DEBUG_DEATH(c.setText("editPZS1_-3", "123"), "names no field");
+    EXPECT_DEBUG_DEATH(c.setChecked("rbVST5_1", true), "names no field");
+    reportUnknownNamesTo(previous);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(c, before);
     ASSERT_NE(c.text("editPCO_3"), nullptr);
+#ifdef NDEBUG
+    EXPECT_EQ(refusedNames, (std::vector<std::string>{"editPCO_4", "editPZS1_-3", "rbVST5_1"}));
+#endif
+}
+
+void writeMisspelled() {
+    Configuration c;
+    c.setText("editTCV1_01", "0905123456");
+}
+
+// What every test runs with (tests/support/unknown_names.cpp).
+TEST(Configuration, AWriteToANameOutsideTheCatalogueFailsTheTestThatMadeIt) {
+#ifdef NDEBUG
+    EXPECT_NONFATAL_FAILURE(writeMisspelled(), "names no field: \"editTCV1_01\"");
+#else
+    GTEST_SKIP() << "a debug build stops at the assert";
+#endif
 }
 
 TEST(Configuration, StoresValuesWholeAndAsBytes) {

@@ -3,8 +3,8 @@
 #include "sites/site_library.h"
 #include "sites/site_template.h"
 
-#include "tests/sites/site_folder.h"
 #include "tests/support/killed_writer.h"
+#include "tests/support/site_folder.h"
 
 #include <gtest/gtest.h>
 

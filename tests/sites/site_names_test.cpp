@@ -3,7 +3,7 @@
 #include "files/file_access.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
-#include "tests/sites/site_folder.h"
+#include "tests/support/site_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "sites/site_template.h"
 
 #include "files/configuration_file.h"
-#include "tests/sites/site_folder.h"
+#include "tests/support/site_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -53,6 +53,8 @@ protected:
         if (onBytesArrived)
             onBytesArrived(incoming_.size());
     }
+    // What waits to be read is gone.
+    void dropIncoming() { incoming_.clear(); }
     // The device went away under the line; what waited goes too when `dropInput`.
     void goAway(bool dropInput) {
         open_ = false;
@@ -72,6 +74,9 @@ private:
 class FakeLine : public ScriptedLine {
 public:
     void open() override {
+        ++openAttempts;
+        if (openFailure)
+            throw *openFailure;
         if (openError)
             throw LinkError(*openError);
         ScriptedLine::open();
@@ -92,7 +97,14 @@ public:
     // Writes since the last call.
     std::vector<Bytes> takeWrites() { return std::exchange(writes, {}); }
 
+    // Every write from now on reports 0 bytes written.
+    void takeNothing() {
+        writeCount = [](std::span<const std::uint8_t>) { return std::size_t{0}; };
+    }
+
     std::vector<Bytes> writes;
+    int openAttempts = 0;                 // opens and refused opens
+    std::optional<LinkError> openFailure; // thrown as it is, before openError
     std::optional<std::string> openError;
     std::optional<std::string> writeRefusal;
     std::function<std::size_t(std::span<const std::uint8_t>)> writeCount; // default: all

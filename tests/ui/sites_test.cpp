@@ -4,8 +4,10 @@
 // finds the file changed by another program.
 
 #include "files/configuration_file.h"
+#include "history/qt/technician.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
@@ -15,14 +17,16 @@
 #include "ui/sites_window.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/site_commands.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +36,7 @@
 #include <fstream>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 
@@ -113,6 +117,7 @@ private slots:
     void newSiteFromTheFormTakesTheDialogsTexts();
     void changedTemplateIsAppliedToTheChosenSitesOneByOne();
     void templateStateAndOrderTellTheTruth();
+    void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
 };
 
 void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -548,6 +553,78 @@ void SitesTest::templateStateAndOrderTellTheTruth() {
     // An update from the template changes the first two; the filter shows them.
     window.showOnlyChangedTemplates(true);
     QCOMPARE(visibleRows(table), 2);
+}
+
+void SitesTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {
+    const QByteArray given = qgetenv(history::kTechnicianVariable);
+    qunsetenv(history::kTechnicianVariable);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    settings.setValue(history::kTechnicianKey, QString::fromUtf8("Jana Nováková"));
+    WindowHarness h(nullptr, kTwoPorts, &settings);
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+    const fs::path shop = library.create(withNumber("0911"), named("Shop", "Jana"));
+    const fs::path farm = library.create(withNumber("0922"), named("Farm", "Peter"));
+    library.create(withNumber("0933"), named("Mill", "Eva")); // never saved here
+    const QString plain = dir.filePath("plain.tvl");
+    saveConfiguration(withNumber("0944"), plain.toStdString());
+
+    const auto saveFrom = [&](const QString& file, const char* number) {
+        QVERIFY(h.window->openFile(file));
+        h.config.setText("editTCV1_1", number);
+        h.window->btnUlozitClick();
+    };
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    saveFrom(QString::fromStdU16String(shop.u16string()), "0912");
+    settings.setValue(history::kTechnicianKey, "Peter");
+    saveFrom(QString::fromStdU16String(farm.u16string()), "0923");
+    saveFrom(plain, "0945");
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
+    QVERIFY(h.boxes.shown.empty());
+
+    const sites::SiteInfo shopInfo = sites::SiteFile::open(shop).info();
+    QCOMPARE(shopInfo.technician, std::string("Jana Nováková"));
+    QCOMPARE(shopInfo.computer, history::computerName());
+    const QDateTime saved =
+        QDateTime::fromString(QString::fromStdString(shopInfo.saved), Qt::ISODate);
+    QVERIFY2(saved >= before && saved <= after, shopInfo.saved.c_str());
+    QCOMPARE(shopInfo.customer, std::string("Jana")); // the rest of the record stays
+    QCOMPARE(sites::SiteFile::open(farm).info().technician, std::string("Peter"));
+    // A file of no site gains no site section.
+    QVERIFY(bytesOf(plain.toStdString()).find("[Site]") == std::string::npos);
+
+    commands.showSites();
+    ui::SitesWindow* window = commands.sitesWindow();
+    QComboBox* technicians = window->technicianFilter();
+    QVERIFY(!technicians->accessibleName().isEmpty());
+    QCOMPARE(technicians->count(), 3);
+    QCOMPARE(technicians->itemText(1), QString::fromUtf8("Jana Nováková"));
+    QCOMPARE(technicians->itemText(2), QString("Peter"));
+    QTableWidget* table = window->table();
+    const auto shown = [table] {
+        QStringList names;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->isRowHidden(row))
+                names << table->item(row, ui::SitesWindow::Name)->text() + "/" +
+                             table->item(row, ui::SitesWindow::SavedBy)->text();
+        return names;
+    };
+    QCOMPARE(shown(), (QStringList{"Farm/Peter", "Mill/", "Shop/Jana Nováková"}));
+    technicians->setCurrentIndex(2);
+    QCOMPARE(shown(), QStringList{"Farm/Peter"});
+    // With the search, both must match.
+    window->search()->setText("Shop");
+    QCOMPARE(shown(), QStringList());
+    technicians->setCurrentIndex(1);
+    QCOMPARE(shown(), QStringList{"Shop/Jana Nováková"});
+    QVERIFY(table->item(2, ui::SitesWindow::SavedBy)
+                ->toolTip()
+                .contains(QString::fromStdString(history::computerName())));
+    qputenv(history::kTechnicianVariable, given);
+    if (given.isEmpty())
+        qunsetenv(history::kTechnicianVariable);
 }
 
 QTEST_MAIN(SitesTest)

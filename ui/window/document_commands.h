@@ -15,6 +15,10 @@
 
 class QMimeData;
 
+namespace tarvel {
+class ProfileDocument;
+} // namespace tarvel
+
 namespace tarvel::ui {
 
 class FormDocument;
@@ -66,6 +70,12 @@ public:
         saveGuard_ = std::move(guard);
     }
 
+    // Runs as Save writes the form's file, after the fields: adds what the
+    // file records of the save itself.
+    void setSaveStamp(std::function<void(ProfileDocument& file)> stamp) {
+        saveStamp_ = std::move(stamp);
+    }
+
 signals:
     // The form now belongs to `path` and is what it holds: opened, or saved.
     void opened(const QString& path);
@@ -88,6 +98,7 @@ private:
     std::unique_ptr<RecentFiles> recent_;
     std::function<bool(const QString&)> saveCheck_;
     std::function<void(const QString&, const std::optional<std::string>&)> saveGuard_;
+    std::function<void(ProfileDocument&)> saveStamp_;
 };
 
 } // namespace tarvel::ui

@@ -3,9 +3,12 @@
 #include "emulator/dialer_emulator.h"
 #include "link/qt/transfer_driver.h"
 #include "ports/qt/qt_serial_line.h"
+#include "tests/support/fake_line.h"
 #include "tests/support/pty_pair.h"
 
 #include <QSocketNotifier>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -129,41 +132,39 @@ TEST_F(TransferDriverTest, PortThatDoesNotOpenStartsNothing) {
     EXPECT_TRUE(results.empty());
 }
 
-// A line that takes nothing: every write reports 0 bytes written.
-class DeafLine : public SerialLine {
-public:
-    bool isOpen() const override { return open_; }
-    void close() override { open_ = false; }
-    void setDeviceName(const std::string&) override {}
-    std::string deviceName() const override { return {}; }
-    void open() override { open_ = true; }
-    std::size_t write(std::span<const std::uint8_t>) override {
-        inWrite = true;
-        inWrite = false;
-        return 0;
-    }
-    std::size_t read(std::span<std::uint8_t>) override { return 0; }
-    bool inWrite = false;
-
-private:
-    bool open_ = false;
-};
-
 TEST(TransferDriverMessages, WritingNotCompletedIsSignalledOnceFromTheEventLoop) {
-    DeafLine line;
+    FakeLine line; // takes nothing: every write reports 0 bytes written
+    line.writeCount = [](std::span<const std::uint8_t>) { return std::size_t{0}; };
     TransferDriver driver(line);
     int shown = 0;
-    bool duringStep = false;
-    QObject::connect(&driver, &TransferDriver::writingNotCompleted, [&] {
-        ++shown;
-        duringStep |= driver.running() && line.inWrite;
-    });
+    QObject::connect(&driver, &TransferDriver::writingNotCompleted, [&] { ++shown; });
+    // Inside write(): whether the signal came before the write, and, posted
+    // from there, whether it came before the write's step was over (the event
+    // loop runs what a step posts in the order it was posted).
+    int writes = 0;
+    bool signalledBeforeWrite = false;
+    std::optional<bool> signalledDuringStep;
+    QObject stepOver;
+    line.onWrite = [&](const Bytes&) {
+        ++writes;
+        signalledBeforeWrite |= shown > 0;
+        QMetaObject::invokeMethod(
+            &stepOver,
+            [&] {
+                if (!signalledDuringStep)
+                    signalledDuringStep = shown > 0;
+            },
+            Qt::QueuedConnection);
+    };
     Configuration config;
     driver.startSend("deaf", config, LocalTime{});
     spinUntil([&] { return shown > 0; }, 2s);
     spinUntil([] { return false; }, 600ms); // the ticks have stopped: no second box
     EXPECT_EQ(shown, 1);
-    EXPECT_FALSE(duringStep);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(signalledBeforeWrite);
+    ASSERT_TRUE(signalledDuringStep.has_value());
+    EXPECT_FALSE(*signalledDuringStep) << "signalled during the step, not from the event loop";
     EXPECT_TRUE(driver.running()) << "the dialog stays open";
     driver.cancel();
 }

@@ -4,8 +4,8 @@
 // in reading order.
 
 #include "model/field_catalogue.h"
+#include "tests/support/window_harness.h"
 #include "ui/form/page_control.h"
-#include "window_harness.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -15,7 +15,7 @@
 #include <set>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 using tarvel::ui::PageControl;
 
 namespace {

@@ -2,11 +2,11 @@
 // store, the notice of what was changed, the Settings menu's choice, and that
 // every byte a file brings survives an edit in every code page.
 
+#include "tests/support/window_harness.h"
 #include "ui/form/field_widgets.h"
 #include "ui/form/number_field.h"
 #include "ui/form/text_bytes.h"
 #include "ui/window/settings_commands.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,7 +19,7 @@
 #include <QTextCursor>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 using tarvel::text::CodePage;
 using tarvel::ui::SmsMemo;
 using tarvel::ui::TextCodePage;

@@ -3,11 +3,11 @@
 // as entries fill and empty; the number fields; the radio pairs; Clear.
 
 #include "model/field_catalogue.h"
+#include "tests/support/window_harness.h"
 #include "ui/form/field_widgets.h"
 #include "ui/form/number_field.h"
 #include "ui/form/page_control.h"
 #include "ui/form/text_bytes.h"
-#include "window_harness.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +26,7 @@
 #include <QTextCursor>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 using tarvel::ui::NumberField;
 using tarvel::ui::PageControl;
 using tarvel::ui::PairRadio;

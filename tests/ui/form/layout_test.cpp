@@ -1,11 +1,11 @@
 // The window at the font this desktop gives it: every caption, label and
 // editor of the form fits its place, and no two widgets overlap.
 
+#include "tests/support/window_harness.h"
 #include "ui/form/field_widgets.h"
 #include "ui/form/number_field.h"
 #include "ui/form/page_control.h"
 #include "ui/window/port_selector.h"
-#include "window_harness.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 #include <QTest>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 

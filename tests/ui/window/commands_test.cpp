@@ -1,11 +1,11 @@
 // Save, Open, the error box and the port selector's start-up, through the
 // window's commands with the file dialogs replaced by a path provider.
 
+#include "tests/support/window_harness.h"
 #include "ui/form/field_widgets.h"
 #include "ui/form/form_document.h"
 #include "ui/form/number_field.h"
 #include "ui/window/main_menu.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 class CommandsTest : public QObject {
     Q_OBJECT
@@ -154,14 +154,14 @@ void CommandsTest::startUpRestoresTheRememberedPortWithTooltips() {
         {"no-ports-chooses-nothing", {}, {{"COM", "COM3"}, {"COMI", "0"}}, ""},
     };
     for (const Case& c : cases) {
-        RefusingLine line;
+        FakeLine line;
         // A window made once the store holds the remembered values.
         WindowHarness restored(&line, c.ports);
         restored.store.values = c.remembered;
         restored.window = std::make_unique<ui::TfHlavny>(ui::TfHlavny::Parts{
             restored.config, line, restored.store, c.ports, restored.paths, restored.boxes});
         QVERIFY2(restored.window->comboPort()->currentText() == c.chosen, c.name);
-        QCOMPARE(line.opens, 0); // no port is opened at start
+        QCOMPARE(line.openAttempts, 0); // no port is opened at start
     }
     WindowHarness h(nullptr, twoPorts);
     QComboBox* combo = h.window->comboPort();
@@ -212,11 +212,11 @@ void CommandsTest::menuActionsReachTheirCommands() {
     QCOMPARE(h.window->document().path(), path);
 
     // Send and Read open the selector's port; this one refuses.
-    h.line.refusal = "Port refused by the test";
+    h.line.openError = "Port refused by the test";
     menu.send->trigger();
-    QCOMPARE(h.line.opens, 1);
+    QCOMPARE(h.line.openAttempts, 1);
     menu.read->trigger();
-    QCOMPARE(h.line.opens, 2);
+    QCOMPARE(h.line.openAttempts, 2);
     QCOMPARE(h.boxes.shown.size(), std::size_t{2});
     for (const ShownBox& box : h.boxes.shown)
         QVERIFY2(box.text.startsWith("Port refused by the test"), qPrintable(box.text));

@@ -4,6 +4,7 @@
 
 #include "app/demo_dialer.h"
 #include "files/configuration_file.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
@@ -16,7 +17,6 @@
 #include "ui/form/page_control.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/recent_files.h"
-#include "window_harness.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,7 +33,7 @@
 #include <QUrl>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 
@@ -209,7 +209,7 @@ void DocumentTest::replacingTheFormAsksFirst() {
     }();
 
     h.boxes.saveChoice = cancel ? ui::SaveChoice::Cancel : ui::SaveChoice::Discard;
-    h.line.refusal = "port busy"; // a read that goes ahead stops at the port
+    h.line.openError = "port busy"; // a read that goes ahead stops at the port
     h.paths.open = other;
     if (command == "open")
         h.window->btnOtvoritClick();
@@ -236,7 +236,7 @@ void DocumentTest::replacingTheFormAsksFirst() {
         QCOMPARE(h.window->document().path(), mine);
         QCOMPARE(h.window->undoSteps().stack().count(), steps);
         QVERIFY(h.window->isVisible());
-        QCOMPARE(h.line.opens, 0);
+        QCOMPARE(h.line.openAttempts, 0);
         QVERIFY(h.boxes.shown.empty());
         return;
     }
@@ -247,7 +247,7 @@ void DocumentTest::replacingTheFormAsksFirst() {
         QCOMPARE(h.config.text(*catalogue::find("editTCV1_1")), std::string());
         QVERIFY(h.window->document().path().isEmpty());
     } else if (command == "read") {
-        QCOMPARE(h.line.opens, 1);
+        QCOMPARE(h.line.openAttempts, 1);
         QCOMPARE(h.boxes.shown.size(), std::size_t{1});
     } else if (command == "close") {
         QVERIFY(!h.window->isVisible());

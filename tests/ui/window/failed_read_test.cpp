@@ -12,6 +12,8 @@
 #include "link/read_transfer.h"
 #include "link/record_frame.h"
 #include "link/record_table.h"
+#include "tests/support/dialer_memory.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
@@ -21,7 +23,6 @@
 #include "ui/form/form_undo.h"
 #include "ui/form/page_control.h"
 #include "ui/window/main_menu.h"
-#include "window_harness.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -37,7 +38,7 @@
 #include <set>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 using namespace std::chrono;
 
 namespace {
@@ -60,17 +61,6 @@ Configuration dialerHolds() {
     config.setText("memoSMSNV1", "Front door closed again");
     config.setText("spinINTERVAL", "30");
     return config;
-}
-
-// The dialer holds `config`, as after a send of it.
-void holdInDialer(app::DemoDialer& dialer, const Configuration& config) {
-    const RecordTable table = fill(config, LocalTime{});
-    for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
-        const RecordFrame frame = frameOf(table[k]);
-        RecordData data{};
-        std::copy_n(frame.bytes.begin() + 2, data.size(), data.begin());
-        dialer.emulator().memory().store(uConst::addressOf(static_cast<std::size_t>(k)), data);
-    }
 }
 
 // Answers are counted as the records: editTCV1_1 is answer 33, the second
@@ -178,7 +168,7 @@ private slots:
 // the most passes a read may have gives the cable's advice alone.
 void FailedReadTest::failureOffersMorePassesThenTheCable() {
     app::DemoDialer dialer;
-    holdInDialer(dialer, dialerHolds());
+    holdInDialer(dialer.emulator(), dialerHolds());
     FaultScript faults;
     loseIn(faults, kPCO_1, 8); // four passes of each read
     dialer.emulator().setFaults(faults);
@@ -217,7 +207,7 @@ void FailedReadTest::failureOffersMorePassesThenTheCable() {
 
 void FailedReadTest::manyDoubtfulFieldsAreCountedPastTheTenth() {
     app::DemoDialer dialer;
-    holdInDialer(dialer, dialerHolds());
+    holdInDialer(dialer.emulator(), dialerHolds());
     FaultScript faults;
     for (int answer = 1; answer <= 14; ++answer) // editPZS1_1 to editPZS2_6
         loseIn(faults, answer, 4);
@@ -236,7 +226,7 @@ void FailedReadTest::failedReadOpensAsFarAsConfirmed() {
     QTemporaryDir dir;
     app::DemoDialer dialer;
     const Configuration dialerConfig = dialerHolds();
-    holdInDialer(dialer, dialerConfig);
+    holdInDialer(dialer.emulator(), dialerConfig);
     WindowHarness h(&dialer.line(), {app::demoPortEntry()});
     h.window->show();
 
@@ -339,7 +329,7 @@ void FailedReadTest::failedReadOpensAsFarAsConfirmed() {
 void FailedReadTest::readAgainWithMorePassesCompletesOnALineThatNeedsThem() {
     app::DemoDialer dialer;
     const Configuration dialerConfig = dialerHolds();
-    holdInDialer(dialer, dialerConfig);
+    holdInDialer(dialer.emulator(), dialerConfig);
     dialer.emulator().setFaults(slowLine(5, kPCO_1, 12));
     WindowHarness h(&dialer.line(), {app::demoPortEntry()});
     h.window->show();
@@ -366,7 +356,7 @@ void FailedReadTest::readAgainWithMorePassesCompletesOnALineThatNeedsThem() {
 // Even from a field whose value the read leaves as it was.
 void FailedReadTest::readThatCompletesTakesTheMarksAway() {
     app::DemoDialer dialer;
-    holdInDialer(dialer, dialerHolds());
+    holdInDialer(dialer.emulator(), dialerHolds());
     FaultScript faults;
     loseIn(faults, kPCO_1, 4);
     dialer.emulator().setFaults(faults);
@@ -389,7 +379,7 @@ void FailedReadTest::readThatCompletesTakesTheMarksAway() {
 // A form whose editPCO_1 and empty memoSMSV1 the read leaves in doubt, opened
 // as far as confirmed: neither value changes with it.
 static void openWithTwoDoubtfulFields(WindowHarness& h, app::DemoDialer& dialer) {
-    holdInDialer(dialer, dialerHolds());
+    holdInDialer(dialer.emulator(), dialerHolds());
     FaultScript faults;
     loseIn(faults, kPCO_1, 4);
     loseIn(faults, kSecondChunk, 4);
@@ -484,7 +474,7 @@ void FailedReadTest::formWrittenOverTheReadLosesItsMarks() {
 
 void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {
     app::DemoDialer dialer;
-    holdInDialer(dialer, dialerHolds());
+    holdInDialer(dialer.emulator(), dialerHolds());
     // Two answers are missing until the fourth pass.
     FaultScript faults;
     loseIn(faults, kTCV1_1, 2);

@@ -6,6 +6,7 @@
 // differences keep within the screen.
 
 #include "files/configuration_file.h"
+#include "tests/support/window_harness.h"
 #include "ui/batch_window.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/verify_report.h"
@@ -14,7 +15,6 @@
 #include "ui/window/main_menu.h"
 #include "ui/window/recent_files.h"
 #include "ui/window/window_placement.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +30,7 @@
 #include <QTreeWidget>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 
@@ -265,7 +265,7 @@ void InstallerViewTest::differencesKeepWithinASmallScreen() {
     const QRect whole(0, 0, 683, 384);
     const ui::ScreenArea laptop{"laptop", whole, whole.adjusted(0, 0, 0, -40)};
     Configuration config;
-    RefusingLine line;
+    FakeLine line;
     MemoryStore store;
     GivenPaths paths;
     RecordedBoxes boxes;

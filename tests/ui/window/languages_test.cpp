@@ -12,13 +12,13 @@
 #include "ports/port_problems.h"
 #include "ports/qt/open_errors.h"
 #include "sites/site_library.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/number_mend.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
 #include "ui/history_window.h"
 #include "ui/sheet.h"
 #include "ui/sites_window.h"
-#include "window_harness.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,7 +35,7 @@
 #include <QTranslator>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 
@@ -205,7 +205,7 @@ QStringList provokedMessages() {
             LinkError(denied.message(), busyHint({{}, false, false})),
         };
         for (const LinkError& refusal : refusals) {
-            h.line.failure = refusal;
+            h.line.openFailure = refusal;
             h.window->btnNacitatClick();
         }
         for (const ShownBox& box : h.boxes.shown)

@@ -4,13 +4,13 @@
 
 #include "app/demo_dialer.h"
 #include "emulator/emulator_line.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/uOdoslat.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/port_commands.h"
 #include "ui/window/port_selector.h"
 #include "ui/window/port_watch.h"
-#include "window_harness.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 #include <thread>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 namespace {
 
@@ -130,7 +130,7 @@ void PortsTest::rememberedCableIsFoundUnderItsNewName() {
     HotPlugWindow w({kBuiltIn, kOtherAdapter, renamed}, nullptr,
                     {{"COM", "ttyUSB1"}, {"COMI", "1"}, {"COMUSB", "0403:6001:A50285BI"}});
     QCOMPARE(w.h.window->comboPort()->currentText(), QString("ttyUSB3"));
-    QCOMPARE(w.h.line.opens, 0);
+    QCOMPARE(w.h.line.openAttempts, 0);
 }
 
 void PortsTest::listFollowsCablesPluggedInAndPulled() {
@@ -163,7 +163,7 @@ void PortsTest::listFollowsCablesPluggedInAndPulled() {
     QCOMPARE(combo->currentText(), QString("ttyUSB1"));
     QVERIFY(w.h.boxes.shown.empty());
     // a refresh opens nothing
-    QCOMPARE(w.h.line.opens, 0);
+    QCOMPARE(w.h.line.openAttempts, 0);
 }
 
 void PortsTest::nothingRememberedTakesTheAdapterPluggedInLater() {
@@ -213,7 +213,7 @@ void PortsTest::rememberedTypedPathIsChosenAtStartUp() {
     QCOMPARE(w.selector()->count(), 3);
     QCOMPARE(w.selector()->currentText(), QString("/dev/pts/7"));
     QCOMPARE(w.selector()->portToOpen(), std::string("/dev/pts/7"));
-    QCOMPARE(w.h.line.opens, 0);
+    QCOMPARE(w.h.line.openAttempts, 0);
 }
 
 void PortsTest::listWaitsWhileATransferRuns() {

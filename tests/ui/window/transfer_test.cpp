@@ -6,6 +6,7 @@
 
 #include "app/demo_dialer.h"
 #include "ports/qt/qt_serial_line.h"
+#include "tests/support/window_harness.h"
 #include "ui/dialogs/read_back_option.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
@@ -13,7 +14,6 @@
 #include "ui/form/field_widgets.h"
 #include "ui/form/number_field.h"
 #include "ui/window/main_menu.h"
-#include "window_harness.h"
 
 #include "tests/support/pty_pair.h"
 
@@ -31,7 +31,7 @@
 #include <QTreeWidget>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -176,7 +176,7 @@ private slots:
 
 void TransferTest::sendThenReadRoundTripThroughTheDemoDialer() {
     app::DemoDialer dialer;
-    RefusingLine serial;
+    FakeLine serial;
     app::RoutedLine line(serial, dialer.line());
     WindowHarness h(&line, {{"ttyS0", "", {}}, app::demoPortEntry()});
     h.window->show();
@@ -323,8 +323,10 @@ void TransferTest::sendIsReadBackAndAllFieldsMatch() {
     std::vector<EmulatorEvent::Kind> kinds;
     for (const EmulatorEvent& e : dialer.emulator().events())
         kinds.push_back(e.kind);
+    // The sent frames count as one copy of what is read back: two passes.
     QVERIFY(kinds == (std::vector<EmulatorEvent::Kind>{
                          EmulatorEvent::SendStarted, EmulatorEvent::SendCompleted,
+                         EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted,
                          EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted}));
 }
 
@@ -448,7 +450,7 @@ void TransferTest::lostLineReportsItsReasonOnce() {
 
 void TransferTest::wakeUpNotWrittenShowsTheProgramsOwnBox() {
     WindowHarness h;
-    h.line.writesComplete = false;
+    h.line.takeNothing();
     h.window->show();
     ui::ProgressDialog* dialog = h.window->readDialog();
     h.boxes.onShown = [dialog](const ShownBox&) {
@@ -470,20 +472,20 @@ void TransferTest::wakeUpNotWrittenShowsTheProgramsOwnBox() {
 void TransferTest::portThatDoesNotOpenStopsBeforeTheDialog() {
     WindowHarness h;
     h.window->show();
-    h.line.refusal = "Can't open specified device ttyUSB0 (Error 16, Device or resource busy)";
+    h.line.openError = "Can't open specified device ttyUSB0 (Error 16, Device or resource busy)";
     choosePort(h, "ttyUSB0");
     QCOMPARE(h.boxes.shown.size(), std::size_t{1});
     QCOMPARE(h.boxes.shown[0].caption, ui::applicationTitle());
-    QCOMPARE(h.boxes.shown[0].text, QString::fromStdString(h.line.refusal));
+    QCOMPARE(h.boxes.shown[0].text, QString::fromStdString(*h.line.openError));
     QVERIFY(h.store.values.empty());                                    // nothing remembered
     QCOMPARE(h.window->comboPort()->currentText(), QString("ttyUSB0")); // still picked
 
     // A message ending in a letter gets its full stop.
-    h.line.refusal = "Can't open specified device ttyUSB0 (Error 13, Permission denied) now";
+    h.line.openError = "Can't open specified device ttyUSB0 (Error 13, Permission denied) now";
     const Seen seen = press(h, "btnNacitat", h.window->readDialog());
     QVERIFY(!seen.shown);
     QCOMPARE(h.boxes.shown.size(), std::size_t{2});
-    QCOMPARE(h.boxes.shown[1].text, QString::fromStdString(h.line.refusal + "."));
+    QCOMPARE(h.boxes.shown[1].text, QString::fromStdString(*h.line.openError + "."));
     QCOMPARE(h.line.deviceName(), std::string("ttyUSB0"));
 }
 

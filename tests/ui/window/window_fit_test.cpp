@@ -3,8 +3,8 @@
 // sight however the form scrolls, the form's boxes never move, and the place
 // it closed at on a screen is where it opens there again, never off-screen.
 
+#include "tests/support/window_harness.h"
 #include "ui/window/window_placement.h"
-#include "window_harness.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,7 +16,7 @@
 #include <QTest>
 
 using namespace tarvel;
-using namespace tarvel::test;
+using namespace tarvel::testing;
 
 Q_DECLARE_METATYPE(tarvel::ui::ScreenArea)
 
@@ -36,7 +36,7 @@ struct FitWindow {
         window = std::make_unique<ui::TfHlavny>(std::move(parts));
     }
     Configuration config;
-    RefusingLine line;
+    FakeLine line;
     MemoryStore store;
     GivenPaths paths;
     RecordedBoxes boxes;

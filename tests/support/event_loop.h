@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 
 struct EventLoop {
     std::deque<std::function<void()>> tasks;
@@ -30,4 +30,4 @@ struct EventLoop {
     }
 };
 
-} // namespace tarvel::test
+} // namespace tarvel::testing

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
@@ -78,4 +78,4 @@ struct Programmer {
     }
 };
 
-} // namespace tarvel::test
+} // namespace tarvel::testing

@@ -1,11 +1,12 @@
 #pragma once
-// A main window over fakes: a line that opens or refuses, a port store in
+// A main window over fakes: a line that opens or refuses (FakeLine), a port store in
 // memory, a path provider that answers what the test says, and message boxes
 // that are recorded instead of shown.
 
 #include "link/serial_line.h"
 #include "model/configuration.h"
 #include "ports/port_selection.h"
+#include "tests/support/fake_line.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/window/uHlavny.h"
@@ -20,36 +21,7 @@
 #include <optional>
 #include <vector>
 
-namespace tarvel::test {
-
-class RefusingLine final : public SerialLine {
-public:
-    bool isOpen() const override { return open_; }
-    void close() override { open_ = false; }
-    void setDeviceName(const std::string& name) override { name_ = name; }
-    std::string deviceName() const override { return name_; }
-    void open() override {
-        ++opens;
-        if (failure)
-            throw *failure;
-        if (!refusal.empty())
-            throw LinkError(refusal);
-        open_ = true;
-    }
-    std::size_t write(std::span<const std::uint8_t> bytes) override {
-        return open_ && writesComplete ? bytes.size() : 0;
-    }
-    std::size_t read(std::span<std::uint8_t>) override { return 0; }
-
-    std::string refusal;              // the open error; empty: opens
-    std::optional<LinkError> failure; // an open error as the ports give it, before `refusal`
-    bool writesComplete = true;
-    int opens = 0;
-
-private:
-    std::string name_;
-    bool open_ = false;
-};
+namespace tarvel::testing {
 
 class MemoryStore final : public PortStore {
 public:
@@ -165,11 +137,11 @@ struct WindowHarness {
     }
 
     Configuration config;
-    RefusingLine line;
+    FakeLine line; // opens until told to refuse
     MemoryStore store;
     GivenPaths paths;
     RecordedBoxes boxes;
     std::unique_ptr<ui::TfHlavny> window;
 };
 
-} // namespace tarvel::test
+} // namespace tarvel::testing

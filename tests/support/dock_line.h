@@ -5,35 +5,33 @@
 // the event loop, never inside write().
 
 #include "emulator/dialer_emulator.h"
-#include "link/serial_line.h"
-#include "tests/emulator/event_loop.h"
+#include "tests/support/event_loop.h"
+#include "tests/support/fake_line.h"
 
-#include <deque>
 #include <memory>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 
-class DockLine final : public SerialLine {
+class DockLine final : public ScriptedLine {
 public:
     explicit DockLine(EventLoop& loop) : loop_(loop) {}
     ~DockLine() override { *alive_ = false; }
 
-    bool isOpen() const override { return open_; }
+    // Closing drops what waited to be read; answers still on their way to an
+    // earlier opening are dropped when they come.
     void close() override {
-        open_ = false;
-        received_.clear();
+        ScriptedLine::close();
+        dropIncoming();
         ++opening_;
     }
-    void setDeviceName(const std::string& name) override { name_ = name; }
-    std::string deviceName() const override { return name_; }
     void open() override {
         if (!adapter_)
-            throw LinkError("Specified device not found (" + name_ + ").");
-        open_ = true;
+            throw LinkError("Specified device not found (" + deviceName() + ").");
+        ScriptedLine::open();
         ++opening_;
     }
     std::size_t write(std::span<const std::uint8_t> bytes) override {
-        if (!open_)
+        if (!isOpen())
             return 0;
         ++writes_;
         if (dialer_) {
@@ -41,23 +39,13 @@ public:
             if (!answer.bytes.empty()) {
                 loop_.tasks.push_back(
                     [this, opening = opening_, alive = alive_, got = std::move(answer.bytes)] {
-                        if (!*alive || opening != opening_ || !open_)
+                        if (!*alive || opening != opening_ || !isOpen())
                             return;
-                        received_.insert(received_.end(), got.begin(), got.end());
-                        if (onBytesArrived)
-                            onBytesArrived(received_.size());
+                        arrive(got);
                     });
             }
         }
         return bytes.size();
-    }
-    std::size_t read(std::span<std::uint8_t> bytes) override {
-        std::size_t n = 0;
-        while (n < bytes.size() && !received_.empty()) {
-            bytes[n++] = received_.front();
-            received_.pop_front();
-        }
-        return n;
     }
 
     // The dialer on the cable; nullptr for none. The dialer must outlive its time here.
@@ -68,18 +56,16 @@ public:
     }
     DialerEmulator* dialer() const { return dialer_; }
     void setAdapter(bool present) { adapter_ = present; }
+    bool hasAdapter() const { return adapter_; }
     int writes() const { return writes_; }
 
 private:
     EventLoop& loop_;
-    std::string name_;
-    bool open_ = false;
     bool adapter_ = true;
     DialerEmulator* dialer_ = nullptr;
-    std::deque<std::uint8_t> received_;
     std::uint64_t opening_ = 0;
     int writes_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-} // namespace tarvel::test
+} // namespace tarvel::testing

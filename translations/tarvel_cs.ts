@@ -990,6 +990,30 @@
         <source>a read would give back %1</source>
         <translation>čtení by vrátilo %1</translation>
     </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovědi komunikátoru daly toto pole dvakrát; formulář drží pozdější hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátoru skončil dřív, než přišla jeho poslední část; pole si ponechává hodnotu, kterou mělo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 průchodech se odpovědi komunikátoru mezi průchody změnily, proto se nic nenačetlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Ujistěte se, že během načítání nic nemění nastavení komunikátoru, a načtěte znovu; pokud se odpovědi změní znovu, zkontrolujte kabel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1269,6 +1293,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (baltská)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do složky %1 vedle programů této kopie nelze zapisovat. Historie a knihovna objektů se ukládají ve vašem profilu, v %2.</translation>
     </message>
 </context>
 <context>

@@ -983,6 +983,29 @@
         <source>a read would give back %1</source>
         <translation>ein Lesen gäbe %1 zurück</translation>
     </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>die Antworten des Wählgeräts enthielten dieses Feld zweimal; das Formular hält den späteren Wert</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>der Text des Wählgeräts endete, bevor sein letzter Teil kam; das Feld behält seinen bisherigen Wert</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts zwischen den Durchgängen geändert, daher wurde nichts gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Feld zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Felder zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1259,6 +1282,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (Baltisch)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>In den Ordner %1 neben den Programmen dieser Kopie kann nicht geschrieben werden. Der Verlauf und die Objektbibliothek werden in Ihrem Profil gespeichert, in %2.</translation>
     </message>
 </context>
 <context>

@@ -976,6 +976,28 @@
         <source>a read would give back %1</source>
         <translation>a kiolvasás ezt adná vissza: %1</translation>
     </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>a kommunikátor válaszai kétszer adták meg ezt a mezőt; az űrlap a későbbi értéket tartja</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>a kommunikátor szövege véget ért, mielőtt az utolsó része megjött; a mező megtartja korábbi értékét</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>%1 menet után a kommunikátor válaszai megváltoztak a menetek között, ezért semmi sem lett beolvasva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre megváltoztak a menetek között, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1249,6 +1271,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (balti)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>A példány programjai melletti %1 mappába nem lehet írni. Az előzmények és az objektumtár a profiljában kerül tárolásra, itt: %2.</translation>
     </message>
 </context>
 <context>

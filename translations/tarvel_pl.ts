@@ -990,6 +990,30 @@
         <source>a read would give back %1</source>
         <translation>odczyt zwróciłby %1</translation>
     </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpowiedzi dialera podały to pole dwa razy; formularz zachowuje późniejszą wartość</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>tekst dialera skończył się, zanim nadeszła jego ostatnia część; pole zachowuje wartość, którą miało</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 przebiegach odpowiedzi dialera zmieniły się między przebiegami, więc nic nie zostało odczytane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Upewnij się, że nic nie zmienia ustawień dialera podczas odczytu, i odczytaj ponownie; jeśli odpowiedzi znowu się zmienią, sprawdź kabel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1269,6 +1293,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (bałtycka)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do folderu %1 obok programów tej kopii nie można zapisywać. Historia i biblioteka obiektów są przechowywane w Twoim profilu, w %2.</translation>
     </message>
 </context>
 <context>

@@ -990,6 +990,30 @@
         <source>a read would give back %1</source>
         <translation>čítanie by vrátilo %1</translation>
     </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovede komunikátora dali toto pole dvakrát; formulár drží neskoršiu hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátora sa skončil skôr, ako prišla jeho posledná časť; pole si ponecháva hodnotu, ktorú malo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 prechodoch sa odpovede komunikátora medzi prechodmi zmenili, preto sa nič nenačítalo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Uistite sa, že počas načítania nič nemení nastavenia komunikátora, a načítajte znova; ak sa odpovede zmenia znova, skontrolujte kábel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1269,6 +1293,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (baltská)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do priečinka %1 vedľa programov tejto kópie nemožno zapisovať. História a knižnica objektov sa ukladajú vo vašom profile, v %2.</translation>
     </message>
 </context>
 <context>

@@ -210,7 +210,8 @@ void TransferCommands::read(int passes) {
         FailedReadChoice choice = FailedReadChoice::Close;
         // The passes did not agree: the installer chooses what comes next.
         const auto tellFailedRead = [&](const TransferEnd& end, const TransferResult& result) {
-            if (result.failure.reason != FailureReason::AnswersUnconfirmed)
+            if (result.failure.reason != FailureReason::AnswersUnconfirmed &&
+                result.failure.reason != FailureReason::AnswersChanged)
                 return false;
             confirmed = driver_->readAsFarAsConfirmed(context_.parts.config);
             const FailedReadOffer offer{confirmed && !confirmed->confirmed.empty(),

@@ -3,7 +3,7 @@
 #include "batch/csv.h"
 #include "files/file_access.h"
 #include "link/number_fields.h"
-#include "link/record_fit.h"
+#include "link/unreadable_values.h"
 #include "text/trimmed.h"
 #include "text/utf8.h"
 
@@ -187,8 +187,9 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
 
     for (const NumberFieldFault& fault : numberFieldFaults(built.config))
         problem(catalogue::spec(fault.field).name, fault.message);
-    for (const FieldNotSentWhole& fault : fieldsNotSentWhole(built.config))
-        problem(catalogue::spec(fault.field).name, fault.reason);
+    for (const UnreadableValue& value : unreadableValues(built.config))
+        if (catalogue::spec(value.field).kind != FieldKind::Number) // named above
+            problem(catalogue::spec(value.field).name, value.reason.english());
     return built;
 }
 

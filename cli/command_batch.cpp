@@ -14,6 +14,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "model/field_catalogue.h"
@@ -107,6 +108,7 @@ std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end, La
         history::HistoryStore store(history::historyFolder());
         history::TransferLog log(store, history::currentMoment);
         nameSitesByTheirFiles(log);
+        recordTheTechnician(log);
         const bool confirmed = end.verify == VerifyResult::Confirmed;
         const fs::path site =
             plan.file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));
@@ -120,7 +122,11 @@ std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end, La
         const std::string note = "Batch " + displayPath(plan.file.filename()) + ", row " +
                                  std::to_string(job.row) + ", site " + job.site;
         store.setNote(info.id, note);
-        history::TraceStore(store.folder()).keep(info.id, traces.take(end));
+        try {
+            history::TraceStore(store.folder()).keep(info.id, traces.take(end));
+        } catch (const std::exception& e) {
+            report(std::string("Warning: the row's trace was not kept: ") + e.what() + ".", {});
+        }
         return info.id;
     } catch (const std::exception& e) {
         report(std::string("Warning: not kept in the history: ") + e.what() + ".", {});
@@ -213,7 +219,8 @@ int runPlan(const QStringList& args) {
                     [&](const LaneJob& job, const RowEnd& end) {
                         return keepSent(plan, job, end, traces);
                     },
-                .rowChanged = {}});
+                .rowChanged = {},
+                .author = history::currentAuthor()});
     } catch (const std::runtime_error& e) {
         throw CommandFailure{std::string(e.what()) + " in " + displayPath(plan.file) + ".",
                              "Restore the row, or move " + displayPath(progressFile) +

@@ -10,6 +10,7 @@
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/snapshot_id.h"
+#include "history/snapshot_metadata.h"
 #include "history/trace_store.h"
 #include "model/configuration_diff.h"
 
@@ -49,10 +50,12 @@ std::string nativePath(const std::string& utf8) {
     return QDir::toNativeSeparators(QString::fromStdString(utf8)).toStdString();
 }
 
-std::string listing() {
+std::string listing(bool json) {
     const auto listed = historyStore().list();
     for (const Message& warning : listed.warnings)
         report("Warning: " + warning.english() + ".", {});
+    if (json)
+        return history::recordsJson(listed.snapshots);
     std::string out;
     for (const history::SnapshotInfo& info : listed.snapshots)
         out += info.id + "\t" + escapedValue(info.time.local) + "\t" +
@@ -94,10 +97,13 @@ int runHistory(const QStringList& args) {
         "  tarvel history trace ID  prints the trace of its transfer as --trace prints it\n"
         "The history lives in the window program's data folder; the environment variable\n"
         "TARVEL_HISTORY_DIR names another folder.");
+    const QCommandLineOption json(
+        "json", "Print the snapshots' records as a JSON array, newest first; technician and "
+                "computer are null in records made before they were kept.");
     parser.addPositionalArgument("action", "show, path or trace, with the snapshot's ID.",
                                  "[show|path|trace ID]");
     const QCommandLineOption help({"h", "help"}, "Displays help for this command.");
-    parser.addOptions({help, codePageOption()});
+    parser.addOptions({help, json, codePageOption()});
     if (!parser.parse(args))
         throw UsageError{parser.errorText().toStdString()};
     if (parser.isSet(help)) {
@@ -106,7 +112,7 @@ int runHistory(const QStringList& args) {
     }
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {
-        writeOut(listing());
+        writeOut(listing(parser.isSet(json)));
         return kSuccess;
     }
     if (words.first() != "show" && words.first() != "path" && words.first() != "trace")

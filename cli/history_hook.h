@@ -22,6 +22,9 @@ namespace tarvel::cli {
 
 // The log's transfers of a site file record the site.
 void nameSitesByTheirFiles(history::TransferLog& log);
+// The log's transfers record the technician (TARVEL_TECHNICIAN, the window's
+// name, the system user's) and this computer.
+void recordTheTechnician(history::TransferLog& log);
 
 // Keeps the trace of a command's transfers when it ends: beside the snapshot
 // the command made, else under an id of its own (a failed transfer, a

@@ -966,6 +966,54 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Čeká se na řádek: zbývající řádky se právě programují na jiných portech.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 není znak telefonního čísla (0-9, +, *, #): žádné čtení komunikátoru by nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 je řídicí znak %2, který text nemůže obsahovat: žádné čtení komunikátoru by nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jeho záznam jde na adresu, ze které komunikátor neodpovídá</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znaků: u textu delšího než %2 znaků by žádné čtení komunikátoru nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 je řídicí znak %2, který text nemůže obsahovat</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>čtení by vrátilo %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovědi komunikátoru daly toto pole dvakrát; formulář drží pozdější hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátoru skončil dřív, než přišla jeho poslední část; pole si ponechává hodnotu, kterou mělo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 průchodech se odpovědi komunikátoru mezi průchody změnily, proto se nic nenačetlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Ujistěte se, že během načítání nic nemění nastavení komunikátoru, a načtěte znovu; pokud se odpovědi změní znovu, zkontrolujte kabel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1151,6 +1199,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Odeslat přesto, s těmito hodnotami zkrácenými nebo změněnými?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nic se neodeslalo: komunikátor by nedokázal vrátit tuto hodnotu tak, jak je.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit tuto %n hodnotu tak, jak je.</numerusform>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit tyto %n hodnoty tak, jak jsou.</numerusform>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit těchto %n hodnot tak, jak jsou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odešlete znovu.</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +1810,26 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Zobrazit záznamy technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Jen přenosy, které provedl jeden technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všichni technici</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na počítači %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1966,6 +2050,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Jazyk se změní po dalším spuštění programu.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2162,6 +2250,45 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Uloženo na počítači %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Zobrazit objekty, které naposledy uložil technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všichni technici</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Uložil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Vítejte. Kdo pracuje na tomto počítači? Každý přenos, uložení objektu a řádek dávky zaznamená jméno technika a název počítače, aby kancelář věděla, kdo a kdy programoval komunikátor. Později jej změníte v Nastavení &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Každý přenos, uložení objektu a řádek dávky zaznamená toto jméno a název počítače.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Jméno technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Jméno:</translation>
     </message>
 </context>
 <context>

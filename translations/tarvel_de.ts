@@ -959,6 +959,53 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Warten auf eine Zeile: Die übrigen Zeilen laufen an anderen Ports.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 ist kein Zeichen einer Telefonnummer (0-9, +, *, #): kein Lesen des Wählgeräts ließe sich bestätigen</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>Zeichen %1 ist das Steuerzeichen %2, das ein Text nicht enthalten kann: kein Lesen des Wählgeräts ließe sich bestätigen</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>sein Datensatz geht an eine Adresse, von der das Wählgerät nicht antwortet</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 Zeichen: bei einem Text von mehr als %2 Zeichen ließe sich kein Lesen des Wählgeräts bestätigen</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>Zeichen %1 ist das Steuerzeichen %2, das ein Text nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>ein Lesen gäbe %1 zurück</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>die Antworten des Wählgeräts enthielten dieses Feld zweimal; das Formular hält den späteren Wert</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>der Text des Wählgeräts endete, bevor sein letzter Teil kam; das Feld behält seinen bisherigen Wert</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts zwischen den Durchgängen geändert, daher wurde nichts gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Feld zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Felder zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1142,6 +1189,21 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Trotzdem senden, mit diesen Werten gekürzt oder geändert?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nichts wurde gesendet: Das Wählgerät könnte diesen Wert nicht so zurückgeben, wie er ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diesen %n Wert nicht so zurückgeben, wie er ist.</numerusform>
+            <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diese %n Werte nicht so zurückgeben, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Korrigieren und erneut senden.</translation>
     </message>
 </context>
 <context>
@@ -1735,6 +1797,26 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Die Momentaufnahmen des Technikers zeigen</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Nur die Übertragungen eines Technikers</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Alle Techniker</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>am Computer %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1955,6 +2037,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Die Sprache ändert sich beim nächsten Start des Programms.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Techniker...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2151,6 +2237,45 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Gespeichert am Computer %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Die Objekte zeigen, die ein Techniker zuletzt gespeichert hat</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Alle Techniker</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Gespeichert von</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Willkommen. Wer arbeitet an diesem Computer? Jede Übertragung, jedes Speichern eines Objekts und jede Zeile eines Stapels hält den Namen des Technikers und des Computers fest, damit das Büro weiß, wer ein Wählgerät wann programmiert hat. Einstellungen &gt; Techniker... ändert ihn später.</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Jede Übertragung, jedes Speichern eines Objekts und jede Zeile eines Stapels hält diesen Namen und den des Computers fest.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Name des Technikers</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
     </message>
 </context>
 <context>

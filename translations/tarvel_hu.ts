@@ -952,6 +952,52 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Várakozás egy sorra: a hátralévő sorok más portokon vannak folyamatban.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nem telefonszám-karakter (0-9, +, *, #): a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>a(z) %1. karakter a(z) %2 vezérlőkarakter, amelyet szöveg nem tartalmazhat: a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>a rekordja olyan címre megy, amelyről a kommunikátor nem válaszol</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 karakter: %2 karakternél hosszabb szöveggel a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>a(z) %1. karakter a(z) %2 vezérlőkarakter, amelyet szöveg nem tartalmazhat</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>a kiolvasás ezt adná vissza: %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>a kommunikátor válaszai kétszer adták meg ezt a mezőt; az űrlap a későbbi értéket tartja</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>a kommunikátor szövege véget ért, mielőtt az utolsó része megjött; a mező megtartja korábbi értékét</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>%1 menet után a kommunikátor válaszai megváltoztak a menetek között, ezért semmi sem lett beolvasva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre megváltoztak a menetek között, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1133,6 +1179,20 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Elküldi mégis, ezekkel az értékekkel rövidítve vagy módosítva?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Semmi sem lett elküldve: a kommunikátor ezt az értéket nem tudná úgy visszaadni, ahogy van.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Semmi sem lett elküldve: a kommunikátor ezt a(z) %n értéket nem tudná úgy visszaadni, ahogy van.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Javítsa ki, és küldje el újra.</translation>
     </message>
 </context>
 <context>
@@ -1724,6 +1784,26 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Site</source>
         <translation>Objektum</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>A technikus pillanatképeinek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Csak egy technikus átvitelei</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Minden technikus</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technikus</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>a(z) %1 számítógépen</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1944,6 +2024,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>A nyelv a program következő indításakor változik meg.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technikus...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2140,6 +2224,45 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Mentve a(z) %1 számítógépen, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Azok az objektumok, amelyeket egy technikus mentett utoljára</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Minden technikus</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Mentette</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technikus</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Üdvözöljük. Ki dolgozik ezen a számítógépen? Minden átvitel, objektummentés és kötegsor rögzíti a technikus nevét és a számítógépét, hogy az iroda tudja, ki és mikor programozta a kommunikátort. Később a Beállítások &gt; Technikus... menüpontban módosítható.</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Minden átvitel, objektummentés és kötegsor rögzíti ezt a nevet és a számítógépét.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>A technikus neve</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Név:</translation>
     </message>
 </context>
 <context>

@@ -966,6 +966,54 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Oczekiwanie na wiersz: pozostałe wiersze są w toku na innych portach.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nie jest znakiem numeru telefonu (0-9, +, *, #): żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 to znak sterujący %2, którego tekst nie może zawierać: żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jego rekord trafia pod adres, z którego dialer nie odpowiada</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znaków: przy tekście dłuższym niż %2 znaków żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 to znak sterujący %2, którego tekst nie może zawierać</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>odczyt zwróciłby %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpowiedzi dialera podały to pole dwa razy; formularz zachowuje późniejszą wartość</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>tekst dialera skończył się, zanim nadeszła jego ostatnia część; pole zachowuje wartość, którą miało</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 przebiegach odpowiedzi dialera zmieniły się między przebiegami, więc nic nie zostało odczytane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Upewnij się, że nic nie zmienia ustawień dialera podczas odczytu, i odczytaj ponownie; jeśli odpowiedzi znowu się zmienią, sprawdź kabel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1151,6 +1199,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Wysłać mimo to, z tymi wartościami obciętymi lub zmienionymi?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nic nie wysłano: dialer nie mógłby zwrócić tej wartości w obecnej postaci.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tej %n wartości w obecnej postaci.</numerusform>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Popraw i wyślij ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +1810,26 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Site</source>
         <translation>Obiekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Pokaż migawki technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Tylko transfery wykonane przez jednego technika</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Wszyscy technicy</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na komputerze %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1966,6 +2050,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Język zmieni się po ponownym uruchomieniu programu.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2162,6 +2250,45 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Obiekty, których szablon zmienił się od zastosowania go do nich</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Zapisano na komputerze %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Pokaż obiekty ostatnio zapisane przez technika</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Wszyscy technicy</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Zapisał</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Witamy. Kto pracuje na tym komputerze? Każdy transfer, zapis obiektu i wiersz partii zapisuje imię technika i nazwę komputera, aby biuro wiedziało, kto i kiedy programował dialer. Później zmienisz to w Ustawienia &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Każdy transfer, zapis obiektu i wiersz partii zapisuje to imię i nazwę komputera.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Imię i nazwisko technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Imię i nazwisko:</translation>
     </message>
 </context>
 <context>

@@ -966,6 +966,54 @@
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Čaká sa na riadok: zvyšné riadky sa práve programujú na iných portoch.</translation>
     </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nie je znak telefónneho čísla (0-9, +, *, #): žiadne čítanie komunikátora by sa nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 je riadiaci znak %2, ktorý text nemôže obsahovať: žiadne čítanie komunikátora by sa nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jeho záznam ide na adresu, z ktorej komunikátor neodpovedá</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znakov: pri texte dlhšom ako %2 znakov by sa žiadne čítanie komunikátora nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 je riadiaci znak %2, ktorý text nemôže obsahovať</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>čítanie by vrátilo %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovede komunikátora dali toto pole dvakrát; formulár drží neskoršiu hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátora sa skončil skôr, ako prišla jeho posledná časť; pole si ponecháva hodnotu, ktorú malo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 prechodoch sa odpovede komunikátora medzi prechodmi zmenili, preto sa nič nenačítalo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Uistite sa, že počas načítania nič nemení nastavenia komunikátora, a načítajte znova; ak sa odpovede zmenia znova, skontrolujte kábel.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1151,6 +1199,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Odoslať aj tak, s týmito hodnotami skrátenými alebo zmenenými?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nič sa neodoslalo: komunikátor by nevedel vrátiť túto hodnotu tak, ako je.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť túto %n hodnotu tak, ako je.</numerusform>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť tieto %n hodnoty tak, ako sú.</numerusform>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť týchto %n hodnôt tak, ako sú.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odošlite znova.</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +1810,26 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Zobraziť záznamy technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Len prenosy, ktoré urobil jeden technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všetci technici</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na počítači %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1966,6 +2050,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>The language changes when the program starts again.</source>
         <translation>Jazyk sa zmení po ďalšom spustení programu.</translation>
     </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2162,6 +2250,45 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
+    </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Uložené na počítači %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Zobraziť objekty, ktoré naposledy uložil technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všetci technici</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Uložil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Vitajte. Kto pracuje na tomto počítači? Každý prenos, uloženie objektu a riadok dávky zaznamená meno technika a názov počítača, aby kancelária vedela, kto a kedy programoval komunikátor. Neskôr ho zmeníte v Nastavenia &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Každý prenos, uloženie objektu a riadok dávky zaznamená toto meno a názov počítača.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Meno technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Meno:</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "batch/file_sources.h"
 #include "files/file_access.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
@@ -244,7 +245,8 @@ bool BatchWindow::loadPlan(const QString& path) {
                     .saveProgress = [this](const std::string& t) { saveProgress(t); },
                     .keepInHistory = [this](const LaneJob& job,
                                             const RowEnd& end) { return keepInHistory(job, end); },
-                    .rowChanged = [this](std::size_t index) { showRow(index); }});
+                    .rowChanged = [this](std::size_t index) { showRow(index); },
+                    .author = history::currentAuthor()});
         }
     } catch (const std::exception& e) {
         problems << errorText(e);

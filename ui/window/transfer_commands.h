@@ -35,6 +35,7 @@ class TransferLog;
 
 namespace tarvel::ui {
 
+struct FailedReadOffer;
 class CompareCommands;
 class DocumentCommands;
 class PortCommands;
@@ -96,6 +97,8 @@ private:
     // Puts the confirmed fields of a failed read into the form, marks the
     // others, and leaves the form to no file: one undo step.
     void openAsFarAsConfirmed(const ConfirmedRead& read);
+    // What a read whose passes did not agree tells, before `offer`'s choices.
+    static QString failedReadText(const TransferEnd& end, const FailedReadOffer& offer);
     // After a completed Send, when the option is on: reads the dialer back into
     // a configuration of its own and reports how it compares with `sent`.
     // How the read-back after a send ended; nothing when none ran.

@@ -232,6 +232,11 @@ void TfHlavny::Initialize() {
 void TfHlavny::setHistory(history::TransferLog* log) {
     history_->setHistory(log);
     sites_->setHistory(log);
+    settings_->setHistory(log);
+}
+
+void TfHlavny::askTechnicianAtFirstStart() {
+    settings_->askTechnicianAtFirstStart();
 }
 
 bool TfHlavny::openFile(const QString& path) {

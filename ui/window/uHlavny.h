@@ -61,6 +61,8 @@ public:
     // Opens `path` into the form as Open does, after asking to save changes.
     // False when the user kept the form.
     bool openFile(const QString& path);
+    // Asks for the technician's name when none was ever given.
+    void askTechnicianAtFirstStart();
 
     // What the program and the tests look at.
     const FormWidgets& form() const { return form_; }

@@ -1296,6 +1296,13 @@
     </message>
 </context>
 <context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do složky %1 vedle programů této kopie nelze zapisovat. Historie a knihovna objektů se ukládají ve vašem profilu, v %2.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>

@@ -1285,6 +1285,13 @@
     </message>
 </context>
 <context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>In den Ordner %1 neben den Programmen dieser Kopie kann nicht geschrieben werden. Der Verlauf und die Objektbibliothek werden in Ihrem Profil gespeichert, in %2.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>

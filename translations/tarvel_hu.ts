@@ -1274,6 +1274,13 @@
     </message>
 </context>
 <context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>A példány programjai melletti %1 mappába nem lehet írni. Az előzmények és az objektumtár a profiljában kerül tárolásra, itt: %2.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>

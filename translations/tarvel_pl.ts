@@ -1296,6 +1296,13 @@
     </message>
 </context>
 <context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do folderu %1 obok programów tej kopii nie można zapisywać. Historia i biblioteka obiektów są przechowywane w Twoim profilu, w %2.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>

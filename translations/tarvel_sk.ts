@@ -1296,6 +1296,13 @@
     </message>
 </context>
 <context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do priečinka %1 vedľa programov tejto kópie nemožno zapisovať. História a knižnica objektov sa ukladajú vo vašom profile, v %2.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>

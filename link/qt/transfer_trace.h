@@ -17,5 +17,4 @@ void noteTransfers(TransferDriver& driver, TracedLine& line);
 // "done", "cancelled", "failed: The dialer did not answer." ...
 std::string endNote(const TransferResult& result);
 
-
 } // namespace tarvel

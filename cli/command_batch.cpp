@@ -8,12 +8,14 @@
 
 #include "batch/batch_run.h"
 #include "batch/file_sources.h"
+#include "batch/lane_traces.h"
 #include "batch/plan.h"
 #include "batch/qt/lane_driver.h"
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
+#include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
@@ -99,8 +101,9 @@ void keepFile(const fs::path& path, const std::string& bytes) {
         throw CommandFailure{"Unable to write to " + displayPath(path), {}};
 }
 
-// A sent row in the history, with its site and row in the note.
-std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end) {
+// A sent row in the history, with its site and row in the note, and its
+// lane's trace beside it.
+std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end, LaneTraces& traces) {
     try {
         history::HistoryStore store(history::historyFolder());
         history::TransferLog log(store, history::currentMoment);
@@ -119,6 +122,11 @@ std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end) {
         const std::string note = "Batch " + displayPath(plan.file.filename()) + ", row " +
                                  std::to_string(job.row) + ", site " + job.site;
         store.setNote(info.id, note);
+        try {
+            history::TraceStore(store.folder()).keep(info.id, traces.take(end));
+        } catch (const std::exception& e) {
+            report(std::string("Warning: the row's trace was not kept: ") + e.what() + ".", {});
+        }
         return info.id;
     } catch (const std::exception& e) {
         report(std::string("Warning: not kept in the history: ") + e.what() + ".", {});
@@ -129,6 +137,7 @@ std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end) {
 struct PortLane {
     std::string port;
     std::unique_ptr<QtSerialLine> line;
+    std::unique_ptr<TracedLine> traced; // over `line`, under `driver`
     std::unique_ptr<LaneDriver> driver;
     LaneView shown;
 };
@@ -185,6 +194,7 @@ int runPlan(const QStringList& args) {
     }
 
     bool progressLost = false;
+    LaneTraces traces; // before the lanes, which record into it
     std::vector<PortLane> lanes;
     auto stopAll = [&] {
         for (PortLane& lane : lanes)
@@ -205,8 +215,10 @@ int runPlan(const QStringList& args) {
                         QMetaObject::invokeMethod(QCoreApplication::instance(), stopAll,
                                                   Qt::QueuedConnection);
                     },
-                .keepInHistory = [&](const LaneJob& job,
-                                     const RowEnd& end) { return keepSent(plan, job, end); },
+                .keepInHistory =
+                    [&](const LaneJob& job, const RowEnd& end) {
+                        return keepSent(plan, job, end, traces);
+                    },
                 .rowChanged = {},
                 .author = history::currentAuthor()});
     } catch (const std::runtime_error& e) {
@@ -231,8 +243,9 @@ int runPlan(const QStringList& args) {
         lane.port = name;
         lane.line = std::make_unique<QtSerialLine>(
             QtSerialLine::Timing{std::chrono::milliseconds(0), QtSerialLine::kWriteTimeout});
+        lane.traced = traces.traced(name, *lane.line);
         lane.driver =
-            std::make_unique<LaneDriver>(*lane.line, *run,
+            std::make_unique<LaneDriver>(*lane.traced, *run,
                                          Lane::Setup{name, usbSerialOf(name), currentLocalTime,
                                                      [] { return history::currentMoment().local; },
                                                      [name] { return portIsThere(name); }});
@@ -263,6 +276,15 @@ int runPlan(const QStringList& args) {
     }
     for (PortLane& lane : lanes)
         lane.driver->disconnect(&loop);
+    // What the lanes did after their last kept row: a failed row, the waiting.
+    for (const std::string& rest : traces.takeRest()) {
+        try {
+            history::TraceStore(history::historyFolder())
+                .keepUnlisted(history::currentMoment().utc, rest);
+        } catch (const std::exception& e) {
+            report(std::string("Warning: a lane's trace was not kept: ") + e.what() + ".", {});
+        }
+    }
 
     const std::vector<RowRecord>& records = run->records();
     if (!reportPath.isEmpty())

@@ -23,10 +23,6 @@ const std::bitset<0x10000>& mapAddresses() {
 std::optional<AnswerFault> answerFault(std::span<const std::uint8_t, kFrameSize> frame) {
     using Kind = AnswerFault::Kind;
     const auto address = static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
-    if ((address & 0xF) != 0)
-        return AnswerFault{Kind::OffSlot, 1};
-    if (!mapAddresses().test(address) && !readWritesNothing(address))
-        return AnswerFault{Kind::NoRecord, 0};
     const ReadRoute route = readRoute(address);
     const int length = frame[2];
     if (route.kind == ReadRoute::Kind::Number && !route.field.empty() && length >= 1 &&
@@ -42,6 +38,11 @@ std::optional<AnswerFault> answerFault(std::span<const std::uint8_t, kFrameSize>
             if (frame[i] == 0)
                 return AnswerFault{Kind::TextZero, i};
     }
+    // The address last: a read takes the values of any address its route names.
+    if ((address & 0xF) != 0)
+        return AnswerFault{Kind::OffSlot, 1};
+    if (!mapAddresses().test(address) && !readWritesNothing(address))
+        return AnswerFault{Kind::NoRecord, 0};
     return std::nullopt;
 }
 

@@ -33,8 +33,9 @@ struct AnswerFault {
     friend bool operator==(const AnswerFault&, const AnswerFault&) = default;
 };
 
-// The first fault of `frame`, looking at its address and the values a read
-// takes from it, not at other frames; nothing when the dialer could hold it.
+// The first fault of `frame`, looking at the values a read takes from it and
+// then at its address, not at other frames; nothing when the dialer could hold
+// it. A read takes a frame whose only fault is its address as its route says.
 // A phone number's length past 15 is no fault: the dialer may hold it, the
 // form cannot, and the read says so.
 std::optional<AnswerFault> answerFault(std::span<const std::uint8_t, kFrameSize> frame);

@@ -971,6 +971,10 @@
         <translation>Více objektů má název %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 mezitím změnil jiný program; nic se do něj nezapsalo</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastaveno před zpětným načtením; odesláno, nepotvrzeno.</translation>
     </message>
@@ -1009,6 +1013,34 @@
     <message>
         <source>a read would give back %1</source>
         <translation>čtení by vrátilo %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovědi komunikátoru daly toto pole dvakrát; formulář drží pozdější hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátoru skončil dřív, než přišla jeho poslední část; pole si ponechává hodnotu, kterou mělo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 průchodech se odpovědi komunikátoru mezi průchody změnily, proto se nic nenačetlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Ujistěte se, že během načítání nic nemění nastavení komunikátoru, a načtěte znovu; pokud se odpovědi změní znovu, zkontrolujte kabel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, přes který se nezapisuje</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1336,13 @@
     </message>
 </context>
 <context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do složky %1 vedle programů této kopie nelze zapisovat. Historie a knihovna objektů se ukládají ve vašem profilu, v %2.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>
@@ -1319,7 +1358,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablona %1 změní tato pole (%2).</translation>
+        <translation>Šablona %1 změní tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1359,7 +1398,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablona %1 změní tato pole objektu %3 (%2).</translation>
+        <translation>Šablona %1 změní v objektu %3 tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -2256,8 +2295,32 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>Jen objekty se &amp;změněnou šablonou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
+        <source>site differs</source>
+        <translation>objekt se liší</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablona není v knihovně</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty své šablony, jak je v knihovně</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablona se změnila od chvíle, kdy byla na objekt použita</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, které šablona nastavuje, má v objektu jinou hodnotu (řádek vynechaný při použití šablony nebo pozdější změna)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knihovna nemá šablonu tohoto názvu (byla použita ze souboru nebo mezitím odstraněna)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, jejichž šablona se změnila od chvíle, kdy byla na ně použita, nebo v nichž má pole nastavované šablonou jinou hodnotu</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

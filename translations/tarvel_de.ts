@@ -963,6 +963,10 @@
         <translation>Mehrere Objekte heißen %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; nichts wurde hineingeschrieben</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Vor dem Rücklesen angehalten; gesendet, nicht bestätigt.</translation>
     </message>
@@ -1001,6 +1005,33 @@
     <message>
         <source>a read would give back %1</source>
         <translation>ein Lesen gäbe %1 zurück</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>die Antworten des Wählgeräts enthielten dieses Feld zweimal; das Formular hält den späteren Wert</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>der Text des Wählgeräts endete, bevor sein letzter Teil kam; das Feld behält seinen bisherigen Wert</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts zwischen den Durchgängen geändert, daher wurde nichts gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Feld zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Felder zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 ist ein symbolischer Link, durch den nicht geschrieben wird</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1320,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (Baltisch)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>In den Ordner %1 neben den Programmen dieser Kopie kann nicht geschrieben werden. Der Verlauf und die Objektbibliothek werden in Ihrem Profil gespeichert, in %2.</translation>
     </message>
 </context>
 <context>
@@ -2242,8 +2280,32 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Nur Objekte mit geänderter &amp;Vorlage</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
+        <source>site differs</source>
+        <translation>Objekt weicht ab</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>Vorlage nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Das Objekt hat die Werte seiner Vorlage, wie sie in der Bibliothek ist</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Die Vorlage wurde geändert, seit sie auf das Objekt angewendet wurde</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Ein Feld, das die Vorlage setzt, hat im Objekt einen anderen Wert (eine beim Anwenden ausgelassene Zeile oder eine spätere Änderung)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Die Bibliothek hat keine Vorlage dieses Namens (sie wurde aus einer Datei angewendet oder inzwischen entfernt)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Die Objekte, deren Vorlage geändert wurde, seit sie auf sie angewendet wurde, oder in denen ein von der Vorlage gesetztes Feld einen anderen Wert hat</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

@@ -62,6 +62,13 @@
             <numerusform>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n field changed between passes, so nothing was read.</numerusform>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -955,6 +955,10 @@
         <translation>Több objektum neve %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>A(z) %1 fájlt időközben egy másik program módosította; semmi sem íródott bele</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>A visszaolvasás előtt leállítva; elküldve, nincs megerősítve.</translation>
     </message>
@@ -993,6 +997,32 @@
     <message>
         <source>a read would give back %1</source>
         <translation>a kiolvasás ezt adná vissza: %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>a kommunikátor válaszai kétszer adták meg ezt a mezőt; az űrlap a későbbi értéket tartja</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>a kommunikátor szövege véget ért, mielőtt az utolsó része megjött; a mező megtartja korábbi értékét</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>%1 menet után a kommunikátor válaszai megváltoztak a menetek között, ezért semmi sem lett beolvasva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre megváltoztak a menetek között, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 szimbolikus hivatkozás, amelyen keresztül nem történik írás</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1307,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (balti)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>A példány programjai melletti %1 mappába nem lehet írni. Az előzmények és az objektumtár a profiljában kerül tárolásra, itt: %2.</translation>
     </message>
 </context>
 <context>
@@ -2228,8 +2265,32 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>Csak a megváltozott sa&amp;blonú objektumok</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
+        <source>site differs</source>
+        <translation>az objektum eltér</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>a sablon nincs a tárban</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Az objektum a sablonja értékeit tartalmazza, ahogy az a tárban van</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>A sablon megváltozott, mióta az objektumra alkalmazták</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>A sablon által beállított egyik mező más értéket tartalmaz az objektumban (alkalmazáskor kihagyott sor vagy későbbi módosítás)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>A tárban nincs ilyen nevű sablon (fájlból alkalmazták, vagy azóta eltávolították)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk, vagy amelyekben a sablon által beállított mező más értéket tartalmaz</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

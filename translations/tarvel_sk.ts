@@ -971,6 +971,10 @@
         <translation>Viac objektov má názov %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 medzitým zmenil iný program; nič sa doň nezapísalo</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastavené pred spätným načítaním; odoslané, nepotvrdené.</translation>
     </message>
@@ -1009,6 +1013,34 @@
     <message>
         <source>a read would give back %1</source>
         <translation>čítanie by vrátilo %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovede komunikátora dali toto pole dvakrát; formulár drží neskoršiu hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátora sa skončil skôr, ako prišla jeho posledná časť; pole si ponecháva hodnotu, ktorú malo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 prechodoch sa odpovede komunikátora medzi prechodmi zmenili, preto sa nič nenačítalo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Uistite sa, že počas načítania nič nemení nastavenia komunikátora, a načítajte znova; ak sa odpovede zmenia znova, skontrolujte kábel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, cez ktorý sa nezapisuje</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1336,13 @@
     </message>
 </context>
 <context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do priečinka %1 vedľa programov tejto kópie nemožno zapisovať. História a knižnica objektov sa ukladajú vo vašom profile, v %2.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
     <message>
         <source>Apply template %1</source>
@@ -1319,7 +1358,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablóna %1 zmení tieto polia (%2).</translation>
+        <translation>Šablóna %1 zmení tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1359,7 +1398,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablóna %1 zmení tieto polia objektu %3 (%2).</translation>
+        <translation>Šablóna %1 zmení v objekte %3 tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -2256,8 +2295,32 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>Len objekty so &amp;zmenenou šablónou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
+        <source>site differs</source>
+        <translation>objekt sa líši</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablóna nie je v knižnici</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty svojej šablóny, ako je v knižnici</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablóna sa zmenila, odkedy bola na objekt použitá</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, ktoré šablóna nastavuje, má v objekte inú hodnotu (riadok vynechaný pri použití šablóny alebo neskoršia zmena)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knižnica nemá šablónu s týmto názvom (bola použitá zo súboru alebo medzitým odstránená)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, ktorých šablóna sa zmenila, odkedy bola na ne použitá, alebo v ktorých má pole nastavované šablónou inú hodnotu</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

@@ -4,6 +4,7 @@
 #include "files/file_access.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
+#include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
 #include "ui/dialogs/error_box.h"
@@ -293,14 +294,15 @@ bool BatchWindow::start(const std::vector<std::string>& ports) {
     for (const std::string& port : ports) {
         LaneParts lane;
         lane.line = lineFor_(port);
+        lane.traced = traces_.traced(port, *lane.line);
         std::string serial;
         for (const PortEntry& entry : ports_)
             if (entry.name == port && entry.usb)
                 serial = entry.usb->serialNumber;
         lane.driver = std::make_unique<LaneDriver>(
-            *lane.line, *run_, Lane::Setup{port, serial, currentLocalTime, [] {
-                                               return history::currentMoment().local;
-                                           }});
+            *lane.traced, *run_, Lane::Setup{port, serial, currentLocalTime, [] {
+                                                 return history::currentMoment().local;
+                                             }});
         const std::size_t index = laneParts_.size();
         connect(lane.driver.get(), &LaneDriver::changed, this,
                 [this, index](const LaneView& view) { laneChanged(index, view); });
@@ -368,6 +370,8 @@ void BatchWindow::showSummary() {
 void BatchWindow::laneOver() {
     if (running())
         return;
+    for (const std::string& rest : traces_.takeRest())
+        keepTrace({}, rest);
     button("btnReport")->setEnabled(true);
     button("btnSheets")->setEnabled(true);
     showSummary();
@@ -404,6 +408,22 @@ void BatchWindow::saveProgress(const std::string& progress) {
     QMetaObject::invokeMethod(this, &BatchWindow::stop, Qt::QueuedConnection);
 }
 
+// A trace that cannot be kept costs the run nothing; `id` empty: one of its own.
+void BatchWindow::keepTrace(const std::string& id, const std::string& trace) {
+    if (!log_ || trace.empty())
+        return;
+    try {
+        history::TraceStore store(log_->store().folder());
+        if (id.empty())
+            store.keepUnlisted(
+                std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), trace);
+        else
+            store.keep(id, trace);
+    } catch (const std::exception& e) {
+        qWarning("A lane's trace was not kept: %s", e.what());
+    }
+}
+
 std::string BatchWindow::keepInHistory(const LaneJob& job, const RowEnd& end) {
     if (!log_)
         return {};
@@ -420,6 +440,7 @@ std::string BatchWindow::keepInHistory(const LaneJob& job, const RowEnd& end) {
                                                                                : "not confirmed"});
         log_->store().setNote(info.id, "Batch " + displayPath(plan_->file.filename()) + ", row " +
                                            std::to_string(job.row) + ", site " + job.site);
+        keepTrace(info.id, traces_.take(end));
         return info.id;
     } catch (const std::exception&) {
         return {};

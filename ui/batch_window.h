@@ -5,6 +5,7 @@
 // try one again and stop. At the end it offers the report and the sheets.
 
 #include "batch/batch_run.h"
+#include "batch/lane_traces.h"
 #include "batch/plan.h"
 #include "batch/qt/lane_driver.h"
 #include "ports/port_entry.h"
@@ -81,8 +82,12 @@ private:
     void saveProgress(const std::string& text);
     std::string keepInHistory(const batch::LaneJob& job, const batch::RowEnd& end);
 
+    // Each lane's traces go to the history beside the rows they sent.
+    void keepTrace(const std::string& id, const std::string& trace);
+
     struct LaneParts {
         std::unique_ptr<SerialLine> line;
+        std::unique_ptr<TracedLine> traced; // over `line`, under `driver`
         std::unique_ptr<batch::LaneDriver> driver;
     };
 
@@ -92,6 +97,7 @@ private:
     std::optional<batch::Plan> plan_;
     std::vector<Configuration> configs_;
     std::unique_ptr<batch::BatchRun> run_;
+    batch::LaneTraces traces_; // before the lanes, which record into it
     std::vector<LaneParts> laneParts_;
     bool progressLost_ = false;
     QString folder_; // last chosen in a file dialog of this window

@@ -6,7 +6,6 @@
 #include "tests/support/window_harness.h"
 #include "ui/form/field_widgets.h"
 #include "ui/form/number_field.h"
-#include "ui/form/page_control.h"
 #include "ui/form/text_bytes.h"
 
 #include <QApplication>
@@ -20,18 +19,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTextCursor>
 
 using namespace tarvel;
 using namespace tarvel::testing;
-using tarvel::ui::NumberField;
-using tarvel::ui::PageControl;
-using tarvel::ui::PairRadio;
-using tarvel::ui::SmsMemo;
-using tarvel::ui::TextField;
+using ui::NumberField;
+using ui::SmsMemo;
+using ui::TextField;
 
 namespace {
 

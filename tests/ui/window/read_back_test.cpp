@@ -27,10 +27,6 @@ using namespace std::chrono;
 
 namespace {
 
-FieldId id(const char* name) {
-    return *catalogue::find(name);
-}
-
 // editPCO_1 is answer 291: answers are counted as the records.
 constexpr int kPCO_1 = 291;
 
@@ -132,7 +128,8 @@ void ReadBackTest::sendKeepsItsReadBackInTheHistory() {
     if (asked > 0) {
         const QString question = h.boxes.questions[0].text;
         QVERIFY2(question.startsWith(sentNotConfirmed + "\n\nAfter "), qPrintable(question));
-        QVERIFY2(question.contains(ui::fieldCaption(id("editPCO_1"))), qPrintable(question));
+        QVERIFY2(question.contains(ui::fieldCaption(*catalogue::find("editPCO_1"))),
+                 qPrintable(question));
         QVERIFY2(question.endsWith("\n\nRead the dialer back again now?"), qPrintable(question));
     }
     const bool toldNotConfirmed =

@@ -81,7 +81,7 @@ public:
 // A row built as a send would take it.
 struct BuiltRow {
     int number = 0;
-    std::string site;               // the site cell, or the template cell of a plan without sites
+    std::string site; // the site cell, or the template cell of a plan without sites
     Configuration config;
     std::vector<PlanProblem> problems; // empty when the row can be sent
     std::string fingerprint;           // changes whenever a cell of the row does

@@ -268,10 +268,10 @@ int runBatch(const QStringList& args) {
         writeOut("Usage: tarvel batch check PLAN.csv\n"
                  "       tarvel batch run PLAN.csv --port PORT [--port PORT ...] "
                  "[--report REPORT.csv] [--sheets DIR]\n\n"
-                 "A plan is a CSV file with a header row: a 'site' column naming a .tvl file "
-                 "(or a\n'template' column naming a template), and field keys as further "
-                 "columns whose\ncells set that field for their row; an empty cell leaves the "
-                 "field as it is.\n");
+                 "A plan is a CSV file with a header row: a 'site' column naming a site of the "
+                 "library\nor a .tvl file (or a 'template' column naming a template), and field "
+                 "keys as\nfurther columns whose cells set that field for their row; an empty "
+                 "cell leaves the\nfield as it is.\n");
         return kSuccess;
     }
     throw UsageError{sub.isEmpty() ? "Missing check or run."

@@ -1,8 +1,8 @@
-// Renders the batch window in the middle of a run to a PNG, offscreen:
-//   tarvel-batch-screenshot OUT.png
+// The screenshot program's scene of the Batch window in the middle of a run.
 // Three ports with in-process dialers: on the first a dialer was programmed
 // and waits to be unplugged, on the second one is being sent its row, the
 // third port's adapter is not plugged in.
+#include "app/screenshot.h"
 #include "emulator/emulator_line.h"
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
@@ -33,16 +33,9 @@ PortEntry adapter(const char* name, const char* serial) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
-    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvel-batch-screenshot OUT.png\n");
-        return 2;
-    }
+namespace tarvel::screenshot {
+
+int batchWindow(const QStringList& out) {
     QTemporaryDir dir;
     const char* const sites[] = {"warehouse-nova-ves", "pharmacy", "school-gym", "bakery-horna",
                                  "garage-dolna"};
@@ -108,11 +101,13 @@ int main(int argc, char* argv[]) {
         auto* bar = window.lanes()->cellWidget(1, ui::BatchWindow::LaneProgress);
         if (!shot && bar && bar->property("textVisible").toBool() &&
             bar->property("value").toInt() >= 150) {
-            shot = window.grab().save(QString::fromLocal8Bit(argv[1]));
-            app.exit(shot ? 0 : 1);
+            shot = window.grab().save(out[0]);
+            QCoreApplication::exit(shot ? 0 : 1);
         }
     });
     poll.start(1);
-    QTimer::singleShot(60000, &app, [&] { app.exit(1); });
-    return app.exec();
+    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
 }
+
+} // namespace tarvel::screenshot

@@ -35,6 +35,7 @@ Program::Program(const StartOptions& options)
 
 void Program::start() {
     window_.show();
+    window_.askTechnicianAtFirstStart();
     if (options_.demo) {
         QComboBox* ports = window_.comboPort();
         const int demo = ports->findText(QString::fromLatin1(kDemoPortName));

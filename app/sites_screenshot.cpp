@@ -1,6 +1,6 @@
-// Renders the Sites window over a small library, and the preview of a
-// template applied to one of its sites, to two PNGs, offscreen:
-//   tarvel-sites-screenshot SITES.png APPLY.png
+// The screenshot program's scene of the Sites window over a small library,
+// and the preview of a template applied to one of its sites.
+#include "app/screenshot.h"
 #include "history/history_store.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
@@ -50,16 +50,9 @@ Configuration siteConfiguration(const Sample& s) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
-    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tarvel-sites-screenshot SITES.png APPLY.png\n");
-        return 2;
-    }
+namespace tarvel::screenshot {
+
+int sitesWindow(const QStringList& out) {
     QTemporaryDir dir;
     sites::SiteLibrary library(dir.filePath("sites").toStdString());
     history::HistoryStore history(dir.filePath("history").toStdString());
@@ -118,7 +111,7 @@ int main(int argc, char* argv[]) {
     window.show();
     window.choose(changed);
     QApplication::processEvents();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1])))
+    if (!window.grab().save(out[0]))
         return 1;
 
     const Configuration site = sites::SiteFile::open(changed.front()).configuration();
@@ -127,5 +120,7 @@ int main(int argc, char* argv[]) {
     preview.resize(720, 230);
     preview.show();
     QApplication::processEvents();
-    return preview.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return preview.grab().save(out[1]) ? 0 : 1;
 }
+
+} // namespace tarvel::screenshot

@@ -74,6 +74,8 @@ std::optional<LaneJob> BatchRun::take(const std::string& port, const std::string
     r.result = RowResult::Started;
     r.port = port;
     r.usbSerial = usbSerial;
+    r.technician = hooks_.author.technician;
+    r.computer = hooks_.author.computer;
     save();
     return LaneJob{i, rows_[i].number, rows_[i].site, rows_[i].config};
 }

@@ -11,6 +11,7 @@
 #include "batch/lane.h"
 #include "batch/plan.h"
 #include "batch/row_record.h"
+#include "history/author.h"
 
 #include <functional>
 #include <stdexcept>
@@ -28,6 +29,8 @@ public:
         std::function<std::string(const LaneJob& job, const RowEnd& end)> keepInHistory;
         // A row changed (the window's table).
         std::function<void(std::size_t index)> rowChanged;
+        // Who runs the rows: recorded in each row taken.
+        history::Author author;
     };
 
     // Rows with problems must not be given; every row of `rows` can be sent.

@@ -3,7 +3,7 @@
 #include "batch/csv.h"
 #include "files/file_access.h"
 #include "link/number_fields.h"
-#include "link/record_fit.h"
+#include "link/unreadable_values.h"
 #include "text/trimmed.h"
 #include "text/utf8.h"
 
@@ -220,8 +220,9 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
     // The checks a send makes before it wakes the dialer.
     for (const NumberFieldFault& fault : numberFieldFaults(built.config))
         built.problems.push_back({row.number, catalogue::spec(fault.field).name, fault.message});
-    for (const FieldNotSentWhole& fault : fieldsNotSentWhole(built.config))
-        built.problems.push_back({row.number, catalogue::spec(fault.field).name, fault.reason});
+    for (const UnreadableValue& value : unreadableValues(built.config))
+        if (catalogue::spec(value.field).kind != FieldKind::Number) // named above
+            built.problems.push_back({row.number, catalogue::spec(value.field).name, value.reason});
     return built;
 }
 

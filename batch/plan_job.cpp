@@ -81,7 +81,8 @@ BatchRun& PlanJob::begin(std::function<void(std::size_t)> rowChanged,
                 .saveProgress = [this](const std::string& t) { saveProgress(t); },
                 .keepInHistory = [this](const LaneJob& job,
                                         const RowEnd& end) { return keepSent(job, end); },
-                .rowChanged = std::move(rowChanged)});
+                .rowChanged = std::move(rowChanged),
+                .author = setup_.author});
     } catch (const MessageError& e) {
         throw JobError(
             Message(TARVEL_MESSAGE("%1 in %2"), {e.message(), displayPath(plan_.file)}),

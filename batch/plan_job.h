@@ -8,6 +8,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/plan.h"
+#include "history/author.h"
 #include "text/code_page.h"
 #include "text/message.h"
 
@@ -32,6 +33,8 @@ struct JobSetup {
     text::CodePage page = text::CodePage::Windows1252;
     // Where sent rows are kept; none: nowhere. It must outlive the job.
     history::TransferLog* history = nullptr;
+    // Who runs the rows: recorded in each row taken.
+    history::Author author;
     // A trouble the run goes on after: a row not kept in the history.
     std::function<void(const Message&)> warn;
 };

@@ -9,10 +9,13 @@
 namespace tarvel::batch {
 namespace {
 
-const CsvRecord kProgressHeader = {"row",        "fingerprint", "result", "verify",    "port",
-                                   "usb serial", "start",       "end",    "history id"};
-const CsvRecord kReportHeader = {"row", "site",   "port",   "usb serial", "start",
-                                 "end", "result", "verify", "history id"};
+const CsvRecord kProgressHeader = {"row",        "fingerprint", "result",  "verify",
+                                   "port",       "usb serial",  "start",   "end",
+                                   "history id", "technician",  "computer"};
+// The columns before technicians were kept.
+constexpr std::size_t kUnsignedColumns = 9;
+const CsvRecord kReportHeader = {"row",    "site",   "port",       "usb serial", "start",   "end",
+                                 "result", "verify", "history id", "technician", "computer"};
 
 constexpr std::array kResults = {RowResult::Pending, RowResult::Started, RowResult::Sent,
                                  RowResult::Failed, RowResult::Skipped};
@@ -70,21 +73,23 @@ std::string progressText(const std::vector<RowRecord>& records) {
     for (const RowRecord& r : records)
         text += csvRecord({std::to_string(r.row), r.fingerprint, std::string(resultName(r.result)),
                            std::string(verifyName(r.verify)), r.port, r.usbSerial, r.start, r.end,
-                           r.historyId});
+                           r.historyId, r.technician, r.computer});
     return text;
 }
 
 std::vector<RowRecord> parseProgress(std::string_view text) {
     const std::vector<CsvLine> lines = parseCsv(text);
-    if (lines.empty() || lines.front().fields != kProgressHeader)
+    const CsvRecord unsigned_(kProgressHeader.begin(), kProgressHeader.begin() + kUnsignedColumns);
+    if (lines.empty() ||
+        (lines.front().fields != kProgressHeader && lines.front().fields != unsigned_))
         throw std::runtime_error("line 1: not the header of a progress file");
+    const std::size_t columns = lines.front().fields.size();
     std::vector<RowRecord> records;
     for (std::size_t n = 1; n < lines.size(); ++n) {
         const CsvRecord& f = lines[n].fields;
         const std::string where = "line " + std::to_string(lines[n].line) + ": ";
-        if (f.size() != kProgressHeader.size())
-            throw std::runtime_error(where + "not " + std::to_string(kProgressHeader.size()) +
-                                     " fields");
+        if (f.size() != columns)
+            throw std::runtime_error(where + "not " + std::to_string(columns) + " fields");
         RowRecord r;
         const auto [end, error] = std::from_chars(f[0].data(), f[0].data() + f[0].size(), r.row);
         if (error != std::errc() || end != f[0].data() + f[0].size() || r.row < 1)
@@ -102,6 +107,10 @@ std::vector<RowRecord> parseProgress(std::string_view text) {
         r.start = f[6];
         r.end = f[7];
         r.historyId = f[8];
+        if (columns > kUnsignedColumns) {
+            r.technician = f[9];
+            r.computer = f[10];
+        }
         records.push_back(std::move(r));
     }
     return records;
@@ -112,7 +121,7 @@ std::string reportText(const std::vector<RowRecord>& records) {
     auto line = [&](const RowRecord& r) {
         text += csvRecord({std::to_string(r.row), r.site, r.port, r.usbSerial, r.start, r.end,
                            std::string(resultName(r.result)), std::string(verifyName(r.verify)),
-                           r.historyId});
+                           r.historyId, r.technician, r.computer});
     };
     for (const RowRecord& r : records) {
         for (const RowRecord& before : r.earlier)

@@ -2,8 +2,9 @@
 // What became of each row of a plan: the progress file kept beside the plan
 // after every row, and the report of a run. Both are CSV.
 //
-// Progress: row,fingerprint,result,verify,port,usb serial,start,end,history id
-// Report:   row,site,port,usb serial,start,end,result,verify,history id
+// Progress: row,fingerprint,result,verify,port,usb serial,start,end,history id,
+//           technician,computer
+// Report:   row,site,port,usb serial,start,end,result,verify,history id,technician,computer
 //           (a line per try of a row in the run, oldest first)
 
 #include "text/message.h"
@@ -37,6 +38,8 @@ struct RowRecord {
     std::string start; // local time, ISO 8601 with its offset
     std::string end;
     std::string historyId;
+    std::string technician; // who ran the row, on which computer
+    std::string computer;
     // Not kept in the files: why the row is not done, for messages.
     Message reason;
     bool partlySent = false;
@@ -53,6 +56,7 @@ std::filesystem::path progressFileOf(const std::filesystem::path& plan);
 
 std::string progressText(const std::vector<RowRecord>& records);
 // Throws std::runtime_error naming the line when the text is no progress file.
+// A progress file written before technicians were kept lacks their columns.
 std::vector<RowRecord> parseProgress(std::string_view text);
 
 std::string reportText(const std::vector<RowRecord>& records);

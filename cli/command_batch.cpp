@@ -11,6 +11,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "ports/qt/qt_serial_line.h"
 #include "sites/qt/sites_place.h"
@@ -36,7 +37,10 @@ fs::path toPath(const QString& path) {
 struct CommandHistory {
     history::HistoryStore store{history::historyFolder()};
     history::TransferLog log{store, history::currentMoment};
-    CommandHistory() { nameSitesByTheirFiles(log); }
+    CommandHistory() {
+        nameSitesByTheirFiles(log);
+        recordTheTechnician(log);
+    }
 };
 
 // The plan read and every row built; its problems printed on standard output,
@@ -50,6 +54,7 @@ std::unique_ptr<PlanJob> checkedJob(const QString& file, text::CodePage page,
             JobSetup{.library = sites::sitesFolder(),
                      .page = page,
                      .history = log,
+                     .author = history::currentAuthor(),
                      .warn = [](const Message& m) { report("Warning: " + m.english(), {}); }});
     } catch (const PlanError& e) {
         throw CommandFailure{e.what(), {}};

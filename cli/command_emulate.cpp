@@ -55,6 +55,7 @@ struct FaultOptions {
         script.corruptedFraction = corrupt;
         script.noise = noise;
         script.randomStart = randomStart + exchangesBefore;
+        script.cable = randomStart;
         return script;
     }
 };
@@ -279,8 +280,10 @@ int runEmulate(const QStringList& args) {
     const QCommandLineOption noise("noise",
                                    "How --corrupt damages a byte: 'byte' replaces it (the "
                                    "default), 'bit' flips one of its bits, 'burst' replaces "
-                                   "2 to 6 bytes from it on.",
-                                   "bit|byte|burst");
+                                   "2 to 6 bytes from it on, 'same-bit' flips its highest bit, "
+                                   "'low-bits' one of its two lowest, 'records' one of its bits "
+                                   "with a tenth of the answers ten times as often as the rest.",
+                                   "bit|byte|burst|same-bit|low-bits|records");
     // The option's name is fixed by the command's interface.
     const QCommandLineOption randomStart("seed", "Start of the random numbers for --corrupt.", "N");
     parser.addOptions({pty, port, memory, baud, damageEcho, strayByte, loseByte, silentAfter,
@@ -305,7 +308,7 @@ int runEmulate(const QStringList& args) {
     if (parser.isSet(noise)) {
         const auto named = noiseNamed(parser.value(noise).toStdString());
         if (!named)
-            throw UsageError{"--noise takes bit, byte or burst."};
+            throw UsageError{"--noise takes bit, byte, burst, same-bit, low-bits or records."};
         faults.noise = *named;
     }
     faults.randomStart = static_cast<std::uint32_t>(

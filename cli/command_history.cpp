@@ -9,6 +9,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/snapshot_metadata.h"
 #include "model/configuration_diff.h"
 
 #include <QDir>
@@ -47,10 +48,12 @@ std::string nativePath(const std::string& utf8) {
     return QDir::toNativeSeparators(QString::fromStdString(utf8)).toStdString();
 }
 
-std::string listing() {
+std::string listing(bool json) {
     const auto listed = historyStore().list();
     for (const Message& warning : listed.warnings)
         report("Warning: " + warning.english() + ".", {});
+    if (json)
+        return history::recordsJson(listed.snapshots);
     std::string out;
     for (const history::SnapshotInfo& info : listed.snapshots)
         out += info.id + "\t" + escapedValue(info.time.local) + "\t" +
@@ -72,10 +75,13 @@ int runHistory(const QStringList& args) {
         "  tarvel history path ID   prints the path of its configuration file\n"
         "The history lives in the window program's data folder; the environment variable\n"
         "TARVEL_HISTORY_DIR names another folder.");
+    const QCommandLineOption json(
+        "json", "Print the snapshots' records as a JSON array, newest first; technician and "
+                "computer are null in records made before they were kept.");
     parser.addPositionalArgument("action", "show or path, with the snapshot's ID.",
                                  "[show|path ID]");
     const QCommandLineOption help({"h", "help"}, "Displays help for this command.");
-    parser.addOptions({help, codePageOption()});
+    parser.addOptions({help, json, codePageOption()});
     if (!parser.parse(args))
         throw UsageError{parser.errorText().toStdString()};
     if (parser.isSet(help)) {
@@ -84,7 +90,7 @@ int runHistory(const QStringList& args) {
     }
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {
-        writeOut(listing());
+        writeOut(listing(parser.isSet(json)));
         return kSuccess;
     }
     if (words.first() != "show" && words.first() != "path")

@@ -8,6 +8,7 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_library.h"
@@ -44,8 +45,9 @@ int runSites(const QStringList& args) {
         "TARVEL_SITES_DIR names another folder.");
     const QCommandLineOption json(
         "json", "Print a JSON array of objects: name, customer, address, file, template, "
-                "templateCurrent (true, false or null) and lastTransfer (id, direction, time, "
-                "verified; or null).");
+                "templateCurrent (true, false or null), lastTransfer (id, direction, time, "
+                "verified; or null), and technician, computer and saved (UTC) of the site's last "
+                "save (null when its file does not tell).");
     parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
@@ -88,6 +90,12 @@ int runSites(const QStringList& args) {
                                                  {"time", history::utcText(lastOne->time.utc)},
                                                  {"verified", passedCheck(*lastOne)}}
                         : nlohmann::ordered_json();
+            const auto orNull = [](const std::string& text) {
+                return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(text);
+            };
+            entry["technician"] = orNull(info.technician);
+            entry["computer"] = orNull(info.computer);
+            entry["saved"] = orNull(info.saved);
             list.push_back(std::move(entry));
         } else {
             out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
@@ -136,9 +144,11 @@ int runApply(const QStringList& args) {
         const std::string reason = whyNotReadable(file);
         if (!reason.empty())
             throw FileError(withReason("Unable to open " + file.toStdString(), reason));
-        changes =
-            sites::applyTemplateToFile(applied, fs::path(file.toStdU16String()),
-                                       fs::path(out.toStdU16String()), parser.isSet(dryRun), page);
+        changes = sites::applyTemplateToFile(
+            applied, fs::path(file.toStdU16String()), fs::path(out.toStdU16String()),
+            parser.isSet(dryRun), page, [](sites::SiteInfo& site) {
+                sites::stampSave(site, history::currentAuthor(), history::currentMoment().utc);
+            });
     } catch (const FileError& e) {
         throw CommandFailure{e.what(), {}};
     }

@@ -11,6 +11,7 @@ namespace tarvel::cli {
 
 int runPorts(const QStringList& args);
 int runShow(const QStringList& args);
+int runCheckFile(const QStringList& args);
 int runRecords(const QStringList& args);
 int runSend(const QStringList& args);
 int runRead(const QStringList& args);
@@ -22,6 +23,7 @@ int runSheet(const QStringList& args);
 int runSites(const QStringList& args);
 int runApply(const QStringList& args);
 int runBatch(const QStringList& args);
+int runDoctor(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -36,10 +38,12 @@ struct Command {
 inline constexpr Command kCommands[] = {
     {"ports", "List the serial ports.", runPorts},
     {"show", "Print the fields of a configuration file.", runShow},
+    {"check-file", "Name the values of a configuration file a send refuses or cuts.", runCheckFile},
     {"records", "Print the record frames a send would write.", runRecords},
     {"send", "Send a configuration file to the dialer.", runSend},
     {"read", "Read the dialer's configuration into a file.", runRead},
     {"check", "Test the connection to the dialer.", runCheck},
+    {"doctor", "Say why a cable gives no usable port, and what to do.", runDoctor},
     {"emulate", "Stand in for a dialer on a pseudo-terminal or port.", runEmulate},
     {"history", "List the snapshots of past reads and sends.", runHistory},
     {"diff", "Print the fields in which two configurations differ.", runDiff},

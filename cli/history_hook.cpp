@@ -5,6 +5,7 @@
 #include "files/configuration_file.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/site_file.h"
 
@@ -24,6 +25,7 @@ template <typename Keep> void keep(Keep&& keepIt) {
         history::HistoryStore store(history::historyFolder());
         TransferLog log(store, history::currentMoment);
         nameSitesByTheirFiles(log);
+        recordTheTechnician(log);
         keepIt(log);
     } catch (const std::exception& e) { // FileError, or the folder's own trouble
         report(std::string("Warning: not kept in the history: ") + e.what() + ".", {});
@@ -37,6 +39,10 @@ void nameSitesByTheirFiles(TransferLog& log) {
         return sites::siteNameOf(std::filesystem::path(std::u8string(file.begin(), file.end())),
                                  text::defaultCodePage().page);
     });
+}
+
+void recordTheTechnician(TransferLog& log) {
+    log.recordAuthorsBy([] { return history::currentAuthor(); });
 }
 
 void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,

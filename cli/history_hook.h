@@ -18,6 +18,9 @@ namespace tarvel::cli {
 
 // The log's transfers of a site file record the site.
 void nameSitesByTheirFiles(history::TransferLog& log);
+// The log's transfers record the technician (TARVEL_TECHNICIAN, the window's
+// name, the system user's) and this computer.
+void recordTheTechnician(history::TransferLog& log);
 
 // A read saved to `savedTo`; `verified` when its passes agreed.
 void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,

@@ -1,5 +1,7 @@
 #include "emulator/dialer_emulator.h"
 
+#include "emulator/line_noise.h"
+
 #include "link/address_list.h"
 
 #include <algorithm>
@@ -296,38 +298,15 @@ DialerEmulator::Delivery DialerEmulator::answer(AnswerPoint point, std::vector<s
             break;
         }
     }
-    if (armed_.corruptedFraction > 0.0 && corrupt(bytes))
+    if (armed_.corruptedFraction > 0.0 && corrupt(bytes, point.record))
         damaged = true;
     out.bytes.insert(out.bytes.end(), bytes.begin(), bytes.end());
     return damaged ? Delivery::Damaged : Delivery::Intact;
 }
 
-bool DialerEmulator::corrupt(std::vector<std::uint8_t>& bytes) {
-    const double fraction =
-        armed_.noise == Noise::Burst ? armed_.corruptedFraction / 4 : armed_.corruptedFraction;
-    const double limit = fraction * 4294967296.0;
-    bool damaged = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (static_cast<double>(random_()) >= limit)
-            continue;
-        damaged = true;
-        switch (armed_.noise) {
-        case Noise::Byte:
-            bytes[i] ^= static_cast<std::uint8_t>(random_() % 255 + 1);
-            break;
-        case Noise::Bit:
-            bytes[i] ^= static_cast<std::uint8_t>(1u << (random_() % 8));
-            break;
-        case Noise::Burst: {
-            const std::size_t length = 2 + random_() % 5;
-            for (std::size_t j = i; j < std::min(bytes.size(), i + length); ++j)
-                bytes[j] ^= static_cast<std::uint8_t>(random_() % 255 + 1);
-            i += length - 1;
-            break;
-        }
-        }
-    }
-    return damaged;
+bool DialerEmulator::corrupt(std::vector<std::uint8_t>& bytes, int record) {
+    return damageAnswer(bytes, armed_.noise, armed_.corruptedFraction, record, script_.cable,
+                        random_);
 }
 
 void DialerEmulator::report(ViolationKind kind, std::string text) {

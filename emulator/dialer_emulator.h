@@ -132,7 +132,7 @@ private:
     // Sends the answer at `point` with the faults scripted for it.
     Delivery answer(AnswerPoint point, std::vector<std::uint8_t> bytes, Out& out);
     // Damages bytes by the script's noise; true when any was.
-    bool corrupt(std::vector<std::uint8_t>& bytes);
+    bool corrupt(std::vector<std::uint8_t>& bytes, int record);
     void report(ViolationKind kind, std::string text);
     void event(EmulatorEvent::Kind kind) { events_.push_back({kind, now_}); }
     void dropPartialFrame(const char* why);

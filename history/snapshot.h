@@ -2,6 +2,8 @@
 // One snapshot of the history: what a transfer carried, and when, where and
 // how it was carried.
 
+#include "history/author.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -35,6 +37,8 @@ struct SnapshotInfo {
     bool beforeSend = false;  // a read's content kept as the dialer held it before a send
     std::string restoredFrom; // a send of a snapshot again: that snapshot's id; else empty
     std::string site;         // the site whose form or file was carried; empty when none
+    // Who made the transfer; both empty in records made before they were kept.
+    Author author;
 };
 
 // "2026-12-20T12:01:30Z"; nothing for text of another shape.

@@ -21,9 +21,12 @@ template <typename T> T member(const Json& record, const char* name) {
     }
 }
 
-} // namespace
+// An empty name is one the record never had.
+Json nameOrNull(const std::string& name) {
+    return name.empty() ? Json() : Json(name);
+}
 
-std::string metadataJson(const SnapshotInfo& info) {
+Json recordOf(const SnapshotInfo& info) {
     Json record;
     record["format"] = kFormat;
     record["id"] = info.id;
@@ -40,9 +43,24 @@ std::string metadataJson(const SnapshotInfo& info) {
         record["restoredFrom"] = info.restoredFrom;
     if (!info.site.empty())
         record["site"] = info.site;
+    record["technician"] = nameOrNull(info.author.technician);
+    record["computer"] = nameOrNull(info.author.computer);
+    return record;
+}
+
+} // namespace
+
+std::string metadataJson(const SnapshotInfo& info) {
     // Bytes that are no UTF-8 (a file name in another encoding) become U+FFFD
     // rather than losing the whole record.
-    return record.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return recordOf(info).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::string recordsJson(const std::vector<SnapshotInfo>& infos) {
+    Json all = Json::array();
+    for (const SnapshotInfo& info : infos)
+        all.push_back(recordOf(info));
+    return all.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 SnapshotInfo parseMetadata(std::string_view json) {
@@ -77,6 +95,13 @@ SnapshotInfo parseMetadata(std::string_view json) {
     // Only transfers of a site carry it.
     if (record.contains("site"))
         info.site = member<std::string>(record, "site");
+    // Records made before technicians were kept have neither.
+    const auto optionalName = [&record](const char* name) {
+        const auto found = record.find(name);
+        return found == record.end() || found->is_null() ? std::string()
+                                                         : member<std::string>(record, name);
+    };
+    info.author = {optionalName("technician"), optionalName("computer")};
     return info;
 }
 

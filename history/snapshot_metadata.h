@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvel::history {
 
@@ -18,6 +19,9 @@ public:
 };
 
 std::string metadataJson(const SnapshotInfo& info);
+// The records as one JSON array in the order given; "technician" and
+// "computer" are null in records made before they were kept.
+std::string recordsJson(const std::vector<SnapshotInfo>& infos);
 // Throws DamagedRecord, naming what is wrong.
 SnapshotInfo parseMetadata(std::string_view json);
 

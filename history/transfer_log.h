@@ -18,6 +18,8 @@ public:
     using Clock = std::function<Moment()>;
     // The name of the site a file belongs to; empty for a file of no site.
     using SiteOf = std::function<std::string(const std::string& file)>;
+    // Who is making the transfers now; asked at each one, as it can change.
+    using Who = std::function<Author()>;
 
     TransferLog(HistoryStore& store, Clock clock);
 
@@ -25,6 +27,9 @@ public:
 
     // How a transfer's file names its site. Without it no transfer records one.
     void nameSitesBy(SiteOf siteOf) { siteOf_ = std::move(siteOf); }
+    // Who made each transfer. Without it no transfer records one.
+    void recordAuthorsBy(Who who) { who_ = std::move(who); }
+
     // The site of `file` by that rule; empty without one or for an empty name.
     std::string siteOf(const std::string& file) const;
 
@@ -53,6 +58,8 @@ public:
     SnapshotInfo sendCompleted(const Configuration& sent, const Details& details);
 
 private:
+    Author author() const;
+
     struct Held {
         Configuration config;
         Details details;
@@ -61,6 +68,7 @@ private:
     HistoryStore& store_;
     Clock clock_;
     SiteOf siteOf_;
+    Who who_;
     std::map<std::string, Held> readByPort_;
 };
 

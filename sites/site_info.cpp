@@ -1,7 +1,9 @@
 #include "sites/site_info.h"
 
+#include "history/snapshot.h"
 #include "text/utf8.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tarvel::sites {
@@ -19,6 +21,9 @@ constexpr Entry kEntries[] = {
     {"Notes", &SiteInfo::notes},
     {"Template", &SiteInfo::templateName},
     {"TemplateDigest", &SiteInfo::templateDigest},
+    {"Technician", &SiteInfo::technician},
+    {"Computer", &SiteInfo::computer},
+    {"Saved", &SiteInfo::saved},
 };
 
 std::string oneLine(std::string text) {
@@ -76,6 +81,19 @@ void writeSiteInfo(const SiteInfo& info, ProfileDocument& document) {
     for (const auto& [key, value] : siteEntries(info))
         if (!value.empty() || document.read(kSiteSection, key))
             document.write(kSiteSection, key, value);
+}
+
+void stampSave(SiteInfo& info, const history::Author& author, std::chrono::sys_seconds when) {
+    info.technician = author.technician;
+    info.computer = author.computer;
+    info.saved = history::utcText(when);
+}
+
+void stampSave(ProfileDocument& document, const history::Author& author,
+               std::chrono::sys_seconds when, text::CodePage legacy) {
+    SiteInfo stamped = readSiteInfo(document, legacy);
+    stampSave(stamped, author, when);
+    writeSiteInfo(stamped, document);
 }
 
 } // namespace tarvel::sites

@@ -11,8 +11,10 @@
 // and an earlier version's file reads as it always did.
 
 #include "files/profile_document.h"
+#include "history/author.h"
 #include "text/code_page.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +35,11 @@ struct SiteInfo {
     std::string notes;
     std::string templateName;   // the template applied last; empty when none
     std::string templateDigest; // its digest when applied (templateDigest())
+    // Who saved the site last, on which computer, and when (UTC, as the
+    // history writes it); empty in files saved before they were kept.
+    std::string technician;
+    std::string computer;
+    std::string saved;
     friend bool operator==(const SiteInfo&, const SiteInfo&) = default;
 };
 
@@ -45,11 +52,19 @@ bool holdsSiteSection(const ProfileDocument& document);
 std::string sectionText(const ProfileDocument& document, std::string_view section,
                         std::string_view key, text::CodePage legacy);
 
-// The entries writeSiteInfo() writes, in its order: the six texts (Name,
-// Customer, Address, Notes, Template, TemplateDigest) and the UTF-8 mark. A
+// The entries writeSiteInfo() writes, in its order: the nine texts (Name,
+// Customer, Address, Notes, Template, TemplateDigest, Technician, Computer,
+// Saved) and the UTF-8 mark. A
 // line break inside a text becomes one blank, as the file keeps one line per
 // entry. writeSiteInfo() adds no line for an empty text the section lacks.
 std::vector<std::pair<std::string, std::string>> siteEntries(const SiteInfo& info);
 void writeSiteInfo(const SiteInfo& info, ProfileDocument& document);
+
+// Records who saves the site now, and when.
+void stampSave(SiteInfo& info, const history::Author& author, std::chrono::sys_seconds when);
+// The same in a site file's document (its section read as readSiteInfo()
+// reads it, and written again as writeSiteInfo() writes it).
+void stampSave(ProfileDocument& document, const history::Author& author,
+               std::chrono::sys_seconds when, text::CodePage legacy);
 
 } // namespace tarvel::sites

@@ -140,7 +140,8 @@ void recordTemplate(const Template& applied, SiteInfo& info) {
 
 std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const fs::path& file,
                                                  const fs::path& output, bool dryRun,
-                                                 text::CodePage legacy) {
+                                                 text::CodePage legacy,
+                                                 const std::function<void(SiteInfo&)>& stampSite) {
     const auto bytes = readFileBytes(file);
     if (!bytes)
         throw FileError(unableToOpen(file));
@@ -159,7 +160,11 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
             writeField(target, row.field, row.b);
         if (isSite) {
             SiteInfo info = readSiteInfo(target, legacy);
+            const SiteInfo before = info;
             recordTemplate(applied, info);
+            // Only a change is signed: applying again what is there saves nothing.
+            if (stampSite && (!rows.empty() || info != before))
+                stampSite(info);
             writeSiteInfo(info, target);
         }
     };

@@ -18,6 +18,7 @@
 #include "sites/site_info.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,12 @@ void recordTemplate(const Template& applied, SiteInfo& info);
 // `output` (which may be `file`): only the changed entries are rewritten, every
 // other entry, section and byte is kept; a file with a [Site] section records
 // the template's name and digest there (its other texts read in `legacy` when
-// an earlier version wrote them). With `dryRun` nothing is written. Returns
-// the changes. Throws FileError.
-std::vector<FieldDifference> applyTemplateToFile(const Template& applied,
-                                                 const std::filesystem::path& file,
-                                                 const std::filesystem::path& output, bool dryRun,
-                                                 text::CodePage legacy);
+// an earlier version wrote them), and `stampSite` adds who saves it when a
+// change is written. With `dryRun` nothing is written. Returns the changes.
+// Throws FileError.
+std::vector<FieldDifference>
+applyTemplateToFile(const Template& applied, const std::filesystem::path& file,
+                    const std::filesystem::path& output, bool dryRun, text::CodePage legacy,
+                    const std::function<void(SiteInfo&)>& stampSite = {});
 
 } // namespace tarvel::sites

@@ -859,6 +859,86 @@
         <translation>Složku %1 nelze přečíst</translation>
     </message>
     <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Pokud se nepoužívá braillský displej, odstraňte brltty příkazem &apos;sudo apt remove brltty&apos;, potom kabel odpojte a znovu připojte.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>bez ovladače</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 verze %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Adaptér je čip FTDI, jehož identifikátor produktu je 0000: vymazal ho ovladač, a proto čip nepřevezme žádný ovladač.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Zapište identifikátor produktu 6001 zpět programem FT_Prog od FTDI, nebo použijte jiný kabel.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, služba pro braillské displeje, je nastavena tak, že si adaptéry tohoto druhu (%1) při připojení převezme; port pak zmizí.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, služba pro braillské displeje, si převzala adaptér (%1), proto nemá port.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Adaptér (%1) nepřevzal žádný ovladač, proto nemá port.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Tento systém pro něj nemá ovladač: použijte kabel s čipem FTDI, Silicon Labs CP210x nebo WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Načtěte jeho ovladač příkazem &apos;sudo modprobe %1&apos;, potom kabel odpojte a znovu připojte.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Ovladač Prolific (%1) tento čip odmítá (kód problému 10): jde o padělek nebo již nepodporovaný PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Použijte kabel s pravým čipem (FTDI, Silicon Labs CP210x nebo WCH CH340), nebo nainstalujte starší ovladač Prolific, který tento čip ještě přijme.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Adaptér (%1) nemá port COM: Správce zařízení hlásí kód problému %2 (ovladač: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Adaptér (%1) nemá port COM (ovladač: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Nainstalujte ovladač od výrobce adaptéru (pro většinu čipů ho nabízí Windows Update), potom kabel odpojte a znovu připojte.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Port drží jiný program.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Nemáte právo otevřít port.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Požádejte správce počítače o právo používat %1.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager běží a nemá pokyn nechat tento port na pokoji: může posílat modemové příkazy, které ruší komunikátor.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Zastavte ho příkazem &apos;sudo systemctl stop ModemManager&apos;, nebo znovu nainstalujte balík tohoto programu, jehož pravidlo ModemManageru přikazuje nechat známé kabely na pokoji, a kabel znovu připojte.</translation>
+    </message>
+    <message>
         <source>%1 is a symbolic link, which the site library does not take</source>
         <translation>%1 je symbolický odkaz, který knihovna objektů nepřijímá</translation>
     </message>
@@ -885,6 +965,54 @@
     <message>
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Čeká se na řádek: zbývající řádky se právě programují na jiných portech.</translation>
+    </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 není znak telefonního čísla (0-9, +, *, #): žádné čtení komunikátoru by nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 je řídicí znak %2, který text nemůže obsahovat: žádné čtení komunikátoru by nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jeho záznam jde na adresu, ze které komunikátor neodpovídá</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znaků: u textu delšího než %2 znaků by žádné čtení komunikátoru nešlo potvrdit</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 je řídicí znak %2, který text nemůže obsahovat</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>čtení by vrátilo %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovědi komunikátoru daly toto pole dvakrát; formulář drží pozdější hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátoru skončil dřív, než přišla jeho poslední část; pole si ponechává hodnotu, kterou mělo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 průchodech se odpovědi komunikátoru mezi průchody změnily, proto se nic nenačetlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí mezi průchody změnily, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Ujistěte se, že během načítání nic nemění nastavení komunikátoru, a načtěte znovu; pokud se odpovědi změní znovu, zkontrolujte kabel.</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1175,6 +1303,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Odeslat přesto, s těmito hodnotami zkrácenými nebo změněnými?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nic se neodeslalo: komunikátor by nedokázal vrátit tuto hodnotu tak, jak je.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit tuto %n hodnotu tak, jak je.</numerusform>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit tyto %n hodnoty tak, jak jsou.</numerusform>
+            <numerusform>Nic se neodeslalo: komunikátor by nedokázal vrátit těchto %n hodnot tak, jak jsou.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odešlete znovu.</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1655,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Kontrola kabelu</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Zkontrolovat &amp;znovu</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Nenalezena žádná chyba; není připojen žádný sériový adaptér USB.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Nenalezena žádná chyba.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Pokud komunikátor ani tak neodpovídá, zkontrolujte, zda je napájen a zda kabel pevně sedí v obou konektorech.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Co brání kabelu fungovat a co s tím dělat:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1755,6 +1926,26 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Zobrazit záznamy technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Jen přenosy, které provedl jeden technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všichni technici</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na počítači %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1837,6 +2028,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>&amp;Cesta k portu...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>Zkontrolovat &amp;kabel...</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2165,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>The language changes when the program starts again.</source>
         <translation>Jazyk se změní po dalším spuštění programu.</translation>
+    </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2367,45 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
     </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Uloženo na počítači %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Zobrazit objekty, které naposledy uložil technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všichni technici</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Uložil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Vítejte. Kdo pracuje na tomto počítači? Každý přenos, uložení objektu a řádek dávky zaznamená jméno technika a název počítače, aby kancelář věděla, kdo a kdy programoval komunikátor. Později jej změníte v Nastavení &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Každý přenos, uložení objektu a řádek dávky zaznamená toto jméno a název počítače.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Jméno technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Jméno:</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
@@ -2240,6 +2478,10 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Načíst komunikátor znovu ke kontrole nyní?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Zkontrolovat kabel nyní?</translation>
     </message>
 </context>
 <context>

@@ -852,6 +852,86 @@
         <translation>Der Ordner %1 kann nicht gelesen werden</translation>
     </message>
     <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Wenn keine Braillezeile benutzt wird, entfernen Sie brltty mit &apos;sudo apt remove brltty&apos;, dann ziehen Sie das Kabel ab und stecken es wieder ein.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>kein Treiber</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 Version %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Der Adapter ist ein FTDI-Chip mit der Produkt-ID 0000: Ein Treiber hat sie gelöscht, daher übernimmt kein Treiber den Chip.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Schreiben Sie die Produkt-ID 6001 mit FT_Prog von FTDI zurück, oder verwenden Sie ein anderes Kabel.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, der Dienst für Braillezeilen, ist so eingestellt, dass er Adapter dieser Art (%1) beim Einstecken übernimmt; der Port verschwindet dann.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, der Dienst für Braillezeilen, hat den Adapter (%1) übernommen, daher hat er keinen Port.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Kein Treiber hat den Adapter (%1) übernommen, daher hat er keinen Port.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Dieses System hat keinen Treiber dafür: Verwenden Sie ein Kabel mit einem Chip von FTDI, Silicon Labs CP210x oder WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Laden Sie seinen Treiber mit &apos;sudo modprobe %1&apos;, dann ziehen Sie das Kabel ab und stecken es wieder ein.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Der Prolific-Treiber (%1) lehnt diesen Chip ab (Problemcode 10): Es ist eine Fälschung oder ein abgekündigter PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Verwenden Sie ein Kabel mit einem echten Chip (FTDI, Silicon Labs CP210x oder WCH CH340), oder installieren Sie einen älteren Prolific-Treiber, der diesen Chip noch annimmt.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Der Adapter (%1) hat keinen COM-Port: Der Geräte-Manager meldet Problemcode %2 (Treiber: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Der Adapter (%1) hat keinen COM-Port (Treiber: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Installieren Sie den Treiber des Adapterherstellers (Windows Update bietet ihn für die meisten Chips an), dann ziehen Sie das Kabel ab und stecken es wieder ein.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Ein anderes Programm belegt den Port.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Sie dürfen den Port nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Bitten Sie den Administrator des Computers um das Recht, %1 zu benutzen.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager läuft und ist nicht angewiesen, diesen Port in Ruhe zu lassen: Er kann Modembefehle senden, die das Wählgerät stören.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Beenden Sie ihn mit &apos;sudo systemctl stop ModemManager&apos;, oder installieren Sie das Paket dieses Programms neu, dessen Regel ModemManager bekannte Kabel in Ruhe lassen lässt, und stecken Sie das Kabel wieder ein.</translation>
+    </message>
+    <message>
         <source>%1 is a symbolic link, which the site library does not take</source>
         <translation>%1 ist ein symbolischer Link, den die Objektbibliothek nicht annimmt</translation>
     </message>
@@ -878,6 +958,53 @@
     <message>
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Warten auf eine Zeile: Die übrigen Zeilen laufen an anderen Ports.</translation>
+    </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 ist kein Zeichen einer Telefonnummer (0-9, +, *, #): kein Lesen des Wählgeräts ließe sich bestätigen</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>Zeichen %1 ist das Steuerzeichen %2, das ein Text nicht enthalten kann: kein Lesen des Wählgeräts ließe sich bestätigen</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>sein Datensatz geht an eine Adresse, von der das Wählgerät nicht antwortet</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 Zeichen: bei einem Text von mehr als %2 Zeichen ließe sich kein Lesen des Wählgeräts bestätigen</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>Zeichen %1 ist das Steuerzeichen %2, das ein Text nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>ein Lesen gäbe %1 zurück</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>die Antworten des Wählgeräts enthielten dieses Feld zweimal; das Formular hält den späteren Wert</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>der Text des Wählgeräts endete, bevor sein letzter Teil kam; das Feld behält seinen bisherigen Wert</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts zwischen den Durchgängen geändert, daher wurde nichts gelesen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Feld zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen haben sich die Antworten des Wählgeräts für %n Felder zwischen den Durchgängen geändert, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1166,6 +1293,21 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Trotzdem senden, mit diesen Werten gekürzt oder geändert?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nichts wurde gesendet: Das Wählgerät könnte diesen Wert nicht so zurückgeben, wie er ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diesen %n Wert nicht so zurückgeben, wie er ist.</numerusform>
+            <numerusform>Nichts wurde gesendet: Das Wählgerät könnte diese %n Werte nicht so zurückgeben, wie sie sind.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Korrigieren und erneut senden.</translation>
     </message>
 </context>
 <context>
@@ -1502,6 +1644,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Kabel prüfen</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Kein Fehler gefunden; kein USB-Seriell-Adapter ist eingesteckt.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Kein Fehler gefunden.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Antwortet das Wählgerät dennoch nicht, prüfen Sie, ob es mit Strom versorgt ist und das Kabel fest in beiden Steckern sitzt.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Was das Kabel am Funktionieren hindert, und was zu tun ist:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1744,6 +1913,26 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Die Momentaufnahmen des Technikers zeigen</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Nur die Übertragungen eines Technikers</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Alle Techniker</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>am Computer %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1826,6 +2015,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>&amp;Portpfad...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>&amp;Kabel prüfen...</translation>
     </message>
 </context>
 <context>
@@ -1959,6 +2152,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>The language changes when the program starts again.</source>
         <translation>Die Sprache ändert sich beim nächsten Start des Programms.</translation>
+    </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Techniker...</translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2354,45 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
     </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Gespeichert am Computer %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Die Objekte zeigen, die ein Techniker zuletzt gespeichert hat</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Alle Techniker</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Gespeichert von</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Willkommen. Wer arbeitet an diesem Computer? Jede Übertragung, jedes Speichern eines Objekts und jede Zeile eines Stapels hält den Namen des Technikers und des Computers fest, damit das Büro weiß, wer ein Wählgerät wann programmiert hat. Einstellungen &gt; Techniker... ändert ihn später.</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Jede Übertragung, jedes Speichern eines Objekts und jede Zeile eines Stapels hält diesen Namen und den des Computers fest.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Name des Technikers</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
@@ -2229,6 +2465,10 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Das Wählgerät jetzt erneut zur Kontrolle lesen?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Das Kabel jetzt prüfen?</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,13 @@
             <numerusform>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n field changed between passes, so nothing was read.</numerusform>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReadReport</name>
@@ -70,6 +77,13 @@
         <translation>
             <numerusform>The dialer cannot take this %n field whole:</numerusform>
             <numerusform>The dialer cannot take these %n fields whole:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nothing was sent: the dialer could not give back this value as it stands.</numerusform>
+            <numerusform>Nothing was sent: the dialer could not give back these %n values as they stand.</numerusform>
         </translation>
     </message>
 </context>

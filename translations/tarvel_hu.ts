@@ -845,6 +845,86 @@
         <translation>A mappa nem olvasható: %1</translation>
     </message>
     <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Ha nem használnak Braille-kijelzőt, távolítsa el a brltty-t a &apos;sudo apt remove brltty&apos; paranccsal, majd húzza ki és dugja vissza a kábelt.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>nincs illesztőprogram</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1, %2 verzió</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Az adapter egy FTDI chip, amelynek termékazonosítója 0000: egy illesztőprogram törölte, így egyik illesztőprogram sem kezeli a chipet.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Írja vissza a 6001 termékazonosítót az FTDI FT_Prog programjával, vagy használjon másik kábelt.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>A brltty, a Braille-kijelzők szolgáltatása úgy van beállítva, hogy az ilyen adaptereket (%1) csatlakoztatáskor átveszi; a port ekkor eltűnik.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>A brltty, a Braille-kijelzők szolgáltatása átvette az adaptert (%1), ezért annak nincs portja.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Egyik illesztőprogram sem vette át az adaptert (%1), ezért annak nincs portja.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Ehhez a rendszerhez nincs illesztőprogramja: használjon FTDI, Silicon Labs CP210x vagy WCH CH340 chipes kábelt.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Töltse be az illesztőprogramját a &apos;sudo modprobe %1&apos; paranccsal, majd húzza ki és dugja vissza a kábelt.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>A Prolific illesztőprogram (%1) elutasítja ezt a chipet (10-es hibakód): hamisított vagy már nem támogatott PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Használjon eredeti chipes kábelt (FTDI, Silicon Labs CP210x vagy WCH CH340), vagy telepítsen egy régebbi Prolific illesztőprogramot, amely még kezeli ezt a chipet.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Az adapternek (%1) nincs COM-portja: az Eszközkezelő %2 hibakódot jelez (illesztőprogram: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Az adapternek (%1) nincs COM-portja (illesztőprogram: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Telepítse az adapter gyártójának illesztőprogramját (a legtöbb chiphez a Windows Update kínálja), majd húzza ki és dugja vissza a kábelt.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Egy másik program foglalja a portot.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Nincs joga megnyitni a portot.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Kérjen jogot a számítógép rendszergazdájától a(z) %1 használatára.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>A ModemManager fut, és nincs utasítva, hogy hagyja békén ezt a portot: modemparancsokat küldhet, amelyek zavarják a kommunikátort.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Állítsa le a &apos;sudo systemctl stop ModemManager&apos; paranccsal, vagy telepítse újra a program csomagját, amelynek szabálya utasítja a ModemManagert, hogy hagyja békén az ismert kábeleket, majd dugja vissza a kábelt.</translation>
+    </message>
+    <message>
         <source>%1 is a symbolic link, which the site library does not take</source>
         <translation>%1 szimbolikus hivatkozás, amelyet az objektumtár nem fogad el</translation>
     </message>
@@ -871,6 +951,52 @@
     <message>
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Várakozás egy sorra: a hátralévő sorok más portokon vannak folyamatban.</translation>
+    </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nem telefonszám-karakter (0-9, +, *, #): a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>a(z) %1. karakter a(z) %2 vezérlőkarakter, amelyet szöveg nem tartalmazhat: a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>a rekordja olyan címre megy, amelyről a kommunikátor nem válaszol</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 karakter: %2 karakternél hosszabb szöveggel a kommunikátor egyetlen kiolvasása sem lenne megerősíthető</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>a(z) %1. karakter a(z) %2 vezérlőkarakter, amelyet szöveg nem tartalmazhat</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>a kiolvasás ezt adná vissza: %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>a kommunikátor válaszai kétszer adták meg ezt a mezőt; az űrlap a későbbi értéket tartja</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>a kommunikátor szövege véget ért, mielőtt az utolsó része megjött; a mező megtartja korábbi értékét</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>%1 menet után a kommunikátor válaszai megváltoztak a menetek között, ezért semmi sem lett beolvasva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre megváltoztak a menetek között, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1157,6 +1283,20 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Elküldi mégis, ezekkel az értékekkel rövidítve vagy módosítva?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Semmi sem lett elküldve: a kommunikátor ezt az értéket nem tudná úgy visszaadni, ahogy van.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Semmi sem lett elküldve: a kommunikátor ezt a(z) %n értéket nem tudná úgy visszaadni, ahogy van.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Javítsa ki, és küldje el újra.</translation>
     </message>
 </context>
 <context>
@@ -1493,6 +1633,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Kábel ellenőrzése</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Ellenőrzés ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Nem található hiba; nincs csatlakoztatva USB soros adapter.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Nem található hiba.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Ha a kommunikátor továbbra sem válaszol, ellenőrizze, hogy kap-e tápellátást, és hogy a kábel szorosan ül-e mindkét csatlakozóban.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Mi akadályozza a kábel működését, és mi a teendő:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1733,6 +1900,26 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>Site</source>
         <translation>Objektum</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>A technikus pillanatképeinek megjelenítése</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Csak egy technikus átvitelei</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Minden technikus</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technikus</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>a(z) %1 számítógépen</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1815,6 +2002,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>&amp;Port elérési útja...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>Ká&amp;bel ellenőrzése...</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +2139,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>The language changes when the program starts again.</source>
         <translation>A nyelv a program következő indításakor változik meg.</translation>
+    </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technikus...</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2341,45 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
     </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Mentve a(z) %1 számítógépen, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Azok az objektumok, amelyeket egy technikus mentett utoljára</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Minden technikus</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Mentette</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technikus</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Üdvözöljük. Ki dolgozik ezen a számítógépen? Minden átvitel, objektummentés és kötegsor rögzíti a technikus nevét és a számítógépét, hogy az iroda tudja, ki és mikor programozta a kommunikátort. Később a Beállítások &gt; Technikus... menüpontban módosítható.</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Minden átvitel, objektummentés és kötegsor rögzíti ezt a nevet és a számítógépét.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>A technikus neve</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Név:</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
@@ -2218,6 +2452,10 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Most újra beolvassa a kommunikátort ellenőrzésre?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Ellenőrzi most a kábelt?</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,86 @@
         <translation>Nie można odczytać folderu %1</translation>
     </message>
     <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Jeśli nie używa się monitora brajlowskiego, usuń brltty poleceniem &apos;sudo apt remove brltty&apos;, a następnie odłącz kabel i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>brak sterownika</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 wersja %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Adapter to układ FTDI z identyfikatorem produktu 0000: sterownik go wymazał, więc żaden sterownik nie obsłuży układu.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Zapisz z powrotem identyfikator produktu 6001 programem FT_Prog firmy FTDI albo użyj innego kabla.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, usługa monitorów brajlowskich, jest ustawiona tak, że przejmuje adaptery tego rodzaju (%1) po podłączeniu; port wtedy znika.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, usługa monitorów brajlowskich, przejęła adapter (%1), więc nie ma on portu.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Żaden sterownik nie przejął adaptera (%1), więc nie ma on portu.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Ten system nie ma dla niego sterownika: użyj kabla z układem FTDI, Silicon Labs CP210x lub WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Załaduj jego sterownik poleceniem &apos;sudo modprobe %1&apos;, a następnie odłącz kabel i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Sterownik Prolific (%1) odrzuca ten układ (kod problemu 10): to podróbka lub niewspierany już PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Użyj kabla z oryginalnym układem (FTDI, Silicon Labs CP210x lub WCH CH340) albo zainstaluj starszy sterownik Prolific, który jeszcze obsługuje ten układ.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Adapter (%1) nie ma portu COM: Menedżer urządzeń zgłasza kod problemu %2 (sterownik: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Adapter (%1) nie ma portu COM (sterownik: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Zainstaluj sterownik producenta adaptera (dla większości układów oferuje go Windows Update), a następnie odłącz kabel i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Port jest zajęty przez inny program.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Nie masz prawa otworzyć portu.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Poproś administratora komputera o prawo do używania %1.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager działa i nie ma polecenia, by zostawić ten port w spokoju: może wysyłać polecenia modemu, które zakłócają dialer.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Zatrzymaj go poleceniem &apos;sudo systemctl stop ModemManager&apos; albo zainstaluj ponownie pakiet tego programu, którego reguła każe ModemManagerowi zostawić znane kable w spokoju, i podłącz kabel ponownie.</translation>
+    </message>
+    <message>
         <source>%1 is a symbolic link, which the site library does not take</source>
         <translation>%1 jest dowiązaniem symbolicznym, którego biblioteka obiektów nie przyjmuje</translation>
     </message>
@@ -885,6 +965,54 @@
     <message>
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Oczekiwanie na wiersz: pozostałe wiersze są w toku na innych portach.</translation>
+    </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nie jest znakiem numeru telefonu (0-9, +, *, #): żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 to znak sterujący %2, którego tekst nie może zawierać: żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jego rekord trafia pod adres, z którego dialer nie odpowiada</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znaków: przy tekście dłuższym niż %2 znaków żadnego odczytu dialera nie dałoby się potwierdzić</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 to znak sterujący %2, którego tekst nie może zawierać</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>odczyt zwróciłby %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpowiedzi dialera podały to pole dwa razy; formularz zachowuje późniejszą wartość</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>tekst dialera skończył się, zanim nadeszła jego ostatnia część; pole zachowuje wartość, którą miało</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 przebiegach odpowiedzi dialera zmieniły się między przebiegami, więc nic nie zostało odczytane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zmieniły się między przebiegami, więc nic nie zostało odczytane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Upewnij się, że nic nie zmienia ustawień dialera podczas odczytu, i odczytaj ponownie; jeśli odpowiedzi znowu się zmienią, sprawdź kabel.</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1175,6 +1303,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Wysłać mimo to, z tymi wartościami obciętymi lub zmienionymi?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nic nie wysłano: dialer nie mógłby zwrócić tej wartości w obecnej postaci.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tej %n wartości w obecnej postaci.</numerusform>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
+            <numerusform>Nic nie wysłano: dialer nie mógłby zwrócić tych %n wartości w obecnej postaci.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Popraw i wyślij ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1655,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Sprawdzenie kabla</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Sprawdź &amp;ponownie</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Nie znaleziono problemu; nie podłączono żadnego adaptera szeregowego USB.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Nie znaleziono problemu.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Jeśli dialer nadal nie odpowiada, sprawdź, czy jest zasilany i czy kabel mocno siedzi w obu złączach.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Co przeszkadza kablowi działać i co z tym zrobić:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1755,6 +1926,26 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>Site</source>
         <translation>Obiekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Pokaż migawki technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Tylko transfery wykonane przez jednego technika</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Wszyscy technicy</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na komputerze %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1837,6 +2028,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>Ś&amp;cieżka portu...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>Sprawdź &amp;kabel...</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2165,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>The language changes when the program starts again.</source>
         <translation>Język zmieni się po ponownym uruchomieniu programu.</translation>
+    </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2367,45 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Obiekty, których szablon zmienił się od zastosowania go do nich</translation>
     </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Zapisano na komputerze %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Pokaż obiekty ostatnio zapisane przez technika</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Wszyscy technicy</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Zapisał</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Witamy. Kto pracuje na tym komputerze? Każdy transfer, zapis obiektu i wiersz partii zapisuje imię technika i nazwę komputera, aby biuro wiedziało, kto i kiedy programował dialer. Później zmienisz to w Ustawienia &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Każdy transfer, zapis obiektu i wiersz partii zapisuje to imię i nazwę komputera.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Imię i nazwisko technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Imię i nazwisko:</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
@@ -2240,6 +2478,10 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Odczytać teraz dialer ponownie w celu kontroli?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Sprawdzić kabel teraz?</translation>
     </message>
 </context>
 <context>

@@ -859,6 +859,86 @@
         <translation>Priečinok %1 sa nedá prečítať</translation>
     </message>
     <message>
+        <source>Unless a braille display is used, remove brltty with &apos;sudo apt remove brltty&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Ak sa nepoužíva braillovský displej, odstráňte brltty príkazom &apos;sudo apt remove brltty&apos;, potom kábel odpojte a znova pripojte.</translation>
+    </message>
+    <message>
+        <source>no driver</source>
+        <translation>bez ovládača</translation>
+    </message>
+    <message>
+        <source>%1 version %2</source>
+        <translation>%1 verzia %2</translation>
+    </message>
+    <message>
+        <source>The adapter is an FTDI chip whose product id reads 0000: a driver has erased it, so no driver takes the chip.</source>
+        <translation>Adaptér je čip FTDI, ktorého identifikátor produktu je 0000: vymazal ho ovládač, a preto čip neprevezme žiadny ovládač.</translation>
+    </message>
+    <message>
+        <source>Write the product id 6001 back with FTDI&apos;s FT_Prog, or use another cable.</source>
+        <translation>Zapíšte identifikátor produktu 6001 späť programom FT_Prog od FTDI, alebo použite iný kábel.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, is set to take adapters of this kind (%1) when they are plugged in; the port then disappears.</source>
+        <translation>brltty, služba pre braillovské displeje, je nastavená tak, že si adaptéry tohto druhu (%1) pri pripojení prevezme; port potom zmizne.</translation>
+    </message>
+    <message>
+        <source>brltty, the braille display service, has taken the adapter (%1), so it has no port.</source>
+        <translation>brltty, služba pre braillovské displeje, si prevzala adaptér (%1), preto nemá port.</translation>
+    </message>
+    <message>
+        <source>No driver has taken the adapter (%1), so it has no port.</source>
+        <translation>Adaptér (%1) neprevzal žiadny ovládač, preto nemá port.</translation>
+    </message>
+    <message>
+        <source>This system has no driver for it: use a cable with an FTDI, Silicon Labs CP210x or WCH CH340 chip.</source>
+        <translation>Tento systém preň nemá ovládač: použite kábel s čipom FTDI, Silicon Labs CP210x alebo WCH CH340.</translation>
+    </message>
+    <message>
+        <source>Load its driver with &apos;sudo modprobe %1&apos;, then unplug the cable and plug it in again.</source>
+        <translation>Načítajte jeho ovládač príkazom &apos;sudo modprobe %1&apos;, potom kábel odpojte a znova pripojte.</translation>
+    </message>
+    <message>
+        <source>The Prolific driver (%1) refuses this chip (problem code 10): it is a counterfeit or end-of-life PL2303.</source>
+        <translation>Ovládač Prolific (%1) tento čip odmieta (kód problému 10): ide o napodobeninu alebo už nepodporovaný PL2303.</translation>
+    </message>
+    <message>
+        <source>Use a cable with a genuine chip (FTDI, Silicon Labs CP210x or WCH CH340), or install an older Prolific driver that still takes this chip.</source>
+        <translation>Použite kábel s pravým čipom (FTDI, Silicon Labs CP210x alebo WCH CH340), alebo nainštalujte starší ovládač Prolific, ktorý tento čip ešte prijme.</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port: Device Manager reports problem code %2 (driver: %3).</source>
+        <translation>Adaptér (%1) nemá port COM: Správca zariadení hlási kód problému %2 (ovládač: %3).</translation>
+    </message>
+    <message>
+        <source>The adapter (%1) has no COM port (driver: %2).</source>
+        <translation>Adaptér (%1) nemá port COM (ovládač: %2).</translation>
+    </message>
+    <message>
+        <source>Install the driver from the adapter&apos;s maker (Windows Update offers it for most chips), then unplug the cable and plug it in again.</source>
+        <translation>Nainštalujte ovládač od výrobcu adaptéra (pre väčšinu čipov ho ponúka Windows Update), potom kábel odpojte a znova pripojte.</translation>
+    </message>
+    <message>
+        <source>Another program holds the port.</source>
+        <translation>Port drží iný program.</translation>
+    </message>
+    <message>
+        <source>You may not open the port.</source>
+        <translation>Nemáte právo otvoriť port.</translation>
+    </message>
+    <message>
+        <source>Ask the computer&apos;s administrator for the right to use %1.</source>
+        <translation>Požiadajte správcu počítača o právo používať %1.</translation>
+    </message>
+    <message>
+        <source>ModemManager runs and is not told to leave this port alone: it may send modem commands that disturb the dialer.</source>
+        <translation>ModemManager beží a nemá pokyn nechať tento port na pokoji: môže posielať modemové príkazy, ktoré rušia komunikátor.</translation>
+    </message>
+    <message>
+        <source>Stop it with &apos;sudo systemctl stop ModemManager&apos;, or reinstall this program&apos;s package, whose rule tells ModemManager to leave known cables alone, and plug the cable in again.</source>
+        <translation>Zastavte ho príkazom &apos;sudo systemctl stop ModemManager&apos;, alebo znova nainštalujte balík tohto programu, ktorého pravidlo prikazuje ModemManageru nechať známe káble na pokoji, a kábel znova pripojte.</translation>
+    </message>
+    <message>
         <source>%1 is a symbolic link, which the site library does not take</source>
         <translation>%1 je symbolický odkaz, ktorý knižnica objektov neprijíma</translation>
     </message>
@@ -885,6 +965,54 @@
     <message>
         <source>Waiting for a row: the rows left are under way on other ports.</source>
         <translation>Čaká sa na riadok: zvyšné riadky sa práve programujú na iných portoch.</translation>
+    </message>
+    <message>
+        <source>%1 is not a phone number&apos;s character (0-9, +, *, #): no read of the dialer could be confirmed</source>
+        <translation>%1 nie je znak telefónneho čísla (0-9, +, *, #): žiadne čítanie komunikátora by sa nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold: no read of the dialer could be confirmed</source>
+        <translation>znak %1 je riadiaci znak %2, ktorý text nemôže obsahovať: žiadne čítanie komunikátora by sa nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>its record goes to an address the dialer does not answer from</source>
+        <translation>jeho záznam ide na adresu, z ktorej komunikátor neodpovedá</translation>
+    </message>
+    <message>
+        <source>%1 characters: no read of the dialer could be confirmed with a text of more than %2</source>
+        <translation>%1 znakov: pri texte dlhšom ako %2 znakov by sa žiadne čítanie komunikátora nedalo potvrdiť</translation>
+    </message>
+    <message>
+        <source>character %1 is the control character %2, which a text cannot hold</source>
+        <translation>znak %1 je riadiaci znak %2, ktorý text nemôže obsahovať</translation>
+    </message>
+    <message>
+        <source>a read would give back %1</source>
+        <translation>čítanie by vrátilo %1</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s answers gave this field twice; the form holds the later value</source>
+        <translation>odpovede komunikátora dali toto pole dvakrát; formulár drží neskoršiu hodnotu</translation>
+    </message>
+    <message>
+        <source>the dialer&apos;s text ended before its last part came; the field keeps the value it had</source>
+        <translation>text komunikátora sa skončil skôr, ako prišla jeho posledná časť; pole si ponecháva hodnotu, ktorú malo</translation>
+    </message>
+    <message>
+        <source>After %1 passes the dialer&apos;s answers changed between passes, so nothing was read.</source>
+        <translation>Po %1 prechodoch sa odpovede komunikátora medzi prechodmi zmenili, preto sa nič nenačítalo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí medzi prechodmi zmenili, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
+        <translation>Uistite sa, že počas načítania nič nemení nastavenia komunikátora, a načítajte znova; ak sa odpovede zmenia znova, skontrolujte kábel.</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1175,6 +1303,22 @@
     <message>
         <source>Send anyway, with these values cut or changed?</source>
         <translation>Odoslať aj tak, s týmito hodnotami skrátenými alebo zmenenými?</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the dialer could not give back this value as it stands.</source>
+        <translation>Nič sa neodoslalo: komunikátor by nevedel vrátiť túto hodnotu tak, ako je.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť túto %n hodnotu tak, ako je.</numerusform>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť tieto %n hodnoty tak, ako sú.</numerusform>
+            <numerusform>Nič sa neodoslalo: komunikátor by nevedel vrátiť týchto %n hodnôt tak, ako sú.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Correct and send again.</source>
+        <translation>Opravte a odošlite znova.</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +1655,33 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::CableDoctorDialog</name>
+    <message>
+        <source>Check the cable</source>
+        <translation>Kontrola kábla</translation>
+    </message>
+    <message>
+        <source>Check &amp;again</source>
+        <translation>Skontrolovať &amp;znova</translation>
+    </message>
+    <message>
+        <source>No trouble found; no USB serial adapter is plugged in.</source>
+        <translation>Nenašla sa žiadna chyba; nie je pripojený žiadny sériový adaptér USB.</translation>
+    </message>
+    <message>
+        <source>No trouble found.</source>
+        <translation>Nenašla sa žiadna chyba.</translation>
+    </message>
+    <message>
+        <source>Should the dialer still not answer, check that it is powered and that the cable sits firmly in both connectors.</source>
+        <translation>Ak komunikátor ani tak neodpovedá, skontrolujte, či je napájaný a či kábel pevne sedí v oboch konektoroch.</translation>
+    </message>
+    <message>
+        <source>What keeps the cable from working, and what to do:</source>
+        <translation>Čo bráni káblu fungovať a čo s tým robiť:</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::CompareCommands</name>
     <message>
         <source>No such file: %1</source>
@@ -1755,6 +1926,26 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>Site</source>
         <translation>Objekt</translation>
     </message>
+    <message>
+        <source>Show the snapshots of the technician</source>
+        <translation>Zobraziť záznamy technika</translation>
+    </message>
+    <message>
+        <source>Only the transfers one technician made</source>
+        <translation>Len prenosy, ktoré urobil jeden technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všetci technici</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>na počítači %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1837,6 +2028,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Port path...</source>
         <translation>&amp;Cesta k portu...</translation>
+    </message>
+    <message>
+        <source>&amp;Check the cable...</source>
+        <translation>Skontrolovať &amp;kábel...</translation>
     </message>
 </context>
 <context>
@@ -1970,6 +2165,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>The language changes when the program starts again.</source>
         <translation>Jazyk sa zmení po ďalšom spustení programu.</translation>
+    </message>
+    <message>
+        <source>&amp;Technician...</source>
+        <translation>&amp;Technik...</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2367,45 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <source>The sites whose template was changed since it was applied to them</source>
         <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
     </message>
+    <message>
+        <source>Saved on %1, %2</source>
+        <translation>Uložené na počítači %1, %2</translation>
+    </message>
+    <message>
+        <source>Show the sites a technician saved last</source>
+        <translation>Zobraziť objekty, ktoré naposledy uložil technik</translation>
+    </message>
+    <message>
+        <source>All technicians</source>
+        <translation>Všetci technici</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Uložil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::TechnicianDialog</name>
+    <message>
+        <source>Technician</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Welcome. Who works at this computer? Every transfer, site save and batch row records the technician&apos;s name and the computer&apos;s, so that the office can tell who programmed a dialer and when. Settings &gt; Technician... changes it later.</source>
+        <translation>Vitajte. Kto pracuje na tomto počítači? Každý prenos, uloženie objektu a riadok dávky zaznamená meno technika a názov počítača, aby kancelária vedela, kto a kedy programoval komunikátor. Neskôr ho zmeníte v Nastavenia &gt; Technik...</translation>
+    </message>
+    <message>
+        <source>Every transfer, site save and batch row records this name and the computer&apos;s.</source>
+        <translation>Každý prenos, uloženie objektu a riadok dávky zaznamená toto meno a názov počítača.</translation>
+    </message>
+    <message>
+        <source>Technician&apos;s name</source>
+        <translation>Meno technika</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Meno:</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::TemplateFieldsDialog</name>
@@ -2240,6 +2478,10 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Read the dialer back again now?</source>
         <translation>Načítať komunikátor znova na kontrolu teraz?</translation>
+    </message>
+    <message>
+        <source>Check the cable now?</source>
+        <translation>Skontrolovať kábel teraz?</translation>
     </message>
 </context>
 <context>

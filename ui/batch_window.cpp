@@ -2,6 +2,7 @@
 
 #include "files/file_access.h"
 #include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
 #include "ui/dialogs/error_box.h"
@@ -236,9 +237,11 @@ bool BatchWindow::loadPlan(const QString& path) {
     std::unique_ptr<PlanJob> job;
     QStringList problems;
     try {
-        job = std::make_unique<PlanJob>(
-            toPath(path),
-            JobSetup{sites::sitesFolder(), TextCodePage::instance().page(), log_, {}});
+        job = std::make_unique<PlanJob>(toPath(path), JobSetup{sites::sitesFolder(),
+                                                               TextCodePage::instance().page(),
+                                                               log_,
+                                                               history::currentAuthor(),
+                                                               {}});
         for (const PlanProblem& p : job->problems())
             problems << messageText(problemMessage(p));
         if (problems.isEmpty())

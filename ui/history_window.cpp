@@ -25,8 +25,22 @@ namespace {
 using history::SnapshotInfo;
 
 constexpr int kIdRole = Qt::UserRole;
-// The site filter's entry for every snapshot, whatever its site.
+// The site and technician filters' entry for every snapshot.
 constexpr int kAllSites = 0;
+constexpr int kAllTechnicians = 0;
+
+// The names in the snapshots, each once, sorted; the filter keeps its choice
+// (or shows everything when no snapshot names it any more).
+void fillNameFilter(QComboBox* filter, QStringList names) {
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    const QString chosen = filter->currentIndex() == 0 ? QString() : filter->currentText();
+    const QSignalBlocker quiet(filter);
+    while (filter->count() > 1)
+        filter->removeItem(1);
+    filter->addItems(names);
+    filter->setCurrentIndex(static_cast<int>(names.indexOf(chosen)) + 1);
+}
 
 QString shownPath(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
@@ -71,7 +85,8 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
                              QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), paths_(paths), boxes_(boxes),
       confirm_(askQuestion), filter_(new QLineEdit(this)), siteFilter_(new QComboBox(this)),
-      table_(new QTableWidget(this)), skipped_(new QLabel(this)) {
+      technicianFilter_(new QComboBox(this)), table_(new QTableWidget(this)),
+      skipped_(new QLabel(this)) {
     setObjectName("historyWindow");
     setWindowTitle(tr("History of transfers"));
     resize(760, 420);
@@ -90,11 +105,18 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     siteFilter_->addItem(tr("All sites"));
     connect(siteFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::applyFilter);
 
+    technicianFilter_->setObjectName("historyTechnicianFilter");
+    technicianFilter_->setAccessibleName(tr("Show the snapshots of the technician"));
+    technicianFilter_->setToolTip(tr("Only the transfers one technician made"));
+    technicianFilter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    technicianFilter_->addItem(tr("All technicians"));
+    connect(technicianFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::applyFilter);
+
     table_->setObjectName("historyList");
     table_->setAccessibleName(tr("Snapshots, newest first"));
     table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels(
-        {tr("Time"), tr("Direction"), tr("Port"), tr("File"), tr("Site"), tr("Check"), tr("Note")});
+    table_->setHorizontalHeaderLabels({tr("Time"), tr("Direction"), tr("Port"), tr("File"),
+                                       tr("Site"), tr("Check"), tr("Technician"), tr("Note")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -146,6 +168,7 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     auto* filters = new QHBoxLayout;
     filters->addWidget(filter_, 1);
     filters->addWidget(siteFilter_);
+    filters->addWidget(technicianFilter_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(table_);
@@ -181,9 +204,13 @@ void HistoryWindow::refresh() {
         const SnapshotInfo& info = listing.snapshots[static_cast<std::size_t>(row)];
         // The file's name, and in its tooltip its whole path with the system's separators.
         const QString file = QDir::toNativeSeparators(fromUtf8(info.sourceFile));
-        const QString cells[ColumnCount] = {shownTime(info),     shownDirection(info),
-                                            fromUtf8(info.port), QFileInfo(file).fileName(),
-                                            fromUtf8(info.site), shownCheck(info),
+        const QString cells[ColumnCount] = {shownTime(info),
+                                            shownDirection(info),
+                                            fromUtf8(info.port),
+                                            QFileInfo(file).fileName(),
+                                            fromUtf8(info.site),
+                                            shownCheck(info),
+                                            fromUtf8(info.author.technician),
                                             fromUtf8(info.note)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -196,6 +223,9 @@ void HistoryWindow::refresh() {
             tr("UTC %1, id %2").arg(fromUtf8(history::utcText(info.time.utc)), fromUtf8(info.id)));
         table_->item(row, File)->setToolTip(file);
         table_->item(row, Verified)->setToolTip(fromUtf8(info.verifyResult));
+        if (!info.author.computer.empty())
+            table_->item(row, Technician)
+                ->setToolTip(tr("on %1").arg(fromUtf8(info.author.computer)));
         table_->item(row, Note)->setToolTip(tr("Double-click to write a note"));
     }
     filling_ = false;
@@ -215,6 +245,7 @@ void HistoryWindow::refresh() {
         skipped_->show();
     }
     fillSiteFilter(listing.snapshots);
+    fillTechnicianFilter(listing.snapshots);
     applyFilter();
     if (!kept || !choose(*kept))
         updateButtons();
@@ -225,24 +256,26 @@ void HistoryWindow::fillSiteFilter(const std::vector<SnapshotInfo>& snapshots) {
     for (const SnapshotInfo& info : snapshots)
         if (!info.site.empty())
             sites << fromUtf8(info.site);
-    sites.removeDuplicates();
-    sites.sort(Qt::CaseInsensitive);
-    const QString chosen =
-        siteFilter_->currentIndex() == kAllSites ? QString() : siteFilter_->currentText();
-    const QSignalBlocker quiet(siteFilter_);
-    while (siteFilter_->count() > 1)
-        siteFilter_->removeItem(1);
-    siteFilter_->addItems(sites);
-    // A site no snapshot names any more (-1) gives "All sites".
-    siteFilter_->setCurrentIndex(static_cast<int>(sites.indexOf(chosen)) + 1);
+    fillNameFilter(siteFilter_, std::move(sites));
+}
+
+void HistoryWindow::fillTechnicianFilter(const std::vector<SnapshotInfo>& snapshots) {
+    QStringList technicians;
+    for (const SnapshotInfo& info : snapshots)
+        if (!info.author.technician.empty())
+            technicians << fromUtf8(info.author.technician);
+    fillNameFilter(technicianFilter_, std::move(technicians));
 }
 
 void HistoryWindow::applyFilter() {
     const QString wanted = filter_->text().trimmed();
     const bool anySite = siteFilter_->currentIndex() == kAllSites;
     const QString site = siteFilter_->currentText();
+    const bool anyTechnician = technicianFilter_->currentIndex() == kAllTechnicians;
+    const QString technician = technicianFilter_->currentText();
     for (int row = 0; row < table_->rowCount(); ++row) {
-        if (!anySite && table_->item(row, Site)->text() != site) {
+        if ((!anySite && table_->item(row, Site)->text() != site) ||
+            (!anyTechnician && table_->item(row, Technician)->text() != technician)) {
             table_->setRowHidden(row, true);
             continue;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The History window: the snapshots of past reads and sends, newest first,
-// with a text filter and a filter by site. It saves a snapshot as a file and deletes one itself;
-// opening, comparing and sending again are the main window's, which it asks
-// for through its signals.
+// with a text filter and filters by site and by technician. It saves a snapshot as a file and
+// deletes one itself; opening, comparing and sending again are the main window's, which it asks for
+// through its signals.
 
 #include "history/history_store.h"
 #include "model/configuration.h"
@@ -30,7 +30,7 @@ public:
     // Asks a yes/no question; true for yes. Tests answer in its place.
     using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
 
-    enum Column { Time, Direction, Port, File, Site, Verified, Note, ColumnCount };
+    enum Column { Time, Direction, Port, File, Site, Verified, Technician, Note, ColumnCount };
 
     HistoryWindow(history::HistoryStore& store, PathProvider& paths, MessageBoxes& boxes,
                   QWidget* parent = nullptr);
@@ -41,6 +41,8 @@ public:
     QLineEdit* filter() const { return filter_; }
     // "All sites", then each site the history names, by name.
     QComboBox* siteFilter() const { return siteFilter_; }
+    // "All technicians", then each technician the history names, by name.
+    QComboBox* technicianFilter() const { return technicianFilter_; }
     QPushButton* button(const char* name) const;
     // The id of the snapshot of the current row, when one is chosen.
     std::optional<std::string> chosenId() const;
@@ -74,6 +76,7 @@ private:
     void applyFilter();
     // Lists the sites of the snapshots in the site filter, keeping the chosen one.
     void fillSiteFilter(const std::vector<history::SnapshotInfo>& snapshots);
+    void fillTechnicianFilter(const std::vector<history::SnapshotInfo>& snapshots);
     void updateButtons();
     // Runs a step on the chosen snapshot; a file error goes to the error box.
     void withChosen(const std::function<void(const history::SnapshotInfo&)>& step);
@@ -84,6 +87,7 @@ private:
     Confirm confirm_;
     QLineEdit* filter_;
     QComboBox* siteFilter_;
+    QComboBox* technicianFilter_;
     QTableWidget* table_;
     QLabel* skipped_;
     std::vector<QPushButton*> buttons_;

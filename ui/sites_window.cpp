@@ -7,6 +7,7 @@
 #include "ui/form/text_bytes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,6 +46,17 @@ QString lastTransferText(const history::SnapshotInfo& info) {
     return time + QLatin1Char(' ') + direction + check;
 }
 
+// "Jana Nováková" with her computer and the time in the tooltip; empty for a
+// file saved before saves were signed.
+QString savedByTip(const sites::SiteInfo& info) {
+    if (info.technician.empty())
+        return {};
+    const QDateTime saved = QDateTime::fromString(QString::fromStdString(info.saved), Qt::ISODate);
+    return SitesWindow::tr("Saved on %1, %2")
+        .arg(QString::fromStdString(info.computer),
+             saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString());
+}
+
 std::optional<QString> askNameInDialog(QWidget* parent, const QString& title,
                                        const QString& proposed) {
     bool ok = false;
@@ -66,6 +78,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
                          MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), history_(history), boxes_(boxes),
       askName_(askNameInDialog), confirm_(askQuestion), search_(new QLineEdit(this)),
+      technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
       table_(new QTableWidget(this)) {
@@ -79,6 +92,12 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, this, &SitesWindow::applySearch);
 
+    technicianFilter_->setObjectName("sitesTechnicianFilter");
+    technicianFilter_->setAccessibleName(tr("Show the sites a technician saved last"));
+    technicianFilter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    technicianFilter_->addItem(tr("All technicians"));
+    connect(technicianFilter_, &QComboBox::currentIndexChanged, this, &SitesWindow::applySearch);
+
     deleted_->setObjectName("sitesShowDeleted");
     connect(deleted_, &QCheckBox::toggled, this, &SitesWindow::refresh);
     onlyChanged_->setObjectName("sitesOnlyChanged");
@@ -90,7 +109,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     table_->setAccessibleName(tr("Sites"));
     table_->setColumnCount(ColumnCount);
     table_->setHorizontalHeaderLabels({tr("Name"), tr("Customer"), tr("Address"), tr("Template"),
-                                       tr("In line with it"), tr("Last transfer")});
+                                       tr("In line with it"), tr("Saved by"), tr("Last transfer")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Several sites may be chosen, to update them from their templates.
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -127,6 +146,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
 
     auto* top = new QHBoxLayout;
     top->addWidget(search_, 1);
+    top->addWidget(technicianFilter_);
     top->addWidget(onlyChanged_);
     top->addWidget(deleted_);
     auto* place = new QLabel(tr("Library: %1").arg(shownPath(library_.folder())), this);
@@ -186,6 +206,7 @@ void SitesWindow::refresh() {
             !current   ? QString()
             : *current ? tr("yes")
                        : tr("template changed"),
+            QString::fromStdString(site.info.technician),
             transfer == last.end() ? QString() : lastTransferText(transfer->second)};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -195,11 +216,27 @@ void SitesWindow::refresh() {
         table_->item(row, Name)->setToolTip(shownPath(site.file));
         if (!site.info.notes.empty())
             table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
+        table_->item(row, SavedBy)->setToolTip(savedByTip(site.info));
         if (current && !*current)
             table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
     }
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
+    QStringList technicians;
+    for (const sites::SiteEntry& site : listed_)
+        if (!site.info.technician.empty())
+            technicians << QString::fromStdString(site.info.technician);
+    technicians.removeDuplicates();
+    technicians.sort(Qt::CaseInsensitive);
+    {
+        const QString chosen =
+            technicianFilter_->currentIndex() == 0 ? QString() : technicianFilter_->currentText();
+        const QSignalBlocker quiet(technicianFilter_);
+        while (technicianFilter_->count() > 1)
+            technicianFilter_->removeItem(1);
+        technicianFilter_->addItems(technicians);
+        technicianFilter_->setCurrentIndex(static_cast<int>(technicians.indexOf(chosen)) + 1);
+    }
     applySearch();
     if (!kept.empty())
         choose(kept);
@@ -215,10 +252,13 @@ void SitesWindow::refresh() {
 void SitesWindow::applySearch() {
     const auto found = sites::SiteLibrary::search(listed_, search_->text().toStdString());
     const bool onlyChanged = onlyChanged_->isChecked();
+    const bool anyTechnician = technicianFilter_->currentIndex() == 0;
+    const std::string technician = technicianFilter_->currentText().toStdString();
     for (int row = 0; row < table_->rowCount(); ++row) {
         const auto at = static_cast<std::size_t>(row);
         const fs::path& file = listed_[at].file;
         const bool shown = (!onlyChanged || current_[at] == false) &&
+                           (anyTechnician || listed_[at].info.technician == technician) &&
                            std::ranges::any_of(found, [&](const sites::SiteEntry& site) {
                                return site.file == file;
                            });

@@ -17,6 +17,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -35,7 +36,7 @@ public:
     // Asks a yes/no question; true for yes.
     using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
 
-    enum Column { Name, Customer, Address, Template, InLine, LastTransfer, ColumnCount };
+    enum Column { Name, Customer, Address, Template, InLine, SavedBy, LastTransfer, ColumnCount };
 
     // `history`, when given, supplies each site's last transfer.
     SitesWindow(sites::SiteLibrary& library, const history::HistoryStore* history,
@@ -46,6 +47,8 @@ public:
 
     QTableWidget* table() const { return table_; }
     QLineEdit* search() const { return search_; }
+    // "All technicians", then each technician who saved a listed site last.
+    QComboBox* technicianFilter() const { return technicianFilter_; }
     QPushButton* button(const char* name) const;
     // Shows the deleted sites instead of the library, to restore one.
     void showDeleted(bool deleted);
@@ -97,6 +100,7 @@ private:
     AskName askName_;
     Confirm confirm_;
     QLineEdit* search_;
+    QComboBox* technicianFilter_;
     QCheckBox* deleted_;
     QCheckBox* onlyChanged_;
     QTableWidget* table_;

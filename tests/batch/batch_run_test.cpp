@@ -38,7 +38,9 @@ TEST(BatchRun, GivesEveryRowOnceAndKeepsTheProgressAfterEveryChange) {
     BatchRun run(rows(3), {},
                  {.saveProgress = [&](const std::string& text) { saved.push_back(text); },
                   .keepInHistory = [&](const LaneJob&,
-                                       const RowEnd&) { return "id" + std::to_string(++kept); }});
+                                       const RowEnd&) { return "id" + std::to_string(++kept); },
+                  .rowChanged = {},
+                  .author = {"Jana", "van-2"}});
     const auto a = run.take("A", "SA");
     const auto b = run.take("B", "SB");
     ASSERT_TRUE(a && b);
@@ -72,17 +74,21 @@ TEST(BatchRun, GivesEveryRowOnceAndKeepsTheProgressAfterEveryChange) {
     EXPECT_EQ(progress[1].usbSerial, "SB");
     EXPECT_EQ(progress[1].historyId, "id1");
     EXPECT_EQ(progress[2].historyId, "id2");
+    for (const RowRecord& r : progress) {
+        EXPECT_EQ(r.technician, "Jana");
+        EXPECT_EQ(r.computer, "van-2");
+    }
     // The report has both tries of row 1, oldest first.
     const RowRecord& first = run.records()[0];
     ASSERT_EQ(first.earlier.size(), 1u);
     EXPECT_EQ(first.earlier[0].port, "A");
     EXPECT_EQ(first.earlier[0].result, RowResult::Failed);
     EXPECT_EQ(reportText(run.records()),
-              "row,site,port,usb serial,start,end,result,verify,history id\r\n"
-              "1,s1,A,SA,,,failed,,\r\n"
-              "1,s1,B,SB,,,failed,,\r\n"
-              "2,s2,B,SB,,,sent,confirmed,id1\r\n"
-              "3,s3,A,SA,,,sent,confirmed,id2\r\n");
+              "row,site,port,usb serial,start,end,result,verify,history id,technician,computer\r\n"
+              "1,s1,A,SA,,,failed,,,Jana,van-2\r\n"
+              "1,s1,B,SB,,,failed,,,Jana,van-2\r\n"
+              "2,s2,B,SB,,,sent,confirmed,id1,Jana,van-2\r\n"
+              "3,s3,A,SA,,,sent,confirmed,id2,Jana,van-2\r\n");
 
     // Retry gives the failed row out again; skip keeps it back.
     EXPECT_TRUE(run.retry(0));
@@ -166,15 +172,29 @@ TEST(RowRecords, ProgressAndReportAreCsvWithTheirHeaders) {
     r.start = "2026-12-20T21:00:00+01:00";
     r.end = "2026-12-20T21:00:20+01:00";
     r.historyId = "20261220T200020Z";
+    r.technician = "Jana Nováková";
+    r.computer = "office-pc";
     EXPECT_EQ(reportText({r}),
-              "row,site,port,usb serial,start,end,result,verify,history id\r\n"
+              "row,site,port,usb serial,start,end,result,verify,history id,technician,computer\r\n"
               "4,\"Gate, north \"\"B\"\"\",ttyUSB0,A50285BI,2026-12-20T21:00:00+01:00,"
-              "2026-12-20T21:00:20+01:00,sent,not confirmed,20261220T200020Z\r\n");
+              "2026-12-20T21:00:20+01:00,sent,not confirmed,20261220T200020Z,Jana Nováková,"
+              "office-pc\r\n");
     const auto back = parseProgress(progressText({r}));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].row, 4);
     EXPECT_EQ(back[0].verify, VerifyResult::NotConfirmed);
     EXPECT_EQ(back[0].historyId, r.historyId);
+    EXPECT_EQ(back[0].technician, r.technician);
+    EXPECT_EQ(back[0].computer, r.computer);
+    // A progress file of a run made before technicians were kept.
+    const auto old = parseProgress("row,fingerprint,result,verify,port,usb serial,start,end,"
+                                   "history id\r\n4,00ff,sent,confirmed,ttyUSB0,,,,1\r\n");
+    ASSERT_EQ(old.size(), 1u);
+    EXPECT_TRUE(old[0].done());
+    EXPECT_EQ(old[0].technician, "");
+    EXPECT_THROW(parseProgress("row,fingerprint,result,verify,port,usb serial,start,end,"
+                               "history id\r\n4,00ff,sent,confirmed,ttyUSB0,,,,1,Jana,pc\r\n"),
+                 std::runtime_error);
     EXPECT_THROW(parseProgress("row,site\r\n"), std::runtime_error);
     EXPECT_THROW(parseProgress(progressText({}) + "x,f,sent,,,,,,\r\n"), std::runtime_error);
     EXPECT_THROW(parseProgress(progressText({}) + "1,f,lost,,,,,,\r\n"), std::runtime_error);

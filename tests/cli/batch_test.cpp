@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@
 
 namespace tarvel::testing {
 namespace {
+
+// Who runs the batches of these tests.
+constexpr const char* kTechnician = "Tomáš Dvořák";
 
 const QString kRich = QStringLiteral(TARVEL_TEST_DATA "/data/rich.tvl");
 
@@ -140,6 +144,9 @@ public:
                     int signal = SIGKILL, std::chrono::milliseconds limit = 240s) {
         keepHistoryAside();
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TARVEL_TECHNICIAN", QString::fromUtf8(kTechnician));
+        process.setProcessEnvironment(environment);
         process.start(tarvelProgram(), args);
         process.waitForStarted(5000);
         QElapsedTimer clock;
@@ -233,18 +240,21 @@ TEST_F(BatchTest, DialersOnTwoPortsEachGetTheirRowExactlyAndTheReportSaysSo) {
     const auto report = csvRows(readFile(path("report.csv")));
     ASSERT_EQ(report.size(), 5u);
     EXPECT_EQ(report[0], (std::vector<std::string>{"row", "site", "port", "usb serial", "start",
-                                                   "end", "result", "verify", "history id"}));
+                                                   "end", "result", "verify", "history id",
+                                                   "technician", "computer"}));
     // Which dialer each row went to: the n-th row sent on a port went to its n-th dialer.
     std::map<std::string, int> sentOnPort;
     std::set<QString> dialersUsed;
     for (std::size_t n = 1; n < report.size(); ++n) {
         const auto& r = report[n];
-        ASSERT_EQ(r.size(), 9u);
+        ASSERT_EQ(r.size(), 11u);
         EXPECT_EQ(r[0], std::to_string(n));
         EXPECT_EQ(r[1], "site.tvl");
         EXPECT_EQ(r[6], "sent");
         EXPECT_EQ(r[7], "confirmed");
         EXPECT_FALSE(r[8].empty());
+        EXPECT_EQ(r[9], kTechnician);
+        EXPECT_EQ(r[10], QSysInfo::machineHostName().toStdString());
         EXPECT_TRUE(QFile::exists(path("sheets/row-%1.pdf").arg(n)));
     }
     // Every dialer that got a row holds that row's configuration exactly.

@@ -1,11 +1,13 @@
 // The built tarvel over a site library: tarvel sites and tarvel apply.
 #include "tests/support/tarvel_process.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,22 @@ protected:
     QTemporaryDir dir;
 };
 
+// The file with its Saved time (checked to be a UTC time of now) written TIME.
+QByteArray savedTimeAside(QByteArray file) {
+    const QByteArray key = "\r\nSaved=";
+    const qsizetype at = file.indexOf(key);
+    if (at < 0)
+        return file;
+    const qsizetype from = at + key.size();
+    const qsizetype end = file.indexOf("\r\n", from);
+    const QDateTime saved =
+        QDateTime::fromString(QString::fromLatin1(file.mid(from, end - from)), Qt::ISODate);
+    EXPECT_TRUE(saved.isValid() && saved.timeSpec() == Qt::UTC &&
+                qAbs(saved.secsTo(QDateTime::currentDateTimeUtc())) < 600)
+        << file.mid(from, end - from).toStdString();
+    return file.replace(from, end - from, "TIME");
+}
+
 TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges) {
     writeFile(path("company.tvl"), kTemplate);
     writeFile(path("shop.tvl"), kSite);
@@ -67,23 +85,29 @@ TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges)
     EXPECT_EQ(QByteArray::fromStdString(aside.out), expectedOut);
     EXPECT_EQ(readFile(path("shop.tvl")), kSite);
 
-    const RunResult applied = run({"apply", path("company.tvl"), path("shop.tvl")});
+    const RunSetup technician{.environment = {{"TARVEL_TECHNICIAN", "Jana"}}};
+    const RunResult applied = run({"apply", path("company.tvl"), path("shop.tvl")}, technician);
     EXPECT_EQ(applied.exitCode, 0) << applied.err;
     EXPECT_EQ(QByteArray::fromStdString(applied.out), expectedOut);
     const QByteArray expected = "[Site]\r\nName=Shop\r\nCustomer=Jana\r\nAddress=Main 1\r\n"
                                 "Template=Company\r\nTemplateDigest=" +
-                                QByteArray(kDigest) +
+                                QByteArray(kDigest) + "\r\nTechnician=Jana\r\nComputer=" +
+                                QSysInfo::machineHostName().toUtf8() + "\r\nSaved=TIME" +
                                 "\r\nText=UTF-8\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
                                 "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=12AB\r\n"
                                 "[Installer]\r\nCable=blue\r\n"
                                 "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
-    EXPECT_EQ(readFile(path("shop.tvl")), expected);
-    EXPECT_EQ(readFile(path("out.tvl")), expected);
+    const QByteArray written = readFile(path("shop.tvl"));
+    EXPECT_EQ(savedTimeAside(written), expected);
+    // The copy aside, written by a run of no TARVEL_TECHNICIAN, is signed all the same.
+    EXPECT_NE(readFile(path("out.tvl")).indexOf("\r\nSaved="), -1);
 
-    const RunResult again = run({"apply", path("company.tvl"), path("shop.tvl")});
+    // Applied again it changes nothing, so the file (and who saved it) stays.
+    const RunResult again = run({"apply", path("company.tvl"), path("shop.tvl")},
+                                {.environment = {{"TARVEL_TECHNICIAN", "Someone Else"}}});
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.out, "");
-    EXPECT_EQ(readFile(path("shop.tvl")), expected);
+    EXPECT_EQ(readFile(path("shop.tvl")), written);
 }
 
 TEST_F(SitesTest, ApplyFindsATemplateByItsNameInTheLibrary) {
@@ -124,7 +148,13 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
     writeFile(library() + "/templates/company.tvl", kTemplate);
     // In line with the template; its template changed since; none at all.
     writeFile(library() + "/shop.tvl", kSite);
-    ASSERT_EQ(run({"apply", "Company", library() + "/shop.tvl"}).exitCode, 0);
+    // The apply saves the site, signed by the technician.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    ASSERT_EQ(run({"apply", "Company", library() + "/shop.tvl"},
+                  {.environment = {{"TARVEL_TECHNICIAN", QString::fromUtf8("Jana Nováková")}}})
+                  .exitCode,
+              0);
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
     writeFile(library() + "/farm.tvl",
               "[Site]\r\nName=Farm \xE1\r\nTemplate=Company\r\nTemplateDigest=00\r\n[TCV]\r\n");
     writeFile(library() + "/plain.tvl", "[TCV]\r\neditTCV1_1=1\r\n");
@@ -161,25 +191,35 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"file", file("farm.tvl")},
                                                {"template", "Company"},
                                                {"templateCurrent", false},
-                                               {"lastTransfer", QJsonValue()}}));
+                                               {"lastTransfer", QJsonValue()},
+                                               {"technician", QJsonValue()},
+                                               {"computer", QJsonValue()},
+                                               {"saved", QJsonValue()}}));
     EXPECT_EQ(list[1].toObject(), (QJsonObject{{"name", "plain"},
                                                {"customer", ""},
                                                {"address", ""},
                                                {"file", file("plain.tvl")},
                                                {"template", QJsonValue()},
                                                {"templateCurrent", QJsonValue()},
-                                               {"lastTransfer", QJsonValue()}}));
-    EXPECT_EQ(list[2].toObject(),
-              (QJsonObject{{"name", "Shop"},
-                           {"customer", "Jana"},
-                           {"address", "Main 1"},
-                           {"file", file("shop.tvl")},
-                           {"template", "Company"},
-                           {"templateCurrent", true},
-                           {"lastTransfer", QJsonObject{{"id", "20261220T120130Z"},
-                                                        {"direction", "sent"},
-                                                        {"time", "2026-12-20T12:01:30Z"},
-                                                        {"verified", true}}}}));
+                                               {"lastTransfer", QJsonValue()},
+                                               {"technician", QJsonValue()},
+                                               {"computer", QJsonValue()},
+                                               {"saved", QJsonValue()}}));
+    QJsonObject shop = list[2].toObject();
+    const QDateTime saved = QDateTime::fromString(shop.take("saved").toString(), Qt::ISODate);
+    EXPECT_TRUE(saved >= before && saved <= after) << saved.toString().toStdString();
+    EXPECT_EQ(shop, (QJsonObject{{"name", "Shop"},
+                                 {"customer", "Jana"},
+                                 {"address", "Main 1"},
+                                 {"file", file("shop.tvl")},
+                                 {"template", "Company"},
+                                 {"templateCurrent", true},
+                                 {"lastTransfer", QJsonObject{{"id", "20261220T120130Z"},
+                                                              {"direction", "sent"},
+                                                              {"time", "2026-12-20T12:01:30Z"},
+                                                              {"verified", true}}},
+                                 {"technician", QString::fromUtf8("Jana Nováková")},
+                                 {"computer", QSysInfo::machineHostName()}}));
 
     const RunResult plain = run({"sites"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,53 @@ TEST_F(WorkflowTest, EveryCompletedSendAndReadIsKeptAndReachableByItsId) {
     }
     EXPECT_EQ(runTarvel({"history", "forget", readId}).exitCode, 2);
     EXPECT_EQ(runTarvel({"history", "show"}).exitCode, 2);
+}
+
+TEST_F(WorkflowTest, HistoryJsonGivesEveryRecordNewestFirstWithWhoMadeIt) {
+    const QString link = dir.filePath(portLinkName());
+    PtyEmulator dialer(link, {"--baud", "0"});
+    ASSERT_TRUE(dialer.ready()) << dialer.err();
+    const auto by = [](const char* technician) {
+        return RunSetup{.environment = {{"TARVEL_TECHNICIAN", QString::fromUtf8(technician)}}};
+    };
+    ASSERT_EQ(runTarvel({"send", kRich, "--port", link}, 30s, by("Jana Nováková")).exitCode, 0);
+    ASSERT_EQ(runTarvel({"read", "--port", link, "--output", path("copy.tvl")}, 30s, by("Peter"))
+                  .exitCode,
+              0);
+    // A record of a program that kept no technician, older than both.
+    writeFile(history() + "/20200101T000000Z.json",
+              "{\"format\": 1, \"id\": \"20200101T000000Z\", \"timeUtc\": "
+              "\"2020-01-01T00:00:00Z\", \"timeLocal\": \"2020-01-01T01:00:00+01:00\", "
+              "\"direction\": \"read\", \"port\": \"COM3\", \"verified\": false, "
+              "\"sourceFile\": \"\", \"note\": \"\", \"beforeSend\": false}");
+    writeFile(history() + "/20200101T000000Z.tvl", "[TCV]\r\n");
+
+    const RunResult json = runTarvel({"history", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const QJsonArray records = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+    ASSERT_EQ(records.size(), 3) << json.out;
+    // The same snapshots in the same order as the plain listing.
+    const auto rows = lines(runTarvel({"history"}).out);
+    ASSERT_EQ(rows.size(), 3u);
+    for (qsizetype n = 0; n < records.size(); ++n)
+        EXPECT_EQ(records[n].toObject()["id"].toString().toStdString(),
+                  split(rows[static_cast<std::size_t>(n)], '\t')[0]);
+    const QJsonObject read = records[0].toObject();
+    const QJsonObject sent = records[1].toObject();
+    const QJsonObject old = records[2].toObject();
+    EXPECT_EQ(read["direction"].toString(), "read");
+    EXPECT_EQ(read["technician"].toString(), "Peter");
+    EXPECT_EQ(sent["direction"].toString(), "sent");
+    EXPECT_EQ(sent["technician"].toString(), QString::fromUtf8("Jana Nováková"));
+    for (const QJsonObject& made : {read, sent})
+        EXPECT_EQ(made["computer"].toString(), QSysInfo::machineHostName());
+    ASSERT_TRUE(old.contains("technician") && old.contains("computer"));
+    EXPECT_TRUE(old["technician"].isNull());
+    EXPECT_TRUE(old["computer"].isNull());
+    // Each member as the record on disk holds it.
+    EXPECT_EQ(sent,
+              QJsonDocument::fromJson(readFile(history() + "/" + sent["id"].toString() + ".json"))
+                  .object());
 }
 
 // The sheet from a shell without a display.

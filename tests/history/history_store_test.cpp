@@ -8,6 +8,7 @@
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -48,6 +49,7 @@ TEST_F(HistoryStoreTest, SnapshotKeepsItsConfigurationAndEveryMetadataMember) {
     info.sourceFile = "/home/installer/Obchod Nová Ves.tvl";
     info.note = "Panel in the cellar, \"old\" cable\tnew SIM";
     info.site = "Obchod Nová Ves";
+    info.author = {"Jana Nováková", "servis-van-2"};
     const Configuration config = configurationWith("Alarm 1");
 
     const SnapshotInfo stored = store.add(config, info);
@@ -64,6 +66,7 @@ TEST_F(HistoryStoreTest, SnapshotKeepsItsConfigurationAndEveryMetadataMember) {
     EXPECT_EQ(back.sourceFile, info.sourceFile);
     EXPECT_EQ(back.note, info.note);
     EXPECT_EQ(back.site, info.site);
+    EXPECT_EQ(back.author, info.author);
     EXPECT_FALSE(back.beforeSend);
     EXPECT_TRUE(store.configuration(stored.id) == config);
 
@@ -71,6 +74,38 @@ TEST_F(HistoryStoreTest, SnapshotKeepsItsConfigurationAndEveryMetadataMember) {
     Configuration opened;
     openConfiguration(opened, store.configurationPath(stored.id));
     EXPECT_TRUE(opened == config);
+}
+
+TEST_F(HistoryStoreTest, RecordsWithoutATechnicianReadAndListAsNull) {
+    SnapshotInfo made = readOn("COM3", kNoon);
+    made.author = {"Peter", "office"};
+    made = store.add(configurationWith("x"), made);
+    // A record of a program that kept no technician: the same without both members.
+    SnapshotInfo old = readOn("COM3", kNoon - hours(24));
+    old.id = "20261219T120130Z";
+    auto record = nlohmann::ordered_json::parse(metadataJson(old));
+    ASSERT_EQ(record.erase("technician") + record.erase("computer"), 2u);
+    writeBytes(store.folder() / (old.id + ".json"), record.dump());
+    writeBytes(store.folder() / (old.id + ".tvl"), "[TCV]\r\n");
+
+    const auto listing = store.list();
+    ASSERT_EQ(listing.snapshots.size(), 2u)
+        << (listing.warnings.empty() ? "" : listing.warnings[0].english());
+    EXPECT_EQ(listing.snapshots[1].author, Author{});
+    const auto records = nlohmann::json::parse(recordsJson(listing.snapshots));
+    ASSERT_TRUE(records.is_array());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["id"], made.id);
+    EXPECT_EQ(records[0]["technician"], "Peter");
+    EXPECT_EQ(records[0]["computer"], "office");
+    EXPECT_EQ(records[1]["id"], old.id);
+    EXPECT_TRUE(records[1]["technician"].is_null());
+    EXPECT_TRUE(records[1]["computer"].is_null());
+    // A member of the wrong type damages the record.
+    std::string json = metadataJson(made);
+    const auto at = json.find("\"Peter\"");
+    json.replace(at, 7, "42");
+    EXPECT_THROW(parseMetadata(json), DamagedRecord);
 }
 
 TEST_F(HistoryStoreTest, SnapshotsOfOneSecondGetSuffixesAndListNewestFirst) {

@@ -65,6 +65,26 @@ TEST_F(TransferLogTest, NoBeforeSnapshotWithoutAReadOfThatDialerOrWhenNothingCha
     EXPECT_EQ(store.list().snapshots.size(), 1u);
 }
 
+TEST_F(TransferLogTest, EveryTransferRecordsWhoMadeItWhenItWasMade) {
+    // No one asked: nothing recorded.
+    EXPECT_EQ(log.readCompleted(withNumber("1"), {.port = "A"}).author, Author{});
+    Author now{"Jana", "van-2"};
+    log.recordAuthorsBy([&now] { return now; });
+    log.readCompleted(withNumber("111"), {.port = "ttyUSB0"});
+    // The technician changes before the send: the read stays hers, the rest is his.
+    now = {"Peter", "van-2"};
+    const auto before = log.sendStarted("ttyUSB0", withNumber("222"));
+    ASSERT_TRUE(before);
+    log.sendCompleted(withNumber("222"), {.port = "ttyUSB0"});
+
+    const auto listing = store.list();
+    ASSERT_EQ(listing.snapshots.size(), 4u);
+    EXPECT_EQ(listing.snapshots[0].author, (Author{"Peter", "van-2"})); // the send
+    EXPECT_EQ(listing.snapshots[1].author, (Author{"Peter", "van-2"})); // kept before it
+    EXPECT_EQ(listing.snapshots[2].author, (Author{"Jana", "van-2"}));  // the read
+    EXPECT_EQ(listing.snapshots[3].author, Author{});
+}
+
 TEST_F(TransferLogTest, TransfersOfASiteFileRecordTheSite) {
     std::vector<std::string> asked;
     log.nameSitesBy([&](const std::string& file) {

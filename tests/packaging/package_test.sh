@@ -23,6 +23,7 @@ for path in \
     /usr/share/man/man1/tarvel.1.gz \
     /usr/share/man/man1/tarvel-programmer.1.gz \
     /usr/share/bash-completion/completions/tarvel \
+    /usr/lib/udev/rules.d/70-tarvel-cable.rules \
     /usr/share/mime/packages/tarvel-programmer.xml \
     /usr/share/metainfo/invalid.kelvara.TarvelProgrammer.metainfo.xml \
     /usr/share/applications/tarvel-programmer.desktop \

@@ -3,9 +3,11 @@
 
 #include "app/demo_dialer.h"
 #include "files/configuration_file.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
+#include "ui/dialogs/technician_dialog.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
 #include "ui/form/text_bytes.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -81,6 +84,7 @@ private slots:
     void windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASend();
     void siteFilterShowsTheTransfersOfOneSite();
     void transfersOfASitesFormRecordTheSite();
+    void technicianIsAskedOnceAndRecordedInEveryTransfer();
 };
 
 void HistoryTest::listsNewestFirstAndFiltersByAnyColumn() {
@@ -383,6 +387,92 @@ void HistoryTest::transfersOfASitesFormRecordTheSite() {
     sites->setCurrentIndex(1);
     QCOMPARE(sites->currentText(), QString::fromStdString(name));
     QCOMPARE(visibleRows(h.window->historyWindow()->table()), 3);
+}
+
+void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
+    const QByteArray given = qgetenv(history::kTechnicianVariable);
+    qunsetenv(history::kTechnicianVariable);
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.filePath("history").toStdString());
+    sys_seconds now = kMorning;
+    history::TransferLog log(store, [&] {
+        now += 1s;
+        return history::Moment{now, "local"};
+    });
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    app::DemoDialer dialer;
+    FakeLine serial;
+    app::RoutedLine line(serial, dialer.line());
+    WindowHarness h(&line, {app::demoPortEntry()}, &settings);
+    h.window->setHistory(&log);
+    h.window->show();
+    const auto dialog = [&] { return h.window->findChild<ui::TechnicianDialog*>(); };
+
+    // The first start asks, with the system user's name to begin with.
+    h.window->askTechnicianAtFirstStart();
+    QVERIFY(dialog());
+    QCOMPARE(dialog()->name()->text().toStdString(), history::systemUserName());
+    dialog()->name()->setText("   ");
+    QVERIFY(!dialog()->okButton()->isEnabled());
+    dialog()->name()->setText(QString::fromUtf8(" Jana Nováková "));
+    dialog()->okButton()->click();
+    QTRY_VERIFY(!dialog());
+    QCOMPARE(settings.value(history::kTechnicianKey).toString(),
+             QString::fromUtf8("Jana Nováková"));
+    // Asked once only.
+    h.window->askTechnicianAtFirstStart();
+    QVERIFY(!dialog());
+    QVERIFY(pressWithin(h, "btnOdoslat", h.window->sendDialog()));
+
+    // Settings > Technician... changes it; Cancel keeps it.
+    QAction* change = h.window->findChild<QAction*>("actionTechnician");
+    QVERIFY(change);
+    change->trigger();
+    QCOMPARE(dialog()->name()->text(), QString::fromUtf8("Jana Nováková"));
+    dialog()->name()->setText("Nobody");
+    dialog()->reject();
+    QTRY_VERIFY(!dialog());
+    change->trigger();
+    dialog()->name()->setText("Peter");
+    dialog()->okButton()->click();
+    QTRY_VERIFY(!dialog());
+    QVERIFY(pressWithin(h, "btnNacitat", h.window->readDialog()));
+    QVERIFY(h.boxes.shown.empty());
+
+    const auto listed = store.list().snapshots;
+    QCOMPARE(listed.size(), std::size_t(2));
+    QCOMPARE(listed[0].author, (history::Author{"Peter", history::computerName()}));
+    QCOMPARE(listed[1].author, (history::Author{"Jana Nováková", history::computerName()}));
+
+    // The History window shows who made each and filters by them.
+    h.window->menu().history->trigger();
+    ui::HistoryWindow* window = h.window->historyWindow();
+    QComboBox* technicians = window->technicianFilter();
+    QVERIFY(!technicians->accessibleName().isEmpty());
+    QCOMPARE(technicians->count(), 3);
+    QCOMPARE(technicians->itemText(1), QString::fromUtf8("Jana Nováková"));
+    QTableWidget* table = window->table();
+    QCOMPARE(table->item(0, ui::HistoryWindow::Technician)->text(), QString("Peter"));
+    QVERIFY(table->item(0, ui::HistoryWindow::Technician)
+                ->toolTip()
+                .contains(QString::fromStdString(history::computerName())));
+    technicians->setCurrentIndex(1);
+    QCOMPARE(visibleRows(table), 1);
+    QVERIFY(!table->isRowHidden(1));
+    technicians->setCurrentIndex(2);
+    QCOMPARE(visibleRows(table), 1);
+    QVERIFY(!table->isRowHidden(0));
+
+    // A name given by TARVEL_TECHNICIAN is not asked for, and wins.
+    QSettings fresh(dir.filePath("fresh.ini"), QSettings::IniFormat);
+    qputenv(history::kTechnicianVariable, "Eva");
+    WindowHarness other(&line, {app::demoPortEntry()}, &fresh);
+    other.window->askTechnicianAtFirstStart();
+    QVERIFY(!other.window->findChild<ui::TechnicianDialog*>());
+    QCOMPARE(history::technicianName(&settings), std::string("Eva"));
+    qputenv(history::kTechnicianVariable, given);
+    if (given.isEmpty())
+        qunsetenv(history::kTechnicianVariable);
 }
 
 QTEST_MAIN(HistoryTest)

@@ -4,6 +4,7 @@
 // finds the file changed by another program.
 
 #include "files/configuration_file.h"
+#include "history/qt/technician.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
@@ -19,10 +20,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +116,7 @@ private slots:
     void newSiteDialogWaitsForAFreeName();
     void newSiteFromTheFormTakesTheDialogsTexts();
     void changedTemplateIsAppliedToTheChosenSitesOneByOne();
+    void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
 };
 
 void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -504,6 +509,78 @@ void SitesTest::changedTemplateIsAppliedToTheChosenSitesOneByOne() {
     window->showOnlyChangedTemplates(true);
     QCOMPARE(visibleRows(window->table()), 2);
     QVERIFY(window->choose({farm, shop}));
+}
+
+void SitesTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {
+    const QByteArray given = qgetenv(history::kTechnicianVariable);
+    qunsetenv(history::kTechnicianVariable);
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    settings.setValue(history::kTechnicianKey, QString::fromUtf8("Jana Nováková"));
+    WindowHarness h(nullptr, kTwoPorts, &settings);
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+    const fs::path shop = library.create(withNumber("0911"), named("Shop", "Jana"));
+    const fs::path farm = library.create(withNumber("0922"), named("Farm", "Peter"));
+    library.create(withNumber("0933"), named("Mill", "Eva")); // never saved here
+    const QString plain = dir.filePath("plain.tvl");
+    saveConfiguration(withNumber("0944"), plain.toStdString());
+
+    const auto saveFrom = [&](const QString& file, const char* number) {
+        QVERIFY(h.window->openFile(file));
+        h.config.setText("editTCV1_1", number);
+        h.window->btnUlozitClick();
+    };
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    saveFrom(QString::fromStdU16String(shop.u16string()), "0912");
+    settings.setValue(history::kTechnicianKey, "Peter");
+    saveFrom(QString::fromStdU16String(farm.u16string()), "0923");
+    saveFrom(plain, "0945");
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
+    QVERIFY(h.boxes.shown.empty());
+
+    const sites::SiteInfo shopInfo = sites::SiteFile::open(shop).info();
+    QCOMPARE(shopInfo.technician, std::string("Jana Nováková"));
+    QCOMPARE(shopInfo.computer, history::computerName());
+    const QDateTime saved =
+        QDateTime::fromString(QString::fromStdString(shopInfo.saved), Qt::ISODate);
+    QVERIFY2(saved >= before && saved <= after, shopInfo.saved.c_str());
+    QCOMPARE(shopInfo.customer, std::string("Jana")); // the rest of the record stays
+    QCOMPARE(sites::SiteFile::open(farm).info().technician, std::string("Peter"));
+    // A file of no site gains no site section.
+    QVERIFY(bytesOf(plain.toStdString()).find("[Site]") == std::string::npos);
+
+    commands.showSites();
+    ui::SitesWindow* window = commands.sitesWindow();
+    QComboBox* technicians = window->technicianFilter();
+    QVERIFY(!technicians->accessibleName().isEmpty());
+    QCOMPARE(technicians->count(), 3);
+    QCOMPARE(technicians->itemText(1), QString::fromUtf8("Jana Nováková"));
+    QCOMPARE(technicians->itemText(2), QString("Peter"));
+    QTableWidget* table = window->table();
+    const auto shown = [table] {
+        QStringList names;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->isRowHidden(row))
+                names << table->item(row, ui::SitesWindow::Name)->text() + "/" +
+                             table->item(row, ui::SitesWindow::SavedBy)->text();
+        return names;
+    };
+    QCOMPARE(shown(), (QStringList{"Farm/Peter", "Mill/", "Shop/Jana Nováková"}));
+    technicians->setCurrentIndex(2);
+    QCOMPARE(shown(), QStringList{"Farm/Peter"});
+    // With the search, both must match.
+    window->search()->setText("Shop");
+    QCOMPARE(shown(), QStringList());
+    technicians->setCurrentIndex(1);
+    QCOMPARE(shown(), QStringList{"Shop/Jana Nováková"});
+    QVERIFY(table->item(2, ui::SitesWindow::SavedBy)
+                ->toolTip()
+                .contains(QString::fromStdString(history::computerName())));
+    qputenv(history::kTechnicianVariable, given);
+    if (given.isEmpty())
+        qunsetenv(history::kTechnicianVariable);
 }
 
 QTEST_MAIN(SitesTest)

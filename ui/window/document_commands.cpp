@@ -193,6 +193,8 @@ bool DocumentCommands::saveForm(bool chooseFile) {
                                writeConfiguration(context_.parts.config, file);
                                for (const FormDocument::FileEntry& entry : document_->unsaved())
                                    file.write(entry.section, entry.key, entry.value);
+                               if (saveStamp_)
+                                   saveStamp_(file);
                            });
         document_->markKept(path);
         recent_->add(path);

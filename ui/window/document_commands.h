@@ -13,6 +13,10 @@
 
 class QMimeData;
 
+namespace tarvel {
+class ProfileDocument;
+} // namespace tarvel
+
 namespace tarvel::ui {
 
 class FormDocument;
@@ -58,6 +62,12 @@ public:
         saveCheck_ = std::move(check);
     }
 
+    // Runs as Save writes the form's file, after the fields: adds what the
+    // file records of the save itself.
+    void setSaveStamp(std::function<void(ProfileDocument& file)> stamp) {
+        saveStamp_ = std::move(stamp);
+    }
+
 signals:
     // The form now belongs to `path` and is what it holds: opened, or saved.
     void opened(const QString& path);
@@ -79,6 +89,7 @@ private:
     FormUndo* undo_ = nullptr;
     std::unique_ptr<RecentFiles> recent_;
     std::function<bool(const QString&)> saveCheck_;
+    std::function<void(ProfileDocument&)> saveStamp_;
 };
 
 } // namespace tarvel::ui

@@ -49,6 +49,7 @@ MainMenu::MainMenu(QWidget* window) : QObject(window), bar_(new QMenuBar(window)
     send = add(dialer_, tr("S&end to dialer"), "actionSend");
     read = add(dialer_, tr("&Read from dialer"), "actionRead");
     testConnection = add(dialer_, tr("&Test connection"), "actionTestConnection");
+    checkCable = add(dialer_, tr("&Check the cable..."), "actionCheckCable");
     portPath = add(dialer_, tr("&Port path..."), "actionPortPath");
     dialer_->addSeparator();
     history = add(dialer_, tr("&History..."), "actionHistory");

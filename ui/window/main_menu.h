@@ -43,6 +43,7 @@ public:
     QAction* send = nullptr;
     QAction* read = nullptr;
     QAction* testConnection = nullptr;
+    QAction* checkCable = nullptr;
     QAction* portPath = nullptr;
     QAction* history = nullptr;
 

@@ -1,12 +1,16 @@
 #include "ui/window/settings_commands.h"
 
+#include "history/qt/technician.h"
+#include "history/transfer_log.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/technician_dialog.h"
 #include "ui/form/text_bytes.h"
 #include "ui/window/main_menu.h"
 #include "ui/window/window_language.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -67,6 +71,42 @@ SettingsCommands::SettingsCommands(const CommandContext& context)
     language->addSeparator();
     for (const WindowLanguage& l : windowLanguages())
         addLanguage(QString::fromUtf8(l.name), QString::fromLatin1(l.code));
+
+    QAction* technician = menu_->addAction(tr("&Technician..."));
+    technician->setObjectName("actionTechnician");
+    connect(technician, &QAction::triggered, this, &SettingsCommands::chooseTechnician);
+}
+
+void SettingsCommands::setHistory(history::TransferLog* log) {
+    if (log)
+        log->recordAuthorsBy(
+            [settings = context_.parts.settings] { return history::currentAuthor(settings); });
+}
+
+void SettingsCommands::chooseTechnician() {
+    askTechnician(false);
+}
+
+void SettingsCommands::askTechnicianAtFirstStart() {
+    QSettings* settings = context_.parts.settings;
+    if (!settings || history::technicianGiven(settings) ||
+        settings->value(QLatin1String(kTechnicianAskedKey)).toBool())
+        return;
+    settings->setValue(QLatin1String(kTechnicianAskedKey), true);
+    askTechnician(true);
+}
+
+void SettingsCommands::askTechnician(bool firstStart) {
+    const QString current =
+        QString::fromStdString(history::technicianName(context_.parts.settings));
+    auto* dialog = new TechnicianDialog(current, firstStart, &context_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (QSettings* settings = context_.parts.settings)
+            settings->setValue(QLatin1String(history::kTechnicianKey),
+                               dialog->name()->text().trimmed());
+    });
+    dialog->open();
 }
 
 void SettingsCommands::chooseLanguage(const QString& code) {

@@ -9,6 +9,10 @@
 class QActionGroup;
 class QMenu;
 
+namespace tarvel::history {
+class TransferLog;
+} // namespace tarvel::history
+
 namespace tarvel::ui {
 
 class SettingsCommands final : public QObject {
@@ -21,10 +25,22 @@ public:
 
     QMenu* menu() const { return menu_; }
 
+    // The log's transfers record the technician named here and this computer.
+    void setHistory(history::TransferLog* log);
+    // Settings > Technician...: asks for the name (the dialog opens and
+    // returns at once); OK remembers it.
+    void chooseTechnician();
+    // At the first start, with no name given by TARVEL_TECHNICIAN or kept
+    // in the settings: asks once.
+    void askTechnicianAtFirstStart();
+
     static constexpr const char* kCodePageKey = "texts/codePage";
+    // Set once the first start has asked for the technician, answered or not.
+    static constexpr const char* kTechnicianAskedKey = "technician/asked";
 
 private:
     void chooseLanguage(const QString& code);
+    void askTechnician(bool firstStart);
 
     CommandContext context_;
     QMenu* menu_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
@@ -83,12 +85,21 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
             window_->refresh(); // the site's template state, say
     });
     document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    document_.setSaveStamp([this](ProfileDocument& file) {
+        if (sites::holdsSiteSection(file))
+            sites::stampSave(file, author(), history::currentMoment().utc,
+                             library_.legacyCodePage());
+    });
     // An earlier version's [Site] texts are in the code page of texts.
     connect(&TextCodePage::instance(), &TextCodePage::changed, this, [this](text::CodePage page) {
         library_.setLegacyCodePage(page);
         if (window_)
             window_->refresh();
     });
+}
+
+history::Author SiteCommands::author() const {
+    return history::currentAuthor(context_.parts.settings);
 }
 
 SiteCommands::~SiteCommands() = default;
@@ -192,6 +203,7 @@ void SiteCommands::newSiteFromForm() {
         info.customer = dialog.customer()->text().trimmed().toStdString();
         info.address = dialog.address()->text().trimmed().toStdString();
         info.notes = dialog.notes()->text().trimmed().toStdString();
+        sites::stampSave(info, author(), history::currentMoment().utc);
         const QString path = shownPath(library_.create(context_.parts.config, info));
         document_.document().markKept(path);
         remember(path);
@@ -283,6 +295,7 @@ void SiteCommands::updateSiteFile(const fs::path& file) {
     sites::applyChanges(preview.chosen(), config);
     sites::SiteInfo info = site.info();
     sites::recordTemplate(applied, info);
+    sites::stampSave(info, author(), history::currentMoment().utc);
     try {
         site.save(config, info);
     } catch (const sites::SiteChanged&) {

@@ -5,6 +5,7 @@
 // program changed since the form was opened from it. A template applied to
 // the form is recorded in the form's [Site] section, which its next save writes.
 
+#include "history/author.h"
 #include "sites/site_library.h"
 #include "sites/site_template.h"
 #include "ui/window/command_context.h"
@@ -76,6 +77,8 @@ public:
     void updateFromTemplates(const QStringList& paths);
 
 private:
+    // Who saves sites here now.
+    history::Author author() const;
     // Save's check: true when the file is as it was opened or saved here, or
     // the installer chooses to overwrite it.
     bool mayOverwrite(const QString& path);

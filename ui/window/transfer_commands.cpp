@@ -7,9 +7,9 @@
 #include "link/confirmed_read.h"
 #include "link/qt/transfer_driver.h"
 #include "link/read_back.h"
-#include "link/record_fit.h"
 #include "link/record_table.h"
 #include "link/transfer_end.h"
+#include "link/unreadable_values.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/failed_read.h"
 #include "ui/dialogs/number_mend.h"
@@ -155,7 +155,18 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)
                 text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
-            showCommandError(boxes, window, text, messageText(end->hint));
+            if (result->failure.reason == FailureReason::NoAnswer) {
+                // A dialer that does not answer is most often a cable's trouble.
+                const QString hint = messageText(end->hint);
+                if (boxes.question(
+                        window, applicationTitle(),
+                        errorBoxText(text) +
+                            (hint.isEmpty() ? QString() : QStringLiteral("\n\n") + hint) +
+                            QStringLiteral("\n\n") + tr("Check the cable now?")))
+                    emit cableCheckAsked();
+            } else {
+                showCommandError(boxes, window, text, messageText(end->hint));
+            }
         }
         if (reportNotes && ended_ && ended_->outcome == Outcome::Done)
             reportReadNotes(boxes, window, ended_->notes);
@@ -164,8 +175,11 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
 
 void TransferCommands::send(const std::string& restoredFrom) {
     Configuration& config = context_.parts.config;
-    if (!numberFieldsReady(context_.parts.boxes, &context_.window, config) ||
-        !sendAnyway(context_.parts.boxes, &context_.window, fieldsNotSentWhole(config)))
+    if (!numberFieldsReady(context_.parts.boxes, &context_.window, config))
+        return;
+    const auto unreadable = unreadableValues(config);
+    if (!nothingRefused(context_.parts.boxes, &context_.window, unreadable) ||
+        !sendAnyway(context_.parts.boxes, &context_.window, unreadable))
         return;
     const LocalTime time = currentLocalTime();
     const Configuration sent = config;
@@ -196,23 +210,14 @@ void TransferCommands::read(int passes) {
         FailedReadChoice choice = FailedReadChoice::Close;
         // The passes did not agree: the installer chooses what comes next.
         const auto tellFailedRead = [&](const TransferEnd& end, const TransferResult& result) {
-            if (result.failure.reason != FailureReason::AnswersUnconfirmed)
+            if (result.failure.reason != FailureReason::AnswersUnconfirmed &&
+                result.failure.reason != FailureReason::AnswersChanged)
                 return false;
-            if (const auto* transfer = dynamic_cast<const ReadTransfer*>(driver_->transfer()))
-                confirmed = asFarAsConfirmed(*transfer, context_.parts.config);
+            confirmed = driver_->readAsFarAsConfirmed(context_.parts.config);
             const FailedReadOffer offer{confirmed && !confirmed->confirmed.empty(),
                                         passes < ReadOptions::kMostPasses};
-            QString text =
-                errorBoxText(failureWithFields(end)) + QStringLiteral("\n\n") +
-                (offer.readAgain ? tr("Read again with more passes; should that fail too, "
-                                      "the cable or its connector is the likely cause.")
-                                 : messageText(end.hint));
-            if (offer.openConfirmed)
-                text += QStringLiteral("\n\n") +
-                        tr("Or open the read as far as it was confirmed: the form then holds the "
-                           "confirmed fields, the others keep their values and are marked as not "
-                           "confirmed. Nothing is sent or saved.");
-            choice = context_.parts.boxes.afterFailedRead(&context_.window, text, offer);
+            choice = context_.parts.boxes.afterFailedRead(&context_.window,
+                                                          failedReadText(end, offer), offer);
             return true;
         };
         document_.undo().record(tr("Read from dialer"), [&] {
@@ -237,6 +242,19 @@ void TransferCommands::read(int passes) {
             openAsFarAsConfirmed(*confirmed);
         return;
     }
+}
+
+QString TransferCommands::failedReadText(const TransferEnd& end, const FailedReadOffer& offer) {
+    QString text = errorBoxText(failureWithFields(end)) + QStringLiteral("\n\n") +
+                   (offer.readAgain ? tr("Read again with more passes; should that fail too, "
+                                         "the cable or its connector is the likely cause.")
+                                    : messageText(end.hint));
+    if (offer.openConfirmed)
+        text += QStringLiteral("\n\n") +
+                tr("Or open the read as far as it was confirmed: the form then holds the "
+                   "confirmed fields, the others keep their values and are marked as not "
+                   "confirmed. Nothing is sent or saved.");
+    return text;
 }
 
 void TransferCommands::openAsFarAsConfirmed(const ConfirmedRead& read) {

@@ -31,6 +31,7 @@ class TransferLog;
 
 namespace tarvel::ui {
 
+struct FailedReadOffer;
 class CompareCommands;
 class DocumentCommands;
 class PortCommands;
@@ -72,6 +73,8 @@ public:
 signals:
     // A completed transfer was kept in the history.
     void kept();
+    // The dialer did not answer, and the installer asked to check the cable.
+    void cableCheckAsked();
 
 private:
     // Takes over telling how a transfer ended; false leaves it to the error box.
@@ -84,6 +87,8 @@ private:
     // Puts the confirmed fields of a failed read into the form, marks the
     // others, and leaves the form to no file: one undo step.
     void openAsFarAsConfirmed(const ConfirmedRead& read);
+    // What a read whose passes did not agree tells, before `offer`'s choices.
+    static QString failedReadText(const TransferEnd& end, const FailedReadOffer& offer);
     // After a completed Send, when the option is on: reads the dialer back into
     // a configuration of its own and reports how it compares with `sent`.
     // How the read-back after a send ended; nothing when none ran.

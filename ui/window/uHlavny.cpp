@@ -6,6 +6,7 @@
 #include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
 #include "ui/window/batch_commands.h"
+#include "ui/window/cable_commands.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/history_commands.h"
@@ -78,7 +79,9 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
         });
     ports_ = new PortCommands(c, *static_cast<PortSelector*>(comboPort_));
     FormCreate();
+    cable_ = new CableCommands(c, *ports_);
     transfers_ = new TransferCommands(c, *document_, *compare_, *ports_);
+    connect(transfers_, &TransferCommands::cableCheckAsked, cable_, &CableCommands::check);
     sheet_ = new SheetCommands(c, *document_);
     history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
     batch_ = new BatchCommands(c, *history_);
@@ -229,6 +232,11 @@ void TfHlavny::Initialize() {
 void TfHlavny::setHistory(history::TransferLog* log) {
     history_->setHistory(log);
     sites_->setHistory(log);
+    settings_->setHistory(log);
+}
+
+void TfHlavny::askTechnicianAtFirstStart() {
+    settings_->askTechnicianAtFirstStart();
 }
 
 bool TfHlavny::openFile(const QString& path) {

@@ -37,6 +37,7 @@ class MainMenu;
 class PortCommands;
 class ReadBackOption;
 class RecentFiles;
+class CableCommands;
 class SettingsCommands;
 class SheetCommands;
 class SiteCommands;
@@ -60,6 +61,8 @@ public:
     // Opens `path` into the form as Open does, after asking to save changes.
     // False when the user kept the form.
     bool openFile(const QString& path);
+    // Asks for the technician's name when none was ever given.
+    void askTechnicianAtFirstStart();
 
     // What the program and the tests look at.
     const FormWidgets& form() const { return form_; }
@@ -77,6 +80,8 @@ public:
     HistoryWindow* historyWindow() const;
     // File > Sites..., Save as template..., Edit > Apply template...
     SiteCommands& sites() const { return *sites_; }
+    // Dialer > Check the cable...
+    CableCommands& cable() const { return *cable_; }
     TfOdoslat* sendDialog() const;
     TfNacitat* readDialog() const;
     // "Read back and compare after sending", in the Dialer menu.
@@ -122,6 +127,7 @@ private:
     DocumentCommands* document_ = nullptr;
     CompareCommands* compare_ = nullptr;
     PortCommands* ports_ = nullptr;
+    CableCommands* cable_ = nullptr;
     TransferCommands* transfers_ = nullptr;
     SheetCommands* sheet_ = nullptr;
     SettingsCommands* settings_ = nullptr;

@@ -323,8 +323,10 @@ void TransferTest::sendIsReadBackAndAllFieldsMatch() {
     std::vector<EmulatorEvent::Kind> kinds;
     for (const EmulatorEvent& e : dialer.emulator().events())
         kinds.push_back(e.kind);
+    // The sent frames count as one copy of what is read back: two passes.
     QVERIFY(kinds == (std::vector<EmulatorEvent::Kind>{
                          EmulatorEvent::SendStarted, EmulatorEvent::SendCompleted,
+                         EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted,
                          EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted}));
 }
 

@@ -1,0 +1,62 @@
+#include "history/qt/technician.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSysInfo>
+
+#include <memory>
+
+namespace tarvel::history {
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.trimmed().toUtf8().toStdString();
+}
+
+// The window program's own settings, where it keeps the name.
+std::unique_ptr<QSettings> windowSettings() {
+    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
+                                       QStringLiteral("tarvel-programmer"));
+}
+
+std::string remembered(const QSettings* settings) {
+    if (settings)
+        return utf8(settings->value(QLatin1String(kTechnicianKey)).toString());
+    return utf8(windowSettings()->value(QLatin1String(kTechnicianKey)).toString());
+}
+
+} // namespace
+
+std::string systemUserName() {
+    for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
+        const std::string name = utf8(qEnvironmentVariable(variable));
+        if (!name.empty())
+            return name;
+    }
+    // A service account may have none of them; its home folder is named after it.
+    const QString home = QDir::home().dirName();
+    return home == QLatin1String(".") ? std::string() : utf8(home);
+}
+
+std::string computerName() {
+    return utf8(QSysInfo::machineHostName());
+}
+
+bool technicianGiven(const QSettings* settings) {
+    return !utf8(qEnvironmentVariable(kTechnicianVariable)).empty() ||
+           !remembered(settings).empty();
+}
+
+std::string technicianName(const QSettings* settings) {
+    const std::string chosen = utf8(qEnvironmentVariable(kTechnicianVariable));
+    if (!chosen.empty())
+        return chosen;
+    const std::string kept = remembered(settings);
+    return kept.empty() ? systemUserName() : kept;
+}
+
+Author currentAuthor(const QSettings* settings) {
+    return {technicianName(settings), computerName()};
+}
+
+} // namespace tarvel::history

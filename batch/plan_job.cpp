@@ -3,6 +3,7 @@
 #include "batch/file_sources.h"
 #include "files/file_access.h"
 #include "history/history_store.h"
+#include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "link/transfer.h"
 
@@ -115,12 +116,36 @@ std::string PlanJob::keepSent(const LaneJob& job, const RowEnd& end) {
         setup_.history->store().setNote(info.id, "Batch " + displayPath(plan_.file.filename()) +
                                                      ", row " + std::to_string(job.row) +
                                                      ", site " + job.site);
+        try {
+            history::TraceStore(setup_.history->store().folder()).keep(info.id, traces_.take(end));
+        } catch (const std::exception& e) {
+            if (setup_.warn)
+                setup_.warn(Message(TARVEL_MESSAGE("The trace of row %1 was not kept: %2"),
+                                    {std::to_string(job.row), std::string(e.what())}));
+        }
         return info.id;
     } catch (const std::exception& e) {
         if (setup_.warn)
             setup_.warn(Message(TARVEL_MESSAGE("Row %1 was not kept in the history: %2"),
                                 {std::to_string(job.row), std::string(e.what())}));
         return {};
+    }
+}
+
+void PlanJob::keepLeftTraces() {
+    for (const std::string& rest : traces_.takeRest()) {
+        if (!setup_.history)
+            continue;
+        try {
+            history::TraceStore(setup_.history->store().folder())
+                .keepUnlisted(
+                    std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+                    rest);
+        } catch (const std::exception& e) {
+            if (setup_.warn)
+                setup_.warn(Message(TARVEL_MESSAGE("A lane's trace was not kept: %1"),
+                                    {std::string(e.what())}));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 // try named. The hosts only print and draw.
 
 #include "batch/batch_run.h"
+#include "batch/lane_traces.h"
 #include "batch/plan.h"
 #include "history/author.h"
 #include "text/code_page.h"
@@ -84,6 +85,15 @@ public:
                     std::function<void()> progressLost);
     // The run begun; none before.
     BatchRun* run() const { return run_.get(); }
+    // The line the lane on `port` runs over, recording what goes over it:
+    // each row kept in the history keeps its lane's trace beside it. It must
+    // go before `line` and outlive the lane's driver.
+    std::unique_ptr<TracedLine> traced(const std::string& port, SerialLine& line) {
+        return traces_.traced(port, line);
+    }
+    // Keeps what the lanes recorded after their last kept row (a failed row,
+    // the waiting) in the history, each under an id of its own. When the lanes are over.
+    void keepLeftTraces();
     bool progressLost() const { return progressLost_; }
 
     // How many rows are done and confirmed.
@@ -104,6 +114,7 @@ private:
     Plan plan_;
     std::vector<BuiltRow> rows_;
     std::vector<PlanProblem> problems_;
+    LaneTraces traces_; // before the run and the lanes, which record into it
     std::unique_ptr<BatchRun> run_;
     std::function<void()> onProgressLost_;
     bool progressLost_ = false;

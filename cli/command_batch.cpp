@@ -148,6 +148,7 @@ RunRequest runRequest(const QStringList& args, bool& helped) {
 
 struct PortLane {
     std::unique_ptr<QtSerialLine> line;
+    std::unique_ptr<TracedLine> traced; // over `line`, under `driver`
     std::unique_ptr<LaneDriver> driver;
     LaneView shown;
 };
@@ -155,7 +156,8 @@ struct PortLane {
 // The lanes of `ports` over the run's desk, each line printed as its lane
 // says something new, until every lane is over or a signal stops them. The
 // signal, or 0.
-int runLanes(BatchRun& run, const std::vector<std::string>& ports, std::vector<PortLane>& lanes) {
+int runLanes(PlanJob& job, const std::vector<std::string>& ports, std::vector<PortLane>& lanes) {
+    BatchRun& run = *job.run();
     QEventLoop loop;
     SignalWatcher watcher;
     int interrupted = 0;
@@ -163,8 +165,9 @@ int runLanes(BatchRun& run, const std::vector<std::string>& ports, std::vector<P
         PortLane lane;
         lane.line = std::make_unique<QtSerialLine>(
             QtSerialLine::Timing{std::chrono::milliseconds(0), QtSerialLine::kWriteTimeout});
+        lane.traced = job.traced(name, *lane.line);
         lane.driver =
-            std::make_unique<LaneDriver>(*lane.line, run,
+            std::make_unique<LaneDriver>(*lane.traced, run,
                                          Lane::Setup{name, usbSerialOf(name), currentLocalTime,
                                                      [] { return history::currentMoment().local; },
                                                      [name] { return portIsThere(name); }});
@@ -199,6 +202,7 @@ int runLanes(BatchRun& run, const std::vector<std::string>& ports, std::vector<P
     }
     for (PortLane& lane : lanes)
         lane.driver->disconnect(&loop);
+    job.keepLeftTraces();
     return interrupted;
 }
 
@@ -256,7 +260,7 @@ int runPlan(const QStringList& args) {
         writeErr("Row " + std::to_string(row) +
                  " was under way when the last run stopped; its dialer may hold part of the "
                  "old and part of the new configuration. The row is sent again.\n");
-    const int interrupted = runLanes(*run, request.ports, lanes);
+    const int interrupted = runLanes(*job, request.ports, lanes);
     return endOfRun(*job, request, interrupted);
 }
 

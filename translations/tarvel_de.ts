@@ -1110,6 +1110,14 @@
         <source>Row %1 was not kept in the history: %2</source>
         <translation>Zeile %1 wurde nicht im Verlauf festgehalten: %2</translation>
     </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Die Aufzeichnung von Zeile %1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Die Aufzeichnung eines Ports wurde nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1386,6 +1394,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (Baltisch)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>In den Ordner %1 neben den Programmen dieser Kopie kann nicht geschrieben werden. Der Verlauf und die Objektbibliothek werden in Ihrem Profil gespeichert, in %2.</translation>
     </message>
 </context>
 <context>

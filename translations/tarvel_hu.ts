@@ -1102,6 +1102,14 @@
         <source>Row %1 was not kept in the history: %2</source>
         <translation>A(z) %1. sor nem került az előzmények közé: %2</translation>
     </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>A(z) %1. sor naplója nem lett megőrizve: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Egy port naplója nem lett megőrizve: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1375,6 +1383,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (balti)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>A példány programjai melletti %1 mappába nem lehet írni. Az előzmények és az objektumtár a profiljában kerül tárolásra, itt: %2.</translation>
     </message>
 </context>
 <context>

@@ -1118,6 +1118,14 @@
         <source>Row %1 was not kept in the history: %2</source>
         <translation>Wiersz %1 nie został zapisany w historii: %2</translation>
     </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Zapis komunikacji wiersza %1 nie został zachowany: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Zapis komunikacji jednego portu nie został zachowany: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1397,6 +1405,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (bałtycka)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do folderu %1 obok programów tej kopii nie można zapisywać. Historia i biblioteka obiektów są przechowywane w Twoim profilu, w %2.</translation>
     </message>
 </context>
 <context>

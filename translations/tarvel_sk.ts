@@ -1118,6 +1118,14 @@
         <source>Row %1 was not kept in the history: %2</source>
         <translation>Riadok %1 sa nezaznamenal do histórie: %2</translation>
     </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Záznam komunikácie riadku %1 sa neuložil: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Záznam komunikácie jedného portu sa neuložil: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1397,6 +1405,13 @@
     <message>
         <source>%1 (Baltic)</source>
         <translation>%1 (baltská)</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::app::Program</name>
+    <message>
+        <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
+        <translation>Do priečinka %1 vedľa programov tejto kópie nemožno zapisovať. História a knižnica objektov sa ukladajú vo vašom profile, v %2.</translation>
     </message>
 </context>
 <context>

@@ -349,6 +349,7 @@ bool BatchWindow::start(const std::vector<std::string>& ports) {
     for (const std::string& port : ports) {
         LaneParts lane;
         lane.line = lineFor_(port);
+        lane.traced = job_->traced(port, *lane.line);
         std::string serial;
         for (const PortEntry& entry : ports_)
             if (entry.name == port && entry.usb)
@@ -429,6 +430,7 @@ void BatchWindow::showSummary() {
 void BatchWindow::laneOver() {
     if (running())
         return;
+    job_->keepLeftTraces();
     button("btnReport")->setEnabled(true);
     button("btnSheets")->setEnabled(true);
     showSummary();

@@ -93,6 +93,7 @@ private:
 
     struct LaneParts {
         std::unique_ptr<SerialLine> line;
+        std::unique_ptr<TracedLine> traced; // over `line`, under `driver`
         std::unique_ptr<batch::LaneDriver> driver;
     };
 

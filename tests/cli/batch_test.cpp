@@ -256,6 +256,11 @@ TEST_F(BatchTest, DialersOnTwoPortsEachGetTheirRowExactlyAndTheReportSaysSo) {
         EXPECT_EQ(r[9], kTechnician);
         EXPECT_EQ(r[10], QSysInfo::machineHostName().toStdString());
         EXPECT_TRUE(QFile::exists(path("sheets/row-%1.pdf").arg(n)));
+        // The row's trace is kept beside its snapshot, with its frames and verdict.
+        const QByteArray trace =
+            readFile(path("history/%1.trace").arg(QString::fromStdString(r[8])));
+        EXPECT_TRUE(trace.contains("] = record frame 20 00\n")) << r[8];
+        EXPECT_TRUE(trace.contains("] = verdict: the dialer holds what was sent\n")) << r[8];
     }
     // Every dialer that got a row holds that row's configuration exactly.
     std::map<QString, int> rowOfDialer;

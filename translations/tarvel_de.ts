@@ -944,6 +944,10 @@
         <translation>Mehrere Objekte heißen %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; nichts wurde hineingeschrieben</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Vor dem Rücklesen angehalten; gesendet, nicht bestätigt.</translation>
     </message>
@@ -1005,6 +1009,10 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 ist ein symbolischer Link, durch den nicht geschrieben wird</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1107,12 +1115,12 @@
         <translation>Stellen Sie die Zeile wieder her, oder verschieben Sie %1, um den Plan neu zu beginnen.</translation>
     </message>
     <message>
-        <source>Row %1 was not kept in the history: %2</source>
-        <translation>Zeile %1 wurde nicht im Verlauf festgehalten: %2</translation>
-    </message>
-    <message>
         <source>The trace of row %1 was not kept: %2</source>
         <translation>Die Aufzeichnung von Zeile %1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Zeile %1 wurde nicht im Verlauf festgehalten: %2</translation>
     </message>
     <message>
         <source>A lane&apos;s trace was not kept: %1</source>
@@ -2366,8 +2374,32 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Nur Objekte mit geänderter &amp;Vorlage</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
+        <source>site differs</source>
+        <translation>Objekt weicht ab</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>Vorlage nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Das Objekt hat die Werte seiner Vorlage, wie sie in der Bibliothek ist</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Die Vorlage wurde geändert, seit sie auf das Objekt angewendet wurde</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Ein Feld, das die Vorlage setzt, hat im Objekt einen anderen Wert (eine beim Anwenden ausgelassene Zeile oder eine spätere Änderung)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Die Bibliothek hat keine Vorlage dieses Namens (sie wurde aus einer Datei angewendet oder inzwischen entfernt)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Die Objekte, deren Vorlage geändert wurde, seit sie auf sie angewendet wurde, oder in denen ein von der Vorlage gesetztes Feld einen anderen Wert hat</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

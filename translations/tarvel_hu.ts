@@ -937,6 +937,10 @@
         <translation>Több objektum neve %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>A(z) %1 fájlt időközben egy másik program módosította; semmi sem íródott bele</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>A visszaolvasás előtt leállítva; elküldve, nincs megerősítve.</translation>
     </message>
@@ -997,6 +1001,10 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 szimbolikus hivatkozás, amelyen keresztül nem történik írás</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1099,12 +1107,12 @@
         <translation>Állítsa vissza a sort, vagy helyezze máshová a(z) %1 fájlt, ha elölről szeretné kezdeni a tervet.</translation>
     </message>
     <message>
-        <source>Row %1 was not kept in the history: %2</source>
-        <translation>A(z) %1. sor nem került az előzmények közé: %2</translation>
-    </message>
-    <message>
         <source>The trace of row %1 was not kept: %2</source>
         <translation>A(z) %1. sor naplója nem lett megőrizve: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>A(z) %1. sor nem került az előzmények közé: %2</translation>
     </message>
     <message>
         <source>A lane&apos;s trace was not kept: %1</source>
@@ -2353,8 +2361,32 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>Csak a megváltozott sa&amp;blonú objektumok</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
+        <source>site differs</source>
+        <translation>az objektum eltér</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>a sablon nincs a tárban</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Az objektum a sablonja értékeit tartalmazza, ahogy az a tárban van</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>A sablon megváltozott, mióta az objektumra alkalmazták</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>A sablon által beállított egyik mező más értéket tartalmaz az objektumban (alkalmazáskor kihagyott sor vagy későbbi módosítás)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>A tárban nincs ilyen nevű sablon (fájlból alkalmazták, vagy azóta eltávolították)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk, vagy amelyekben a sablon által beállított mező más értéket tartalmaz</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

@@ -951,6 +951,10 @@
         <translation>Viac objektov má názov %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 medzitým zmenil iný program; nič sa doň nezapísalo</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastavené pred spätným načítaním; odoslané, nepotvrdené.</translation>
     </message>
@@ -1013,6 +1017,10 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Uistite sa, že počas načítania nič nemení nastavenia komunikátora, a načítajte znova; ak sa odpovede zmenia znova, skontrolujte kábel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, cez ktorý sa nezapisuje</translation>
     </message>
     <message>
         <source>Row %1 was programmed and confirmed, and has changed since</source>
@@ -1115,12 +1123,12 @@
         <translation>Vráťte riadok do pôvodného stavu alebo presuňte %1 inam, ak chcete plán začať odznova.</translation>
     </message>
     <message>
-        <source>Row %1 was not kept in the history: %2</source>
-        <translation>Riadok %1 sa nezaznamenal do histórie: %2</translation>
-    </message>
-    <message>
         <source>The trace of row %1 was not kept: %2</source>
         <translation>Záznam komunikácie riadku %1 sa neuložil: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Riadok %1 sa nezaznamenal do histórie: %2</translation>
     </message>
     <message>
         <source>A lane&apos;s trace was not kept: %1</source>
@@ -1430,7 +1438,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablóna %1 zmení tieto polia (%2).</translation>
+        <translation>Šablóna %1 zmení tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1470,7 +1478,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablóna %1 zmení tieto polia objektu %3 (%2).</translation>
+        <translation>Šablóna %1 zmení v objekte %3 tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -2379,8 +2387,32 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>Len objekty so &amp;zmenenou šablónou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
+        <source>site differs</source>
+        <translation>objekt sa líši</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablóna nie je v knižnici</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty svojej šablóny, ako je v knižnici</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablóna sa zmenila, odkedy bola na objekt použitá</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, ktoré šablóna nastavuje, má v objekte inú hodnotu (riadok vynechaný pri použití šablóny alebo neskoršia zmena)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knižnica nemá šablónu s týmto názvom (bola použitá zo súboru alebo medzitým odstránená)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, ktorých šablóna sa zmenila, odkedy bola na ne použitá, alebo v ktorých má pole nastavované šablónou inú hodnotu</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

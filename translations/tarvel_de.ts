@@ -1033,6 +1033,118 @@
         <source>%1 is a symbolic link, which is not written through</source>
         <translation>%1 ist ein symbolischer Link, durch den nicht geschrieben wird</translation>
     </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Zeile %1 wurde programmiert und bestätigt und hat sich seitdem geändert</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>kein Objekt und keine Datei %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>keine Vorlage %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>Kopfzeile: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>Kopfzeile, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>keine Spalte site oder template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>eine Spalte ohne Namen</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>die Spalte steht zweimal da</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>kein Feld hat diesen Schlüssel</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>kein Objekt angegeben</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>keine Vorlage angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ enthält einen Buchstaben, für den %2 kein Byte hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ ist weder 1 noch 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 Zellen unter %2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>Zeile %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>Zeile %1 (%2) an %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Verschieben Sie sie, um den Plan neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Stellen Sie die Zeile wieder her, oder verschieben Sie %1, um den Plan neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Die Aufzeichnung von Zeile %1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Zeile %1 wurde nicht im Verlauf festgehalten: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Die Aufzeichnung eines Ports wurde nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1570,6 +1682,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Portpfad, z. B. /dev/ttyUSB0 oder COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Portpfad</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Port hin&amp;zufügen</translation>
     </message>
 </context>
 <context>

@@ -1042,6 +1042,118 @@
         <source>%1 is a symbolic link, which is not written through</source>
         <translation>%1 jest dowiązaniem symbolicznym, przez które nic nie jest zapisywane</translation>
     </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Wiersz %1 został zaprogramowany i potwierdzony, a od tego czasu się zmienił</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>brak obiektu ani pliku %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>brak szablonu %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>nagłówek: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>nagłówek, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>wiersz %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>brak kolumny site lub template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>kolumna bez nazwy</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>kolumna występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>żadne pole nie ma tego klucza</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nie podano obiektu</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nie podano szablonu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1” zawiera literę, dla której %2 nie ma bajtu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1” nie jest ani 1, ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 komórek pod %2 kolumnami</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Pominięto.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nie wysłano.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>wiersz %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>wiersz %1 (%2) na %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Przenieś go gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Przywróć wiersz albo przenieś %1 gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Zapis komunikacji wiersza %1 nie został zachowany: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Wiersz %1 nie został zapisany w historii: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Zapis komunikacji jednego portu nie został zachowany: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1583,6 +1695,18 @@
     <message>
         <source>not confirmed</source>
         <translation>niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Ścieżka portu, np. /dev/ttyUSB0 lub COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Ścieżka portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>&amp;Dodaj port</translation>
     </message>
 </context>
 <context>

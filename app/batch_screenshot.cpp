@@ -1,8 +1,8 @@
-// Renders the batch window in the middle of a run to a PNG, offscreen:
-//   tarvel-batch-screenshot OUT.png
+// The screenshot program's scene of the Batch window in the middle of a run.
 // Three ports with in-process dialers: on the first a dialer was programmed
 // and waits to be unplugged, on the second one is being sent its row, the
 // third port's adapter is not plugged in.
+#include "app/screenshot.h"
 #include "emulator/emulator_line.h"
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
@@ -31,19 +31,8 @@ PortEntry adapter(const char* name, const char* serial) {
             std::string("/dev/") + name};
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
-    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvel-batch-screenshot OUT.png\n");
-        return 2;
-    }
-    QTemporaryDir dir;
+// Five sites and a plan of a row for each, in `dir`; the plan's path.
+QString writePlan(const QTemporaryDir& dir) {
     const char* const sites[] = {"warehouse-nova-ves", "pharmacy", "school-gym", "bakery-horna",
                                  "garage-dolna"};
     QByteArray rows = "site,editTCV1_1,memoSMSV1\r\n";
@@ -59,6 +48,35 @@ int main(int argc, char* argv[]) {
     plan.open(QIODevice::WriteOnly);
     plan.write(rows);
     plan.close();
+    return plan.fileName();
+}
+
+// Runs the event loop until the second lane is well into its row, then draws
+// the window to `path`; the exit code.
+int shootWhileSending(ui::BatchWindow& window, const QString& path) {
+    bool shot = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The bar shows its text while a row is sent, and first passes 150 then.
+        auto* bar = window.lanes()->cellWidget(1, ui::BatchWindow::LaneProgress);
+        if (!shot && bar && bar->property("textVisible").toBool() &&
+            bar->property("value").toInt() >= 150) {
+            shot = window.grab().save(path);
+            QCoreApplication::exit(shot ? 0 : 1);
+        }
+    });
+    poll.start(1);
+    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+namespace tarvel::screenshot {
+
+int batchWindow(const QStringList& out) {
+    QTemporaryDir dir;
+    const QString plan = writePlan(dir);
     history::HistoryStore store(dir.filePath("history").toStdString());
     history::TransferLog log(store, [] {
         return history::Moment{
@@ -85,7 +103,7 @@ int main(int argc, char* argv[]) {
         {adapter("ttyUSB0", "A50285BI"), adapter("ttyUSB1", "A6008isP"),
          adapter("ttyUSB2", "AB0LQ3J1")});
     window.setHistory(&log);
-    if (!window.loadPlan(plan.fileName()))
+    if (!window.loadPlan(plan))
         return 1;
     // The plan and its sites are made in a temporary folder; the label shows
     // the path an installer's plan has, not that folder's.
@@ -101,18 +119,7 @@ int main(int argc, char* argv[]) {
             lines[1]->setPlugged(true);
     });
     window.show();
-    bool shot = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        // The bar shows its text while a row is sent, and first passes 150 then.
-        auto* bar = window.lanes()->cellWidget(1, ui::BatchWindow::LaneProgress);
-        if (!shot && bar && bar->property("textVisible").toBool() &&
-            bar->property("value").toInt() >= 150) {
-            shot = window.grab().save(QString::fromLocal8Bit(argv[1]));
-            app.exit(shot ? 0 : 1);
-        }
-    });
-    poll.start(1);
-    QTimer::singleShot(60000, &app, [&] { app.exit(1); });
-    return app.exec();
+    return shootWhileSending(window, out[0]);
 }
+
+} // namespace tarvel::screenshot

@@ -1,5 +1,5 @@
-// Renders the History window over a few snapshots to a PNG, offscreen:
-//   tarvel-history-screenshot OUT.png
+// The screenshot program's scene of the History window over a few snapshots.
+#include "app/screenshot.h"
 #include "history/history_store.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -48,16 +48,9 @@ const Sample kSamples[] = {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
-    const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvel-history-screenshot OUT.png\n");
-        return 2;
-    }
+namespace tarvel::screenshot {
+
+int historyWindow(const QStringList& out) {
     QTemporaryDir dir;
     tarvel::history::HistoryStore store(dir.path().toStdString());
     const sys_seconds morning = sys_days(year(2026) / 12 / 20) + hours(8);
@@ -86,5 +79,7 @@ int main(int argc, char* argv[]) {
     window.show();
     window.table()->selectRow(2);
     QApplication::processEvents();
-    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return window.grab().save(out[0]) ? 0 : 1;
 }
+
+} // namespace tarvel::screenshot

@@ -1,5 +1,11 @@
-// Renders the main window with a filled-in configuration to a PNG, offscreen:
-//   tarvel-screenshot OUT.png
+// The screenshot program: draws one scene of the table below, chosen by the
+// name it was started by, to PNG files, offscreen:
+//   tarvel-screenshot OUT.png                the main window, a filled-in form
+//   tarvel-history-screenshot OUT.png        the History window over snapshots
+//   tarvel-batch-screenshot OUT.png          the Batch window in the middle of a run
+//   tarvel-sites-screenshot SITES.png APPLY.png  the Sites window, a template's preview
+//   tarvel-support-screenshot DOCTOR.png     the cable doctor's dialog
+#include "app/screenshot.h"
 #include "link/serial_line.h"
 #include "model/configuration.h"
 #include "ui/dialogs/error_box.h"
@@ -8,11 +14,14 @@
 #include "ui/window/window_language.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPixmap>
 
 #include <cstdio>
 
 namespace {
+
+using namespace tarvel;
 
 class NoLine final : public tarvel::SerialLine {
 public:
@@ -68,35 +77,76 @@ void fill(tarvel::Configuration& c) {
 
 } // namespace
 
+namespace tarvel::screenshot {
+
+int mainWindow(const QStringList& out) {
+    Configuration config;
+    fill(config);
+    NoLine line;
+    NoStore store;
+    ui::FileDialogs paths;
+    ui::QtMessageBoxes boxes;
+    ui::TfHlavny window({config,
+                         line,
+                         store,
+                         {{"COM1", "Communications Port", {}},
+                          {"COM3", "USB Serial Port", UsbIdentity{0x0403, 0x6001, ""}}},
+                         paths,
+                         boxes});
+    window.show();
+    QApplication::processEvents();
+    if (!window.grab().save(out[0])) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out[0]));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace tarvel::screenshot
+
+namespace {
+
+// Every scene, by the name of the program that draws it.
+struct Scene {
+    const char* program;
+    const char* outputs; // as the usage line names them, one word each
+    int (*draw)(const QStringList& out);
+};
+
+constexpr Scene kScenes[] = {
+    {"tarvel-screenshot", "OUT.png", tarvel::screenshot::mainWindow},
+    {"tarvel-history-screenshot", "OUT.png", tarvel::screenshot::historyWindow},
+    {"tarvel-batch-screenshot", "OUT.png", tarvel::screenshot::batchWindow},
+    {"tarvel-sites-screenshot", "SITES.png APPLY.png", tarvel::screenshot::sitesWindow},
+    {"tarvel-support-screenshot", "DOCTOR.png", tarvel::screenshot::supportDialogs},
+};
+
+// The scene of the name the program was started by; the main window's for
+// any other name.
+const Scene& sceneOf(const char* argv0) {
+    const QString program = QFileInfo(QString::fromLocal8Bit(argv0)).baseName();
+    for (const Scene& scene : kScenes)
+        if (program == QLatin1String(scene.program))
+            return scene;
+    return kScenes[0];
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     // In the user's preferred language (LANGUAGE=sk draws the Slovak window).
     const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage({});
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvel-screenshot OUT.png\n");
+    const Scene& scene = sceneOf(argv[0]);
+    const QStringList names = QString::fromLatin1(scene.outputs).split(' ');
+    if (argc != names.size() + 1) {
+        std::fprintf(stderr, "usage: %s %s\n", scene.program, scene.outputs);
         return 2;
     }
-    tarvel::Configuration config;
-    fill(config);
-    NoLine line;
-    NoStore store;
-    tarvel::ui::FileDialogs paths;
-    tarvel::ui::QtMessageBoxes boxes;
-    tarvel::ui::TfHlavny window(
-        {config,
-         line,
-         store,
-         {{"COM1", "Communications Port", {}},
-          {"COM3", "USB Serial Port", tarvel::UsbIdentity{0x0403, 0x6001, ""}}},
-         paths,
-         boxes});
-    window.show();
-    QApplication::processEvents();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    QStringList out;
+    for (int i = 1; i < argc; ++i)
+        out << QString::fromLocal8Bit(argv[i]);
+    return scene.draw(out);
 }

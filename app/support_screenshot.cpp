@@ -1,7 +1,6 @@
-// Renders the dialogs an installer shows support, offscreen, over facts and
-// transfers made up for the picture:
-//   tarvel-support-screenshot DOCTOR.png
-// In the user's preferred language (LANGUAGE=sk draws them in Slovak).
+// The screenshot program's scene of the dialogs an installer shows support,
+// over facts and transfers made up for the picture.
+#include "app/screenshot.h"
 #include "ports/port_problems.h"
 #include "ui/dialogs/cable_doctor_dialog.h"
 #include "ui/window/window_language.h"
@@ -42,27 +41,23 @@ doctor::SystemFacts troubledLaptop() {
     return facts;
 }
 
-bool save(QWidget& widget, const char* path) {
+bool save(QWidget& widget, const QString& path) {
     widget.show();
     QApplication::processEvents();
-    if (widget.grab().save(QString::fromLocal8Bit(path)))
+    if (widget.grab().save(path))
         return true;
-    std::fprintf(stderr, "cannot write %s\n", path);
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
 }
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
-    const ui::InstalledLanguage language = ui::installLanguage({});
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarvel-support-screenshot DOCTOR.png\n");
-        return 2;
-    }
+namespace tarvel::screenshot {
+
+int supportDialogs(const QStringList& out) {
     ui::CableDoctorDialog doctor([] { return troubledLaptop(); }, "ttyUSB0");
     doctor.resize(640, 420);
-    return save(doctor, argv[1]) ? 0 : 1;
+    return save(doctor, out[0]) ? 0 : 1;
 }
+
+} // namespace tarvel::screenshot

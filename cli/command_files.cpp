@@ -9,6 +9,7 @@
 #include "link/number_fields.h"
 #include "link/record_frame.h"
 #include "link/record_table.h"
+#include "link/unreadable_values.h"
 #include "model/field_catalogue.h"
 
 #include <QDateTime>
@@ -46,6 +47,30 @@ int runShow(const QStringList& args) {
     const Configuration config = openFile(parser.positionalArguments().at(0));
     writeOut(parser.isSet(json) ? fieldsJson(config, page) : fieldLines(config, page));
     return kSuccess;
+}
+
+int runCheckFile(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Names every value of a configuration file that a send refuses (the dialer could not\n"
+        "give it back) or sends only cut (send --allow-cut), as 'tarvel send' checks it:\n"
+        "exit 0 when every value can be sent and read back as it stands, 1 when not.");
+    if (!parseCommand(parser, args, 1, "FILE", "The configuration file (.tvl)."))
+        return kSuccess;
+    const Configuration config = openFile(parser.positionalArguments().at(0));
+    const auto found = unreadableValues(config);
+    std::string out;
+    for (bool refused : {true, false}) {
+        std::string lines;
+        for (const UnreadableValue& v : found)
+            if (v.refused == refused)
+                lines += "  " + catalogue::spec(v.field).name + ": " + v.reason.english() + "\n";
+        if (!lines.empty())
+            out += (refused ? "Refused by every send:\n" : "Sent only cut (send --allow-cut):\n") +
+                   lines;
+    }
+    writeOut(found.empty() ? "Every value can be sent and read back as it stands.\n" : out);
+    return found.empty() ? kSuccess : kFailure;
 }
 
 int runRecords(const QStringList& args) {

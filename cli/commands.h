@@ -11,6 +11,7 @@ namespace tarvel::cli {
 
 int runPorts(const QStringList& args);
 int runShow(const QStringList& args);
+int runCheckFile(const QStringList& args);
 int runRecords(const QStringList& args);
 int runSend(const QStringList& args);
 int runRead(const QStringList& args);
@@ -37,6 +38,7 @@ struct Command {
 inline constexpr Command kCommands[] = {
     {"ports", "List the serial ports.", runPorts},
     {"show", "Print the fields of a configuration file.", runShow},
+    {"check-file", "Name the values of a configuration file a send refuses or cuts.", runCheckFile},
     {"records", "Print the record frames a send would write.", runRecords},
     {"send", "Send a configuration file to the dialer.", runSend},
     {"read", "Read the dialer's configuration into a file.", runRead},

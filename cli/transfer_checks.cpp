@@ -4,7 +4,7 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "files/save_target.h"
-#include "link/record_fit.h"
+#include "link/unreadable_values.h"
 
 #include <filesystem>
 
@@ -24,15 +24,29 @@ const QCommandLineOption& allowCutOption() {
 }
 
 void refuseFieldsNotSentWhole(const Configuration& config, bool allowCut) {
-    const auto found = fieldsNotSentWhole(config);
-    if (found.empty() || allowCut)
+    const auto found = unreadableValues(config);
+    const auto listed = [&](bool refused) {
+        std::string lines;
+        std::size_t count = 0;
+        for (const UnreadableValue& v : found)
+            if (v.refused == refused) {
+                lines += "  " + catalogue::spec(v.field).name + ": " + v.reason.english() + "\n";
+                ++count;
+            }
+        return std::pair(count, lines);
+    };
+    if (const auto [count, lines] = listed(true); count > 0)
+        throw CommandFailure{std::to_string(count) +
+                                 (count == 1 ? " field holds a value" : " fields hold values") +
+                                 " the dialer could not give back:\n" + lines,
+                             "Correct the file; no option sends these."};
+    const auto [count, lines] = listed(false);
+    if (count == 0 || allowCut)
         return;
-    std::string message = "The dialer cannot take " + std::to_string(found.size()) +
-                          (found.size() == 1 ? " field" : " fields") + " whole:\n";
-    for (const FieldNotSentWhole& f : found)
-        message += "  " + catalogue::spec(f.field).name + ": " + f.reason + "\n";
-    throw CommandFailure{message, "Correct the file, or give --allow-cut to send the records "
-                                  "'tarvel records' prints."};
+    throw CommandFailure{"The dialer cannot take " + std::to_string(count) +
+                             (count == 1 ? " field" : " fields") + " whole:\n" + lines,
+                         "Correct the file, or give --allow-cut to send the records "
+                         "'tarvel records' prints."};
 }
 
 void checkOutputFile(const QString& path) {

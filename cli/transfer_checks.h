@@ -15,8 +15,9 @@ namespace tarvel::cli {
 // send --allow-cut: send fields the dialer cannot take whole as the records carry them.
 const QCommandLineOption& allowCutOption();
 
-// Throws CommandFailure naming every field the dialer cannot take whole, key
-// by key, unless `allowCut`.
+// Throws CommandFailure naming, key by key, every value the dialer could not
+// give back as a valid value (no option sends those), else every field it
+// cannot take whole, unless `allowCut`.
 void refuseFieldsNotSentWhole(const Configuration& config, bool allowCut);
 
 // Throws CommandFailure with the reason when `path` cannot be created or replaced.

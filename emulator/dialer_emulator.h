@@ -126,13 +126,15 @@ private:
 
     void takeByte(std::uint8_t byte, Out& out);
     void takeFrame(Out& out);
+    int recordOfFrame(std::uint16_t address);
+    void checkFrame(int record, std::uint16_t address, const RecordData& data);
     void takeAcknowledge(Out& out);
     void startSend(Out& out);
     void startRead(Out& out);
     // Sends the answer at `point` with the faults scripted for it.
     Delivery answer(AnswerPoint point, std::vector<std::uint8_t> bytes, Out& out);
     // Damages bytes by the script's noise; true when any was.
-    bool corrupt(std::vector<std::uint8_t>& bytes);
+    bool corrupt(std::vector<std::uint8_t>& bytes, int record);
     void report(ViolationKind kind, std::string text);
     void event(EmulatorEvent::Kind kind) { events_.push_back({kind, now_}); }
     void dropPartialFrame(const char* why);

@@ -23,12 +23,18 @@ struct AnswerPoint {
 
 // How --corrupt damages a byte it picks.
 enum class Noise {
-    Byte,  // the byte is replaced by another value, any of the 255 alike
-    Bit,   // one of its bits, any of the 8 alike, is flipped (a UART on a bad cable)
-    Burst, // a run of 2 to 6 bytes from it on is replaced by other values
+    Byte,    // the byte is replaced by another value, any of the 255 alike
+    Bit,     // one of its bits, any of the 8 alike, is flipped (a UART on a bad cable)
+    Burst,   // a run of 2 to 6 bytes from it on is replaced by other values
+    SameBit, // its highest bit is flipped, always the same one (a baud rate slightly off)
+    LowBits, // one of its two lowest bits is flipped
+    // One of its bits is flipped, a tenth of the answers taking ten times the
+    // rate of the others (a loose connector); which answers, `cable` says,
+    // the same in every pass.
+    Records,
 };
 
-// "bit", "byte" or "burst"; nothing for any other name.
+// "bit", "byte", "burst", "same-bit", "low-bits" or "records"; nothing for any other name.
 inline std::optional<Noise> noiseNamed(std::string_view name) {
     if (name == "bit")
         return Noise::Bit;
@@ -36,6 +42,12 @@ inline std::optional<Noise> noiseNamed(std::string_view name) {
         return Noise::Byte;
     if (name == "burst")
         return Noise::Burst;
+    if (name == "same-bit")
+        return Noise::SameBit;
+    if (name == "low-bits")
+        return Noise::LowBits;
+    if (name == "records")
+        return Noise::Records;
     return std::nullopt;
 }
 
@@ -77,11 +89,13 @@ struct FaultScript {
     std::vector<DamagedAnswer> damagedAnswers;
     // Every byte the dialer sends is damaged with this probability (0 to 1),
     // drawn from a std::mt19937 started from randomStart; for bursts, each byte
-    // starts one with a quarter of it, so that about this fraction of bytes is
-    // damaged in all.
+    // starts one with a quarter of it, and for damaged records the others take
+    // 1/1.9 of it, so that about this fraction of bytes is damaged in all.
     double corruptedFraction = 0.0;
     Noise noise = Noise::Byte;
     std::uint32_t randomStart = 1;
+    // Picks the answers Noise::Records damages more: one cable, one pick.
+    std::uint32_t cable = 1;
 };
 
 inline std::optional<FaultScript> noisyLine(std::string_view text) {

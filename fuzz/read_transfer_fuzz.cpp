@@ -374,6 +374,7 @@ private:
                         "of a single pass");
                 break;
             case FailureReason::AnswersUnconfirmed:
+            case FailureReason::AnswersChanged:
                 require(acks_ == ReadTransfer::kProgressMaximum &&
                             !transfer()->agreement().complete(),
                         "unconfirmed reported before the last pass ended, or with every "

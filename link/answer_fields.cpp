@@ -1,7 +1,10 @@
 #include "link/answer_fields.h"
 
+#include "link/read_decoder.h"
+
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -60,6 +63,96 @@ Failure unconfirmedAnswers(const PassAgreement& agreement,
     std::sort(fields.begin(), fields.end());
     fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
     return failures::answersUnconfirmed(agreement.passes(), std::move(fields), withoutField);
+}
+
+} // namespace tarvel
+
+namespace tarvel {
+
+Failure unsettledAnswers(const PassAgreement& agreement,
+                         const std::vector<std::vector<std::uint16_t>>& begun) {
+    if (agreement.contradicted().empty())
+        return unconfirmedAnswers(agreement, begun);
+    std::vector<FieldId> fields;
+    for (std::size_t p : agreement.contradicted())
+        for (const AnswerFrame& copy : agreement.copiesAt(p)) {
+            const auto carried = fieldsReadAt(static_cast<std::uint16_t>(copy[0] << 8 | copy[1]));
+            fields.insert(fields.end(), carried.begin(), carried.end());
+        }
+    std::sort(fields.begin(), fields.end());
+    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    return failures::answersChanged(agreement.passes(), std::move(fields));
+}
+
+} // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+std::uint16_t addressOf(const AnswerFrame& frame) {
+    return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
+}
+
+} // namespace
+
+bool addressesAgree(const PassAgreement& agreement) {
+    for (std::size_t p = 1; p <= agreement.positions(); ++p) {
+        const auto copies = agreement.copiesAt(p);
+        for (const AnswerFrame& copy : copies)
+            if (addressOf(copy) != addressOf(copies.front()))
+                return false;
+    }
+    return true;
+}
+
+std::vector<ReadNote> decodeAnswers(const std::vector<AnswerFrame>& frames, Configuration& config) {
+    ReadDecoder decoder;
+    std::vector<ReadNote> notes;
+    std::set<FieldId> written;
+    std::optional<FieldId> open; // the text under assembly
+    const auto wrote = [&](FieldId id) {
+        if (!written.insert(id).second)
+            notes.push_back({id, texts::kWrittenTwice});
+    };
+    const auto unfinished = [&] {
+        if (open && !(decoder.assembly() == TextAssembly{}))
+            notes.push_back({*open, texts::kTextUnfinished});
+        open.reset();
+    };
+    for (const AnswerFrame& frame : frames) {
+        const ReadRoute route = readRoute(addressOf(frame));
+        const bool text = route.kind == ReadRoute::Kind::Text;
+        if (text && route.index == 0)
+            unfinished(); // a first chunk starts afresh
+        const bool assembling = !(decoder.assembly() == TextAssembly{});
+        const std::size_t noted = decoder.notes().size();
+        decoder.decode(frame, config, {});
+        notes.insert(notes.end(), decoder.notes().begin() + static_cast<std::ptrdiff_t>(noted),
+                     decoder.notes().end());
+        const bool assembled = decoder.assembly() == TextAssembly{};
+        if (text) {
+            const auto id = catalogue::find(route.field);
+            if (!id)
+                continue;
+            if (route.index == 0 && !assembled)
+                open = *id;
+            else if (assembled && (route.index == 0 || assembling)) {
+                wrote(*id);
+                if (route.index != 0)
+                    open.reset();
+            }
+            continue;
+        }
+        for (FieldId id : fieldsReadAt(addressOf(frame))) {
+            // Input types past 15 leave the radio pairs as they were.
+            if (route.kind == ReadRoute::Kind::Codes && frame[15] > 15 &&
+                catalogue::spec(id).kind == FieldKind::RadioMember)
+                continue;
+            wrote(id);
+        }
+    }
+    unfinished();
+    return notes;
 }
 
 } // namespace tarvel

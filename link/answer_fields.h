@@ -5,6 +5,8 @@
 #include "link/device_map.h"
 #include "link/failure.h"
 #include "link/pass_agreement.h"
+#include "link/read_note.h"
+#include "model/configuration.h"
 #include "model/field_catalogue.h"
 
 #include <cstdint>
@@ -19,6 +21,30 @@ namespace tarvel {
 // stand at a position whose every copy came with a damaged address.
 Failure unconfirmedAnswers(const PassAgreement& agreement,
                            const std::vector<std::vector<std::uint16_t>>& begun = {});
+
+// The failure of a read whose passes left positions unconfirmed: the
+// answers changed between passes when some position's copies differ more
+// than the noise explains (naming the fields of those positions), else
+// unconfirmedAnswers().
+Failure unsettledAnswers(const PassAgreement& agreement,
+                         const std::vector<std::vector<std::uint16_t>>& begun = {});
+
+// True when every copy of each position came with the same address.
+bool addressesAgree(const PassAgreement& agreement);
+
+// Decodes the frames in order into `config` as a read does and returns its
+// notes in order: the decoder's, and one for each field the frames write
+// again (the later value stands) and for each text whose last chunk never
+// came (the field keeps the value it had).
+std::vector<ReadNote> decodeAnswers(const std::vector<AnswerFrame>& frames, Configuration& config);
+
+namespace texts {
+inline constexpr const char* kWrittenTwice =
+    TARVEL_MESSAGE("the dialer's answers gave this field twice; the form holds the later value");
+inline constexpr const char* kTextUnfinished =
+    TARVEL_MESSAGE("the dialer's text ended before its last part came; the field keeps the "
+                   "value it had");
+} // namespace texts
 
 // The texts whose confirmed first chunk calls, by its length, for a chunk no
 // confirmed frame holds, in catalogue order. A read is not done while any is.

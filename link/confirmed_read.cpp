@@ -30,17 +30,18 @@ ConfirmedRead asFarAsConfirmed(const PassAgreement& agreement,
                                const Configuration& form) {
     const Configuration unread = unreadConfiguration();
     Configuration decoded = unread;
-    ReadDecoder decoder;
+    std::vector<AnswerFrame> frames;
     std::set<std::string> firstChunks; // texts whose first chunk is confirmed
     for (std::size_t p = 1; p <= agreement.positions(); ++p) {
         const auto& frame = agreement.confirmedAt(p);
         if (!frame)
             continue;
-        decoder.decode(*frame, decoded, {});
+        frames.push_back(*frame);
         const ReadRoute route = readRoute(addressOf(*frame));
         if (route.kind == ReadRoute::Kind::Text && route.index == 0)
             firstChunks.insert(route.field);
     }
+    const std::vector<ReadNote> notes = decodeAnswers(frames, decoded);
     // Named: also the texts a confirmed first chunk says are longer than the
     // chunks confirmed.
     const std::vector<FieldId> named = unconfirmedAnswers(agreement, begun).fields;
@@ -61,7 +62,7 @@ ConfirmedRead asFarAsConfirmed(const PassAgreement& agreement,
         else if (decoded.isChecked(id))
             read.config.setChecked(id, true);
     }
-    for (const ReadNote& note : decoder.notes())
+    for (const ReadNote& note : notes)
         if (std::binary_search(read.confirmed.begin(), read.confirmed.end(), note.field))
             read.notes.push_back(note);
     return read;

@@ -113,6 +113,24 @@ Failure answersUnconfirmed(int passes, std::vector<FieldId> fields, std::size_t 
     return f;
 }
 
+Failure answersChanged(int passes, std::vector<FieldId> fields) {
+    Message said =
+        fields.empty()
+            ? Message(TARVEL_MESSAGE("After %1 passes the dialer's answers changed between "
+                                     "passes, so nothing was read."),
+                      {number(passes)})
+            : Message::counted(fields.size(),
+                               "After %1 passes the dialer's answers for %n field changed "
+                               "between passes, so nothing was read.",
+                               TARVEL_COUNTED("After %1 passes the dialer's answers for %n "
+                                              "fields changed between passes, so nothing was "
+                                              "read."),
+                               {number(passes)});
+    Failure f = failure(FailureReason::AnswersChanged, std::move(said), hints::kAnswersChanged);
+    f.fields = std::move(fields);
+    return f;
+}
+
 Failure lineLost() {
     return failure(FailureReason::LineLost,
                    Message(TARVEL_MESSAGE("The connection to the dialer was lost.")),

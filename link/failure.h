@@ -18,6 +18,7 @@ enum class FailureReason {
     AnswersStopped,     // a read fell silent or overflowed
     AnswersOutOfStep,   // a read's frames were counted off by a stray byte
     AnswersUnconfirmed, // a read's passes did not agree on every frame
+    AnswersChanged,     // a read's copies differed more than the line's noise explains
     LineLost,           // the port went away during a transfer
 };
 
@@ -52,6 +53,9 @@ Failure answersOutOfStep();
 // nothing was read." + hint on the cable; `fields` named. `withoutField` counts
 // the unconfirmed answers of which no copy named a field.
 Failure answersUnconfirmed(int passes, std::vector<FieldId> fields, std::size_t withoutField);
+// "After 3 passes the dialer's answers for 8 fields changed between passes, so
+// nothing was read." + hint; `fields` named.
+Failure answersChanged(int passes, std::vector<FieldId> fields);
 // "The connection to the dialer was lost."
 Failure lineLost();
 
@@ -63,6 +67,9 @@ inline constexpr const char* kCableAndPower =
 inline constexpr const char* kCableAndPort =
     TARVEL_MESSAGE("Check that the cable is plugged in and that the right port is chosen.");
 inline constexpr const char* kNumberField = TARVEL_MESSAGE("Correct the field and send again.");
+inline constexpr const char* kAnswersChanged =
+    TARVEL_MESSAGE("Make sure nothing changes the dialer's settings while it is read, and read "
+                   "again; if the answers change again, check the cable.");
 inline constexpr const char* kCableOrConnector =
     TARVEL_MESSAGE("The cable or its connector is the likely cause: check them and read again.");
 } // namespace hints

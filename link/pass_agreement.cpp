@@ -1,5 +1,6 @@
 #include "link/pass_agreement.h"
 
+#include "link/answer_check.h"
 #include "link/device_map.h"
 #include "link/record_fit.h"
 
@@ -7,44 +8,20 @@
 #include <bit>
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <numeric>
 #include <string_view>
 
 namespace tarvel {
 namespace {
 
 constexpr std::size_t kFirstChunkCharacters = 15;
-constexpr int kLongestText = 175; // what eleven chunks carry
-constexpr int kTextKept = 160;    // what the read keeps of a text
-constexpr int kLastChunk = 10;    // the last chunk a read takes
-constexpr std::string_view kPhoneCharacters = "0123456789+*#";
+constexpr int kTextKept = 160; // what the read keeps of a text
+constexpr int kLastChunk = 10; // the last chunk a read takes
 
 std::uint16_t addressOf(const AnswerFrame& frame) {
     return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
-}
-
-const std::bitset<0x10000>& mapAddresses() {
-    static const std::bitset<0x10000> addresses = [] {
-        std::bitset<0x10000> all;
-        for (const MapRecord& r : kDeviceMap)
-            all.set(r.address);
-        return all;
-    }();
-    return addresses;
-}
-
-// The addresses of the records a read routes: one lost on the way, at a
-// position whose frame writes nothing, would leave its fields unread.
-const std::vector<std::uint16_t>& routedAddresses() {
-    static const std::vector<std::uint16_t> addresses = [] {
-        std::vector<std::uint16_t> all;
-        for (const MapRecord& r : kDeviceMap)
-            if (r.read)
-                all.push_back(r.address);
-        std::sort(all.begin(), all.end());
-        return all;
-    }();
-    return addresses;
 }
 
 // Whether a read takes anything from this field-writing address at all.
@@ -142,13 +119,22 @@ Majority majorityOf(const std::vector<const AnswerFrame*>& copies) {
 
 // The chance that a byte sent as y comes as x, up to a factor common to all.
 struct Odds {
-    double same;   // 1 - q
-    double oneBit; // one given bit flipped
-    double other;  // one given other value
+    double same;                  // 1 - q
+    std::array<double, 8> oneBit; // that bit, and no other, flipped
+    double other;                 // one given other value
+    // By m: how much likelier m more damaged copies are than at the mean rate,
+    // the position's rate being uncertain (1 on an even line).
+    std::vector<double> spread;
+    double spreadOf(int m) const {
+        if (m <= 0 || spread.empty())
+            return 1;
+        return spread[std::min(static_cast<std::size_t>(m), spread.size() - 1)];
+    }
     double of(std::uint8_t x, std::uint8_t y) const {
         if (x == y)
             return same;
-        return std::popcount(static_cast<unsigned>(x ^ y)) == 1 ? oneBit : other;
+        const auto flipped = static_cast<unsigned>(x ^ y);
+        return std::popcount(flipped) == 1 ? oneBit[std::countr_zero(flipped)] : other;
     }
 };
 
@@ -156,9 +142,12 @@ struct Odds {
 // copies came with.
 double oddsOf(const Tally& tally, std::uint8_t v, std::uint8_t f, const Odds& odds) {
     double r = 1;
-    for (const auto& [x, count] : tally)
+    int damagedIfV = 0; // copies that came as f, less those that came as v
+    for (const auto& [x, count] : tally) {
         r *= std::pow(odds.of(x, v) / odds.of(x, f), count);
-    return r;
+        damagedIfV += x == f ? count : x == v ? -count : 0;
+    }
+    return r * odds.spreadOf(damagedIfV);
 }
 
 // Summed over the values that leave a frame the dialer could hold and the
@@ -177,10 +166,20 @@ std::string_view numberValue(const AnswerFrame& frame) {
     return {reinterpret_cast<const char*>(frame.data() + 3), static_cast<std::size_t>(length)};
 }
 
+// Whether g, f with byte b changed, reads otherwise than f: another route for
+// an address byte, another number for a number's bytes, any change elsewhere.
+bool readsOtherwise(const AnswerFrame& g, const AnswerFrame& f, std::size_t b,
+                    const ReadRoute& route) {
+    if (b < 2)
+        return readRoute(addressOf(g)) != route;
+    if (route.kind == ReadRoute::Kind::Number)
+        return numberValue(g) != numberValue(f);
+    return true;
+}
+
 // The odds of every other value of byte b of frame f, as the copies' values in
 // that byte give them. A value counts toward `plausible` when it leaves a frame
-// the dialer could hold that the read takes otherwise: a number's length that
-// still gives no number (0, 15 and past) reads as f does. The values one bit
+// the dialer could hold that the read takes otherwise. The values one bit
 // from f's or from a value some copy carries are weighed one by one, and so
 // is every value of a length byte; any other value v is as likely as f only
 // if the copies of f were damaged into f, (other/same) per copy of f, while a
@@ -189,9 +188,8 @@ std::string_view numberValue(const AnswerFrame& frame) {
 ByteOdds byteOdds(const AnswerFrame& f, std::size_t b, const Tally& tally, const Odds& odds,
                   const ReadRoute& route) {
     const std::uint8_t value = f[b];
-    const bool number = route.kind == ReadRoute::Kind::Number;
-    const bool length =
-        b == 2 && (number || (route.kind == ReadRoute::Kind::Text && route.index == 0));
+    const bool length = b == 2 && (route.kind == ReadRoute::Kind::Number ||
+                                   (route.kind == ReadRoute::Kind::Text && route.index == 0));
     std::bitset<256> near;
     const auto around = [&](std::uint8_t x) {
         for (int bit = 0; bit < 8; ++bit)
@@ -218,53 +216,264 @@ ByteOdds byteOdds(const AnswerFrame& f, std::size_t b, const Tally& tally, const
         result.any += r;
         AnswerFrame g = f;
         g[b] = static_cast<std::uint8_t>(v);
-        if (number && numberValue(g) == numberValue(f))
-            continue;
-        if (plausibleFrame(g))
+        if (readsOtherwise(g, f, b, route) && plausibleFrame(g))
             result.plausible += r;
     }
-    const double rest =
-        static_cast<double>(255 - near.count()) * std::pow(odds.other / odds.same, copiesOfF);
+    const double rest = static_cast<double>(255 - near.count()) *
+                        std::pow(odds.other / odds.same, copiesOfF) * odds.spreadOf(copiesOfF);
     result.plausible += rest;
     result.any += rest;
     return result;
 }
 
+// A copy's damage against its position's majority, counted in events: a run
+// of differing bytes is one (a burst), or one per 6 bytes of it.
+struct CopyDamage {
+    int bytes = 0;
+    int events = 0;
+    std::array<int, 8> flips{}; // bytes one bit away, by the bit
+};
+
+CopyDamage damageOf(const AnswerFrame& copy, const AnswerFrame& majority) {
+    CopyDamage d;
+    int run = 0;
+    const auto endRun = [&] {
+        d.events += (run + 5) / 6;
+        run = 0;
+    };
+    for (std::size_t b = 0; b < kFrameSize; ++b) {
+        const unsigned x = copy[b] ^ majority[b];
+        if (x == 0) {
+            endRun();
+            continue;
+        }
+        ++d.bytes;
+        ++run;
+        if (std::popcount(x) == 1)
+            ++d.flips[static_cast<std::size_t>(std::countr_zero(x))];
+    }
+    endRun();
+    return d;
+}
+
+// The chance that a Poisson count with mean `mean` reaches `count`.
+double poissonTail(double mean, int count) {
+    if (count <= 0)
+        return 1;
+    double term = std::exp(-mean);
+    for (int j = 1; j <= count; ++j)
+        term *= mean / j;
+    double tail = 0;
+    for (int j = count; j < count + 40 && term > 0; ++j) {
+        tail += term;
+        term *= mean / (j + 1);
+    }
+    return std::min(1.0, tail);
+}
+
+// 2/e: where (q/8)^2 e^(-Bq) B^2 peaks, the worst rate for a read that shows no damage.
+constexpr double kUnseen = 0.7357588823428847;
+// How strongly a line is taken to be even before its events show otherwise.
+constexpr double kEvenWeight = 20;
+// Copies that differ from their majority in more events than this expected
+// number of the read's copies would: the noise does not explain them.
+constexpr double kUnexplained = 1e-3;
+
+// What the passes have shown of the line: how often a byte is damaged, which
+// bits a flip takes, and how unevenly damage falls on the positions.
+struct LineDamage {
+    double rate = 1;                 // a byte damaged
+    std::array<double, 8> bitRate{}; // bit j of a byte flipped, alone
+    double eventRate = 0;            // damage events per byte received
+    double unevenness = 0;           // 1/a of the positions' gamma-distributed rates; 0 even
+    std::vector<double> bytes;       // per position: bytes of the passes that came
+    std::vector<double> events;      // per position: damage events seen
+    std::vector<std::vector<int>> copyEvents; // per position: each copy's events
+    double copies = 0;                        // copies received, every position
+    double excess = 0, scale = 0;             // the sums behind `unevenness`
+
+    // The position's rate against the line's: the mean of its posterior.
+    double factor(std::size_t i) const {
+        if (unevenness <= 0)
+            return 1;
+        const double a = 1 / unevenness;
+        return (a + events[i]) / (a + eventRate * bytes[i]);
+    }
+    // How much more likely than at the mean rate m copies are all damaged,
+    // the position's rate being uncertain: E[r^m] / E[r]^m, for m up to `most`.
+    std::vector<double> spread(std::size_t i, std::size_t most) const {
+        if (unevenness <= 0)
+            return {};
+        const double shape = 1 / unevenness + events[i];
+        std::vector<double> r(most + 1, 1.0);
+        for (std::size_t m = 2; m <= most; ++m)
+            r[m] = r[m - 1] * (shape + static_cast<double>(m - 1)) / shape;
+        return r;
+    }
+};
+
+LineDamage measureDamage(const std::vector<PassFrames>& passes, std::size_t discarded,
+                         const std::vector<Majority>& majority) {
+    const std::size_t n = majority.size();
+    LineDamage line;
+    line.bytes.assign(n, 0);
+    line.events.assign(n, 0);
+    line.copyEvents.assign(n, {});
+    double damaged = static_cast<double>(discarded);
+    double events = damaged;
+    std::array<double, 8> flips{};
+    double bytes = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::optional<bool> plausible;
+        for (const PassFrames& pass : passes) {
+            const bool passCame =
+                std::any_of(pass.begin(), pass.end(), [](const auto& f) { return f.has_value(); });
+            if (!passCame)
+                continue;
+            line.bytes[i] += kFrameSize;
+            const auto& frame = pass[i];
+            if (!frame) {
+                // A frame cut short lost a byte: damage of the line, but no
+                // value of the position's that could come wrong.
+                damaged += 1;
+                continue;
+            }
+            CopyDamage d = damageOf(*frame, majority[i].frame);
+            if (d.bytes == 0) {
+                if (!plausible)
+                    plausible = plausibleFrame(*frame);
+                d.bytes = d.events = *plausible ? 0 : 1;
+            }
+            damaged += d.bytes;
+            line.events[i] += d.events;
+            line.copyEvents[i].push_back(d.events);
+            line.copies += 1;
+            for (std::size_t j = 0; j < 8; ++j)
+                flips[j] += d.flips[j];
+        }
+        bytes += line.bytes[i];
+        events += line.events[i];
+    }
+    line.rate = bytes > 0 ? std::min(1.0, (damaged + kUnseen) / bytes) : 1.0;
+    line.eventRate = bytes > 0 ? events / bytes : 0;
+    // Bit flips are weighed at the rate of the damage that was one bit, so
+    // that a line that replaces whole bytes is not held to their odds, and
+    // each bit at its own share of them (one flip of each bit assumed before
+    // any is seen), so that a line that flips one bit more than others is
+    // held to that bit's odds.
+    const double flipped =
+        flips[0] + flips[1] + flips[2] + flips[3] + flips[4] + flips[5] + flips[6] + flips[7];
+    const double qBit = bytes > 0 ? std::min(line.rate, (flipped + kUnseen) / bytes) : 1.0;
+    for (std::size_t j = 0; j < 8; ++j)
+        line.bitRate[j] = qBit * (flips[j] + 1) / (flipped + 8);
+    // How far the events spread beyond what one rate gives: the moments'
+    // estimate of a gamma mixture's 1/a, held back as if kEvenWeight more
+    // events' worth of positions had shown none, so that a few events in one
+    // place do not make a line look uneven.
+    double excess = 0, scale = kEvenWeight;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double expected = line.eventRate * line.bytes[i];
+        excess += (line.events[i] - expected) * (line.events[i] - expected) - expected;
+        scale += expected * expected;
+    }
+    line.excess = excess;
+    line.scale = scale;
+    line.unevenness = std::max(0.0, excess / scale);
+    return line;
+}
+
+// The chance that a count reaches `count` when its mean is `mean` and, for
+// `inverseShape` above 0, the rate behind it is gamma distributed with that 1/a
+// (a negative binomial count; Poisson otherwise).
+double countTail(double mean, int count, double inverseShape) {
+    if (inverseShape <= 0)
+        return poissonTail(mean, count);
+    const double a = 1 / inverseShape;
+    const double p = a / (a + mean);
+    double below = 0;
+    for (int j = 0; j < count; ++j)
+        below += std::exp(std::lgamma(j + a) - std::lgamma(a) - std::lgamma(j + 1.0) +
+                          a * std::log(p) + j * std::log1p(-p));
+    return std::max(0.0, 1 - below);
+}
+
+// By position: copies that differ from their majority in more places, and
+// more often, than the damage of the other positions explains.
+std::vector<bool> unexplained(const LineDamage& line) {
+    const std::size_t n = line.bytes.size();
+    std::vector<bool> found(n, false);
+    const double allBytes = std::accumulate(line.bytes.begin(), line.bytes.end(), 0.0);
+    const double allEvents = std::accumulate(line.events.begin(), line.events.end(), 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& copies = line.copyEvents[i];
+        if (std::none_of(copies.begin(), copies.end(), [](int e) { return e >= 2; }))
+            continue;
+        // As if this position had not come: its events against the others' rate.
+        const double rate =
+            (allEvents - line.events[i] + kUnseen) / std::max(1.0, allBytes - line.bytes[i]);
+        const double mean = rate * line.bytes[i];
+        const double own = line.eventRate * line.bytes[i];
+        const double ownExcess = (line.events[i] - own) * (line.events[i] - own) - own;
+        const double unevenness = std::max(0.0, (line.excess - ownExcess) /
+                                                    std::max(kEvenWeight, line.scale - own * own));
+        const double tail = countTail(mean, static_cast<int>(line.events[i]), unevenness);
+        if (tail * static_cast<double>(n) < kUnexplained)
+            found[i] = true;
+    }
+    return found;
+}
+
+Odds oddsAt(const LineDamage& line, std::size_t i, std::size_t copies) {
+    const double factor = line.factor(i);
+    const double q = std::min(0.5, line.rate * factor);
+    Odds odds{1 - q, {}, q / 255, line.spread(i, copies)};
+    for (std::size_t j = 0; j < 8; ++j)
+        odds.oneBit[j] = std::min(0.5, line.bitRate[j] * factor) + q / 255;
+    return odds;
+}
+
+// The chance that position i's frame f, as its copies give it, is wrong in
+// what the read takes from it.
+double riskAt(const Majority& m, const Odds& odds,
+              const std::map<std::uint16_t, int>& textLengths) {
+    const AnswerFrame& f = m.frame;
+    const std::uint16_t a = addressOf(f);
+    const ReadRoute route = readRoute(a);
+    std::optional<int> textLength;
+    if (route.kind == ReadRoute::Kind::Text && route.index > 0) {
+        const auto base = static_cast<std::uint16_t>(a - 16 * route.index);
+        if (const auto found = textLengths.find(base); found != textLengths.end())
+            textLength = found->second;
+    }
+    std::vector<std::size_t> used = usedBytes(f, route, textLength);
+    if (std::any_of(used.begin(), used.end(), [&](std::size_t b) { return m.tied[b]; }))
+        return std::numeric_limits<double>::infinity();
+    used.insert(used.begin(), {0, 1}); // a damaged address reads as another record
+    double risk = 0;
+    double all = 0; // every other value of each byte, for two or more bytes wrong at once
+    for (std::size_t b : used) {
+        const auto [plausible, any] = byteOdds(f, b, m.tallies[b], odds, route);
+        risk += plausible;
+        all += any;
+    }
+    // Two or more bytes wrong at once: sum over subsets <= all^2/2 e^all.
+    return risk + all * all / 2 * std::exp(all);
+}
+
 } // namespace
 
 bool plausibleFrame(const AnswerFrame& frame) {
-    const std::uint16_t address = addressOf(frame);
-    if ((address & 0xF) != 0)
-        return false;
-    if (!mapAddresses().test(address) && !readWritesNothing(address))
-        return false;
-    const ReadRoute route = readRoute(address);
-    const int length = frame[2];
-    if (route.kind == ReadRoute::Kind::Number && !route.field.empty()) {
-        // A length past 15 is a number the dialer may hold but the form cannot.
-        if (length >= 1 && length <= 14)
-            for (int i = 0; i < length; ++i)
-                if (kPhoneCharacters.find(static_cast<char>(frame[3 + i])) ==
-                    std::string_view::npos)
-                    return false;
-    }
-    if (route.kind == ReadRoute::Kind::Text && route.index == 0) {
-        if (length > kLongestText)
-            return false;
-        for (int i = 0; i < std::min(length, 15); ++i)
-            if (frame[3 + i] == 0)
-                return false;
-    }
-    return true;
+    // Any address is one the dialer may answer with: the read takes each as
+    // its route says.
+    const auto fault = answerFault(frame);
+    return !fault || fault->kind == AnswerFault::Kind::OffSlot ||
+           fault->kind == AnswerFault::Kind::NoRecord;
 }
 
-PassAgreement::PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted)
-    : trusted_(std::move(trusted)), confirmed_(positions) {
+PassAgreement::PassAgreement(std::size_t positions, std::vector<AnswerFrame> trusted,
+                             double readRisk)
+    : trusted_(std::move(trusted)), readRisk_(readRisk), confirmed_(positions) {
     std::sort(trusted_.begin(), trusted_.end());
-}
-
-bool PassAgreement::trusted(const AnswerFrame& frame) const {
-    return std::binary_search(trusted_.begin(), trusted_.end(), frame);
 }
 
 void PassAgreement::add(const PassFrames& pass) {
@@ -285,176 +494,109 @@ std::vector<const AnswerFrame*> PassAgreement::copiesOf(std::size_t i) const {
     return copies;
 }
 
-// A trusted frame that came to position i at least as often as any other
-// frame, at an address no other position holds.
-std::optional<AnswerFrame> PassAgreement::trustedAt(std::size_t i,
-                                                    const std::vector<const AnswerFrame*>& copies,
-                                                    const std::vector<int>& owner) const {
-    if (trusted_.empty())
-        return std::nullopt;
-    std::map<AnswerFrame, int> counts;
-    int most = 0;
-    for (const AnswerFrame* copy : copies)
-        most = std::max(most, ++counts[*copy]);
-    for (const auto& [frame, count] : counts) {
-        const std::uint16_t a = addressOf(frame);
-        if (count == most && trusted(frame) &&
-            (!writesField(a) || owner[a] == -1 || owner[a] == static_cast<int>(i)))
-            return frame;
+namespace {
+
+// How many positions name each address (their copies' majority), and the
+// text lengths their first chunks give, for the chunks after the first.
+struct Addresses {
+    std::vector<int> namers = std::vector<int>(0x10000, 0);
+    std::map<std::uint16_t, int> textLengths;
+};
+
+Addresses addressesOf(const std::vector<Majority>& majority) {
+    Addresses found;
+    for (const Majority& m : majority) {
+        if (m.support == 0 || m.tied[0] || m.tied[1])
+            continue;
+        const std::uint16_t a = addressOf(m.frame);
+        ++found.namers[a];
+        const ReadRoute route = readRoute(a);
+        if (route.kind == ReadRoute::Kind::Text && route.index == 0 && !m.tied[2])
+            found.textLengths[a] = m.frame[2];
     }
-    return std::nullopt;
+    return found;
+}
+
+} // namespace
+
+const AnswerFrame* PassAgreement::trustedAt(std::uint16_t a) const {
+    const auto first = std::lower_bound(
+        trusted_.begin(), trusted_.end(), a,
+        [](const AnswerFrame& f, std::uint16_t address) { return addressOf(f) < address; });
+    if (first == trusted_.end() || addressOf(*first) != a ||
+        (first + 1 != trusted_.end() && addressOf(*(first + 1)) == a))
+        return nullptr;
+    return &*first;
+}
+
+PassAgreement PassAgreement::unverified(std::size_t positions) {
+    PassAgreement agreement(positions);
+    agreement.unverified_ = true;
+    return agreement;
 }
 
 void PassAgreement::evaluate() {
     const std::size_t n = confirmed_.size();
+    if (unverified_) {
+        for (std::size_t i = 0; i < n; ++i)
+            confirmed_[i] = passes_.back()[i];
+        return;
+    }
     std::vector<std::vector<const AnswerFrame*>> copies(n);
     std::vector<Majority> majority(n);
     for (std::size_t i = 0; i < n; ++i) {
         copies[i] = copiesOf(i);
         majority[i] = majorityOf(copies[i]);
     }
-
-    // Who holds each field-writing address: the one position whose copies
-    // most often name it; -2 when two positions name it as often.
-    std::vector<int> owner(0x10000, -1);
-    std::vector<int> best(0x10000, 0);
-    std::bitset<0x10000> held;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Majority& m = majority[i];
-        if (m.support == 0 || m.tied[0] || m.tied[1])
-            continue;
-        const std::uint16_t a = addressOf(m.frame);
-        held.set(a);
-        if (!writesField(a))
-            continue;
-        if (m.support > best[a]) {
-            best[a] = m.support;
-            owner[a] = static_cast<int>(i);
-        } else if (m.support == best[a]) {
-            owner[a] = -2;
-        }
-    }
-
-    // The damage seen: bytes of copies that differ from their position's
-    // majority, copies that could not be the dialer's, frames that did not
-    // come whole, passes that came out of step.
-    double damaged = static_cast<double>(discarded_);
-    double flipped = 0; // of them, bytes one bit away from the majority's
-    double bytes = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::optional<bool> plausible;
-        for (const PassFrames& pass : passes_) {
-            const bool passCame =
-                std::any_of(pass.begin(), pass.end(), [](const auto& f) { return f.has_value(); });
-            if (!passCame)
-                continue;
-            bytes += kFrameSize;
-            const auto& frame = pass[i];
-            if (!frame) {
-                damaged += 1;
-                continue;
+    // The line is measured on what came over it alone.
+    const LineDamage line = measureDamage(passes_, discarded_, majority);
+    const Addresses addresses = addressesOf(majority);
+    // What a send just wrote counts as one more copy of its record: it is
+    // what the dialer holds unless the copies read back show otherwise.
+    for (std::size_t i = 0; i < n; ++i)
+        if (const Majority& m = majority[i];
+            m.support > 0 && !m.tied[0] && !m.tied[1] && addresses.namers[addressOf(m.frame)] == 1)
+            if (const AnswerFrame* sent = trustedAt(addressOf(m.frame))) {
+                copies[i].push_back(sent);
+                majority[i] = majorityOf(copies[i]);
             }
-            int differ = 0;
-            for (std::size_t b = 0; b < kFrameSize; ++b) {
-                const unsigned x = (*frame)[b] ^ majority[i].frame[b];
-                differ += x != 0;
-                flipped += std::popcount(x) == 1;
-            }
-            if (differ == 0 && !plausible)
-                plausible = plausibleFrame(*frame);
-            damaged += differ > 0 ? differ : (*plausible ? 0 : 1);
-        }
-    }
-    // 2/e: where (q/8)^2 e^(-Bq) B^2 peaks, the worst rate for a read that shows no damage.
-    constexpr double kUnseen = 0.7357588823428847;
-    rate_ = bytes > 0 ? std::min(1.0, (damaged + kUnseen) / bytes) : 1.0;
-    // Bit flips are weighed at the rate of the damage that was one bit, so
-    // that a line that replaces whole bytes is not held to their odds.
-    const double qBit = bytes > 0 ? std::min(rate_, (flipped + kUnseen) / bytes) : 1.0;
-    const Odds odds{1 - std::min(rate_, 0.5), qBit / 8 + rate_ / 255, rate_ / 255};
-
-    // Text lengths from the first chunks, for the chunks after the first;
-    // read-routed records no position holds.
-    std::map<std::uint16_t, int> textLengths;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Majority& m = majority[i];
-        if (m.support == 0 || m.tied[0] || m.tied[1] || m.tied[2])
-            continue;
-        const ReadRoute route = readRoute(addressOf(m.frame));
-        if (route.kind == ReadRoute::Kind::Text && route.index == 0)
-            textLengths[addressOf(m.frame)] = m.frame[2];
-    }
-    std::vector<std::uint16_t> missing;
-    for (std::uint16_t a : routedAddresses())
-        if (!held.test(a))
-            missing.push_back(a);
+    const std::vector<bool> contradicted = unexplained(line);
+    contradicted_.clear();
 
     std::fill(confirmed_.begin(), confirmed_.end(), std::nullopt);
-    std::map<std::uint16_t, int> trustedClaims;
     std::vector<std::pair<double, std::size_t>> risks;
     for (std::size_t i = 0; i < n; ++i) {
-        if (const auto frame = trustedAt(i, copies[i], owner)) {
-            confirmed_[i] = frame;
-            ++trustedClaims[addressOf(*frame)];
+        if (contradicted[i]) {
+            contradicted_.push_back(i + 1);
             continue;
         }
         const Majority& m = majority[i];
-        if (copies[i].size() < 2 || m.tied[0] || m.tied[1])
+        if (copies[i].size() < 2 || m.tied[0] || m.tied[1] || !plausibleFrame(m.frame))
             continue;
-        const AnswerFrame& f = m.frame;
-        const std::uint16_t a = addressOf(f);
-        if (writesField(a) && owner[a] != static_cast<int>(i))
-            continue; // another position names the address as often
-        if (!plausibleFrame(f))
+        // An address two positions name stands at this one only if every copy
+        // of it names it: the dialer may answer a record twice, but a copy
+        // that names another address may be that one, damaged.
+        const std::uint16_t a = addressOf(m.frame);
+        if (writesField(a) && addresses.namers[a] > 1 &&
+            static_cast<std::size_t>(m.support) != copies[i].size())
             continue;
-        const ReadRoute route = readRoute(a);
-        std::optional<int> textLength;
-        if (route.kind == ReadRoute::Kind::Text && route.index > 0) {
-            const auto base = static_cast<std::uint16_t>(a - 16 * route.index);
-            if (const auto found = textLengths.find(base); found != textLengths.end())
-                textLength = found->second;
-        }
-        const auto used = usedBytes(f, route, textLength);
-        if (std::any_of(used.begin(), used.end(), [&](std::size_t b) { return m.tied[b]; }))
+        const double risk = riskAt(m, oddsAt(line, i, copies[i].size()), addresses.textLengths);
+        if (!std::isfinite(risk))
             continue;
-
-        double risk = 0;
-        double all = 0; // every other value of each byte, for two or more bytes wrong at once
-        for (std::size_t b : used) {
-            const auto [plausible, any] = byteOdds(f, b, m.tallies[b], odds, route);
-            risk += plausible;
-            all += any;
-        }
-        // A frame that writes nothing may be a routed record that no position
-        // holds, its address damaged in one byte.
-        if (used.empty() || !writesField(a))
-            for (std::uint16_t other : missing) {
-                const bool hiSame = (other >> 8) == f[0], loSame = (other & 0xFF) == f[1];
-                if (hiSame == loSame)
-                    continue; // the same address, or two bytes away
-                const std::size_t b = hiSame ? 1 : 0;
-                const auto v = static_cast<std::uint8_t>(hiSame ? other & 0xFF : other >> 8);
-                const double r = oddsOf(m.tallies[b], v, f[b], odds);
-                risk += r;
-                all += r;
-            }
-        // Two or more bytes wrong at once: sum over subsets <= all^2/2 e^all.
-        risk += all * all / 2 * std::exp(all);
-        confirmed_[i] = f;
+        confirmed_[i] = m.frame;
         risks.emplace_back(risk, i);
     }
-    // A trusted frame confirms one position only.
-    for (std::size_t i = 0; i < n; ++i)
-        if (confirmed_[i] && trustedClaims[addressOf(*confirmed_[i])] > 1 &&
-            writesField(addressOf(*confirmed_[i])))
-            confirmed_[i].reset();
+    keepWithinBound(risks);
+    rate_ = line.rate;
+}
 
-    // Within the read's bound; the riskiest positions wait for more copies.
+// The riskiest positions wait for more copies until the rest is within the read's bound.
+void PassAgreement::keepWithinBound(std::vector<std::pair<double, std::size_t>> risks) {
     std::sort(risks.begin(), risks.end());
     double sum = 0;
     for (const auto& [r, i] : risks)
         sum += r;
-    for (auto it = risks.rbegin(); it != risks.rend() && sum > kReadRisk; ++it) {
+    for (auto it = risks.rbegin(); it != risks.rend() && sum > readRisk_; ++it) {
         sum -= it->first;
         confirmed_[it->second].reset();
     }

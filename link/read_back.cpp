@@ -5,7 +5,6 @@
 #include "link/record_frame.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace tarvel {
 namespace {
@@ -78,7 +77,7 @@ std::vector<FieldDifference> readBackDifferences(const Configuration& sent,
     return found;
 }
 
-ReadOptions readBackOptions(const Configuration& sent, const RecordTable& table, int passes) {
+ReadOptions readBackOptions(const Configuration&, const RecordTable& table, int passes) {
     ReadOptions options;
     options.passes = passes;
     for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
@@ -87,14 +86,6 @@ ReadOptions readBackOptions(const Configuration& sent, const RecordTable& table,
         std::copy(record.bytes.begin(), record.bytes.end(), frame.begin());
         options.trusted.push_back(frame);
     }
-    auto expected = std::make_shared<const Configuration>(sent);
-    options.firstPassSuffices = [expected](const std::vector<AnswerFrame>& frames) {
-        Configuration readBack = unreadConfiguration();
-        ReadDecoder decoder;
-        for (const AnswerFrame& frame : frames)
-            decoder.decode(frame, readBack, {});
-        return readBackDifferences(*expected, readBack).empty();
-    };
     return options;
 }
 

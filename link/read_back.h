@@ -3,11 +3,13 @@
 // starts from a configuration in which every field holds what no read can
 // write, so that a field the dialer did not send back shows as such.
 //
-// A frame read back that equals the frame sent to its address is confirmed by
-// that one copy; a frame that differs needs a second pass that agrees, so that
-// damage on the way back is never reported as a wrong dialer. A first pass
-// that brought every frame whole and gives every field its sent value ends the
-// read-back at once.
+// The frame sent to an address counts as one more copy of the frame read back
+// there, never more: the copies read back are weighed with it as a read's are,
+// so the dialer holds what was sent only when a different stored value is as
+// unlikely as a wrong field of a read, and a copy read back that differs from
+// the sent frame is evidence against it that one copy equal to it does not
+// cancel. Damage on the way back is never reported as a wrong dialer either:
+// a difference is reported only when the copies agree on it.
 
 #include "link/read_transfer.h"
 #include "link/record_table.h"
@@ -44,7 +46,8 @@ Configuration unreadConfiguration();
 // started as unreadConfiguration().
 bool carriesEveryReadField(const Configuration& readBack);
 
-// The read options of a read-back after `sent` went out as `table`.
+// The read options of a read-back after `sent` went out as `table` (the
+// frames of the table are what counts).
 ReadOptions readBackOptions(const Configuration& sent, const RecordTable& table,
                             int passes = ReadOptions::kDefaultPasses);
 

@@ -154,30 +154,14 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
     settledAt_.reset();
     if (!inStep)
         frames_.assign(kFrameCount, std::nullopt);
-    const bool whole = inStep && std::all_of(frames_.begin(), frames_.end(),
-                                             [](const auto& f) { return f.has_value(); });
 
     if (read_.passes == 1) {
         if (!inStep) {
             finish({Outcome::Failed, failures::answersOutOfStep()});
             return;
         }
-        // One pass is taken as it came: it trusts every frame it got whole.
-        std::vector<AnswerFrame> got;
-        for (const auto& f : frames_)
-            if (f)
-                got.push_back(*f);
-        agreement_ = PassAgreement(kFrameCount, got);
-    }
-
-    if (pass_ == 1 && whole && read_.passes > 1 && read_.firstPassSuffices) {
-        std::vector<AnswerFrame> frames;
-        for (const auto& f : frames_)
-            frames.push_back(*f);
-        if (read_.firstPassSuffices(frames)) {
-            finishWith(frames);
-            return;
-        }
+        // One pass is taken as it came: every frame it got whole stands.
+        agreement_ = PassAgreement::unverified(kFrameCount);
     }
     agreement_.add(frames_);
     if (const auto frames = settledFrames()) {
@@ -192,7 +176,7 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
         stalled_ = 0;
     bestConfirmed_ = std::max(bestConfirmed_, confirmed);
     if (pass_ >= read_.passes || stalled_ >= 2) {
-        finish({Outcome::Failed, unconfirmedAnswers(agreement_, begun_)});
+        finish({Outcome::Failed, unsettledAnswers(agreement_, begun_)});
         return;
     }
     // Wake the dialer again for the next pass.
@@ -206,12 +190,16 @@ void ReadTransfer::endPass(bool inStep, TimePoint now) {
 }
 
 std::optional<std::vector<AnswerFrame>> ReadTransfer::settledFrames() const {
-    // The dialer sends every chunk of a text: frames that agree on a first
-    // chunk but lack a later one hold a damaged copy somewhere.
+    // Every position confirmed: the answers are read as they stand, a field
+    // written twice too, and a text whose last chunk never came when no copy
+    // came with its address damaged (which might be that chunk's).
+    if (agreement_.complete() &&
+        (textsMissingChunks(agreement_).empty() || addressesAgree(agreement_)))
+        return agreement_.agreed();
+    // Some position unconfirmed: frames that agree on a first chunk but lack
+    // a later one may hold it at that position, its address damaged.
     if (!textsMissingChunks(agreement_).empty())
         return std::nullopt;
-    if (agreement_.complete())
-        return agreement_.agreed();
     std::vector<AnswerFrame> frames;
     for (std::size_t p = 1; p <= agreement_.positions(); ++p) {
         if (const auto& frame = agreement_.confirmedAt(p)) {
@@ -238,12 +226,10 @@ void ReadTransfer::finishWith(const std::vector<AnswerFrame>& frames) {
     // Decoded into a copy, so that the configuration changes once and whole;
     // fields no frame carries keep their values, as with any read.
     Configuration read = config_;
-    ReadDecoder decoder;
-    for (const AnswerFrame& frame : frames)
-        decoder.decode(frame, read, {});
+    std::vector<ReadNote> notes = decodeAnswers(frames, read);
     config_ = read;
     TransferResult done{Outcome::Done, {}};
-    done.notes = decoder.notes();
+    done.notes = std::move(notes);
     finish(std::move(done));
 }
 

@@ -45,12 +45,9 @@ struct ReadOptions {
     static constexpr int kMostPasses = 16;
     // The most passes; 1 reads once and takes every whole frame unverified.
     int passes = kDefaultPasses;
-    // Frames whose single copy confirms the position that holds their address
-    // (what a send just wrote).
+    // Frames that count as one more copy at the position that names their
+    // address (what a send just wrote).
     std::vector<AnswerFrame> trusted;
-    // Asked after a first pass that brought every frame whole and in step;
-    // true ends the read with that pass.
-    std::function<bool(const std::vector<AnswerFrame>& frames)> firstPassSuffices;
 };
 
 class ReadTransfer final : public Transfer {

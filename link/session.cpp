@@ -61,7 +61,9 @@ void Session::startRead(const std::string& portName, Configuration& config, Tran
     if (running())
         throw LinkError("A transfer is already running.");
     reopen(portName);
-    begin(std::make_unique<ReadTransfer>(config, *host_, options, std::move(read)));
+    auto transfer = std::make_unique<ReadTransfer>(config, *host_, options, std::move(read));
+    const ReadTransfer* started = transfer.get();
+    begin(std::move(transfer), started);
 }
 
 void Session::startCheck(const std::string& portName, TransferOptions options) {
@@ -71,11 +73,12 @@ void Session::startCheck(const std::string& portName, TransferOptions options) {
     begin(std::make_unique<CheckTransfer>(*host_, options));
 }
 
-void Session::begin(std::unique_ptr<Transfer> transfer) {
+void Session::begin(std::unique_ptr<Transfer> transfer, const ReadTransfer* read) {
     // The finished transfer may still be on the stack (a listener starting the
     // next one from finished()), so it lives until the start after this one.
     retired_ = std::move(current_);
     current_ = std::move(transfer);
+    read_ = read;
     pendingBytes_.clear();
     pendingCancel_ = false;
     pendingLineLost_ = false;

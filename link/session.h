@@ -68,11 +68,14 @@ public:
     std::optional<TimePoint> nextDeadline() const;
     // The running or last transfer; null before the first.
     const Transfer* transfer() const { return current_.get(); }
+    // The running or last transfer when it is a read; null otherwise.
+    const ReadTransfer* read() const { return read_; }
 
 private:
     class Host;
     void reopen(const std::string& portName);
-    void begin(std::unique_ptr<Transfer> transfer);
+    // `read` is `transfer` when it is a read.
+    void begin(std::unique_ptr<Transfer> transfer, const ReadTransfer* read = nullptr);
     void receive(std::size_t count);
     void onLineLost();
     void transferFinished(const TransferResult& result);
@@ -86,7 +89,8 @@ private:
     Clock clock_;
     std::unique_ptr<Host> host_;
     std::unique_ptr<Transfer> current_;
-    std::unique_ptr<Transfer> retired_; // kept until no call of it is on the stack
+    const ReadTransfer* read_ = nullptr; // current_, when it is a read
+    std::unique_ptr<Transfer> retired_;  // kept until no call of it is on the stack
     std::array<std::uint8_t, kScratchSize> scratch_{};
     std::vector<std::vector<std::uint8_t>> pendingBytes_;
     bool pendingCancel_ = false;

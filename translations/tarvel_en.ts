@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>FailedRead</name>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</numerusform>
+            <numerusform>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message numerus="yes">
         <source>%n answers</source>
@@ -52,6 +62,23 @@
             <numerusform>After %1 passes the dialer&apos;s answers for %n fields and %2 that named no field still do not agree, so nothing was read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n field changed between passes, so nothing was read.</numerusform>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n field not confirmed)</numerusform>
+            <numerusform>(%n fields not confirmed)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReadReport</name>
@@ -70,6 +97,13 @@
         <translation>
             <numerusform>The dialer cannot take this %n field whole:</numerusform>
             <numerusform>The dialer cannot take these %n fields whole:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent: the dialer could not give back these %n values as they stand.</source>
+        <translation>
+            <numerusform>Nothing was sent: the dialer could not give back this value as it stands.</numerusform>
+            <numerusform>Nothing was sent: the dialer could not give back these %n values as they stand.</numerusform>
         </translation>
     </message>
 </context>

@@ -4,12 +4,16 @@
 // ended, their passes and time against a clean read, and the agreement's own
 // bound on the chance that a done read holds a wrong field.
 //
-//   tarvel-agreement-bench [--reads N]
+//   tarvel-agreement-bench [--reads N] [--calibration N]
+// --reads 0 prints the calibration alone.
 
 #include "bench/line/rich_configuration.h"
 #include "bench/line/typical_configuration.h"
 #include "emulator/dialer_emulator.h"
 #include "emulator/emulator_host.h"
+#include "emulator/line_noise.h"
+#include "link/read_back.h"
+#include "link/read_decoder.h"
 #include "link/read_transfer.h"
 #include "link/record_table.h"
 
@@ -19,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,8 +69,85 @@ const char* nameOf(Noise noise) {
         return "bytes replaced";
     case Noise::Burst:
         return "bursts of 2-6 bytes";
+    case Noise::SameBit:
+        return "always the highest bit";
+    case Noise::LowBits:
+        return "one of the two lowest bits";
+    case Noise::Records:
+        return "a tenth of the records at ten times the rate";
     }
     return "";
+}
+
+Configuration decoded(const std::vector<AnswerFrame>& frames) {
+    Configuration config = unreadConfiguration();
+    ReadDecoder decoder;
+    for (const AnswerFrame& frame : frames)
+        decoder.decode(frame, config, {});
+    return config;
+}
+
+// The agreement alone, fed the answers of `config` damaged by each model, its
+// bound raised so that wrong reads come often enough to be counted: a bound
+// that holds keeps the wrong reads at or below the sum of the bounds of the
+// done reads (each done read's bound is its chance of being wrong).
+void calibration(const Configuration& config, int reads, double rate) {
+    DialerEmulator clean(sentMemory(config));
+    Read once;
+    EmulatorHost host(clean);
+    ReadOptions options;
+    options.passes = 1;
+    ReadTransfer transfer(once.config, host, {}, options);
+    if (host.run(transfer).outcome != Outcome::Done) {
+        std::fprintf(stderr, "tarvel-agreement-bench: the clean read did not complete\n");
+        return;
+    }
+    const std::vector<AnswerFrame> truth = transfer.agreement().agreed();
+    const Configuration held = decoded(truth);
+
+    std::printf("| noise | damaged bytes | raised bound | reads | done | done wrong | sum of the "
+                "bounds | wrong / sum |\n|---|---|---|---|---|---|---|---|\n");
+    for (double threshold : {1e-1, 1e-2, 1e-4}) {
+        for (Noise noise : {Noise::Bit, Noise::Byte, Noise::Burst, Noise::SameBit, Noise::LowBits,
+                            Noise::Records}) {
+            int done = 0, wrong = 0;
+            double bounds = 0;
+            for (int r = 1; r <= reads; ++r) {
+                const auto seed = static_cast<std::uint32_t>(r * 104729 + threshold * 1e7);
+                std::mt19937 random(seed);
+                PassAgreement agreement(truth.size(), {}, threshold);
+                std::size_t best = 0;
+                int stalled = 0;
+                for (int pass = 1; pass <= ReadOptions::kDefaultPasses; ++pass) {
+                    PassFrames copies;
+                    for (std::size_t p = 0; p < truth.size(); ++p) {
+                        AnswerFrame copy = truth[p];
+                        damageAnswer(copy, noise, rate, static_cast<int>(p + 1), seed, random);
+                        copies.push_back(copy);
+                    }
+                    agreement.add(copies);
+                    if (agreement.complete())
+                        break;
+                    const std::size_t confirmed =
+                        agreement.positions() - agreement.unconfirmed().size();
+                    stalled = pass >= 2 && confirmed <= best ? stalled + 1 : 0;
+                    best = std::max(best, confirmed);
+                    if (stalled >= 2)
+                        break;
+                }
+                if (!agreement.complete())
+                    continue;
+                ++done;
+                bounds += agreement.risk();
+                wrong += !(decoded(agreement.agreed()) == held);
+            }
+            std::printf("| %s | %g%% | %g | %d | %d | %d | %.3g | %s |\n", nameOf(noise),
+                        rate * 100, threshold, reads, done, wrong, bounds,
+                        bounds > 0 ? formatted("%.2f", wrong / bounds).c_str() : "-");
+            std::fflush(stdout);
+        }
+    }
+    std::printf("\n");
 }
 
 // The figures the goals are judged on, for one configuration.
@@ -155,9 +237,23 @@ std::optional<Goals> rows(const char* name, const Configuration& config, int rea
 
 int main(int argc, char* argv[]) {
     int reads = 100;
-    for (int i = 1; i + 1 < argc; ++i)
+    int calibrationReads = 0;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--reads") == 0)
-            reads = std::max(1, std::atoi(argv[i + 1]));
+            reads = std::max(0, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--calibration") == 0)
+            calibrationReads = std::max(1, std::atoi(argv[i + 1]));
+    }
+    if (calibrationReads > 0) {
+        std::printf("#### The rule's bound against wrong reads\n\n%d reads per row of the typical "
+                    "configuration, the agreement alone fed copies damaged by each model, its "
+                    "bound raised so that wrong reads can be counted. Where the bound holds, the "
+                    "wrong reads stay at or below the sum of the done reads' bounds.\n\n",
+                    calibrationReads);
+        calibration(bench::typicalConfiguration(), calibrationReads, 0.03);
+        if (reads <= 0)
+            return 0;
+    }
 
     std::printf("%d reads per row from the emulator, in virtual time (every answer whole and in "
                 "time, so only the noise model damages), each read a fresh draw. The rich "

@@ -60,6 +60,12 @@ void TransferDriver::startCheck(const std::string& portName, TransferOptions opt
     session_->startCheck(portName, options);
 }
 
+std::optional<ConfirmedRead> TransferDriver::readAsFarAsConfirmed(const Configuration& form) const {
+    if (const ReadTransfer* read = session_->read())
+        return asFarAsConfirmed(*read, form);
+    return std::nullopt;
+}
+
 void TransferDriver::cancel() {
     session_->cancel();
 }

@@ -4,6 +4,7 @@
 // signals for a progress dialog or a terminal. The window's dialogs and the
 // command line use it alike.
 
+#include "link/confirmed_read.h"
 #include "link/session.h"
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace tarvel {
 
@@ -42,6 +44,9 @@ public:
     const std::optional<TransferResult>& lastResult() const { return lastResult_; }
     // The running or last transfer; null before the first.
     const Transfer* transfer() const { return session_->transfer(); }
+    // The last read, taken as far as its passes confirmed over `form`; nothing
+    // when the last transfer was no read.
+    std::optional<ConfirmedRead> readAsFarAsConfirmed(const Configuration& form) const;
 
 public slots:
     // Ends a running transfer, cancelled.

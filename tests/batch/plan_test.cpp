@@ -134,7 +134,8 @@ TEST_F(PlanTest, EveryProblemIsNamedByRowAndKey) {
                        "missing.tvl,,300,,,\n"
                        ",,,zz,,\n"
                        "gate.tvl,,,,\xD0\x96 5,2\n"
-                       "gate.tvl,,,,,,extra\n"),
+                       "gate.tvl,,,,,,extra\n"
+                       "gate.tvl,09AB12,,,,\n"),
               (std::vector<std::string>{
                   "row 1, editTCV1_1: 18 characters; the dialer takes 14",
                   "row 2, site: no site or file missing.tvl",
@@ -144,6 +145,8 @@ TEST_F(PlanTest, EveryProblemIsNamedByRowAndKey) {
                   "row 4, memoSMSV1: \"\xD0\x96 5\" holds a letter windows-1252 has no byte for",
                   "row 4, rbVST1_1: \"2\" is neither 1 nor 0",
                   "row 5: 7 cells under 6 columns",
+                  "row 6, editTCV1_1: \"A\" is not a phone number's character (0-9, +, *, #): "
+                  "no read of the dialer could be confirmed",
               }));
 }
 

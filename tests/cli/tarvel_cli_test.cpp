@@ -285,6 +285,55 @@ TEST_F(TarvelTest, SendOfWhatTheDialerCannotTakeWholeIsRefusedBeforeWakingIt) {
     EXPECT_TRUE(pty.receive(1, 300ms).empty()) << "no wake-up byte";
 }
 
+// A phone number with letters would leave the dialer unreadable: no option sends it.
+TEST_F(TarvelTest, SendOfAValueNoReadCouldGiveBackIsRefusedBeforeWakingTheDialer) {
+    writeFile(path("letters.tvl"), "[TCV]\r\neditTCV1_1=09AB12\r\n[AKT]\r\neditAKT_1=1234\r\n");
+    for (const bool allowCut : {false, true}) {
+        PtyPair pty;
+        ASSERT_TRUE(pty.ok());
+        QStringList args{"send", path("letters.tvl"), "--port", QString::fromStdString(pty.path())};
+        if (allowCut)
+            args << "--allow-cut";
+        const RunResult send = runTarvel(args, 10s);
+        EXPECT_EQ(send.exitCode, 1) << allowCut;
+        EXPECT_EQ(send.err, "tarvel send: 1 field holds a value the dialer could not give back:\n"
+                            "  editTCV1_1: \"A\" is not a phone number's character (0-9, +, *, "
+                            "#): no read of the dialer could be confirmed\n"
+                            "Correct the file; no option sends these.\n")
+            << allowCut;
+        EXPECT_TRUE(pty.receive(1, 300ms).empty()) << "no wake-up byte";
+    }
+}
+
+TEST_F(TarvelTest, CheckFileNamesWhatASendRefusesAndWhatItCuts) {
+    const struct {
+        const char* name;
+        const char* file;
+        int exitCode;
+        std::string out;
+    } cases[] = {
+        {"fine", "[TCV]\r\neditTCV1_1=+421905111222\r\n", 0,
+         "Every value can be sent and read back as it stands.\n"},
+        {"refused and cut",
+         "[TCV]\r\neditTCV1_1=0905 11\r\n[SMSV]\r\nmemoSMSV1=a\tb\r\n"
+         "[AKT]\r\neditAKT_1=G\r\n[CAS]\r\nspinCAS=25\r\n",
+         1,
+         "Refused by every send:\n"
+         "  editTCV1_1: 0x20 is not a phone number's character (0-9, +, *, #): no read of the "
+         "dialer could be confirmed\n"
+         "  memoSMSV1: character 2 is the control character 0x09, which a text cannot hold\n"
+         "  spinCAS: '25' is out of range for \"Time\" (0 to 23)\n"
+         "Sent only cut (send --allow-cut):\n"
+         "  editAKT_1: \"G\" is not hexadecimal; the dialer would get 0 for it\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(path("checked.tvl"), c.file);
+        const RunResult run = runTarvel({"check-file", path("checked.tvl")}, 10s);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << run.err;
+        EXPECT_EQ(run.out, c.out) << c.name;
+    }
+}
+
 TEST_F(TarvelTest, SendWithAllowCutSendsTheFramesRecordsPrints) {
     writeFile(path("long.tvl"), "[TCV]\r\neditTCV1_1=09051234567890123456\r\n"
                                 "[SMSV]\r\nmemoSMSV1="
@@ -292,7 +341,7 @@ TEST_F(TarvelTest, SendWithAllowCutSendsTheFramesRecordsPrints) {
                                 "0123456789012345678901234567890123456789"
                                 "0123456789012345678901234567890123456789"
                                 "0123456789012345678901234567890123456789"
-                                "0123456789012345678901234567890123456789\r\n");
+                                "0123456789\r\n"); // 170: a read gives back 160
     PtyEmulator dialer(link(), {"--baud", "0"});
     ASSERT_TRUE(dialer.ready());
     const RunResult send =

@@ -259,7 +259,7 @@ TEST_F(RoundTrip, AReadBackDamagedOnTheWayBackOnlyFindsWhatWasSent) {
     const TransferResult r = read(readBack, readBackOptions(sent, fill(sent, kSendTime)));
     ASSERT_EQ(r.outcome, Outcome::Done) << r.failure.text();
     EXPECT_EQ(readBackDifferences(sent, readBack), std::vector<FieldDifference>{});
-    EXPECT_EQ(r.passes, 2) << "the second pass brings both right";
+    EXPECT_EQ(r.passes, 3) << "the sent frames count as one copy: two right copies more";
 }
 
 TEST_F(RoundTrip, AnAnswerThatCarriesNoFieldDoesNotHoldUpTheRead) {
@@ -291,9 +291,11 @@ TEST_F(RoundTrip, ReadBackAfterASendReportsOnlyWhatTheDialerReallyHolds) {
     };
     int passes = 0;
 
-    // A clean line: one pass, nothing differs.
+    // A clean line: nothing differs. The sent frames count as one copy, and
+    // the answers the dialer adds to make up the count (no frame was sent for
+    // them) take two.
     EXPECT_TRUE(readBack(passes).empty());
-    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(passes, 2);
 
     // Damage on the way back only: never reported as a difference.
     for (std::uint32_t start = 1; start <= 3; ++start) {
@@ -303,7 +305,8 @@ TEST_F(RoundTrip, ReadBackAfterASendReportsOnlyWhatTheDialerReallyHolds) {
         EXPECT_GE(passes, 2);
     }
 
-    // The dialer really holds another number: confirmed by two passes, reported.
+    // The dialer really holds another number: reported once the copies read
+    // back outweigh the sent frame, by three passes.
     dialer.setFaults({});
     RecordData other{};
     other[0] = 3;
@@ -316,7 +319,7 @@ TEST_F(RoundTrip, ReadBackAfterASendReportsOnlyWhatTheDialerReallyHolds) {
     EXPECT_EQ(catalogue::spec(found[0].field).name, "editPCO_1");
     EXPECT_EQ(found[0].a, sent.text(found[0].field));
     EXPECT_EQ(found[0].b, "123");
-    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(passes, 3);
 }
 
 TEST_F(RoundTrip, AnswersInSmallPiecesMakeNoDifference) {

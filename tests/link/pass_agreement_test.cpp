@@ -124,12 +124,33 @@ TEST(PassAgreement, TrustedFrameConfirmsOnlyThePositionThatHoldsItsAddress) {
     ASSERT_EQ((*right[chunk - 1])[1] ^ 0x20, (*right[other - 1])[1]);
     PassAgreement agreement(335, sent);
     agreement.add(withFlip(right, chunk, 1, 0x20));
-    EXPECT_FALSE(agreement.confirmedAt(chunk));
-    EXPECT_FALSE(agreement.confirmedAt(other)) << "two positions hold its address";
-    EXPECT_TRUE(agreement.confirmedAt(1)) << "the other trusted copies confirm at once";
+    agreement.add(right);
+    EXPECT_FALSE(agreement.confirmedAt(chunk)) << "one copy names another chunk's address";
+    EXPECT_TRUE(agreement.confirmedAt(other));
     agreement.add(right);
     EXPECT_TRUE(agreement.complete());
     EXPECT_EQ(agreement.agreed()[chunk - 1], *right[chunk - 1]);
+}
+
+// What a send wrote counts as one copy, never more: a read-back whose copies
+// show another stored value is never outweighed by one copy equal to the sent
+// frame. The dialer holds editTCV1_1 with its last digit one bit off.
+TEST(PassAgreement, ASentFrameAndOneCopyLikeItNeverOutweighWhatTheOtherCopiesShow) {
+    const PassFrames sentPass = dialerPass();
+    std::vector<AnswerFrame> sent;
+    for (const auto& f : sentPass)
+        sent.push_back(*f);
+    const PassFrames held = withFlip(sentPass, kNumber, 12, 0x01);
+    for (std::size_t flippedBackIn : {1u, 2u, 3u}) {
+        SCOPED_TRACE(flippedBackIn);
+        PassAgreement agreement(335, sent);
+        for (std::size_t pass = 1; pass <= 16; ++pass) {
+            agreement.add(noisy(pass == flippedBackIn ? sentPass : held, pass));
+            if (pass > flippedBackIn)
+                ASSERT_NE(agreement.confirmedAt(kNumber), sentPass[kNumber - 1]) << pass;
+        }
+        EXPECT_EQ(agreement.confirmedAt(kNumber), held[kNumber - 1]);
+    }
 }
 
 TEST(PassAgreement, ShortPassCountsTheRestAsMissing) {

@@ -1,5 +1,6 @@
 #include "link/read_transfer.h"
 
+#include "link/answer_fields.h"
 #include "link/device_map.h"
 #include "tests/support/dialer_bytes.h"
 #include "tests/support/dialer_pass.h"
@@ -361,29 +362,6 @@ TEST_F(ReadTransferTest, SinglePassWithAFrameCutShortFailsNamingIt) {
     EXPECT_EQ(config, Configuration{});
 }
 
-TEST_F(ReadTransferTest, TrustedCopiesConfirmByThemselves) {
-    std::vector<AnswerFrame> trusted;
-    for (const Bytes& b : dialer.memory) {
-        AnswerFrame f{};
-        std::copy(b.begin(), b.end(), f.begin());
-        trusted.push_back(f);
-    }
-    readToTheEnd({.trusted = trusted});
-    EXPECT_EQ(rig.listener.result->outcome, Outcome::Done);
-    EXPECT_EQ(rig.listener.result->passes, 1);
-}
-
-TEST_F(ReadTransferTest, FirstPassSufficesWhenTheCallerSaysSo) {
-    int asked = 0;
-    readToTheEnd({.firstPassSuffices = [&](const std::vector<AnswerFrame>& frames) {
-        ++asked;
-        return frames.size() == 335u;
-    }});
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(rig.listener.result->passes, 1);
-    EXPECT_EQ(*config.text("editPCO_2"), "112");
-}
-
 TEST_F(ReadTransferTest, CancelBeforeHandshakeLeavesTheFormUnchanged) {
     start();
     rig.advanceBy(500ms);
@@ -502,6 +480,96 @@ TEST_F(ReadTransferTest, TextChunkWhoseAddressIsDamagedInEveryPassIsNeverTakenAs
         r.failure.fields.end())
         << "the text whose chunk never came is named";
     EXPECT_EQ(config, before);
+}
+
+// Answers a dialer may lawfully give, every pass alike: the read takes them
+// as one pass decodes them, verified or not.
+struct LawfulCase {
+    const char* what;
+    std::function<void(std::vector<Bytes>&)> answers;
+    const char* field;    // the field the note names
+    const char* note;     // what the note says
+    std::string expected; // the field's value after the read
+};
+
+void PrintTo(const LawfulCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class LawfulAnswers : public ReadTransferTest, public ::testing::WithParamInterface<LawfulCase> {};
+
+TEST_P(LawfulAnswers, ReadOnACleanLineAsOnePassDecodesThem) {
+    const LawfulCase& c = GetParam();
+    c.answers(dialer.memory);
+    for (int passes : {1, ReadOptions::kDefaultPasses}) {
+        SCOPED_TRACE(passes);
+        config = Configuration{};
+        config.setText("memoSMSV1", "Form's own text");
+        rig.listener.result.reset();
+        dialer.pass = 0;
+        readToTheEnd({.passes = passes});
+        const TransferResult& r = *rig.listener.result;
+        ASSERT_EQ(r.outcome, Outcome::Done) << r.failure.text();
+        EXPECT_EQ(r.passes, passes == 1 ? 1 : 2);
+        EXPECT_EQ(*config.text(c.field), c.expected);
+        const ReadNote note{*catalogue::find(c.field), c.note};
+        EXPECT_NE(std::find(r.notes.begin(), r.notes.end(), note), r.notes.end());
+    }
+}
+
+// The first chunk of memoSMSV1 (0x6000) saying 40 characters, none after it.
+Bytes unfinishedText() {
+    Bytes f = answer(0x6000, "Alarm on input ");
+    f[2] = 40;
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadTransferTest, LawfulAnswers,
+    ::testing::Values(LawfulCase{"a number slot's alias address writes its field again",
+                                 [](std::vector<Bytes>& m) { m[300] = answer(0x200B, "0911"); },
+                                 "editPZS1_1", texts::kWrittenTwice, "0911"},
+                      LawfulCase{"a second codes record",
+                                 [](std::vector<Bytes>& m) {
+                                     m[292] = answer(0x1020, "");
+                                     Bytes codes = answer(0x1020, "");
+                                     codes[2] = 0x34;
+                                     codes[3] = 0x12;
+                                     m[310] = codes;
+                                 },
+                                 "editPCO_3", texts::kWrittenTwice, "1234"},
+                      LawfulCase{"a text whose last chunk never comes",
+                                 [](std::vector<Bytes>& m) { m[100] = unfinishedText(); },
+                                 "memoSMSV1", texts::kTextUnfinished, "Form's own text"}),
+    [](const ::testing::TestParamInfo<LawfulCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
+
+TEST_F(ReadTransferTest, AnotherPositionsFrameInTheFirstPassesNeverEndsDone) {
+    // Position 1 answers with position 41's frame in passes 1 and 2, with its
+    // own after; an ignored frame's address damaged in pass 1 keeps the read
+    // from settling before pass 3.
+    const std::vector<Bytes> memory = dialerMemory();
+    dialer.shape = [&memory](int pass, int position, Bytes frame) {
+        if (position == 1 && pass <= 2)
+            return memory[40];
+        if (position == 100 && pass == 1)
+            frame[0] ^= 0x10;
+        return frame;
+    };
+    for (int passes : {ReadOptions::kDefaultPasses, ReadOptions::kMostPasses}) {
+        SCOPED_TRACE(passes);
+        rig.listener.result.reset();
+        dialer.pass = 0;
+        readToTheEnd({.passes = passes});
+        const TransferResult& r = *rig.listener.result;
+        ASSERT_EQ(r.outcome, Outcome::Failed);
+        EXPECT_EQ(r.failure.reason, FailureReason::AnswersChanged);
+        EXPECT_EQ(names(r.failure.fields), (std::vector<std::string>{"editTCV2_1", "editPZS1_1"}));
+        EXPECT_NE(r.failure.message.find("changed between passes"), std::string::npos)
+            << r.failure.message;
+        EXPECT_EQ(config, Configuration{});
+    }
 }
 
 } // namespace

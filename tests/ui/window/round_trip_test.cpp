@@ -54,6 +54,8 @@ class RoundTripTest : public QObject {
 
 private slots:
     void sendOfWhatTheDialerCannotTakeWholeAsksFirst();
+    void sendOfAValueNoReadCouldGiveBackIsRefusedBeforeWakingTheDialer_data();
+    void sendOfAValueNoReadCouldGiveBackIsRefusedBeforeWakingTheDialer();
     void readNamesWhatTheFormCannotHoldExactly();
     void numberFieldMessageNamesTheField();
     void openOffersToMendAHiddenNumberField();
@@ -96,6 +98,46 @@ void RoundTripTest::sendOfWhatTheDialerCannotTakeWholeAsksFirst() {
     QVERIFY(h.boxes.questions.back().text.contains(
         "Central security control console, Objekt Code:\n5 characters"));
     QVERIFY(!h.boxes.questions.back().text.contains("::"));
+}
+
+void RoundTripTest::sendOfAValueNoReadCouldGiveBackIsRefusedBeforeWakingTheDialer_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("said"); // the box's text from the field's caption on
+    QTest::newRow("letters in a phone number")
+        << "editTCV1_1" << QByteArray("09AB12")
+        << "Ph. num. for SMS, 1st input, 1. Num.:\n\"A\" is not a phone number's character "
+           "(0-9, +, *, #): no read of the dialer could be confirmed.";
+    QTest::newRow("a zero character in a text")
+        << "memoSMSV2" << QByteArray("Door\0open", 9)
+        << "Text SMS when input, activated, 2nd input:\ncharacter 5 is the control character "
+           "0x00, which a text cannot hold: no read of the dialer could be confirmed.";
+    QTest::newRow("a tab in a text")
+        << "memoSMSNV1" << QByteArray("Door\topen")
+        << "Text SMS when input, deactivated, 1st input:\ncharacter 5 is the control character "
+           "0x09, which a text cannot hold.";
+}
+
+// Refused outright, with the field in the window's words: no question, no
+// byte written to the line; a value that would only be cut is not asked about
+// before the refused one is corrected.
+void RoundTripTest::sendOfAValueNoReadCouldGiveBackIsRefusedBeforeWakingTheDialer() {
+    QFETCH(QString, field);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, said);
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.config.setText(field.toStdString(), value.toStdString());
+    h.config.setText("editAKT_2", "G1"); // would be asked about
+    h.boxes.answerYes = true;
+    QVERIFY(!press(h, "btnOdoslat", h.window->sendDialog()));
+    QVERIFY2(h.boxes.questions.empty(), "nothing to ask: the send is refused");
+    QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+    QCOMPARE(h.boxes.shown[0].text,
+             "Nothing was sent: the dialer could not give back this value as it stands.\n\n" +
+                 said + "\n\nCorrect and send again.");
+    QVERIFY(dialer.emulator().events().empty());
+    QVERIFY(!dialer.line().isOpen());
 }
 
 void RoundTripTest::readNamesWhatTheFormCannotHoldExactly() {

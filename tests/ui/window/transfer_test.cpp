@@ -81,13 +81,6 @@ Seen press(WindowHarness& h, const char* button, ui::ProgressDialog* dialog,
     return seen;
 }
 
-QString shownTexts(const WindowHarness& h) {
-    QStringList texts;
-    for (const ShownBox& box : h.boxes.shown)
-        texts << box.text;
-    return texts.join(" | ");
-}
-
 void choosePort(WindowHarness& h, const QString& name) {
     QComboBox* combo = h.window->comboPort();
     const int index = combo->findText(name);
@@ -323,8 +316,10 @@ void TransferTest::sendIsReadBackAndAllFieldsMatch() {
     std::vector<EmulatorEvent::Kind> kinds;
     for (const EmulatorEvent& e : dialer.emulator().events())
         kinds.push_back(e.kind);
+    // The sent frames count as one copy of what is read back: two passes.
     QVERIFY(kinds == (std::vector<EmulatorEvent::Kind>{
                          EmulatorEvent::SendStarted, EmulatorEvent::SendCompleted,
+                         EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted,
                          EmulatorEvent::ReadStarted, EmulatorEvent::ReadCompleted}));
 }
 

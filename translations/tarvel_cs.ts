@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Načíst znovu s &amp;více průchody</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</numerusform>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+            <numerusform>%n polí tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Přesto formulář uložit?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Přesto formulář odeslat do komunikátoru?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1022,6 +1042,118 @@
         <source>%1 is a symbolic link, which is not written through</source>
         <translation>%1 je symbolický odkaz, přes který se nezapisuje</translation>
     </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Řádek %1 byl naprogramován a potvrzen a od té doby se změnil</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>žádný objekt ani soubor %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>žádná šablona %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>záhlaví: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>záhlaví, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>řádek %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>chybí sloupec site nebo template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>sloupec bez názvu</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>sloupec je uveden dvakrát</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>žádné pole nemá tento klíč</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>není uveden objekt</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>není uvedena šablona</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ obsahuje písmeno, pro které %2 nemá bajt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ není 1 ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 buněk pod %2 sloupci</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Přeskočeno.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Neodesláno.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>řádek %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>řádek %1 (%2) přes %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 je poškozený: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Přesuňte ho jinam, chcete-li plán začít znovu.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Vraťte řádek do původního stavu, nebo přesuňte %1 jinam, chcete-li plán začít znovu.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Záznam komunikace řádku %1 se neuložil: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Řádek %1 se nezaznamenal do historie: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Záznam komunikace jednoho portu se neuložil: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1098,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrzeno)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrzeno)</numerusform>
+            <numerusform>(%n pole nepotvrzena)</numerusform>
+            <numerusform>(%n polí nepotvrzeno)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1695,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nepotvrzeno</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Cesta k portu, např. /dev/ttyUSB0 nebo COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Př&amp;idat port</translation>
     </message>
 </context>
 <context>

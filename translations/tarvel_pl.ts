@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Odczytaj ponownie z &amp;większą liczbą przebiegów</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>Odczyt nie potwierdził 1 pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>Odczyt nie potwierdził %n pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Mimo to zapisać formularz?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Mimo to wysłać formularz do dialera?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1022,6 +1042,118 @@
         <source>%1 is a symbolic link, which is not written through</source>
         <translation>%1 jest dowiązaniem symbolicznym, przez które nic nie jest zapisywane</translation>
     </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Wiersz %1 został zaprogramowany i potwierdzony, a od tego czasu się zmienił</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>brak obiektu ani pliku %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>brak szablonu %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>nagłówek: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>nagłówek, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>wiersz %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>brak kolumny site lub template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>kolumna bez nazwy</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>kolumna występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>żadne pole nie ma tego klucza</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nie podano obiektu</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nie podano szablonu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1” zawiera literę, dla której %2 nie ma bajtu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1” nie jest ani 1, ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 komórek pod %2 kolumnami</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Pominięto.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nie wysłano.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>wiersz %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>wiersz %1 (%2) na %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Przenieś go gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Przywróć wiersz albo przenieś %1 gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Zapis komunikacji wiersza %1 nie został zachowany: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Wiersz %1 nie został zapisany w historii: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Zapis komunikacji jednego portu nie został zachowany: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1098,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Edycja: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole niepotwierdzone)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole niepotwierdzone)</numerusform>
+            <numerusform>(%n pola niepotwierdzone)</numerusform>
+            <numerusform>(%n pól niepotwierdzonych)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1695,18 @@
     <message>
         <source>not confirmed</source>
         <translation>niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Ścieżka portu, np. /dev/ttyUSB0 lub COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Ścieżka portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>&amp;Dodaj port</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Načítať znova s &amp;viac prechodmi</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polia tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polí tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Uložiť formulár aj tak?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Odoslať formulár do komunikátora aj tak?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1022,6 +1042,118 @@
         <source>%1 is a symbolic link, which is not written through</source>
         <translation>%1 je symbolický odkaz, cez ktorý sa nezapisuje</translation>
     </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Riadok %1 bol naprogramovaný a potvrdený a odvtedy sa zmenil</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>žiadny objekt ani súbor %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>žiadna šablóna %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>hlavička: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>hlavička, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>riadok %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>chýba stĺpec site alebo template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>stĺpec bez názvu</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>stĺpec je uvedený dvakrát</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>žiadne pole nemá tento kľúč</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nie je uvedený objekt</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nie je uvedená šablóna</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ obsahuje písmeno, pre ktoré %2 nemá bajt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ nie je 1 ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 buniek pod %2 stĺpcami</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Preskočené.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Neodoslané.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>riadok %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>riadok %1 (%2) cez %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 je poškodený: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Presuňte ho inam, ak chcete plán začať odznova.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Vráťte riadok do pôvodného stavu alebo presuňte %1 inam, ak chcete plán začať odznova.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Záznam komunikácie riadku %1 sa neuložil: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Riadok %1 sa nezaznamenal do histórie: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Záznam komunikácie jedného portu sa neuložil: %1</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1098,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrdené)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrdené)</numerusform>
+            <numerusform>(%n polia nepotvrdené)</numerusform>
+            <numerusform>(%n polí nepotvrdených)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1695,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nepotvrdené</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Cesta k portu, napr. /dev/ttyUSB0 alebo COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Pri&amp;dať port</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@ int runSites(const QStringList& args);
 int runApply(const QStringList& args);
 int runBatch(const QStringList& args);
 int runDoctor(const QStringList& args);
+int runExport(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -50,6 +51,7 @@ inline constexpr Command kCommands[] = {
     {"sheet", "Write a configuration's sheet for the site.", runSheet, true},
     {"sites", "List the site library.", runSites},
     {"apply", "Apply a template to a configuration file.", runApply},
+    {"export", "Write the transfers or the sites as a table for the office.", runExport},
     {"batch", "Check a plan of many dialers, or program them.", runBatch, true},
 };
 

@@ -1014,6 +1014,18 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Ujistěte se, že během načítání nic nemění nastavení komunikátoru, a načtěte znovu; pokud se odpovědi změní znovu, zkontrolujte kabel.</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole shodují na hodnotě, kterou načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole shodují na hodnotách, které načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí shodují na hodnotách, které načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Pošlete do komunikátoru konfiguraci, kterou program zkontroloval, a pak načtěte znovu.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1006,6 +1006,17 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Feld in einem Wert überein, den das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Felder in Werten überein, die das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Senden Sie dem Wählgerät eine vom Programm geprüfte Konfiguration und lesen Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -998,6 +998,16 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre olyan értékben egyeznek, amelyet a beolvasás nem vehet át, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Küldjön a kommunikátorra a program által ellenőrzött konfigurációt, majd olvassa be újra.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

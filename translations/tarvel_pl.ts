@@ -1014,6 +1014,18 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Upewnij się, że nic nie zmienia ustawień dialera podczas odczytu, i odczytaj ponownie; jeśli odpowiedzi znowu się zmienią, sprawdź kabel.</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola zgadzają się co do wartości, której odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Wyślij do dialera konfigurację sprawdzoną przez program, a potem odczytaj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -4,6 +4,7 @@
 //   tarvel-programmer --help | --version
 #include "app/program.h"
 #include "app/start_options.h"
+#include "platform/running_mark.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/window/window_language.h"
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // From here on the setup program waits for the window to close.
+    tarvel::platform::markRunning();
     const bool keepStyle = styleChosen(argc, argv);
     QApplication app(argc, argv);
     name(app);

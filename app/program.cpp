@@ -1,9 +1,12 @@
 #include "app/program.h"
 
 #include "history/qt/history_place.h"
+#include "platform/program_place.h"
 #include "ports/qt/serial_ports.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 
 namespace tarvel::app {
 namespace {
@@ -20,6 +23,9 @@ std::vector<PortEntry> portList(bool demo) {
 std::unique_ptr<QSettings> programSettings(const QString& iniPath) {
     if (!iniPath.isEmpty())
         return std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    if (const auto& portable = platform::portablePlace())
+        return std::make_unique<QSettings>(
+            QString::fromStdU16String(portable->settings.u16string()), QSettings::IniFormat);
     return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
                                        QStringLiteral("tarvel-programmer"));
 }
@@ -35,6 +41,16 @@ Program::Program(const StartOptions& options)
 
 void Program::start() {
     window_.show();
+    if (history::portableDataInProfile())
+        boxes_.information(
+            &window_, window_.windowTitle(),
+            QCoreApplication::translate("tarvel::app::Program",
+                                        "The folder %1 beside this copy's programs cannot be "
+                                        "written. The history and the site library are kept in "
+                                        "your profile, in %2.")
+                .arg(QDir::toNativeSeparators(
+                         QString::fromStdU16String(platform::portablePlace()->data.u16string())),
+                     QString::fromStdU16String(history::dataFolder().u16string())));
     window_.askTechnicianAtFirstStart();
     if (options_.demo) {
         QComboBox* ports = window_.comboPort();

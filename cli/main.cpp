@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/sheet_platform.h"
+#include "platform/running_mark.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,6 +57,8 @@ std::unique_ptr<QCoreApplication> applicationFor(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The setup program waits for a send or read in progress to end.
+    tarvel::platform::markRunning();
     prepareStandardStreams();
     const std::unique_ptr<QCoreApplication> application = applicationFor(argc, argv);
     QCoreApplication& app = *application;

@@ -51,8 +51,9 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
         if (id.sequence > kMostInOneSecond)
             throw FileError(unableToWrite(folder_));
         info.id = id.text();
-        if (fs::exists(fs::symlink_status(file(info.id, ".json"), ec)))
-            continue; // a damaged entry keeps its name
+        if (fs::exists(fs::symlink_status(file(info.id, ".json"), ec)) ||
+            fs::exists(fs::symlink_status(file(info.id, ".trace"), ec)))
+            continue; // a damaged entry keeps its name, a failed transfer's trace its id
         const NewFile made = writeNewFile(file(info.id, ".tvl"), bytes);
         if (made == NewFile::Written)
             break;
@@ -164,6 +165,7 @@ bool HistoryStore::remove(std::string_view id) {
     // The metadata first: from then on the snapshot is gone, whatever follows.
     const bool removed = fs::remove(file(id, ".json"), ec);
     fs::remove(file(id, ".tvl"), ec);
+    fs::remove(file(id, ".trace"), ec);
     return removed;
 }
 

@@ -137,6 +137,32 @@ windows_build_qt() {
     fi
 }
 
+# The certificate the programs and the setup are signed with: the company's,
+# named by TARVEL_SIGN_CERTIFICATE (PKCS#12) with TARVEL_SIGN_PASSWORD or
+# TARVEL_SIGN_PASSWORD_FILE, else a test certificate made here for this build,
+# and then TARVEL_TEST_BUILD=ON marks the programs' version data as a test build.
+windows_signing() {
+    if [ -n "${TARVEL_SIGN_CERTIFICATE:-}" ]; then
+        [ -f "$TARVEL_SIGN_CERTIFICATE" ] ||
+            { echo "build-windows: no certificate at $TARVEL_SIGN_CERTIFICATE" >&2; return 1; }
+        TARVEL_TEST_BUILD=OFF
+        return 0
+    fi
+    local folder=$TARVEL_WINDOWS_BUILD/test-certificate
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    openssl req -x509 -newkey rsa:3072 -nodes -days 365 -keyout "$folder/key.pem" \
+        -out "$folder/certificate.pem" -subj "/O=Kelvara/CN=Programmer for Tarvel test build" \
+        -addext "extendedKeyUsage=codeSigning" -addext "keyUsage=digitalSignature" 2>/dev/null
+    openssl pkcs12 -export -inkey "$folder/key.pem" -in "$folder/certificate.pem" \
+        -out "$folder/test.p12" -passout pass:test-build
+    rm -f "$folder/key.pem"
+    export TARVEL_SIGN_CERTIFICATE=$folder/test.p12 TARVEL_SIGN_PASSWORD=test-build
+    unset TARVEL_SIGN_PASSWORD_FILE
+    TARVEL_TEST_BUILD=ON
+    echo "Signing with a test certificate made for this build ($folder/certificate.pem)"
+}
+
 # tarvel-programmer.exe and tarvel.exe, with the Qt of the cache.
 windows_build_programs() {
     local headers
@@ -145,7 +171,9 @@ windows_build_programs() {
         # shellcheck disable=SC2086
         "$TARVEL_QT/bin/qt-cmake" -S "$TARVEL_ROOT" -B "$TARVEL_WINDOWS_BUILD/programs" -G Ninja \
             -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TARVEL_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-            -DTARVEL_BUILD_TESTS=OFF $headers
+            -DTARVEL_BUILD_TESTS=OFF -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $headers
+    else
+        cmake -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" "$TARVEL_WINDOWS_BUILD/programs" >/dev/null
     fi
     cmake --build "$TARVEL_WINDOWS_BUILD/programs" --parallel "$TARVEL_JOBS" \
         --target tarvel-programmer tarvel
@@ -195,6 +223,7 @@ windows_package() {
     local program
     for program in tarvel-programmer.exe tarvel.exe; do
         x86_64-w64-mingw32-strip -o "$stage/$program" "$TARVEL_WINDOWS_BUILD/programs/bin/$program"
+        "$TARVEL_ROOT/scripts/windows-sign" "$stage/$program"
     done
     local from path folder source
     while read -r from path folder; do
@@ -225,6 +254,14 @@ version 3 (Qt-LGPL-3.0.txt), and the runtime libraries of GCC and mingw-w64
 libwinpthread: MIT-style licence of the mingw-w64 project).
 TEXT
 
+    # The zip's programs keep their settings in this file and their history and
+    # site library in data\ beside them; the setup does not install it.
+    printf '%s\r\n' \
+        "; The settings of this portable copy of Programmer for Tarvel; its history and" \
+        "; site library are in the folder data beside it. Without this file the programs" \
+        "; keep them as an installed copy does, in the registry and the user's profile." \
+        >"$stage/tarvel-programmer.ini"
+
     echo "==== $name.zip ===="
     rm -f "$dist/$name.zip"
     (cd "$dist" && zip -q -r -X "$name.zip" "$name")
@@ -239,12 +276,14 @@ TEXT
         [ "$folder" = . ] && folder= || folder=\\${folder//\//\\}
         printf 'SetOutPath "$INSTDIR%s"\nFile "%s"\n' "$folder" "$path" >>"$files"
         printf 'Delete "$INSTDIR\\%s"\n' "${relative//\//\\}" >>"$unfiles"
-    done < <(find "$stage" -type f -print0 | sort -z)
+    done < <(find "$stage" -type f ! -name tarvel-programmer.ini -print0 | sort -z)
     while IFS= read -r -d '' folder; do
         relative=${folder#"$stage"/}
         printf 'RMDir "$INSTDIR\\%s"\n' "${relative//\//\\}" >>"$unfiles"
     done < <(find "$stage" -mindepth 1 -type d -print0 | sort -rz)
-    makensis -V2 -DVERSION="$version" -DOUTFILE="$dist/$name-setup.exe" \
+    # The uninstaller and the setup are signed as makensis writes them.
+    makensis -V2 -WX -DVERSION="$version" -DOUTFILE="$dist/$name-setup.exe" \
+        -DSIGN="$TARVEL_ROOT/scripts/windows-sign" \
         -DFILES="$files" -DUNFILES="$unfiles" -DLICENSEFILE="$TARVEL_ROOT/LICENSE" \
         -DICONFILE="$TARVEL_WINDOWS_BUILD/programs/packaging/windows/tarvel-programmer.ico" \
         "$TARVEL_ROOT/packaging/windows/tarvel-programmer.nsi"

@@ -1,9 +1,13 @@
 #include "history/qt/history_place.h"
 
+#include "platform/program_place.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace tarvel::history {
 
@@ -16,6 +20,8 @@ std::filesystem::path historyFolder() {
 }
 
 std::filesystem::path dataFolder() {
+    if (const auto& portable = platform::portablePlace(); portable && portable->dataWritable)
+        return portable->data;
     // AppDataLocation follows the asking program's names; both programs use
     // the window's.
     const QString name = QCoreApplication::applicationName();
@@ -25,8 +31,25 @@ std::filesystem::path dataFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setOrganizationName(organization);
+    // The command line says so once; the window shows it in a box of its own.
+    static bool told = false;
+    if (portableDataInProfile() && !told) {
+        told = true;
+        const QString beside =
+            QString::fromStdU16String(platform::portablePlace()->data.u16string());
+        std::fprintf(stderr,
+                     "Note: %s cannot be written; the history and the site library are kept in "
+                     "%s.\n",
+                     QDir::toNativeSeparators(beside).toUtf8().constData(),
+                     QDir::toNativeSeparators(data).toUtf8().constData());
+    }
     // Native separators: the paths made from it are shown to the installer.
     return std::filesystem::path(QDir::toNativeSeparators(data).toStdU16String());
+}
+
+bool portableDataInProfile() {
+    const auto& portable = platform::portablePlace();
+    return portable && !portable->dataWritable;
 }
 
 Moment currentMoment() {

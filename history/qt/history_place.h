@@ -11,8 +11,14 @@ namespace tarvel::history {
 inline constexpr const char* kHistoryFolderVariable = "TARVEL_HISTORY_DIR";
 
 // The window program's data folder (QStandardPaths' AppDataLocation of
-// "tarvel-programmer"), which both programs share.
+// "tarvel-programmer"), which both programs share; for a portable copy the
+// folder `data` beside its programs when it can be written there.
 std::filesystem::path dataFolder();
+
+// Whether this is a portable copy that keeps its data in the user's profile
+// after all, the folder beside its programs being read-only: the programs say
+// so once.
+bool portableDataInProfile();
 
 // TARVEL_HISTORY_DIR when set, else the window program's data folder
 // (QStandardPaths' AppDataLocation of "tarvel-programmer") + "/history", with

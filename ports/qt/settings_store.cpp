@@ -2,11 +2,27 @@
 
 #include "ports/qt/native_port_store.h"
 
+#include "platform/program_place.h"
+
 namespace tarvel {
 
-SettingsPortStore::SettingsPortStore() : native_(nativePortStore()) {}
+namespace {
 
-SettingsPortStore::SettingsPortStore(QString iniPath) : iniPath_(std::move(iniPath)) {}
+// The settings file of a portable copy; empty for an installed one.
+QString portableSettings() {
+    const auto& portable = platform::portablePlace();
+    return portable ? QString::fromStdU16String(portable->settings.u16string()) : QString();
+}
+
+} // namespace
+
+SettingsPortStore::SettingsPortStore() : iniPath_(portableSettings()) {
+    if (iniPath_.isEmpty())
+        native_ = nativePortStore();
+}
+
+SettingsPortStore::SettingsPortStore(QString iniPath)
+    : iniPath_(iniPath.isEmpty() ? portableSettings() : std::move(iniPath)) {}
 
 SettingsPortStore::~SettingsPortStore() = default;
 

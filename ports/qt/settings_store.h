@@ -1,8 +1,9 @@
 #pragma once
 // The remembered port: on Windows the registry key \Software\Kelvara (see
 // native_port_store.h), elsewhere through QSettings in the user's settings
-// file of the organisation "Kelvara" (~/.config/Kelvara.conf on Linux). The
-// values are "COM" and "COMI" in both.
+// file of the organisation "Kelvara" (~/.config/Kelvara.conf on Linux); for a
+// portable copy (platform/program_place.h) its .ini file beside the programs,
+// on every system. The values are "COM" and "COMI" in all of them.
 
 #include "ports/port_selection.h"
 
@@ -15,9 +16,10 @@ namespace tarvel {
 
 class SettingsPortStore final : public PortStore {
 public:
-    // The system's place.
+    // The system's place, or a portable copy's .ini file.
     SettingsPortStore();
-    // An INI file of one's own, for tests and portable setups.
+    // An INI file of one's own, for tests; empty: the system's place or the
+    // portable copy's file, without the registry's HKEY_LOCAL_MACHINE.
     explicit SettingsPortStore(QString iniPath);
     ~SettingsPortStore() override;
 

@@ -189,7 +189,9 @@ bool DocumentCommands::saveForm(bool chooseFile) {
     context_.guarded([&] {
         // The fields and the entries the form holds for its file, in one replacement.
         rewriteProfileFile(toPath(path),
-                           [&](ProfileDocument& file, const std::optional<std::string>&) {
+                           [&](ProfileDocument& file, const std::optional<std::string>& before) {
+                               if (saveGuard_)
+                                   saveGuard_(path, before);
                                writeConfiguration(context_.parts.config, file);
                                for (const FormDocument::FileEntry& entry : document_->unsaved())
                                    file.write(entry.section, entry.key, entry.value);

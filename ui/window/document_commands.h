@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QMimeData;
 
@@ -61,6 +63,12 @@ public:
     void setSaveCheck(std::function<bool(const QString& path)> check) {
         saveCheck_ = std::move(check);
     }
+    // Runs under the file's lock with the bytes the save replaces (nothing for
+    // a new file); what it throws stops the save and leaves the file.
+    void setSaveGuard(
+        std::function<void(const QString& path, const std::optional<std::string>& before)> guard) {
+        saveGuard_ = std::move(guard);
+    }
 
     // Runs as Save writes the form's file, after the fields: adds what the
     // file records of the save itself.
@@ -89,6 +97,7 @@ private:
     FormUndo* undo_ = nullptr;
     std::unique_ptr<RecentFiles> recent_;
     std::function<bool(const QString&)> saveCheck_;
+    std::function<void(const QString&, const std::optional<std::string>&)> saveGuard_;
     std::function<void(ProfileDocument&)> saveStamp_;
 };
 

@@ -2,10 +2,13 @@
 
 #include <QProgressBar>
 
+#include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "link/check_transfer.h"
 #include "link/confirmed_read.h"
+#include "link/line_trace.h"
 #include "link/qt/transfer_driver.h"
+#include "link/qt/transfer_trace.h"
 #include "link/read_back.h"
 #include "link/record_table.h"
 #include "link/transfer_end.h"
@@ -84,7 +87,9 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
     QWidget* window = &context_.window;
     fOdoslat_ = new TfOdoslat(window);
     fNacitat_ = new TfNacitat(window);
-    driver_ = new TransferDriver(context_.parts.line, this);
+    traced_ = std::make_unique<TracedLine>(context_.parts.line);
+    driver_ = new TransferDriver(*traced_, this);
+    noteTransfers(*driver_, *traced_);
     for (ProgressDialog* dialog :
          {static_cast<ProgressDialog*>(fOdoslat_), static_cast<ProgressDialog*>(fNacitat_)})
         connect(dialog, &ProgressDialog::cancelRequested, driver_, &TransferDriver::cancel);
@@ -120,6 +125,44 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
         ended_ = result;
         running_->accept();
     });
+}
+
+// The driver goes before the line it runs over.
+TransferCommands::~TransferCommands() {
+    delete driver_;
+}
+
+class TransferCommands::CommandTrace {
+public:
+    explicit CommandTrace(TransferCommands& commands) : commands_(commands) {
+        commands_.trace_ = std::make_unique<LineTrace>();
+        commands_.tracedSnapshot_.reset();
+        commands_.traced_->recordInto(commands_.trace_.get());
+    }
+    ~CommandTrace() { commands_.keepTrace(); }
+
+private:
+    TransferCommands& commands_;
+};
+
+// A trace that cannot be kept costs the installer nothing: it is told on the
+// program's log, never in a box.
+void TransferCommands::keepTrace() {
+    traced_->recordInto(nullptr);
+    const std::unique_ptr<LineTrace> trace = std::move(trace_);
+    if (!log_ || !trace || trace->empty())
+        return;
+    try {
+        history::TraceStore store(log_->store().folder());
+        if (tracedSnapshot_)
+            store.keep(*tracedSnapshot_, trace->text());
+        else
+            store.keepUnlisted(
+                std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+                trace->text());
+    } catch (const std::exception& e) {
+        qWarning("The transfer's trace was not kept: %s", e.what());
+    }
 }
 
 bool TransferCommands::running() const {
@@ -183,6 +226,7 @@ void TransferCommands::send(const std::string& restoredFrom) {
         return;
     const LocalTime time = currentLocalTime();
     const Configuration sent = config;
+    const CommandTrace trace(*this);
     runTransfer(fOdoslat_, [this, &config, &time] {
         driver_->startSend(ports_.portName(), config, time);
         keepBeforeSend();
@@ -190,7 +234,10 @@ void TransferCommands::send(const std::string& restoredFrom) {
     if (ended_ && ended_->outcome == Outcome::Done) {
         document_.document().markSent(); // the dialer holds the form now; its file does not
         // The sent snapshot carries what its read-back found.
-        keepSent(readBackAfterSend(sent, time), restoredFrom);
+        const std::optional<ReadBackOutcome> readBack = readBackAfterSend(sent, time);
+        if (readBack && trace_)
+            trace_->note(verdictNote(*readBack));
+        keepSent(readBack, restoredFrom);
     }
 }
 
@@ -205,6 +252,7 @@ void TransferCommands::read() {
 void TransferCommands::read(int passes) {
     if (!document_.maySetFormAside())
         return;
+    const CommandTrace trace(*this);
     for (;;) {
         std::optional<ConfirmedRead> confirmed;
         FailedReadChoice choice = FailedReadChoice::Close;
@@ -331,6 +379,7 @@ void TransferCommands::testConnection() {
         connect(fTest_, &ProgressDialog::cancelRequested, driver_, &TransferDriver::cancel);
     }
     std::string port;
+    const CommandTrace trace(*this);
     runTransfer(fTest_, [this, &port] {
         port = ports_.portName();
         driver_->startCheck(port, {CheckTransfer::kDefaultWakeUpLimit});
@@ -377,7 +426,7 @@ void TransferCommands::keepSent(std::optional<ReadBackOutcome> readBack,
         details.verified = readBack.has_value();
         details.verifyResult = readBack ? historyWord(*readBack) : "";
         details.restoredFrom = restoredFrom;
-        log_->sendCompleted(context_.parts.config, details);
+        tracedSnapshot_ = log_->sendCompleted(context_.parts.config, details).id;
     });
     emit kept();
 }
@@ -392,7 +441,7 @@ void TransferCommands::keepRead(const QString& formFile) {
         details.site = log_->siteOf(detailsOf({}, formFile).sourceFile);
         details.verified = true;
         details.verifyResult = "passed";
-        log_->readCompleted(context_.parts.config, details);
+        tracedSnapshot_ = log_->readCompleted(context_.parts.config, details).id;
     });
     emit kept();
 }

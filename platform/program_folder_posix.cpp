@@ -1,0 +1,13 @@
+#include "platform/program_place.h"
+
+#include <system_error>
+
+namespace tarvel::platform {
+
+std::filesystem::path programFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+} // namespace tarvel::platform

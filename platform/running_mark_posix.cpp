@@ -1,0 +1,7 @@
+#include "platform/running_mark.h"
+
+namespace tarvel::platform {
+
+void markRunning() {}
+
+} // namespace tarvel::platform

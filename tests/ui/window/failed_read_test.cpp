@@ -29,6 +29,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -136,6 +137,10 @@ private slots:
     void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
     void readThatCompletesTakesTheMarksAway();
     void undoTakesTheReadsMarksAwayAndRedoBringsThemBack();
+    void partlyConfirmedFormAsksBeforeSaveAndSend_data();
+    void partlyConfirmedFormAsksBeforeSaveAndSend();
+    void titleCountsTheFieldsNotConfirmedUntilTheLastMarkGoes();
+    void undoBringsAMarkBackWithItsValueAndRedoTakesBoth();
     void formWrittenOverTheReadLosesItsMarks_data();
     void formWrittenOverTheReadLosesItsMarks();
     void readDialogShowsThePassesAndKeepsCancel();
@@ -414,6 +419,108 @@ void FailedReadTest::undoTakesTheReadsMarksAwayAndRedoBringsThemBack() {
             QCOMPARE(h.editor(name)->accessibleDescription(), QString(kNotConfirmed));
         }
         QVERIFY(menu.clearMarks->isEnabled());
+    }
+}
+
+void FailedReadTest::partlyConfirmedFormAsksBeforeSaveAndSend_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("save, cancelled") << QString("save") << false;
+    QTest::newRow("save") << QString("save") << true;
+    QTest::newRow("save as, cancelled") << QString("saveAs") << false;
+    QTest::newRow("send, cancelled") << QString("send") << false;
+}
+
+// Asked before anything else (a file dialog, the port), naming how many
+// fields are in doubt; No writes nothing and sends nothing.
+void FailedReadTest::partlyConfirmedFormAsksBeforeSaveAndSend() {
+    QFETCH(QString, command);
+    QFETCH(bool, answer);
+    QTemporaryDir dir;
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    const QString file = dir.filePath("read.tvl");
+    h.paths.save = file;
+    h.boxes.answerYes = answer;
+    const std::size_t eventsBefore = dialer.emulator().events().size();
+    ui::MainMenu& menu = h.window->menu();
+    if (command == "send")
+        h.window->findChild<QPushButton*>("btnOdoslat")->click();
+    else
+        (command == "save" ? menu.save : menu.saveAs)->trigger();
+
+    QCOMPARE(h.boxes.questions.size(), std::size_t{1});
+    const QString asked = h.boxes.questions[0].text;
+    QVERIFY2(asked.startsWith("2 fields of this form were not confirmed by the read: they still "
+                              "hold the form's earlier values, which the dialer may not hold.\n\n"),
+             qPrintable(asked));
+    QVERIFY2(asked.endsWith(command == "send" ? "Send the form to the dialer all the same?"
+                                              : "Save the form all the same?"),
+             qPrintable(asked));
+    QCOMPARE(QFileInfo::exists(file), answer);
+    QCOMPARE(dialer.emulator().events().size(), eventsBefore);
+    QCOMPARE(h.window->marks().count(), std::size_t{2});
+    if (answer)
+        QCOMPARE(h.window->document().path(), file);
+}
+
+void FailedReadTest::titleCountsTheFieldsNotConfirmedUntilTheLastMarkGoes() {
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(h.window->windowTitle().startsWith("(2 fields not confirmed)[*] - "),
+             qPrintable(h.window->windowTitle()));
+    QWidget* editor = h.editor("editPCO_1");
+    editor->setFocus();
+    QTest::keyClicks(editor, "9");
+    QVERIFY2(h.window->windowTitle().startsWith("(1 field not confirmed)[*] - "),
+             qPrintable(h.window->windowTitle()));
+    h.window->menu().clearMarks->trigger();
+    QVERIFY2(!h.window->windowTitle().contains("confirmed"), qPrintable(h.window->windowTitle()));
+    // With no mark left, Save asks nothing more than for a name.
+    QTemporaryDir dir;
+    h.paths.save = dir.filePath("read.tvl");
+    h.window->menu().save->trigger();
+    QVERIFY(h.boxes.questions.empty());
+    QVERIFY(QFileInfo::exists(dir.filePath("read.tvl")));
+}
+
+// The mark belongs to the value it was put on: undoing the edit that took it
+// away brings both back, redoing takes both again.
+void FailedReadTest::undoBringsAMarkBackWithItsValueAndRedoTakesBoth() {
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    const std::string doubtful = h.config.text(id("editPCO_1"));
+    QWidget* editor = h.editor("editPCO_1");
+    editor->setFocus();
+    QTest::keyClicks(editor, "77");
+    const std::string typed = h.config.text(id("editPCO_1"));
+    QCOMPARE(typed, doubtful + "77");
+    QVERIFY(unmarked(h, "editPCO_1"));
+    ui::MainMenu& menu = h.window->menu();
+    for (int round = 0; round < 2; ++round) {
+        menu.undo->trigger();
+        QCOMPARE(h.config.text(id("editPCO_1")), doubtful);
+        QCOMPARE(h.window->marks().count(), std::size_t{2});
+        QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString(kNotConfirmed));
+        QVERIFY(h.window->marks().frame(id("editPCO_1")));
+        QVERIFY2(h.window->windowTitle().startsWith("(2 fields not confirmed)"),
+                 qPrintable(h.window->windowTitle()));
+
+        menu.redo->trigger();
+        QCOMPARE(h.config.text(id("editPCO_1")), typed);
+        QVERIFY(unmarked(h, "editPCO_1"));
+        QVERIFY(h.window->marks().isMarked(id("memoSMSV1")));
+        QVERIFY2(h.window->windowTitle().startsWith("(1 field not confirmed)"),
+                 qPrintable(h.window->windowTitle()));
     }
 }
 

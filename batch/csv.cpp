@@ -7,6 +7,28 @@ namespace {
     throw CsvError("line " + std::to_string(line) + ": " + what);
 }
 
+// Reads the quoted field whose opening quote is at `i`, into `field`, up to
+// and past its closing quote; counts its line breaks into `line`.
+std::size_t readQuoted(std::string_view text, std::size_t i, std::string& field, int& line) {
+    const int opened = line;
+    for (++i;;) {
+        if (i >= text.size())
+            fault(opened, "a quoted field does not end");
+        const char q = text[i++];
+        if (q == '"') {
+            if (i < text.size() && text[i] == '"') {
+                field += '"';
+                ++i;
+                continue;
+            }
+            return i;
+        }
+        if (q == '\n')
+            ++line;
+        field += q;
+    }
+}
+
 } // namespace
 
 std::vector<CsvLine> parseCsv(std::string_view text) {
@@ -55,24 +77,8 @@ std::vector<CsvLine> parseCsv(std::string_view text) {
             fault(line, "text after a closing quote");
         touched = true;
         if (c == '"' && atFieldStart) {
-            const int opened = line;
             atFieldStart = false;
-            for (++i;;) {
-                if (i >= text.size())
-                    fault(opened, "a quoted field does not end");
-                const char q = text[i++];
-                if (q == '"') {
-                    if (i < text.size() && text[i] == '"') {
-                        field += '"';
-                        ++i;
-                        continue;
-                    }
-                    break;
-                }
-                if (q == '\n')
-                    ++line;
-                field += q;
-            }
+            i = readQuoted(text, i, field, line);
             afterQuote = true;
             continue;
         }

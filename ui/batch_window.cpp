@@ -144,13 +144,14 @@ QHBoxLayout* BatchWindow::portRow() {
     portPath_->setAccessibleName(tr("Port path"));
     auto* addPort = new QPushButton(tr("&Add port"), this);
     addPort->setObjectName("btnAddPort");
-    auto* side = new QVBoxLayout;
-    side->addWidget(startButton);
-    side->addWidget(portPath_);
-    side->addWidget(addPort);
-    side->addStretch(1);
-    row->addWidget(portList_, 1);
-    row->addLayout(side);
+    auto* typedRow = new QHBoxLayout;
+    typedRow->addWidget(portPath_, 1);
+    typedRow->addWidget(addPort);
+    auto* ports = new QVBoxLayout;
+    ports->addWidget(portList_);
+    ports->addLayout(typedRow);
+    row->addLayout(ports, 1);
+    row->addWidget(startButton, 0, Qt::AlignTop);
     connect(startButton, &QPushButton::clicked, this, &BatchWindow::startChosen);
     auto typed = [this] {
         addTypedPort(portPath_->text());

@@ -7,11 +7,12 @@ namespace {
     throw CsvError("line " + std::to_string(line) + ": " + what);
 }
 
-// Reads the quoted field whose opening quote is at `i`, into `field`, up to
-// and past its closing quote; counts its line breaks into `line`.
-std::size_t readQuoted(std::string_view text, std::size_t i, std::string& field, int& line) {
+// Appends the quoted field whose text starts at `i` (past its opening quote)
+// to `field`, a doubled quote as one, counting its line breaks into `line`;
+// where the text goes on after its closing quote.
+std::size_t readQuoted(std::string_view text, std::size_t i, int& line, std::string& field) {
     const int opened = line;
-    for (++i;;) {
+    for (;;) {
         if (i >= text.size())
             fault(opened, "a quoted field does not end");
         const char q = text[i++];
@@ -78,7 +79,7 @@ std::vector<CsvLine> parseCsv(std::string_view text) {
         touched = true;
         if (c == '"' && atFieldStart) {
             atFieldStart = false;
-            i = readQuoted(text, i, field, line);
+            i = readQuoted(text, i + 1, line, field);
             afterQuote = true;
             continue;
         }

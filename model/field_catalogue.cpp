@@ -299,6 +299,16 @@ const Catalogue& instance() {
     return catalogue;
 }
 
+// The fields whose `member` is `value`, in file order.
+std::vector<FieldId> fieldsWhere(std::string FieldSpec::*member, std::string_view value) {
+    std::vector<FieldId> ids;
+    const auto& all = instance().fields;
+    for (FieldId id = 0; id < all.size(); ++id)
+        if (all[id].*member == value)
+            ids.push_back(id);
+    return ids;
+}
+
 } // namespace
 
 std::span<const FieldSpec> fields() {
@@ -317,11 +327,8 @@ std::optional<FieldId> find(std::string_view name) {
 }
 
 std::vector<FieldId> family(std::string_view family) {
-    std::vector<FieldId> ids;
     const auto all = fields();
-    for (FieldId id = 0; id < all.size(); ++id)
-        if (all[id].family == family)
-            ids.push_back(id);
+    std::vector<FieldId> ids = fieldsWhere(&FieldSpec::family, family);
     std::stable_sort(ids.begin(), ids.end(), [&](FieldId a, FieldId b) {
         return std::pair(all[a].listNumber, all[a].entry) <
                std::pair(all[b].listNumber, all[b].entry);
@@ -338,12 +345,7 @@ std::span<const std::string> sections() {
 }
 
 std::vector<FieldId> fieldsInSection(std::string_view section) {
-    std::vector<FieldId> ids;
-    const auto all = fields();
-    for (FieldId id = 0; id < all.size(); ++id)
-        if (all[id].section == section)
-            ids.push_back(id);
-    return ids;
+    return fieldsWhere(&FieldSpec::section, section);
 }
 
 std::string fieldName(std::string_view prefix, int n) {

@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Načíst znovu s &amp;více průchody</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</numerusform>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+            <numerusform>%n polí tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Přesto formulář uložit?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Přesto formulář odeslat do komunikátoru?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1210,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrzeno)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrzeno)</numerusform>
+            <numerusform>(%n pole nepotvrzena)</numerusform>
+            <numerusform>(%n polí nepotvrzeno)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

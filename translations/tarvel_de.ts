@@ -385,6 +385,25 @@
         <source>Read again with &amp;more passes</source>
         <translation>Erneut lesen mit &amp;mehr Durchgängen</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 Feld dieses Formulars hat das Lesen nicht bestätigt: Es enthält noch den früheren Wert des Formulars, den das Wählgerät vielleicht nicht hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n Feld dieses Formulars hat das Lesen nicht bestätigt: Es enthält noch den früheren Wert des Formulars, den das Wählgerät vielleicht nicht hat.</numerusform>
+            <numerusform>%n Felder dieses Formulars hat das Lesen nicht bestätigt: Sie enthalten noch die früheren Werte des Formulars, die das Wählgerät vielleicht nicht hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Das Formular trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Das Formular trotzdem an das Wählgerät senden?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1202,6 +1221,17 @@
     <message>
         <source>Edit %1</source>
         <translation>Bearbeiten: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 Feld nicht bestätigt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n Feld nicht bestätigt)</numerusform>
+            <numerusform>(%n Felder nicht bestätigt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,24 @@
         <source>Read again with &amp;more passes</source>
         <translation>Újraolvasás &amp;több menettel</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>Az űrlap 1 mezőjét a kiolvasás nem erősítette meg: még az űrlap korábbi értékét tartalmazza, amely a kommunikátorban talán nincs meg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>Az űrlap %n mezőjét a kiolvasás nem erősítette meg: még az űrlap korábbi értékeit tartalmazzák, amelyek a kommunikátorban talán nincsenek meg.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Mégis menti az űrlapot?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Mégis elküldi az űrlapot a kommunikátornak?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1194,6 +1212,16 @@
     <message>
         <source>Edit %1</source>
         <translation>Szerkesztés: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 mező nincs megerősítve)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n mező nincs megerősítve)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Odczytaj ponownie z &amp;większą liczbą przebiegów</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>Odczyt nie potwierdził 1 pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>Odczyt nie potwierdził %n pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Mimo to zapisać formularz?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Mimo to wysłać formularz do dialera?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1210,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Edycja: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole niepotwierdzone)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole niepotwierdzone)</numerusform>
+            <numerusform>(%n pola niepotwierdzone)</numerusform>
+            <numerusform>(%n pól niepotwierdzonych)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

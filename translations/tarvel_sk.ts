@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Načítať znova s &amp;viac prechodmi</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polia tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polí tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Uložiť formulár aj tak?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Odoslať formulár do komunikátora aj tak?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -1210,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrdené)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrdené)</numerusform>
+            <numerusform>(%n polia nepotvrdené)</numerusform>
+            <numerusform>(%n polí nepotvrdených)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,15 @@ public:
     // cancels or the save fails, true when the form may be replaced.
     bool maySetFormAside();
 
+    // How many fields of the form a read left not confirmed: the title says
+    // so, and Save asks first.
+    void countNotConfirmed(std::function<std::size_t()> count) {
+        notConfirmed_ = std::move(count);
+        showTitle();
+    }
+    // The title and the modified marker, as the form and its marks stand.
+    void showTitle();
+
     // Runs before Save writes to the form's own file; false stops the save.
     void setSaveCheck(std::function<bool(const QString& path)> check) {
         saveCheck_ = std::move(check);
@@ -82,7 +91,6 @@ signals:
     void saved(const QString& path);
 
 private:
-    void showDocument();
     void showUndoSteps();
     void fillRecentMenu();
     // Saves to the form's file, or to one the user chooses; false when
@@ -99,6 +107,7 @@ private:
     std::function<bool(const QString&)> saveCheck_;
     std::function<void(const QString&, const std::optional<std::string>&)> saveGuard_;
     std::function<void(ProfileDocument&)> saveStamp_;
+    std::function<std::size_t()> notConfirmed_;
 };
 
 } // namespace tarvel::ui

@@ -6,12 +6,15 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
+#include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_library.h"
+#include "text/utf8.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +27,30 @@ namespace {
 namespace fs = std::filesystem;
 
 QString qtPath(const fs::path& path) {
-    return QString::fromStdU16String(path.u16string());
+    // A name that is no valid text gets U+FFFD, where u16string() would throw.
+    return QString::fromStdString(text::validUtf8(displayPath(path)));
+}
+
+// A text of the listing: UTF-8, its control characters escaped (\t, \n, \r,
+// \xNN; U+0080 to U+009F as \u0080), every other character as it is.
+std::string listedText(std::string_view value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char32_t c : text::decodeUtf8(value)) {
+        if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c < 0x20 || c == 0x7F)
+            out += std::string("\\x") + kDigits[c >> 4] + kDigits[c & 0x0F];
+        else if (c >= 0x80 && c <= 0x9F)
+            out += std::string("\\u00") + kDigits[c >> 4] + kDigits[c & 0x0F];
+        else
+            text::appendUtf8(out, c);
+    }
+    return out;
 }
 
 bool passedCheck(const history::SnapshotInfo& info) {
@@ -36,25 +62,30 @@ bool passedCheck(const history::SnapshotInfo& info) {
 int runSites(const QStringList& args) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Lists the site library, one site per line sorted by name: name, customer, address,\n"
-        "file, template, whether the template is unchanged since it was applied (true, false,\n"
-        "or empty without a template) and the id of the site's last transfer in the history\n"
-        "(empty when none), separated by tabs; values are escaped as 'tarvel diff' escapes them,\n"
-        "except that the file is written as the system writes it, its backslashes single.\n"
+        "Lists the site library, one site per line sorted by name in the user's language: name,\n"
+        "customer, address, file, template, whether the site is in line with its template\n"
+        "(true, false, or empty without a template), the id of the site's last transfer in the\n"
+        "history (empty when none) and the template state (current, templateChanged,\n"
+        "siteDiffers, notInLibrary, or empty without a template), separated by tabs. Texts\n"
+        "are UTF-8 with their control characters escaped (\\t, \\n, \\r, \\xNN); the file\n"
+        "is written as the system writes it, its backslashes single.\n"
         "The library lives in the window program's data folder; the environment variable\n"
         "TARVEL_SITES_DIR names another folder.");
     const QCommandLineOption json(
         "json", "Print a JSON array of objects: name, customer, address, file, template, "
-                "templateCurrent (true, false or null), lastTransfer (id, direction, time, "
-                "verified; or null), and technician, computer and saved (UTC) of the site's last "
-                "save (null when its file does not tell).");
+                "templateCurrent (true, false or null), templateState (current, "
+                "templateChanged, siteDiffers, notInLibrary, or null), lastTransfer (id, "
+                "direction, time, verified; or null), and technician, computer and saved (UTC) "
+                "of the site's last save (null when its file does not tell).");
     parser.addOptions({json, codePageOption()});
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
     const sites::SiteLibrary library(sites::sitesFolder(), chosenCodePage(parser));
+    library.removeLeftovers();
     std::vector<Message> warnings;
     const auto templates = library.templates(&warnings);
-    const auto listing = library.list();
+    auto listing = library.list();
+    sites::sortForPeople(listing.sites, sites::preferredLanguage());
     warnings.insert(warnings.end(), listing.warnings.begin(), listing.warnings.end());
     for (const Message& warning : warnings)
         report("Warning: " + warning.english() + ".", {});
@@ -69,7 +100,10 @@ int runSites(const QStringList& args) {
         const sites::SiteInfo& info = site.info;
         const std::string file =
             QDir::toNativeSeparators(QFileInfo(qtPath(site.file)).absoluteFilePath()).toStdString();
-        const std::optional<bool> current = library.templateCurrent(info, templates);
+        const auto state = sites::SiteLibrary::templateState(site, templates);
+        const std::optional<bool> current =
+            state ? std::optional<bool>(*state == sites::TemplateState::Current) : std::nullopt;
+        const std::string stateName = state ? std::string(sites::templateStateName(*state)) : "";
         const auto transfer = last.find(sites::comparablePath(site.file));
         const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
         if (parser.isSet(json)) {
@@ -83,6 +117,8 @@ int runSites(const QStringList& args) {
                                     : nlohmann::ordered_json(info.templateName);
             entry["templateCurrent"] =
                 current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
+            entry["templateState"] =
+                state ? nlohmann::ordered_json(stateName) : nlohmann::ordered_json();
             entry["lastTransfer"] =
                 lastOne ? nlohmann::ordered_json{{"id", lastOne->id},
                                                  {"direction",
@@ -98,11 +134,11 @@ int runSites(const QStringList& args) {
             entry["saved"] = orNull(info.saved);
             list.push_back(std::move(entry));
         } else {
-            out += escapedValue(info.name) + "\t" + escapedValue(info.customer) + "\t" +
-                   escapedValue(info.address) + "\t" + escapedPath(file) + "\t" +
-                   escapedValue(info.templateName) + "\t" +
+            out += listedText(info.name) + "\t" + listedText(info.customer) + "\t" +
+                   listedText(info.address) + "\t" + escapedPath(file) + "\t" +
+                   listedText(info.templateName) + "\t" +
                    (current ? (*current ? "true" : "false") : "") + "\t" +
-                   (lastOne ? lastOne->id : "") + "\n";
+                   (lastOne ? lastOne->id : "") + "\t" + stateName + "\n";
         }
     }
     // Bytes that are no UTF-8 (a file name in another encoding) become U+FFFD.
@@ -120,8 +156,9 @@ int runApply(const QStringList& args) {
         "changed as 'tarvel diff' prints them (key, value in FILE, value in the template). A\n"
         "site file records the template's name and digest in its [Site] section. TEMPLATE is\n"
         "a template file or the name of one in the site library's templates folder.\n"
-        "Exit status: 0 when applied (also when nothing changed), 1 on a file error or a\n"
-        "template that sets a key that is no field, 2 on wrong usage.");
+        "Exit status: 0 when applied (also when nothing changed), 1 on a file error, when\n"
+        "another program changed FILE while it was being applied (FILE is then left as that\n"
+        "program wrote it), or a template that sets a key that is no field, 2 on wrong usage.");
     const QCommandLineOption output("output", "Write the result to OUT, leaving FILE as it is.",
                                     "OUT");
     const QCommandLineOption dryRun("dry-run", "Print the changes and write nothing.");
@@ -140,6 +177,8 @@ int runApply(const QStringList& args) {
     std::vector<FieldDifference> changes;
     try {
         const sites::SiteLibrary library(sites::sitesFolder(), page);
+        library.removeLeftovers();
+        removeLeftoverTemporaries(fs::path(out.toStdU16String()).parent_path());
         const sites::Template applied = library.findTemplate(templateName.toUtf8().toStdString());
         const std::string reason = whyNotReadable(file);
         if (!reason.empty())

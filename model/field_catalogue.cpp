@@ -11,6 +11,17 @@ constexpr int kPhoneLimit = 14;
 constexpr int kSmsLimit = 158;
 constexpr int kHiddenSmsLimit = 160;
 
+// The form's group boxes.
+const char* const groupSms = "GroupBox1";
+const char* const groupVoice = "GroupBox7";
+const char* const groupControl = "GroupBox6";
+const char* const groupStatus = "GroupBox4";
+const char* const groupHearing = "GroupBox5";
+const char* const groupTexts = "GroupBox2";
+const char* const groupControlTexts = "GroupBox3";
+const char* const groupConsole = "GroupBox8";
+const char* const groupEgs = "GroupBox9";
+
 struct Catalogue {
     std::vector<FieldSpec> fields;
     std::vector<NumberList> lists;
@@ -23,6 +34,15 @@ public:
     Catalogue build();
 
 private:
+    void smsNumbers();
+    void smsTexts();
+    void otherLists();
+    void numberFields();
+    void console();
+    void eventCodes();
+    void inputTypes();
+    void index();
+
     FieldSpec& add(FieldSpec spec) {
         if (spec.family.empty())
             spec.family = spec.name;
@@ -112,22 +132,16 @@ private:
     Catalogue catalogue_;
 };
 
-Catalogue Builder::build() {
-    const std::string groupSms = "GroupBox1";
-    const std::string groupVoice = "GroupBox7";
-    const std::string groupControl = "GroupBox6";
-    const std::string groupStatus = "GroupBox4";
-    const std::string groupHearing = "GroupBox5";
-    const std::string groupTexts = "GroupBox2";
-    const std::string groupControlTexts = "GroupBox3";
-    const std::string groupConsole = "GroupBox8";
-    const std::string groupEgs = "GroupBox9";
-
+// The phone numbers an SMS goes to when an input changes.
+void Builder::smsNumbers() {
     for (int i = 1; i <= 4; ++i)
         phoneList("TCV", "editTCV", i, groupSms, ordinal(i) + " input", "Num.",
                   "Phone number to which SMS will be sent when changing status " + ordinal(i) +
                       " input");
+}
 
+// The texts sent when an input changes, and those that switch the relay and EGS mode.
+void Builder::smsTexts() {
     for (int i = 1; i <= 4; ++i)
         sms("SMSV", "memoSMSV", i, kSmsLimit, groupTexts, "activated", ordinal(i) + " input",
             "Text message sended when " + ordinal(i) + " input will be activated");
@@ -149,7 +163,10 @@ Catalogue Builder::build() {
         true);
     sms("SMSVYP", "memoSMSVYP", 4, kHiddenSmsLimit, groupControlTexts, "OFF", "4. Relais", "",
         true);
+}
 
+// The lists of the status SMS, hearing, relay and EGS control and voice messages.
+void Builder::otherLists() {
     phoneList("TCZSSMS", "editTCZSSMS_", 0, groupStatus, "", "Number",
               "Phone number to which will be sent SMS with the status of GSM dialer");
     phoneList("TCPO", "editTCPO_", 0, groupHearing, "", "Num.",
@@ -162,7 +179,10 @@ Catalogue Builder::build() {
         phoneList("PZS", "editPZS", i, groupVoice, ordinal(i) + " input", "Num.",
                   "Phone numbers used for playing the voice messages when " + ordinal(i) +
                       " input will be activated");
+}
 
+// The four number fields, each a section of its own.
+void Builder::numberFields() {
     number("spinINTERVAL", 180, 3, groupStatus, "Send every", "(days)",
            "Interval of automatic sending messages about GSM dialer status in days");
     number("spinCAS", 23, 2, groupStatus, "Time", "(hour)",
@@ -171,7 +191,10 @@ Catalogue Builder::build() {
     catalogue_.fields.back().label2 = "den Kredit unter";
     number("spinCASRELE1", 255, 3, groupControlTexts, "Output set time (sec.)", "",
            "Output relay set time in seconds, max. 255 (0=bistable mode)");
+}
 
+// The central security control console: two numbers and the object code.
+void Builder::console() {
     // Console numbers are phone numbers outside any list.
     for (int n = 1; n <= 2; ++n) {
         FieldSpec& f =
@@ -188,7 +211,10 @@ Catalogue Builder::build() {
     }
     code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, groupConsole, "",
          "Objekt Code:", "Object code sended to central security control console", "editPCO_");
+}
 
+// The event codes of the inputs and the service codes.
+void Builder::eventCodes() {
     const std::string activationPage = "Event code - input activation  ";
     const std::string deactivationPage = "Event code - input deactivation";
     const std::string servicePage = " Service codes" + std::string(27, ' ');
@@ -210,7 +236,10 @@ Catalogue Builder::build() {
          console + "by setting up to the guarding mode(only in EGS mode)");
     code("SERVIS", "editOdstavene", 5, FieldKind::TwoDigitCode, groupEgs, "", "Disarmed",
          console + "by switching off to the guarding mode (only in EGS mode)");
+}
 
+// The four radio pairs of the input types.
+void Builder::inputTypes() {
     const std::string inputTypePage = "Input type" + std::string(32, ' ');
     for (int i = 1; i <= 4; ++i) {
         const FieldId open = catalogue_.fields.size();
@@ -229,7 +258,10 @@ Catalogue Builder::build() {
             f.partner = member == 1 ? open + 1 : open;
         }
     }
+}
 
+// The lists in the order their families are walked, and the names looked up.
+void Builder::index() {
     assert(catalogue_.fields.size() == kFieldCount);
     assert(catalogue_.lists.size() == kNumberListCount);
     // Lists in the order list families are walked: TCV, PZS, POV, TCZSSMS, TCPO.
@@ -247,12 +279,34 @@ Catalogue Builder::build() {
             catalogue_.fields[id].numberList = l;
     for (FieldId id = 0; id < catalogue_.fields.size(); ++id)
         catalogue_.byName.emplace(catalogue_.fields[id].name, id);
+}
+
+// In file order.
+Catalogue Builder::build() {
+    smsNumbers();
+    smsTexts();
+    otherLists();
+    numberFields();
+    console();
+    eventCodes();
+    inputTypes();
+    index();
     return std::move(catalogue_);
 }
 
 const Catalogue& instance() {
     static const Catalogue catalogue = Builder{}.build();
     return catalogue;
+}
+
+// The fields whose `member` is `value`, in file order.
+std::vector<FieldId> fieldsWhere(std::string FieldSpec::*member, std::string_view value) {
+    std::vector<FieldId> ids;
+    const auto& all = instance().fields;
+    for (FieldId id = 0; id < all.size(); ++id)
+        if (all[id].*member == value)
+            ids.push_back(id);
+    return ids;
 }
 
 } // namespace
@@ -273,11 +327,8 @@ std::optional<FieldId> find(std::string_view name) {
 }
 
 std::vector<FieldId> family(std::string_view family) {
-    std::vector<FieldId> ids;
     const auto all = fields();
-    for (FieldId id = 0; id < all.size(); ++id)
-        if (all[id].family == family)
-            ids.push_back(id);
+    std::vector<FieldId> ids = fieldsWhere(&FieldSpec::family, family);
     std::stable_sort(ids.begin(), ids.end(), [&](FieldId a, FieldId b) {
         return std::pair(all[a].listNumber, all[a].entry) <
                std::pair(all[b].listNumber, all[b].entry);
@@ -294,12 +345,7 @@ std::span<const std::string> sections() {
 }
 
 std::vector<FieldId> fieldsInSection(std::string_view section) {
-    std::vector<FieldId> ids;
-    const auto all = fields();
-    for (FieldId id = 0; id < all.size(); ++id)
-        if (all[id].section == section)
-            ids.push_back(id);
-    return ids;
+    return fieldsWhere(&FieldSpec::section, section);
 }
 
 std::string fieldName(std::string_view prefix, int n) {

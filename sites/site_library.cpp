@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
 #include "platform/file_system.h"
 #include "sites/site_file.h"
 #include "text/names.h"
@@ -187,7 +188,8 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
             listing.warnings.push_back(Message(
                 TARVEL_MESSAGE("The name of %1 is not valid text; its letters may show wrong"),
                 {text::validUtf8(displayPath(file))}));
-        SiteEntry site{file, readSiteInfo(document, legacy_)};
+        SiteEntry site{file, readSiteInfo(document, legacy_), versionOf(bytes), {}};
+        readConfiguration(document, site.configuration);
         if (site.info.name.empty())
             site.info.name = stemName(file);
         listing.sites.push_back(std::move(site));
@@ -244,7 +246,7 @@ std::vector<SiteEntry> SiteLibrary::sitesNamed(std::string_view name) const {
     if (isTvl(given) && fs::is_regular_file(given, ec)) {
         try {
             const SiteFile file = SiteFile::open(given, legacy_);
-            SiteEntry site{given, file.info()};
+            SiteEntry site{given, file.info(), file.version(), file.configuration()};
             if (site.info.name.empty())
                 site.info.name = stemName(given);
             found.push_back(std::move(site));
@@ -291,20 +293,28 @@ fs::path SiteLibrary::create(const Configuration& config, const SiteInfo& info) 
     throwUnableToWrite(folder_);
 }
 
-fs::path SiteLibrary::moveInto(const fs::path& from, const fs::path& folder,
-                               const std::string& name) {
+fs::path SiteLibrary::moveInto(const fs::path& from, const FileVersion& expected,
+                               const fs::path& folder, const std::string& name) {
     makeFolder(folder);
     for (int attempt = 0; attempt < kMostCopies; ++attempt) {
         // The empty file reserves the name; the rename then replaces only it.
         const fs::path to = freePath(folder, name);
         if (!createNewFile(to))
             continue;
-        if (platform::renameOver(from, to))
-            return to;
-        platform::removeFile(to);
-        throwUnableToWrite(to);
+        try {
+            moveIfUnchanged(from, expected, to);
+        } catch (const FileError&) {
+            platform::removeFile(to);
+            throw;
+        }
+        return to;
     }
     throwUnableToWrite(folder);
+}
+
+int SiteLibrary::removeLeftovers() const {
+    return removeLeftoverTemporaries(folder_) + removeLeftoverTemporaries(templatesFolder()) +
+           removeLeftoverTemporaries(deletedFolder());
 }
 
 fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
@@ -321,11 +331,12 @@ fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
         // names, unless a file of exactly that name is another one.
         const fs::path to = site.parent_path() / utf8Path(stem + ".tvl");
         std::error_code ec;
-        if ((!fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(site, to, ec)) &&
-            platform::renameOver(site, to))
+        if (!fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(site, to, ec)) {
+            moveIfUnchanged(site, file.version(), to);
             return to;
+        }
     }
-    return moveInto(site, site.parent_path(), name);
+    return moveInto(site, file.version(), site.parent_path(), name);
 }
 
 fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
@@ -352,12 +363,19 @@ fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
     throwUnableToWrite(folder_);
 }
 
-fs::path SiteLibrary::remove(const fs::path& site) {
-    return moveInto(site, deletedFolder(), stemName(site));
+fs::path SiteLibrary::remove(const fs::path& site, std::optional<FileVersion> expected) {
+    if (!expected)
+        expected = readVersioned(site).version;
+    if (!expected->exists)
+        throw FileError(unableToOpen(site));
+    return moveInto(site, *expected, deletedFolder(), stemName(site));
 }
 
 fs::path SiteLibrary::restore(const fs::path& deleted) {
-    return moveInto(deleted, folder_, stemName(deleted));
+    const FileVersion now = readVersioned(deleted).version;
+    if (!now.exists)
+        throw FileError(unableToOpen(deleted));
+    return moveInto(deleted, now, folder_, stemName(deleted));
 }
 
 std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings) const {
@@ -367,8 +385,8 @@ std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings
     for (const fs::path& file : tvlFiles(templatesFolder(), said)) {
         try {
             const Template loaded = loadTemplate(file, legacy_);
-            found.push_back(
-                {file, loaded.name.empty() ? stemName(file) : loaded.name, loaded.digest()});
+            found.push_back({file, loaded.name.empty() ? stemName(file) : loaded.name,
+                             loaded.digest(), loaded});
         } catch (const FileError& e) {
             said.push_back(e.message());
         }
@@ -419,6 +437,39 @@ std::optional<bool> SiteLibrary::templateCurrent(const SiteInfo& info,
         if (text::nameKey(entry.name) == wanted)
             return entry.digest == info.templateDigest;
     return false;
+}
+
+} // namespace tarvel::sites
+
+namespace tarvel::sites {
+
+std::string_view templateStateName(TemplateState state) {
+    switch (state) {
+    case TemplateState::Current:
+        return "current";
+    case TemplateState::TemplateChanged:
+        return "templateChanged";
+    case TemplateState::SiteDiffers:
+        return "siteDiffers";
+    case TemplateState::NotInLibrary:
+        return "notInLibrary";
+    }
+    return "notInLibrary";
+}
+
+std::optional<TemplateState> SiteLibrary::templateState(const SiteEntry& site,
+                                                        const std::vector<TemplateEntry>& known) {
+    if (site.info.templateName.empty())
+        return std::nullopt;
+    const std::string wanted = text::nameKey(site.info.templateName);
+    const auto entry = std::ranges::find_if(
+        known, [&](const TemplateEntry& e) { return text::nameKey(e.name) == wanted; });
+    if (entry == known.end())
+        return TemplateState::NotInLibrary;
+    if (entry->digest != site.info.templateDigest)
+        return TemplateState::TemplateChanged;
+    return templateChanges(entry->loaded, site.configuration).empty() ? TemplateState::Current
+                                                                      : TemplateState::SiteDiffers;
 }
 
 } // namespace tarvel::sites

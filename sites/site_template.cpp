@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/versioned_file.h"
 #include "sites/sha256.h"
 #include "text/trimmed.h"
 
@@ -170,10 +171,14 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
     };
     std::error_code ec;
     if (fs::equivalent(file, output, ec)) {
-        // The file as it is now: another program's change meanwhile is kept.
-        rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>&) {
-            edit(target);
-        });
+        // Compare-and-replace: the changes were worked out from `bytes`, so a
+        // file that holds others now is left to whoever changed it.
+        rewriteProfileFile(output,
+                           [&](ProfileDocument& target, const std::optional<std::string>& now) {
+                               if (now != bytes)
+                                   throw FileChanged(file);
+                               edit(target);
+                           });
     } else {
         ProfileDocument copy = document;
         edit(copy);

@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Načíst znovu s &amp;více průchody</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</numerusform>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+            <numerusform>%n polí tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Přesto formulář uložit?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Přesto formulář odeslat do komunikátoru?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -951,6 +971,10 @@
         <translation>Více objektů má název %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 mezitím změnil jiný program; nic se do něj nezapsalo</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastaveno před zpětným načtením; odesláno, nepotvrzeno.</translation>
     </message>
@@ -1013,6 +1037,122 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Ujistěte se, že během načítání nic nemění nastavení komunikátoru, a načtěte znovu; pokud se odpovědi změní znovu, zkontrolujte kabel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, přes který se nezapisuje</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Řádek %1 byl naprogramován a potvrzen a od té doby se změnil</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>žádný objekt ani soubor %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>žádná šablona %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>záhlaví: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>záhlaví, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>řádek %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>chybí sloupec site nebo template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>sloupec bez názvu</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>sloupec je uveden dvakrát</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>žádné pole nemá tento klíč</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>není uveden objekt</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>není uvedena šablona</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ obsahuje písmeno, pro které %2 nemá bajt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ není 1 ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 buněk pod %2 sloupci</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Přeskočeno.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Neodesláno.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>řádek %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>řádek %1 (%2) přes %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 je poškozený: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Přesuňte ho jinam, chcete-li plán začít znovu.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Vraťte řádek do původního stavu, nebo přesuňte %1 jinam, chcete-li plán začít znovu.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Záznam komunikace řádku %1 se neuložil: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Řádek %1 se nezaznamenal do historie: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Záznam komunikace jednoho portu se neuložil: %1</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrzeno)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrzeno)</numerusform>
+            <numerusform>(%n pole nepotvrzena)</numerusform>
+            <numerusform>(%n polí nepotvrzeno)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1470,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablona %1 změní tato pole (%2).</translation>
+        <translation>Šablona %1 změní tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1358,7 +1510,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablona %1 změní tato pole objektu %3 (%2).</translation>
+        <translation>Šablona %1 změní v objektu %3 tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -1543,6 +1695,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nepotvrzeno</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Cesta k portu, např. /dev/ttyUSB0 nebo COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Př&amp;idat port</translation>
     </message>
 </context>
 <context>
@@ -2255,8 +2419,32 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>Jen objekty se &amp;změněnou šablonou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
+        <source>site differs</source>
+        <translation>objekt se liší</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablona není v knihovně</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty své šablony, jak je v knihovně</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablona se změnila od chvíle, kdy byla na objekt použita</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, které šablona nastavuje, má v objektu jinou hodnotu (řádek vynechaný při použití šablony nebo pozdější změna)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knihovna nemá šablonu tohoto názvu (byla použita ze souboru nebo mezitím odstraněna)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, jejichž šablona se změnila od chvíle, kdy byla na ně použita, nebo v nichž má pole nastavované šablonou jinou hodnotu</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

@@ -385,6 +385,25 @@
         <source>Read again with &amp;more passes</source>
         <translation>Erneut lesen mit &amp;mehr Durchgängen</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 Feld dieses Formulars hat das Lesen nicht bestätigt: Es enthält noch den früheren Wert des Formulars, den das Wählgerät vielleicht nicht hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n Feld dieses Formulars hat das Lesen nicht bestätigt: Es enthält noch den früheren Wert des Formulars, den das Wählgerät vielleicht nicht hat.</numerusform>
+            <numerusform>%n Felder dieses Formulars hat das Lesen nicht bestätigt: Sie enthalten noch die früheren Werte des Formulars, die das Wählgerät vielleicht nicht hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Das Formular trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Das Formular trotzdem an das Wählgerät senden?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -944,6 +963,10 @@
         <translation>Mehrere Objekte heißen %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; nichts wurde hineingeschrieben</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Vor dem Rücklesen angehalten; gesendet, nicht bestätigt.</translation>
     </message>
@@ -1005,6 +1028,122 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 ist ein symbolischer Link, durch den nicht geschrieben wird</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Zeile %1 wurde programmiert und bestätigt und hat sich seitdem geändert</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>kein Objekt und keine Datei %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>keine Vorlage %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>Kopfzeile: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>Kopfzeile, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>keine Spalte site oder template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>eine Spalte ohne Namen</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>die Spalte steht zweimal da</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>kein Feld hat diesen Schlüssel</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>kein Objekt angegeben</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>keine Vorlage angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ enthält einen Buchstaben, für den %2 kein Byte hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ ist weder 1 noch 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 Zellen unter %2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>Zeile %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>Zeile %1 (%2) an %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Verschieben Sie sie, um den Plan neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Stellen Sie die Zeile wieder her, oder verschieben Sie %1, um den Plan neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Die Aufzeichnung von Zeile %1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Zeile %1 wurde nicht im Verlauf festgehalten: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Die Aufzeichnung eines Ports wurde nicht gespeichert: %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1221,17 @@
     <message>
         <source>Edit %1</source>
         <translation>Bearbeiten: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 Feld nicht bestätigt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n Feld nicht bestätigt)</numerusform>
+            <numerusform>(%n Felder nicht bestätigt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1682,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Portpfad, z. B. /dev/ttyUSB0 oder COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Portpfad</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Port hin&amp;zufügen</translation>
     </message>
 </context>
 <context>
@@ -2242,8 +2404,32 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Nur Objekte mit geänderter &amp;Vorlage</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
+        <source>site differs</source>
+        <translation>Objekt weicht ab</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>Vorlage nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Das Objekt hat die Werte seiner Vorlage, wie sie in der Bibliothek ist</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Die Vorlage wurde geändert, seit sie auf das Objekt angewendet wurde</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Ein Feld, das die Vorlage setzt, hat im Objekt einen anderen Wert (eine beim Anwenden ausgelassene Zeile oder eine spätere Änderung)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Die Bibliothek hat keine Vorlage dieses Namens (sie wurde aus einer Datei angewendet oder inzwischen entfernt)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Die Objekte, deren Vorlage geändert wurde, seit sie auf sie angewendet wurde, oder in denen ein von der Vorlage gesetztes Feld einen anderen Wert hat</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

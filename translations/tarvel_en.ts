@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>FailedRead</name>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</numerusform>
+            <numerusform>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message numerus="yes">
         <source>%n answers</source>
@@ -57,6 +67,16 @@
         <translation>
             <numerusform>After %1 passes the dialer&apos;s answers for %n field changed between passes, so nothing was read.</numerusform>
             <numerusform>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n field not confirmed)</numerusform>
+            <numerusform>(%n fields not confirmed)</numerusform>
         </translation>
     </message>
 </context>

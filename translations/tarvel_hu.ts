@@ -385,6 +385,24 @@
         <source>Read again with &amp;more passes</source>
         <translation>Újraolvasás &amp;több menettel</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>Az űrlap 1 mezőjét a kiolvasás nem erősítette meg: még az űrlap korábbi értékét tartalmazza, amely a kommunikátorban talán nincs meg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>Az űrlap %n mezőjét a kiolvasás nem erősítette meg: még az űrlap korábbi értékeit tartalmazzák, amelyek a kommunikátorban talán nincsenek meg.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Mégis menti az űrlapot?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Mégis elküldi az űrlapot a kommunikátornak?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -937,6 +955,10 @@
         <translation>Több objektum neve %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>A(z) %1 fájlt időközben egy másik program módosította; semmi sem íródott bele</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>A visszaolvasás előtt leállítva; elküldve, nincs megerősítve.</translation>
     </message>
@@ -997,6 +1019,122 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 szimbolikus hivatkozás, amelyen keresztül nem történik írás</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>A(z) %1. sor programozva és megerősítve lett, és azóta megváltozott</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>nincs %1 objektum vagy fájl</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>nincs %1 sablon</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>fejléc: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>fejléc, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>%1. sor, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>nincs site vagy template oszlop</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>név nélküli oszlop</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>az oszlop kétszer szerepel</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>egyetlen mezőnek sincs ilyen kulcsa</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nincs megadva objektum</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nincs megadva sablon</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1” olyan betűt tartalmaz, amelyhez a(z) %2 kódlapban nincs bájt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1” nem 1 és nem 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 cella %2 oszlop alatt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Kihagyva.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nincs elküldve.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>%1. sor (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>%1. sor (%2), %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 sérült: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Helyezze máshová, ha elölről szeretné kezdeni a tervet.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 itt: %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Állítsa vissza a sort, vagy helyezze máshová a(z) %1 fájlt, ha elölről szeretné kezdeni a tervet.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>A(z) %1. sor naplója nem lett megőrizve: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>A(z) %1. sor nem került az előzmények közé: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Egy port naplója nem lett megőrizve: %1</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1212,16 @@
     <message>
         <source>Edit %1</source>
         <translation>Szerkesztés: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 mező nincs megerősítve)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n mező nincs megerősítve)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1669,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Port elérési útja, pl. /dev/ttyUSB0 vagy COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Port elérési útja</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>&amp;Port hozzáadása</translation>
     </message>
 </context>
 <context>
@@ -2229,8 +2389,32 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>Csak a megváltozott sa&amp;blonú objektumok</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
+        <source>site differs</source>
+        <translation>az objektum eltér</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>a sablon nincs a tárban</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Az objektum a sablonja értékeit tartalmazza, ahogy az a tárban van</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>A sablon megváltozott, mióta az objektumra alkalmazták</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>A sablon által beállított egyik mező más értéket tartalmaz az objektumban (alkalmazáskor kihagyott sor vagy későbbi módosítás)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>A tárban nincs ilyen nevű sablon (fájlból alkalmazták, vagy azóta eltávolították)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk, vagy amelyekben a sablon által beállított mező más értéket tartalmaz</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

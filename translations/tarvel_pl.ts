@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Odczytaj ponownie z &amp;większą liczbą przebiegów</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>Odczyt nie potwierdził 1 pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>Odczyt nie potwierdził %n pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Mimo to zapisać formularz?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Mimo to wysłać formularz do dialera?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -951,6 +971,10 @@
         <translation>Kilka obiektów ma nazwę %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 został w międzyczasie zmieniony przez inny program; nic do niego nie zapisano</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zatrzymano przed odczytem kontrolnym; wysłane, niepotwierdzone.</translation>
     </message>
@@ -1013,6 +1037,122 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Upewnij się, że nic nie zmienia ustawień dialera podczas odczytu, i odczytaj ponownie; jeśli odpowiedzi znowu się zmienią, sprawdź kabel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 jest dowiązaniem symbolicznym, przez które nic nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Wiersz %1 został zaprogramowany i potwierdzony, a od tego czasu się zmienił</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>brak obiektu ani pliku %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>brak szablonu %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>nagłówek: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>nagłówek, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>wiersz %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>brak kolumny site lub template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>kolumna bez nazwy</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>kolumna występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>żadne pole nie ma tego klucza</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nie podano obiektu</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nie podano szablonu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1” zawiera literę, dla której %2 nie ma bajtu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1” nie jest ani 1, ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 komórek pod %2 kolumnami</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Pominięto.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nie wysłano.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>wiersz %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>wiersz %1 (%2) na %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Przenieś go gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Przywróć wiersz albo przenieś %1 gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Zapis komunikacji wiersza %1 nie został zachowany: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Wiersz %1 nie został zapisany w historii: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Zapis komunikacji jednego portu nie został zachowany: %1</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Edycja: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole niepotwierdzone)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole niepotwierdzone)</numerusform>
+            <numerusform>(%n pola niepotwierdzone)</numerusform>
+            <numerusform>(%n pól niepotwierdzonych)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1470,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Szablon %1 zmienia te pola (%2).</translation>
+        <translation>Szablon %1 zmienia te pola (razem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1358,7 +1510,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Szablon %1 zmienia te pola obiektu %3 (%2).</translation>
+        <translation>Szablon %1 zmienia w obiekcie %3 te pola (razem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -1543,6 +1695,18 @@
     <message>
         <source>not confirmed</source>
         <translation>niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Ścieżka portu, np. /dev/ttyUSB0 lub COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Ścieżka portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>&amp;Dodaj port</translation>
     </message>
 </context>
 <context>
@@ -2255,8 +2419,32 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>Tylko obiekty ze z&amp;mienionym szablonem</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Obiekty, których szablon zmienił się od zastosowania go do nich</translation>
+        <source>site differs</source>
+        <translation>obiekt się różni</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>szablonu nie ma w bibliotece</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Obiekt ma wartości swojego szablonu, takiego jak w bibliotece</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Szablon zmienił się, odkąd został zastosowany do obiektu</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole ustawiane przez szablon ma w obiekcie inną wartość (wiersz pominięty przy stosowaniu szablonu lub późniejsza zmiana)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Biblioteka nie ma szablonu o tej nazwie (został zastosowany z pliku lub w międzyczasie usunięty)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Obiekty, których szablon zmienił się, odkąd został do nich zastosowany, lub w których pole ustawiane przez szablon ma inną wartość</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

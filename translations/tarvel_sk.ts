@@ -385,6 +385,26 @@
         <source>Read again with &amp;more passes</source>
         <translation>Načítať znova s &amp;viac prechodmi</translation>
     </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polia tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polí tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Uložiť formulár aj tak?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Odoslať formulár do komunikátora aj tak?</translation>
+    </message>
 </context>
 <context>
     <name>FileDialogs</name>
@@ -951,6 +971,10 @@
         <translation>Viac objektov má názov %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 medzitým zmenil iný program; nič sa doň nezapísalo</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastavené pred spätným načítaním; odoslané, nepotvrdené.</translation>
     </message>
@@ -1013,6 +1037,122 @@
     <message>
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Uistite sa, že počas načítania nič nemení nastavenia komunikátora, a načítajte znova; ak sa odpovede zmenia znova, skontrolujte kábel.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, cez ktorý sa nezapisuje</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Riadok %1 bol naprogramovaný a potvrdený a odvtedy sa zmenil</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>žiadny objekt ani súbor %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>žiadna šablóna %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>hlavička: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>hlavička, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>riadok %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>chýba stĺpec site alebo template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>stĺpec bez názvu</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>stĺpec je uvedený dvakrát</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>žiadne pole nemá tento kľúč</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nie je uvedený objekt</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nie je uvedená šablóna</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ obsahuje písmeno, pre ktoré %2 nemá bajt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ nie je 1 ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 buniek pod %2 stĺpcami</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Preskočené.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Neodoslané.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>riadok %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>riadok %1 (%2) cez %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 je poškodený: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Presuňte ho inam, ak chcete plán začať odznova.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Vráťte riadok do pôvodného stavu alebo presuňte %1 inam, ak chcete plán začať odznova.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Záznam komunikácie riadku %1 sa neuložil: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Riadok %1 sa nezaznamenal do histórie: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Záznam komunikácie jedného portu sa neuložil: %1</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1230,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrdené)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrdené)</numerusform>
+            <numerusform>(%n polia nepotvrdené)</numerusform>
+            <numerusform>(%n polí nepotvrdených)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1470,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablóna %1 zmení tieto polia (%2).</translation>
+        <translation>Šablóna %1 zmení tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1358,7 +1510,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablóna %1 zmení tieto polia objektu %3 (%2).</translation>
+        <translation>Šablóna %1 zmení v objekte %3 tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -1543,6 +1695,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nepotvrdené</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Cesta k portu, napr. /dev/ttyUSB0 alebo COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Pri&amp;dať port</translation>
     </message>
 </context>
 <context>
@@ -2255,8 +2419,32 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>Len objekty so &amp;zmenenou šablónou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
+        <source>site differs</source>
+        <translation>objekt sa líši</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablóna nie je v knižnici</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty svojej šablóny, ako je v knižnici</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablóna sa zmenila, odkedy bola na objekt použitá</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, ktoré šablóna nastavuje, má v objekte inú hodnotu (riadok vynechaný pri použití šablóny alebo neskoršia zmena)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knižnica nemá šablónu s týmto názvom (bola použitá zo súboru alebo medzitým odstránená)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, ktorých šablóna sa zmenila, odkedy bola na ne použitá, alebo v ktorých má pole nastavované šablónou inú hodnotu</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>

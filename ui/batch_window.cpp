@@ -1,23 +1,24 @@
 #include "ui/batch_window.h"
 
-#include "batch/file_sources.h"
 #include "files/file_access.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
-#include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "sites/qt/sites_place.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/form/form_texts.h"
+#include "ui/form/text_bytes.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <set>
 
 namespace tarvel::ui {
 namespace {
@@ -117,16 +119,23 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
     portList_->setObjectName("listPorts");
     portList_->setAccessibleName(tr("Ports to program on"));
     portList_->setMaximumHeight(90);
-    for (const PortEntry& entry : ports) {
-        auto* item = new QListWidgetItem(text(portListLine(entry)), portList_);
-        item->setData(Qt::UserRole, text(entry.name));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    for (const PortEntry& entry : ports)
+        addPortItem(entry.name, text(portListLine(entry)), false);
     auto* startButton = new QPushButton(tr("&Start"), this);
     startButton->setObjectName("btnStart");
+    portPath_ = new QLineEdit(this);
+    portPath_->setObjectName("editPortPath");
+    portPath_->setPlaceholderText(tr("Port path, e.g. /dev/ttyUSB0 or COM3"));
+    portPath_->setAccessibleName(tr("Port path"));
+    auto* addPort = new QPushButton(tr("&Add port"), this);
+    addPort->setObjectName("btnAddPort");
+    auto* portSide = new QVBoxLayout;
+    portSide->addWidget(startButton);
+    portSide->addWidget(portPath_);
+    portSide->addWidget(addPort);
+    portSide->addStretch(1);
     portRow->addWidget(portList_, 1);
-    portRow->addWidget(startButton, 0, Qt::AlignTop);
+    portRow->addLayout(portSide);
     layout->addLayout(portRow);
 
     lanes_ = table(this, {tr("Port"), tr("Row"), tr("Site"), tr("Progress"), tr("Result")},
@@ -169,6 +178,12 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
 
     connect(choose, &QPushButton::clicked, this, &BatchWindow::choosePlan);
     connect(startButton, &QPushButton::clicked, this, &BatchWindow::startChosen);
+    auto typed = [this] {
+        addTypedPort(portPath_->text());
+        portPath_->clear();
+    };
+    connect(addPort, &QPushButton::clicked, this, typed);
+    connect(portPath_, &QLineEdit::returnPressed, this, typed);
     connect(button("btnSkip"), &QPushButton::clicked, this, &BatchWindow::skipChosen);
     connect(button("btnRetry"), &QPushButton::clicked, this, &BatchWindow::retryChosen);
     connect(button("btnStop"), &QPushButton::clicked, this, &BatchWindow::stop);
@@ -202,8 +217,8 @@ QPushButton* BatchWindow::button(const char* name) const {
 }
 
 QString BatchWindow::dialogFolder() const {
-    if (folder_.isEmpty() && plan_)
-        return startFolder(QString::fromStdString(displayPath(plan_->file)));
+    if (folder_.isEmpty() && job_)
+        return startFolder(QString::fromStdString(displayPath(job_->plan().file)));
     return startFolder(folder_);
 }
 
@@ -219,35 +234,20 @@ void BatchWindow::choosePlan() {
 bool BatchWindow::loadPlan(const QString& path) {
     if (running())
         return false;
-    Plan plan;
-    std::vector<BuiltRow> built;
+    std::unique_ptr<PlanJob> job;
     QStringList problems;
-    std::vector<RowRecord> previous;
     try {
-        plan = readPlan(toPath(path));
-        FileSources sources(plan.file.parent_path(), sites::sitesFolder());
-        for (const PlanProblem& p : headerProblems(plan))
-            problems << text(problemText(p));
-        for (std::size_t n = 0; n < plan.rows.size(); ++n) {
-            built.push_back(buildRow(plan, n, sources, text::defaultCodePage().page));
-            for (const PlanProblem& p : built.back().problems)
-                problems << text(problemText(p));
-        }
-        if (const auto bytes = readFileBytes(progressFileOf(plan.file)))
-            previous = parseProgress(*bytes);
-        if (problems.isEmpty()) {
-            configs_.clear();
-            for (const BuiltRow& row : built)
-                configs_.push_back(row.config);
-            run_ = std::make_unique<BatchRun>(
-                std::move(built), previous,
-                BatchRun::Hooks{
-                    .saveProgress = [this](const std::string& t) { saveProgress(t); },
-                    .keepInHistory = [this](const LaneJob& job,
-                                            const RowEnd& end) { return keepInHistory(job, end); },
-                    .rowChanged = [this](std::size_t index) { showRow(index); },
-                    .author = history::currentAuthor()});
-        }
+        job = std::make_unique<PlanJob>(toPath(path), JobSetup{sites::sitesFolder(),
+                                                               TextCodePage::instance().page(),
+                                                               log_,
+                                                               history::currentAuthor(),
+                                                               {}});
+        for (const PlanProblem& p : job->problems())
+            problems << messageText(problemMessage(p));
+        if (problems.isEmpty())
+            job->begin([this](std::size_t index) { showRow(index); }, [this] { progressLost(); });
+    } catch (const JobError& e) {
+        problems << messageText(e.message()) + ". " + messageText(e.hintMessage());
     } catch (const std::exception& e) {
         problems << errorText(e);
     }
@@ -256,14 +256,69 @@ bool BatchWindow::loadPlan(const QString& path) {
                              tr("The plan cannot be run:\n%1").arg(problems.join('\n')));
         return false;
     }
-    plan_ = std::move(plan);
-    planLabel_->setText(text(displayPath(plan_->file)));
+    laneParts_.clear();
+    job_ = std::move(job);
+    run_ = job_->run();
+    planLabel_->setText(text(displayPath(job_->plan().file)));
     rows_->setRowCount(static_cast<int>(run_->records().size()));
     for (std::size_t i = 0; i < run_->records().size(); ++i)
         showRow(i);
     lanes_->setRowCount(0);
     showSummary();
     return true;
+}
+
+void BatchWindow::addPortItem(const std::string& name, const QString& line, bool checked) {
+    auto* item = new QListWidgetItem(line, portList_);
+    item->setData(Qt::UserRole, text(name));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void BatchWindow::setPorts(const std::vector<PortEntry>& ports) {
+    ports_ = ports;
+    // Kept: the ports chosen and those typed in, even while they are gone.
+    std::vector<std::pair<std::string, QString>> kept;
+    std::set<std::string> chosen;
+    for (int i = 0; i < portList_->count(); ++i) {
+        const QListWidgetItem* item = portList_->item(i);
+        const std::string name = item->data(Qt::UserRole).toString().toStdString();
+        if (item->checkState() == Qt::Checked)
+            chosen.insert(name);
+        if (item->checkState() == Qt::Checked || item->data(Qt::UserRole + 1).toBool())
+            kept.emplace_back(name, item->text());
+    }
+    portList_->clear();
+    std::set<std::string> listed;
+    for (const PortEntry& entry : ports) {
+        addPortItem(entry.name, text(portListLine(entry)), chosen.count(entry.name) > 0);
+        listed.insert(entry.name);
+    }
+    for (const auto& [name, line] : kept)
+        if (!listed.count(name)) {
+            addPortItem(name, line, chosen.count(name) > 0);
+            portList_->item(portList_->count() - 1)->setData(Qt::UserRole + 1, true);
+        }
+}
+
+void BatchWindow::addTypedPort(const QString& path) {
+    const std::string name = path.trimmed().toStdString();
+    if (name.empty())
+        return;
+    for (int i = 0; i < portList_->count(); ++i)
+        if (portList_->item(i)->data(Qt::UserRole).toString().toStdString() == name) {
+            portList_->item(i)->setCheckState(Qt::Checked);
+            return;
+        }
+    addPortItem(name, text(name), true);
+    portList_->item(portList_->count() - 1)->setData(Qt::UserRole + 1, true);
+}
+
+bool BatchWindow::portPresent(const std::string& port) const {
+    for (const PortEntry& entry : ports_)
+        if (entry.name == port || (!entry.path.empty() && entry.path == port))
+            return true;
+    return QFileInfo::exists(text(port));
 }
 
 bool BatchWindow::running() const {
@@ -294,15 +349,16 @@ bool BatchWindow::start(const std::vector<std::string>& ports) {
     for (const std::string& port : ports) {
         LaneParts lane;
         lane.line = lineFor_(port);
-        lane.traced = traces_.traced(port, *lane.line);
+        lane.traced = job_->traced(port, *lane.line);
         std::string serial;
         for (const PortEntry& entry : ports_)
             if (entry.name == port && entry.usb)
                 serial = entry.usb->serialNumber;
-        lane.driver = std::make_unique<LaneDriver>(
-            *lane.traced, *run_, Lane::Setup{port, serial, currentLocalTime, [] {
-                                                 return history::currentMoment().local;
-                                             }});
+        lane.driver =
+            std::make_unique<LaneDriver>(*lane.line, *run_,
+                                         Lane::Setup{port, serial, currentLocalTime,
+                                                     [] { return history::currentMoment().local; },
+                                                     [this, port] { return portPresent(port); }});
         const std::size_t index = laneParts_.size();
         connect(lane.driver.get(), &LaneDriver::changed, this,
                 [this, index](const LaneView& view) { laneChanged(index, view); });
@@ -364,14 +420,17 @@ void BatchWindow::showSummary() {
         done += r.done() ? 1 : 0;
     summary_->setText(
         tr("%1 of %2 rows done and confirmed.").arg(done).arg(run_->records().size()) +
-        (progressLost_ ? tr(" The progress could not be kept.") : QString()));
+        (job_->progressLost() ? tr(" The progress could not be kept.") : QString()));
+    QStringList notDone;
+    for (const Message& line : job_->notDone())
+        notDone << messageText(line);
+    summary_->setToolTip(notDone.join('\n'));
 }
 
 void BatchWindow::laneOver() {
     if (running())
         return;
-    for (const std::string& rest : traces_.takeRest())
-        keepTrace({}, rest);
+    job_->keepLeftTraces();
     button("btnReport")->setEnabled(true);
     button("btnSheets")->setEnabled(true);
     showSummary();
@@ -400,51 +459,9 @@ void BatchWindow::retryChosen() {
         run_->retry(*row);
 }
 
-void BatchWindow::saveProgress(const std::string& progress) {
-    if (progressLost_ || replaceFile(progressFileOf(plan_->file), progress, std::nullopt))
-        return;
+void BatchWindow::progressLost() {
     // Without its progress a later run could send a row again.
-    progressLost_ = true;
     QMetaObject::invokeMethod(this, &BatchWindow::stop, Qt::QueuedConnection);
-}
-
-// A trace that cannot be kept costs the run nothing; `id` empty: one of its own.
-void BatchWindow::keepTrace(const std::string& id, const std::string& trace) {
-    if (!log_ || trace.empty())
-        return;
-    try {
-        history::TraceStore store(log_->store().folder());
-        if (id.empty())
-            store.keepUnlisted(
-                std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), trace);
-        else
-            store.keep(id, trace);
-    } catch (const std::exception& e) {
-        qWarning("A lane's trace was not kept: %s", e.what());
-    }
-}
-
-std::string BatchWindow::keepInHistory(const LaneJob& job, const RowEnd& end) {
-    if (!log_)
-        return {};
-    try {
-        const bool confirmed = end.verify == VerifyResult::Confirmed;
-        const fs::path site =
-            plan_->file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));
-        const history::SnapshotInfo info = log_->sendCompleted(
-            job.config, {.port = end.port,
-                         .sourceFile = displayPath(site),
-                         .verified = true,
-                         .verifyResult = confirmed                             ? "passed"
-                                         : end.verify == VerifyResult::Differs ? "failed"
-                                                                               : "not confirmed"});
-        log_->store().setNote(info.id, "Batch " + displayPath(plan_->file.filename()) + ", row " +
-                                           std::to_string(job.row) + ", site " + job.site);
-        keepTrace(info.id, traces_.take(end));
-        return info.id;
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 bool BatchWindow::saveReport(const QString& path) const {
@@ -452,18 +469,7 @@ bool BatchWindow::saveReport(const QString& path) const {
 }
 
 bool BatchWindow::writeSheets(const QString& folder) const {
-    if (!run_ || !QDir().mkpath(folder))
-        return false;
-    bool all = true;
-    const auto& records = run_->records();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].result != RowResult::Sent)
-            continue;
-        const QString out = QDir(folder).filePath(QString("row-%1.pdf").arg(records[i].row));
-        all = writeSheet(configs_[i], {text(records[i].site), QDateTime::currentDateTime()}, out) &&
-              all;
-    }
-    return all;
+    return job_ && run_ && job_->writeSheets(toPath(folder), writeRowSheet).empty();
 }
 
 } // namespace tarvel::ui

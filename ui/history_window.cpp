@@ -91,6 +91,27 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     setWindowTitle(tr("History of transfers"));
     resize(760, 420);
 
+    setUpFilters();
+    setUpTable();
+    skipped_->setObjectName("historySkipped");
+    skipped_->setWordWrap(true);
+    skipped_->hide();
+    QHBoxLayout* actions = makeButtons();
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(filter_, 1);
+    filters->addWidget(siteFilter_);
+    filters->addWidget(technicianFilter_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(table_);
+    layout->addWidget(skipped_);
+    layout->addLayout(actions);
+    updateButtons();
+}
+
+// The text filter and the site and technician choices above the list.
+void HistoryWindow::setUpFilters() {
     filter_->setObjectName("historyFilter");
     filter_->setPlaceholderText(tr("Filter: port, file name, note, date ..."));
     filter_->setClearButtonEnabled(true);
@@ -111,7 +132,10 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     technicianFilter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     technicianFilter_->addItem(tr("All technicians"));
     connect(technicianFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::applyFilter);
+}
 
+// The list of snapshots, its note column edited in place.
+void HistoryWindow::setUpTable() {
     table_->setObjectName("historyList");
     table_->setAccessibleName(tr("Snapshots, newest first"));
     table_->setColumnCount(ColumnCount);
@@ -141,11 +165,10 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
         if (column != Note)
             openChosen();
     });
+}
 
-    skipped_->setObjectName("historySkipped");
-    skipped_->setWordWrap(true);
-    skipped_->hide();
-
+// The row of buttons below the list.
+QHBoxLayout* HistoryWindow::makeButtons() {
     auto* actions = new QHBoxLayout;
     auto addButton = [&](const QString& text, const char* name, void (HistoryWindow::*slot)()) {
         auto* button = new QPushButton(text, this);
@@ -164,17 +187,7 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     close->setObjectName("historyClose");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     actions->addWidget(close);
-
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(filter_, 1);
-    filters->addWidget(siteFilter_);
-    filters->addWidget(technicianFilter_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filters);
-    layout->addWidget(table_);
-    layout->addWidget(skipped_);
-    layout->addLayout(actions);
-    updateButtons();
+    return actions;
 }
 
 QPushButton* HistoryWindow::button(const char* name) const {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -73,6 +74,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void setUpFilters();
+    void setUpTable();
+    QHBoxLayout* makeButtons();
     void applyFilter();
     // Lists the sites of the snapshots in the site filter, keeping the chosen one.
     void fillSiteFilter(const std::vector<history::SnapshotInfo>& snapshots);

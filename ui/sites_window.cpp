@@ -1,6 +1,7 @@
 #include "ui/sites_window.h"
 
 #include "files/configuration_file.h"
+#include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/form/form_texts.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +74,39 @@ bool askQuestion(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QString(), question) == QMessageBox::Yes;
 }
 
+QString stateText(const std::optional<sites::TemplateState>& state) {
+    if (!state)
+        return {};
+    switch (*state) {
+    case sites::TemplateState::Current:
+        return SitesWindow::tr("yes");
+    case sites::TemplateState::TemplateChanged:
+        return SitesWindow::tr("template changed");
+    case sites::TemplateState::SiteDiffers:
+        return SitesWindow::tr("site differs");
+    case sites::TemplateState::NotInLibrary:
+        return SitesWindow::tr("template not in the library");
+    }
+    return {};
+}
+
+QString stateHint(sites::TemplateState state) {
+    switch (state) {
+    case sites::TemplateState::Current:
+        return SitesWindow::tr(
+            "The site holds the values of its template, as it is in the library");
+    case sites::TemplateState::TemplateChanged:
+        return SitesWindow::tr("The template was changed since it was applied to the site");
+    case sites::TemplateState::SiteDiffers:
+        return SitesWindow::tr("A field the template sets holds another value in the site (a row "
+                               "left out when it was applied, or a later change)");
+    case sites::TemplateState::NotInLibrary:
+        return SitesWindow::tr("The library holds no template of that name (it was applied from a "
+                               "file, or removed since)");
+    }
+    return {};
+}
+
 } // namespace
 
 SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStore* history,
@@ -81,7 +116,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
       technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
-      table_(new QTableWidget(this)) {
+      sortLanguage_(sites::preferredLanguage()), table_(new QTableWidget(this)) {
     setObjectName("sitesWindow");
     setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
     resize(900, 460);
@@ -101,8 +136,8 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     deleted_->setObjectName("sitesShowDeleted");
     connect(deleted_, &QCheckBox::toggled, this, &SitesWindow::refresh);
     onlyChanged_->setObjectName("sitesOnlyChanged");
-    onlyChanged_->setToolTip(
-        tr("The sites whose template was changed since it was applied to them"));
+    onlyChanged_->setToolTip(tr("The sites whose template was changed since it was applied to "
+                                "them, or where a field the template sets holds another value"));
     connect(onlyChanged_, &QCheckBox::toggled, this, &SitesWindow::applySearch);
 
     table_->setObjectName("sitesList");
@@ -176,36 +211,70 @@ void SitesWindow::showOnlyChangedTemplates(bool only) {
     onlyChanged_->setChecked(only);
 }
 
+void SitesWindow::setSortLanguage(const QLocale& language) {
+    sortLanguage_ = language;
+    refresh();
+}
+
 void SitesWindow::showEvent(QShowEvent* event) {
     refresh();
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
     QWidget::showEvent(event);
+}
+
+void SitesWindow::placeOnScreen() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The frame is not known before the first showing; a title bar's height
+    // and a border are kept free for it.
+    constexpr int kFrameHeight = 40;
+    constexpr int kFrameWidth = 16;
+    const QSize fits(std::min(width(), room.width() - kFrameWidth),
+                     std::min(height(), room.height() - kFrameHeight));
+    resize(fits);
+    QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
+                                     QPoint(fits.width() / 2, fits.height() / 2)
+                               : pos();
+    at.setX(std::clamp(at.x(), room.left(), room.right() - fits.width() - kFrameWidth + 1));
+    at.setY(std::clamp(at.y(), room.top(), room.bottom() - fits.height() - kFrameHeight + 1));
+    move(at);
+}
+
+bool SitesWindow::updatable(int row) const {
+    const auto& state = states_[static_cast<std::size_t>(row)];
+    return state == sites::TemplateState::TemplateChanged ||
+           state == sites::TemplateState::SiteDiffers;
 }
 
 void SitesWindow::refresh() {
     const auto kept = chosenFiles();
     const bool deleted = deleted_->isChecked();
-    const auto listing = deleted ? library_.listDeleted() : library_.list();
+    auto listing = deleted ? library_.listDeleted() : library_.list();
+    sites::sortForPeople(listing.sites, sortLanguage_);
     const auto templates = library_.templates();
     std::map<QString, history::SnapshotInfo> last;
     if (history_)
         last = sites::lastTransfers(history_->list().snapshots);
     listed_ = listing.sites;
-    current_.clear();
+    states_.clear();
     table_->clearContents();
     table_->setRowCount(static_cast<int>(listed_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const sites::SiteEntry& site = listed_[static_cast<std::size_t>(row)];
-        const std::optional<bool> current = library_.templateCurrent(site.info, templates);
-        current_.push_back(current);
+        const auto state = sites::SiteLibrary::templateState(site, templates);
+        states_.push_back(state);
         const auto transfer = last.find(sites::comparablePath(site.file));
         const QString cells[ColumnCount] = {
             QString::fromStdString(site.info.name),
             QString::fromStdString(site.info.customer),
             QString::fromStdString(site.info.address),
             QString::fromStdString(site.info.templateName),
-            !current   ? QString()
-            : *current ? tr("yes")
-                       : tr("template changed"),
+            stateText(state),
             QString::fromStdString(site.info.technician),
             transfer == last.end() ? QString() : lastTransferText(transfer->second)};
         for (int column = 0; column < ColumnCount; ++column) {
@@ -217,8 +286,10 @@ void SitesWindow::refresh() {
         if (!site.info.notes.empty())
             table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
         table_->item(row, SavedBy)->setToolTip(savedByTip(site.info));
-        if (current && !*current)
+        if (state && *state != sites::TemplateState::Current)
             table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
+        if (state)
+            table_->item(row, InLine)->setToolTip(stateHint(*state));
     }
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
@@ -257,7 +328,7 @@ void SitesWindow::applySearch() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const auto at = static_cast<std::size_t>(row);
         const fs::path& file = listed_[at].file;
-        const bool shown = (!onlyChanged || current_[at] == false) &&
+        const bool shown = (!onlyChanged || updatable(row)) &&
                            (anyTechnician || listed_[at].info.technician == technician) &&
                            std::ranges::any_of(found, [&](const sites::SiteEntry& site) {
                                return site.file == file;
@@ -313,8 +384,7 @@ void SitesWindow::updateButtons() {
     const auto site = chosen();
     const bool deleted = deleted_->isChecked();
     const auto rows = chosenRows();
-    const bool anyChanged = std::ranges::any_of(
-        rows, [&](int row) { return current_[static_cast<std::size_t>(row)] == false; });
+    const bool anyChanged = std::ranges::any_of(rows, [&](int row) { return updatable(row); });
     for (QPushButton* b : buttons_) {
         const QString name = b->objectName();
         if (name == QLatin1String("sitesNew"))
@@ -382,16 +452,18 @@ void SitesWindow::deleteOrRestoreChosen() {
                                "from where it can be restored.")
                                 .arg(QString::fromStdString(entry->info.name))))
             return site;
-        library_.remove(site);
+        // The site as listed: one changed since is left for a second look.
+        library_.remove(site, entry->version);
         return std::nullopt;
     });
 }
 
 void SitesWindow::updateChosenFromTemplate() {
-    // Only the chosen sites whose template changed; the others are in line.
+    // Only the chosen sites an update changes; the others are in line, or
+    // their template is not in the library.
     QStringList paths;
     for (const int row : chosenRows())
-        if (current_[static_cast<std::size_t>(row)] == false)
+        if (updatable(row))
             paths << shownPath(listed_[static_cast<std::size_t>(row)].file);
     if (!paths.isEmpty() && !deleted_->isChecked())
         emit templateUpdateRequested(paths);

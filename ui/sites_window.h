@@ -10,6 +10,7 @@
 #include "history/history_store.h"
 #include "sites/site_library.h"
 
+#include <QLocale>
 #include <QWidget>
 
 #include <filesystem>
@@ -43,6 +44,8 @@ public:
                 MessageBoxes& boxes, QWidget* parent = nullptr);
 
     void setAskName(AskName ask) { askName_ = std::move(ask); }
+    // The language whose collation orders the names; the system's by default.
+    void setSortLanguage(const QLocale& language);
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
 
     QTableWidget* table() const { return table_; }
@@ -52,7 +55,8 @@ public:
     QPushButton* button(const char* name) const;
     // Shows the deleted sites instead of the library, to restore one.
     void showDeleted(bool deleted);
-    // Lists only the sites whose template changed since it was applied.
+    // Lists only the sites that an update from their template would change:
+    // their template changed since it was applied, or a field it sets differs.
     void showOnlyChangedTemplates(bool only);
     // The file of the chosen site, when exactly one is chosen.
     std::optional<std::filesystem::path> chosen() const;
@@ -85,6 +89,10 @@ protected:
 
 private:
     void applySearch();
+    // Whether an update from its template would change the row's site.
+    bool updatable(int row) const;
+    // On first showing: the whole window on its screen, over its parent.
+    void placeOnScreen();
     void updateButtons();
     // The chosen rows shown, in the list's order.
     std::vector<int> chosenRows() const;
@@ -106,7 +114,10 @@ private:
     QTableWidget* table_;
     std::vector<QPushButton*> buttons_;
     std::vector<sites::SiteEntry> listed_;
-    std::vector<std::optional<bool>> current_; // each row's template state
+    // Each row's state with its template.
+    std::vector<std::optional<sites::TemplateState>> states_;
+    QLocale sortLanguage_;
+    bool placed_ = false;
 };
 
 } // namespace tarvel::ui

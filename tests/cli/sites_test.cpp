@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace tarvel::testing {
 namespace {
 
@@ -110,6 +112,60 @@ TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges)
     EXPECT_EQ(readFile(path("shop.tvl")), written);
 }
 
+// Two installers apply two templates that set different fields to one site at
+// the same moment, round after round: each apply either lands or fails naming
+// the file; never do both succeed with one change gone.
+TEST_F(SitesTest, TwoAppliesAtOnceBothLandOrOneFailsNamingTheSite) {
+    writeFile(path("numbers.tvl"), "[Template]\r\nName=Numbers\r\nSets=editPCO_1\r\n"
+                                   "[PCO]\r\neditPCO_1=0999000111\r\n");
+    writeFile(path("code.tvl"), "[Template]\r\nName=Code\r\nSets=editPCO_3\r\n"
+                                "[PCO]\r\neditPCO_3=12AB\r\n");
+    const QString site = library() + "/shop.tvl";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TARVEL_SITES_DIR", library());
+    environment.insert("TARVEL_HISTORY_DIR", path("history"));
+    int bothLanded = 0;
+    int oneFailed = 0;
+    for (int round = 0; round < 20; ++round) {
+        writeFile(site, kSite);
+        QProcess numbers, code;
+        for (QProcess* p : {&numbers, &code})
+            p->setProcessEnvironment(environment);
+        numbers.start(tarvelProgram(), {"apply", path("numbers.tvl"), site});
+        code.start(tarvelProgram(), {"apply", path("code.tvl"), site});
+        for (QProcess* p : {&numbers, &code})
+            ASSERT_TRUE(p->waitForFinished(20000));
+        const QByteArray now = readFile(site);
+        const struct {
+            QProcess& process;
+            const char* change;
+        } applies[] = {{numbers, "editPCO_1=0999000111"}, {code, "editPCO_3=12AB"}};
+        int landed = 0;
+        for (const auto& a : applies) {
+            const QString err = QString::fromUtf8(a.process.readAllStandardError());
+            if (a.process.exitCode() == 0) {
+                EXPECT_NE(now.indexOf(a.change), -1)
+                    << "round " << round << ": " << a.change << " was lost\n"
+                    << now.toStdString();
+                ++landed;
+            } else {
+                EXPECT_EQ(a.process.exitCode(), 1) << err.toStdString();
+                EXPECT_TRUE(err.contains(QDir::toNativeSeparators(site)) || err.contains(site))
+                    << err.toStdString();
+                EXPECT_TRUE(err.contains("was changed by another program")) << err.toStdString();
+                EXPECT_EQ(now.indexOf(a.change), -1) << "a failed apply wrote nothing";
+            }
+        }
+        EXPECT_GE(landed, 1) << "round " << round;
+        (landed == 2 ? bothLanded : oneFailed) += 1;
+        EXPECT_NE(now.indexOf("[Installer]\r\nCable=blue"), -1) << now.toStdString();
+    }
+    std::printf("two applies at once, 20 rounds: both landed %d, one failed naming the site %d\n",
+                bothLanded, oneFailed);
+    QDir folder(library());
+    EXPECT_TRUE(folder.entryList({"*.tmp"}, QDir::Files).isEmpty());
+}
+
 TEST_F(SitesTest, ApplyFindsATemplateByItsNameInTheLibrary) {
     writeFile(library() + "/templates/company.tvl", kTemplate);
     writeFile(path("shop.tvl"), kSite);
@@ -191,6 +247,7 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"file", file("farm.tvl")},
                                                {"template", "Company"},
                                                {"templateCurrent", false},
+                                               {"templateState", "templateChanged"},
                                                {"lastTransfer", QJsonValue()},
                                                {"technician", QJsonValue()},
                                                {"computer", QJsonValue()},
@@ -201,6 +258,7 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"file", file("plain.tvl")},
                                                {"template", QJsonValue()},
                                                {"templateCurrent", QJsonValue()},
+                                               {"templateState", QJsonValue()},
                                                {"lastTransfer", QJsonValue()},
                                                {"technician", QJsonValue()},
                                                {"computer", QJsonValue()},
@@ -214,6 +272,7 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                  {"file", file("shop.tvl")},
                                  {"template", "Company"},
                                  {"templateCurrent", true},
+                                 {"templateState", "current"},
                                  {"lastTransfer", QJsonObject{{"id", "20261220T120130Z"},
                                                               {"direction", "sent"},
                                                               {"time", "2026-12-20T12:01:30Z"},
@@ -225,13 +284,13 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     // UTF-8 as every listing prints, the earlier version's windows-1252 name included.
     EXPECT_EQ(plain.out, "Farm \xC3\xA1\t\t\t" + file("farm.tvl").toStdString() +
-                             "\tCompany\tfalse\t\n"
+                             "\tCompany\tfalse\t\ttemplateChanged\n"
                              "plain\t\t\t" +
                              file("plain.tvl").toStdString() +
-                             "\t\t\t\n"
+                             "\t\t\t\t\n"
                              "Shop\tJana\tMain 1\t" +
                              file("shop.tvl").toStdString() +
-                             "\tCompany\ttrue\t20261220T120130Z\n");
+                             "\tCompany\ttrue\t20261220T120130Z\tcurrent\n");
 }
 
 TEST_F(SitesTest, SitesOfAnEmptyOrMissingLibraryListNothing) {

@@ -116,6 +116,7 @@ private slots:
     void newSiteDialogWaitsForAFreeName();
     void newSiteFromTheFormTakesTheDialogsTexts();
     void changedTemplateIsAppliedToTheChosenSitesOneByOne();
+    void templateStateAndOrderTellTheTruth();
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
 };
 
@@ -444,7 +445,9 @@ void SitesTest::changedTemplateIsAppliedToTheChosenSitesOneByOne() {
     const fs::path shop = library.create(withCompany("4"), applied("Shop"));
     sites::SiteInfo inLine = named("Mill", "Jana");
     sites::recordTemplate(changedCompany(), inLine);
-    const fs::path mill = library.create(withCompany("5"), inLine);
+    Configuration millValues = withCompany("5");
+    millValues.setText("editPCO_3", "34CD"); // the changed template applied
+    const fs::path mill = library.create(millValues, inLine);
     library.create(withNumber("6"), named("Loose", "Peter"));
     library.saveTemplate(changedCompany());
     QVERIFY(h.window->openFile(QString::fromStdU16String(bakery.u16string())));
@@ -509,6 +512,47 @@ void SitesTest::changedTemplateIsAppliedToTheChosenSitesOneByOne() {
     window->showOnlyChangedTemplates(true);
     QCOMPARE(visibleRows(window->table()), 2);
     QVERIFY(window->choose({farm, shop}));
+}
+
+// Each way a site can stand with its template has its own words, and the
+// names follow the window's language's collation, not their bytes.
+void SitesTest::templateStateAndOrderTellTheTruth() {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    library.saveTemplate(company());
+    sites::SiteInfo current = named("Po\u0161ta", "");
+    sites::recordTemplate(company(), current);
+    library.create(withCompany("1"), current);
+    sites::SiteInfo differs = named("\u013Dubica", "");
+    sites::recordTemplate(company(), differs);
+    Configuration unticked = withCompany("2");
+    unticked.setText("editPCO_3", "77"); // a row left out when it was applied
+    library.create(unticked, differs);
+    sites::SiteInfo changed = named("Kov\u00E1\u010D", "");
+    sites::recordTemplate(company(), changed);
+    changed.templateDigest = "an older digest";
+    library.create(withCompany("3"), changed);
+    sites::SiteInfo elsewhere = named("Zvolen", "");
+    sites::recordTemplate(company(), elsewhere);
+    elsewhere.templateName = "From a file";
+    library.create(withCompany("4"), elsewhere);
+
+    RecordedBoxes boxes;
+    ui::SitesWindow window(library, nullptr, boxes);
+    window.setSortLanguage(QLocale("sk"));
+    window.show();
+    QTableWidget* table = window.table();
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, ui::SitesWindow::Name)->text() + ": " +
+                    table->item(row, ui::SitesWindow::InLine)->text();
+    QCOMPARE(rows, (QStringList{QString::fromUtf8("Kov\u00E1\u010D: template changed"),
+                                QString::fromUtf8("\u013Dubica: site differs"),
+                                QString::fromUtf8("Po\u0161ta: yes"),
+                                QString::fromUtf8("Zvolen: template not in the library")}));
+    // An update from the template changes the first two; the filter shows them.
+    window.showOnlyChangedTemplates(true);
+    QCOMPARE(visibleRows(table), 2);
 }
 
 void SitesTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {

@@ -18,36 +18,52 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
     : QDialog(parent), rows_(std::move(rows)), table_(new QTableWidget(this)) {
     setObjectName("applyTemplateDialog");
     resize(760, 420);
-    QString introText;
-    if (siteName.isEmpty()) {
+    if (siteName.isEmpty())
         setWindowTitle(tr("Apply template %1").arg(templateName));
-        introText =
-            rows_.empty()
-                ? tr("The form already holds every value the template %1 sets.").arg(templateName)
-                : (rows_.size() == 1 ? tr("The template %1 changes this field.").arg(templateName)
-                                     : tr("The template %1 changes these %2 fields.")
-                                           .arg(templateName)
-                                           .arg(rows_.size())) +
-                      tr(" Untick a row to keep the form's value; applying is one step that Undo "
-                         "takes back.");
-    } else {
+    else
         setWindowTitle(tr("Apply template %1 to %2").arg(templateName, siteName));
-        if (rows_.empty())
-            introText = tr("The site %1 already holds every value the template %2 sets; Apply "
-                           "records the template in it.")
-                            .arg(siteName, templateName);
-        else
-            introText = (rows_.size() == 1
-                             ? tr("The template %1 changes this field of the site %2.")
-                                   .arg(templateName, siteName)
-                             : tr("The template %1 changes these %2 fields of the site %3.")
-                                   .arg(templateName, QString::number(rows_.size()), siteName)) +
-                        tr(" Untick a row to keep the site's value; Apply saves the site, Cancel "
-                           "leaves it as it is.");
-    }
-    auto* intro = new QLabel(introText, this);
+    auto* intro = new QLabel(introText(templateName, siteName, rows_.size()), this);
     intro->setWordWrap(true);
 
+    fillTable(siteName);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Apply"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("applyTemplateApply");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+}
+
+QString ApplyTemplateDialog::introText(const QString& templateName, const QString& siteName,
+                                       std::size_t rows) {
+    if (siteName.isEmpty())
+        return rows == 0 ? tr("The form already holds every value the template %1 sets.")
+                               .arg(templateName)
+                         : (rows == 1 ? tr("The template %1 changes this field.").arg(templateName)
+                                      : tr("The template %1 changes these %2 fields.")
+                                            .arg(templateName)
+                                            .arg(rows)) +
+                               tr(" Untick a row to keep the form's value; applying is one step "
+                                  "that Undo "
+                                  "takes back.");
+    if (rows == 0)
+        return tr("The site %1 already holds every value the template %2 sets; Apply "
+                  "records the template in it.")
+            .arg(siteName, templateName);
+    return (rows == 1 ? tr("The template %1 changes this field of the site %2.")
+                            .arg(templateName, siteName)
+                      : tr("The template %1 changes these %2 fields of the site %3.")
+                            .arg(templateName, QString::number(rows), siteName)) +
+           tr(" Untick a row to keep the site's value; Apply saves the site, Cancel "
+              "leaves it as it is.");
+}
+
+void ApplyTemplateDialog::fillTable(const QString& siteName) {
     table_->setObjectName("applyTemplateRows");
     table_->setAccessibleName(tr("Fields the template changes"));
     table_->setColumnCount(ColumnCount);
@@ -70,17 +86,6 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
         table_->setItem(row, TemplateValue, new QTableWidgetItem(fromBytes(d.b)));
     }
     table_->resizeColumnsToContents();
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Apply"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("applyTemplateApply");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addWidget(table_);
-    layout->addWidget(buttons);
 }
 
 std::vector<FieldDifference> ApplyTemplateDialog::chosen() const {

@@ -35,6 +35,18 @@ CompareCommands::CompareCommands(const CommandContext& context, DocumentCommands
     // A whole form written over a failed read's leaves nothing its marks
     // could speak of, even where a value stayed as it was.
     connect(&document_.undo(), &FormUndo::formWritten, this, &CompareCommands::dropNotConfirmed);
+    // Undo and redo bring a failed read's marks back with their values, and
+    // the title and Save count them until the last one has gone.
+    document_.undo().keepWithValues(
+        {[this] { return notConfirmed_ ? marks_->marked() : std::vector<FieldId>{}; },
+         [this](const std::vector<FieldId>& fields) {
+             if (!fields.empty())
+                 markNotConfirmed(fields);
+             else
+                 dropNotConfirmed();
+         }});
+    document_.countNotConfirmed([this] { return notConfirmedCount(); });
+    connect(marks_, &CompareMarks::changed, &document_, &DocumentCommands::showTitle);
     // The list follows the form: a field edited, opened or read over loses
     // its row with its mark, and the window closes with the last one.
     connect(marks_, &CompareMarks::changed, this, [this] {
@@ -96,8 +108,12 @@ void CompareCommands::markNotConfirmed(const std::vector<FieldId>& fields) {
     compared_.clear();
     if (differences_)
         differences_->hide();
+    notConfirmed_ = true; // before the marks tell they changed
     marks_->showNotConfirmed(fields, tr("Not confirmed by the read"));
-    notConfirmed_ = true;
+}
+
+std::size_t CompareCommands::notConfirmedCount() const {
+    return notConfirmed_ ? marks_->count() : 0;
 }
 
 void CompareCommands::dropNotConfirmed() {

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QMimeData;
 
@@ -57,9 +59,24 @@ public:
     // cancels or the save fails, true when the form may be replaced.
     bool maySetFormAside();
 
+    // How many fields of the form a read left not confirmed: the title says
+    // so, and Save asks first.
+    void countNotConfirmed(std::function<std::size_t()> count) {
+        notConfirmed_ = std::move(count);
+        showTitle();
+    }
+    // The title and the modified marker, as the form and its marks stand.
+    void showTitle();
+
     // Runs before Save writes to the form's own file; false stops the save.
     void setSaveCheck(std::function<bool(const QString& path)> check) {
         saveCheck_ = std::move(check);
+    }
+    // Runs under the file's lock with the bytes the save replaces (nothing for
+    // a new file); what it throws stops the save and leaves the file.
+    void setSaveGuard(
+        std::function<void(const QString& path, const std::optional<std::string>& before)> guard) {
+        saveGuard_ = std::move(guard);
     }
 
     // Runs as Save writes the form's file, after the fields: adds what the
@@ -74,7 +91,6 @@ signals:
     void saved(const QString& path);
 
 private:
-    void showDocument();
     void showUndoSteps();
     void fillRecentMenu();
     // Saves to the form's file, or to one the user chooses; false when
@@ -89,7 +105,9 @@ private:
     FormUndo* undo_ = nullptr;
     std::unique_ptr<RecentFiles> recent_;
     std::function<bool(const QString&)> saveCheck_;
+    std::function<void(const QString&, const std::optional<std::string>&)> saveGuard_;
     std::function<void(ProfileDocument&)> saveStamp_;
+    std::function<std::size_t()> notConfirmed_;
 };
 
 } // namespace tarvel::ui

@@ -20,6 +20,7 @@
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/window_language.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -85,6 +86,19 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
             window_->refresh(); // the site's template state, say
     });
     document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    // The check again under the file's lock: a change in the moment between
+    // the question and the save is not overwritten either.
+    document_.setSaveGuard([this](const QString& path, const std::optional<std::string>& before) {
+        const auto known = seen_.find(path);
+        const bool chosen = overwriteChosen_ == path;
+        overwriteChosen_.clear();
+        if (known != seen_.end() && before != known->second && !chosen)
+            throw sites::SiteChanged(
+                Message(TARVEL_MESSAGE("%1 was changed by another program since it was read; "
+                                       "nothing was written to it"),
+                        {displayPath(toPath(path))}));
+    });
+    library_.removeLeftovers();
     document_.setSaveStamp([this](ProfileDocument& file) {
         if (sites::holdsSiteSection(file))
             sites::stampSave(file, author(), history::currentMoment().utc,
@@ -106,6 +120,7 @@ SiteCommands::~SiteCommands() = default;
 
 void SiteCommands::setLibraryFolder(fs::path folder) {
     library_ = sites::SiteLibrary(std::move(folder), TextCodePage::instance().page());
+    library_.removeLeftovers();
     if (window_)
         window_->refresh();
 }
@@ -132,8 +147,10 @@ bool SiteCommands::mayOverwrite(const QString& path) {
             &context_.window, applicationTitle(),
             tr("%1 was changed by another program since it was opened here.\n\nOverwrite it with "
                "the form? No leaves it and compares the form with it.")
-                .arg(name)))
+                .arg(name))) {
+        overwriteChosen_ = path;
         return true;
+    }
     context_.guarded([&] {
         Configuration theirs;
         openConfiguration(theirs, toPath(path));
@@ -170,6 +187,7 @@ void SiteCommands::recordInForm(const sites::Template& applied) {
 void SiteCommands::showSites() {
     if (!window_) {
         window_ = new SitesWindow(library_, history_, context_.parts.boxes, &context_.window);
+        window_->setSortLanguage(QLocale(installedLanguage()));
         connect(window_, &SitesWindow::openRequested, this,
                 [this](const QString& path) { document_.openFile(path); });
         connect(window_, &SitesWindow::newSiteRequested, this, &SiteCommands::newSiteFromForm);

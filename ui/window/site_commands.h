@@ -103,6 +103,8 @@ private:
     SitesWindow* window_ = nullptr;
     // The bytes of each file as the form last opened or saved it.
     std::map<QString, std::optional<std::string>> seen_;
+    // The file the installer chose to overwrite in spite of a change.
+    QString overwriteChosen_;
 };
 
 } // namespace tarvel::ui

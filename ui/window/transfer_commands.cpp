@@ -218,6 +218,9 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
 
 void TransferCommands::send(const std::string& restoredFrom) {
     Configuration& config = context_.parts.config;
+    if (!goOnNotConfirmed(context_.parts.boxes, &context_.window, compare_.notConfirmedCount(),
+                          NotConfirmedUse::Send))
+        return;
     if (!numberFieldsReady(context_.parts.boxes, &context_.window, config))
         return;
     const auto unreadable = unreadableValues(config);
@@ -308,17 +311,13 @@ QString TransferCommands::failedReadText(const TransferEnd& end, const FailedRea
 void TransferCommands::openAsFarAsConfirmed(const ConfirmedRead& read) {
     // The marks belong to the step: undone, the form is as before the read
     // and holds nothing of it; redone, it is the read's again.
-    const FormUndo::Aside marks{
-        [this] { compare_.dropNotConfirmed(); },
-        [this, doubtful = read.doubtful] { compare_.markNotConfirmed(doubtful); }};
-    document_.undo().record(
-        tr("Open the read as far as confirmed"),
-        [&] {
-            writeValues(context_.parts.config, read.config);
-            // No file holds this form, nor could it: it stays modified until saved.
-            document_.document().restore({QString(), unreadConfiguration(), std::nullopt});
-        },
-        marks);
+    document_.undo().record(tr("Open the read as far as confirmed"), [&] {
+        writeValues(context_.parts.config, read.config);
+        // No file holds this form, nor could it: it stays modified until saved.
+        document_.document().restore({QString(), unreadConfiguration(), std::nullopt});
+        compare_.markNotConfirmed(read.doubtful);
+    });
+    // A form written whole drops a failed read's marks: these are this one's.
     compare_.markNotConfirmed(read.doubtful);
     reportReadNotes(context_.parts.boxes, &context_.window, read.notes);
 }

@@ -5,6 +5,7 @@
 #include "history/history_store.h"
 #include "history/trace_store.h"
 #include "history/transfer_log.h"
+#include "tests/support/demo_dialer.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/read_back_option.h"
 #include "ui/window/main_menu.h"
@@ -18,16 +19,6 @@
 using namespace tarvel;
 using namespace tarvel::testing;
 using namespace std::chrono;
-
-namespace {
-
-void useDemoDialer(WindowHarness& h) {
-    QComboBox* combo = h.window->comboPort();
-    combo->setCurrentIndex(combo->findText(app::kDemoPortName));
-    emit combo->activated(combo->currentIndex());
-}
-
-} // namespace
 
 class TraceTest : public QObject {
     Q_OBJECT

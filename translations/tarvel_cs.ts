@@ -1154,6 +1154,18 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Záznam komunikace jednoho portu se neuložil: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole shodují na hodnotě, kterou načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole shodují na hodnotách, které načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí shodují na hodnotách, které načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Pošlete do komunikátoru konfiguraci, kterou program zkontroloval, a pak načtěte znovu.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

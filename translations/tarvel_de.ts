@@ -1145,6 +1145,17 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Die Aufzeichnung eines Ports wurde nicht gespeichert: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Feld in einem Wert überein, den das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Felder in Werten überein, die das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Senden Sie dem Wählgerät eine vom Programm geprüfte Konfiguration und lesen Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

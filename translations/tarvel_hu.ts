@@ -1136,6 +1136,16 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Egy port naplója nem lett megőrizve: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre olyan értékben egyeznek, amelyet a beolvasás nem vehet át, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Küldjön a kommunikátorra a program által ellenőrzött konfigurációt, majd olvassa be újra.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1154,6 +1154,18 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Zapis komunikacji jednego portu nie został zachowany: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola zgadzają się co do wartości, której odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Wyślij do dialera konfigurację sprawdzoną przez program, a potem odczytaj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

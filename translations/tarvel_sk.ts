@@ -1154,6 +1154,18 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Záznam komunikácie jedného portu sa neuložil: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole zhodujú na hodnote, ktorú načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia zhodujú na hodnotách, ktoré načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí zhodujú na hodnotách, ktoré načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Pošlite do komunikátora konfiguráciu, ktorú program skontroloval, a potom načítajte znova.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

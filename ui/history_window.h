@@ -12,15 +12,18 @@
 #include <functional>
 #include <optional>
 
+class QAbstractItemModel;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace tarvel::ui {
 
+class HistoryFilter;
+class HistoryModel;
 class MessageBoxes;
 class PathProvider;
 
@@ -38,7 +41,21 @@ public:
 
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
 
-    QTableWidget* table() const { return table_; }
+    ~HistoryWindow() override;
+
+    // The view shows the snapshots the filters let through; a history of
+    // years is one model of them, its texts made as rows are drawn.
+    QTableView* table() const { return table_; }
+    // Every listed snapshot (newest first), whatever the filters show: a row
+    // per snapshot, a column per Column; the Note column takes edits.
+    QAbstractItemModel* snapshots() const;
+    int rowCount() const;
+    // A cell's text and tooltip, of a row of snapshots().
+    QString cellText(int row, int column) const;
+    QString cellToolTip(int row, int column) const;
+    // Whether the filters show that row of snapshots(), and how many they show.
+    bool rowShown(int row) const;
+    int shownRows() const;
     QLineEdit* filter() const { return filter_; }
     // "All sites", then each site the history names, by name.
     QComboBox* siteFilter() const { return siteFilter_; }
@@ -92,10 +109,11 @@ private:
     QLineEdit* filter_;
     QComboBox* siteFilter_;
     QComboBox* technicianFilter_;
-    QTableWidget* table_;
+    HistoryModel* model_;
+    HistoryFilter* shown_;
+    QTableView* table_;
     QLabel* skipped_;
     std::vector<QPushButton*> buttons_;
-    bool filling_ = false;
 };
 
 } // namespace tarvel::ui

@@ -6,7 +6,7 @@
 #include "files/configuration_file.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
-#include "reports/office_reports.h"
+#include "office/office_reports.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_library.h"
 
@@ -21,7 +21,7 @@ std::optional<std::string> given(const QCommandLineParser& parser, const QString
 
 std::optional<std::string> day(const QCommandLineParser& parser, const QString& option) {
     auto value = given(parser, option);
-    if (value && !reports::isDate(*value))
+    if (value && !office::isDate(*value))
         throw UsageError{"--" + option.toStdString() + " takes a day as YYYY-MM-DD, not '" +
                          *value + "'."};
     return value;
@@ -56,8 +56,8 @@ int runExport(const QStringList& args) {
     const QString file = requiredValue(parser, "output");
     if (file.isEmpty())
         throw UsageError{"--output takes a file name."};
-    const reports::ReportFilter filter{day(parser, "from"), day(parser, "to"),
-                                       given(parser, "site"), given(parser, "technician")};
+    const office::ReportFilter filter{day(parser, "from"), day(parser, "to"), given(parser, "site"),
+                                      given(parser, "technician")};
     if (filter.from && filter.to && *filter.from > *filter.to)
         throw UsageError{"--from is after --to."};
     const std::filesystem::path path(file.toStdU16String());
@@ -65,9 +65,9 @@ int runExport(const QStringList& args) {
     const bool knownFormat =
         QString::fromStdString(extension).compare(".csv", Qt::CaseInsensitive) == 0 ||
         (QString::fromStdString(extension).compare(".xlsx", Qt::CaseInsensitive) == 0 &&
-         reports::writesWorkbooks());
+         office::writesWorkbooks());
     if (!knownFormat)
-        throw UsageError{reports::writesWorkbooks()
+        throw UsageError{office::writesWorkbooks()
                              ? "--output must name a .csv or .xlsx file."
                              : "--output must name a .csv file (this build writes no .xlsx)."};
 
@@ -78,11 +78,11 @@ int runExport(const QStringList& args) {
     const auto sites = library.list();
     for (const Message& warning : sites.warnings)
         report("Warning: " + warning.english() + ".", {});
-    const reports::Table table =
-        what == "transfers" ? reports::transfersReport(listed.snapshots, sites.sites, filter)
-                            : reports::sitesReport(library, sites.sites, listed.snapshots, filter);
+    const office::Table table =
+        what == "transfers" ? office::transfersReport(listed.snapshots, sites.sites, filter)
+                            : office::sitesReport(library, sites.sites, listed.snapshots, filter);
     try {
-        reports::writeTable(table, path);
+        office::writeTable(table, path);
     } catch (const FileError& e) {
         throw CommandFailure{e.what(), {}};
     }

@@ -1,7 +1,7 @@
 #include "ui/history_window.h"
 
 #include "files/configuration_file.h"
-#include "reports/office_reports.h"
+#include "office/office_reports.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
@@ -81,7 +81,7 @@ QString shownCheck(const SnapshotInfo& info) {
 // Where to export: a .csv, or an .xlsx where this build writes workbooks.
 std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
     QString filters = QCoreApplication::translate("tarvel::ui::HistoryWindow", "CSV table (*.csv)");
-    if (reports::writesWorkbooks())
+    if (office::writesWorkbooks())
         filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::HistoryWindow",
                                                                       "Excel workbook (*.xlsx)");
     const QString path = QFileDialog::getSaveFileName(
@@ -565,12 +565,12 @@ void HistoryWindow::exportShown() {
     for (int row = 0; row < shown_->rowCount(); ++row)
         shown.push_back(model_->at(shown_->mapToSource(shown_->index(row, 0)).row()));
     try {
-        reports::writeTable(reports::transfersReport(
-                                shown, sites_ ? sites_() : std::vector<sites::SiteEntry>(), {}),
-                            toPath(*path));
+        office::writeTable(
+            office::transfersReport(shown, sites_ ? sites_() : std::vector<sites::SiteEntry>(), {}),
+            toPath(*path));
     } catch (const FileError& e) {
         showCommandError(boxes_, this, e);
-    } catch (const reports::UnknownFormat&) {
+    } catch (const office::UnknownFormat&) {
         boxes_.warning(this, windowTitle(), tr("A report is written as a .csv or an .xlsx file."));
     }
 }

@@ -1,7 +1,7 @@
 #include "ui/sites_window.h"
 
 #include "files/configuration_file.h"
-#include "reports/office_reports.h"
+#include "office/office_reports.h"
 #include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
@@ -66,7 +66,7 @@ QString savedByTip(const sites::SiteInfo& info) {
 // Where to export: a .csv, or an .xlsx where this build writes workbooks.
 std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
     QString filters = QCoreApplication::translate("tarvel::ui::SitesWindow", "CSV table (*.csv)");
-    if (reports::writesWorkbooks())
+    if (office::writesWorkbooks())
         filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::SitesWindow",
                                                                       "Excel workbook (*.xlsx)");
     const QString path = QFileDialog::getSaveFileName(
@@ -260,11 +260,15 @@ void SitesWindow::placeOnScreen() {
     const QSize fits(std::min(width(), room.width() - kFrameWidth),
                      std::min(height(), room.height() - kFrameHeight));
     resize(fits);
+    // What the layout allows: a window wider than the screen starts at its left edge.
+    const QSize made = size();
     QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
-                                     QPoint(fits.width() / 2, fits.height() / 2)
+                                     QPoint(made.width() / 2, made.height() / 2)
                                : pos();
-    at.setX(std::clamp(at.x(), room.left(), room.right() - fits.width() - kFrameWidth + 1));
-    at.setY(std::clamp(at.y(), room.top(), room.bottom() - fits.height() - kFrameHeight + 1));
+    const int rightmost = std::max(room.left(), room.right() - made.width() - kFrameWidth + 1);
+    const int lowest = std::max(room.top(), room.bottom() - made.height() - kFrameHeight + 1);
+    at.setX(std::clamp(at.x(), room.left(), rightmost));
+    at.setY(std::clamp(at.y(), room.top(), lowest));
     move(at);
 }
 
@@ -507,10 +511,10 @@ void SitesWindow::exportShown() {
     try {
         const std::vector<history::SnapshotInfo> snapshots =
             history_ ? history_->list().snapshots : std::vector<history::SnapshotInfo>();
-        reports::writeTable(reports::sitesReport(library_, shown, snapshots, {}), toPath(*path));
+        office::writeTable(office::sitesReport(library_, shown, snapshots, {}), toPath(*path));
     } catch (const FileError& e) {
         showCommandError(boxes_, this, e);
-    } catch (const reports::UnknownFormat&) {
+    } catch (const office::UnknownFormat&) {
         boxes_.warning(this, windowTitle(), tr("A report is written as a .csv or an .xlsx file."));
     }
 }

@@ -1,11 +1,11 @@
-#include "reports/office_reports.h"
+#include "office/office_reports.h"
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
-namespace tarvel::reports {
+namespace tarvel::office {
 namespace {
 
 using namespace std::chrono;
@@ -104,4 +104,4 @@ TEST(ReportTable, CsvQuotesWhatNeedsItAndFilesAreWrittenByTheirExtension) {
 }
 
 } // namespace
-} // namespace tarvel::reports
+} // namespace tarvel::office

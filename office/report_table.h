@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvel::reports {
+namespace tarvel::office {
 
 struct Table {
     std::string title; // the sheet's name in a workbook
@@ -38,4 +38,4 @@ void writeTable(const Table& table, const std::filesystem::path& file);
 // spreadsheet programs read the letters right.
 std::string csvText(const Table& table);
 
-} // namespace tarvel::reports
+} // namespace tarvel::office

@@ -1,10 +1,10 @@
-#include "reports/workbook.h"
+#include "office/workbook.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 
-namespace tarvel::reports {
+namespace tarvel::office {
 namespace {
 
 // Sheet names: at most 31 characters and none of []:*?/\ (the library refuses them).
@@ -56,4 +56,4 @@ bool writeWorkbook(const Table& table, const std::filesystem::path& file) {
     return workbook_close(book) == LXW_NO_ERROR && written;
 }
 
-} // namespace tarvel::reports
+} // namespace tarvel::office

@@ -1,6 +1,6 @@
-#include "reports/workbook.h"
+#include "office/workbook.h"
 
-namespace tarvel::reports {
+namespace tarvel::office {
 
 bool workbooksWritten() {
     return false;
@@ -10,4 +10,4 @@ bool writeWorkbook(const Table&, const std::filesystem::path&) {
     return false;
 }
 
-} // namespace tarvel::reports
+} // namespace tarvel::office

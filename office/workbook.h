@@ -4,15 +4,15 @@
 // that the plain C++ floors build where the library is not at hand (the
 // Windows cross-build).
 
-#include "reports/report_table.h"
+#include "office/report_table.h"
 
 #include <filesystem>
 
-namespace tarvel::reports {
+namespace tarvel::office {
 
 bool workbooksWritten();
 // Writes the table as a workbook of one sheet at `file` (a new file the caller
 // then moves into place); false when the library fails.
 bool writeWorkbook(const Table& table, const std::filesystem::path& file);
 
-} // namespace tarvel::reports
+} // namespace tarvel::office

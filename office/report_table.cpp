@@ -1,14 +1,14 @@
-#include "reports/report_table.h"
+#include "office/report_table.h"
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "office/workbook.h"
 #include "platform/file_system.h"
-#include "reports/workbook.h"
 
 #include <cctype>
 #include <random>
 
-namespace tarvel::reports {
+namespace tarvel::office {
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,4 +89,4 @@ void writeTable(const Table& table, const fs::path& file) {
                                             "no .xlsx workbooks)");
 }
 
-} // namespace tarvel::reports
+} // namespace tarvel::office

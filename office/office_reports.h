@@ -4,7 +4,7 @@
 // the window both make them here, so that both export the same rows.
 
 #include "history/snapshot.h"
-#include "reports/report_table.h"
+#include "office/report_table.h"
 #include "sites/site_library.h"
 
 #include <optional>
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tarvel::reports {
+namespace tarvel::office {
 
 struct ReportFilter {
     // Calendar days as the computer that made the transfer showed them,
@@ -45,4 +45,4 @@ Table transfersReport(const std::vector<history::SnapshotInfo>& snapshots,
 Table sitesReport(const sites::SiteLibrary& library, const std::vector<sites::SiteEntry>& sites,
                   const std::vector<history::SnapshotInfo>& snapshots, const ReportFilter& filter);
 
-} // namespace tarvel::reports
+} // namespace tarvel::office

@@ -1,11 +1,11 @@
-#include "reports/office_reports.h"
+#include "office/office_reports.h"
 
 #include "text/names.h"
 
 #include <chrono>
 #include <map>
 
-namespace tarvel::reports {
+namespace tarvel::office {
 namespace {
 
 // The day of a transfer as its computer showed it: the local time's date.
@@ -107,4 +107,4 @@ Table sitesReport(const sites::SiteLibrary& library, const std::vector<sites::Si
     return table;
 }
 
-} // namespace tarvel::reports
+} // namespace tarvel::office

@@ -4,7 +4,7 @@
 // ended, their passes and time against a clean read, and the agreement's own
 // bound on the chance that a done read holds a wrong field.
 //
-//   tarvel-agreement-bench [--reads N] [--calibration N]
+//   tarvel-agreement-bench [--reads N] [--calibration N] [--calibration-rate R]
 // --reads 0 prints the calibration alone.
 
 #include "bench/line/rich_configuration.h"
@@ -245,7 +245,10 @@ std::optional<Goals> rows(const char* name, const Configuration& config, int rea
 int main(int argc, char* argv[]) {
     int reads = 100;
     int calibrationReads = 0;
+    double calibrationRate = 0.03;
     for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--calibration-rate") == 0)
+            calibrationRate = std::clamp(std::atof(argv[i + 1]), 0.0001, 0.2);
         if (std::strcmp(argv[i], "--reads") == 0)
             reads = std::max(0, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--calibration") == 0)
@@ -257,7 +260,7 @@ int main(int argc, char* argv[]) {
                     "bound raised so that wrong reads can be counted. Where the bound holds, the "
                     "wrong reads stay at or below the sum of the done reads' bounds.\n\n",
                     calibrationReads);
-        calibration(bench::typicalConfiguration(), calibrationReads, 0.03);
+        calibration(bench::typicalConfiguration(), calibrationReads, calibrationRate);
         if (reads <= 0)
             return 0;
     }

@@ -24,6 +24,7 @@ int runSites(const QStringList& args);
 int runApply(const QStringList& args);
 int runBatch(const QStringList& args);
 int runDoctor(const QStringList& args);
+int runReport(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -44,6 +45,7 @@ inline constexpr Command kCommands[] = {
     {"read", "Read the dialer's configuration into a file.", runRead},
     {"check", "Test the connection to the dialer.", runCheck},
     {"doctor", "Say why a cable gives no usable port, and what to do.", runDoctor},
+    {"report", "Write a support report into a zip file.", runReport},
     {"emulate", "Stand in for a dialer on a pseudo-terminal or port.", runEmulate},
     {"history", "List the snapshots of past reads and sends.", runHistory},
     {"diff", "Print the fields in which two configurations differ.", runDiff},

@@ -2476,6 +2476,56 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     </message>
 </context>
 <context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Uložit zprávu pro podporu</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Soubory zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ná&amp;pověda</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Vytvořit &amp;zprávu pro podporu...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Vytvořit zprávu pro podporu</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>Co se &amp;stalo? Váš popis půjde do zprávy:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Zahrnout telefonní čísla a texty SMS tak, jak jsou</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Co půjde do zprávy (nic se nikam neposílá):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Uložit zprávu...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Zprávu se nepodařilo zapsat do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Zpráva je zapsána v %1. Předejte ji tomu, kdo vám pomáhá; nic se nikam neposlalo.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::TechnicianDialog</name>
     <message>
         <source>Technician</source>

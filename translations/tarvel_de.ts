@@ -2460,6 +2460,56 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     </message>
 </context>
 <context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Supportbericht speichern</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-Dateien (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Support&amp;bericht erstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Supportbericht erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Was ist passiert? Ihre Beschreibung kommt in den Bericht:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>Telefonnummern und SMS-Texte &amp;unverändert aufnehmen</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Was in den Bericht kommt (nichts wird irgendwohin gesendet):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Der Bericht wurde nach %1 geschrieben. Geben Sie ihn an die Person weiter, die Ihnen hilft; nichts wurde irgendwohin gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::TechnicianDialog</name>
     <message>
         <source>Technician</source>

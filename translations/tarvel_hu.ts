@@ -2444,6 +2444,56 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     </message>
 </context>
 <context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Támogatási jelentés mentése</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-fájlok (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Támogatási &amp;jelentés készítése...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Támogatási jelentés készítése</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Mi történt? A leírása bekerül a jelentésbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>A telefonszámok és SMS-szövegek &amp;változatlan felvétele</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Ami a jelentésbe kerül (semmit sem küld el sehová):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>A jelentés nem írható ide: %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>A jelentés elkészült: %1. Adja át annak, aki segít önnek; semmi sem lett elküldve sehová.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::TechnicianDialog</name>
     <message>
         <source>Technician</source>

@@ -2476,6 +2476,56 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     </message>
 </context>
 <context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Zapisz raport dla wsparcia</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Pliki zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Utwórz &amp;raport dla wsparcia...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Utwórz raport dla wsparcia</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Co się stało? Twój opis trafi do raportu:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Dołącz numery telefonów i teksty SMS bez zmian</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Co trafi do raportu (nic nie jest nigdzie wysyłane):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Zapisz raport...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Nie udało się zapisać raportu do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Raport zapisano w %1. Przekaż go osobie, która ci pomaga; nic nie zostało nigdzie wysłane.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::TechnicianDialog</name>
     <message>
         <source>Technician</source>

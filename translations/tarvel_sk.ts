@@ -2476,6 +2476,56 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     </message>
 </context>
 <context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Uložiť správu pre podporu</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Súbory zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Vytvoriť &amp;správu pre podporu...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Vytvoriť správu pre podporu</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>Čo sa &amp;stalo? Váš popis pôjde do správy:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Zahrnúť telefónne čísla a texty SMS tak, ako sú</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Čo pôjde do správy (nič sa nikam neposiela):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Uložiť správu...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Správu sa nepodarilo zapísať do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Správa je zapísaná v %1. Odovzdajte ju tomu, kto vám pomáha; nič sa nikam neposlalo.</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::TechnicianDialog</name>
     <message>
         <source>Technician</source>

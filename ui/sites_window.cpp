@@ -237,11 +237,15 @@ void SitesWindow::placeOnScreen() {
     const QSize fits(std::min(width(), room.width() - kFrameWidth),
                      std::min(height(), room.height() - kFrameHeight));
     resize(fits);
+    // What the layout allows: a window wider than the screen starts at its left edge.
+    const QSize made = size();
     QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
-                                     QPoint(fits.width() / 2, fits.height() / 2)
+                                     QPoint(made.width() / 2, made.height() / 2)
                                : pos();
-    at.setX(std::clamp(at.x(), room.left(), room.right() - fits.width() - kFrameWidth + 1));
-    at.setY(std::clamp(at.y(), room.top(), room.bottom() - fits.height() - kFrameHeight + 1));
+    const int rightmost = std::max(room.left(), room.right() - made.width() - kFrameWidth + 1);
+    const int lowest = std::max(room.top(), room.bottom() - made.height() - kFrameHeight + 1);
+    at.setX(std::clamp(at.x(), room.left(), rightmost));
+    at.setY(std::clamp(at.y(), room.top(), lowest));
     move(at);
 }
 

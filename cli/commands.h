@@ -25,6 +25,7 @@ int runApply(const QStringList& args);
 int runBatch(const QStringList& args);
 int runDoctor(const QStringList& args);
 int runReport(const QStringList& args);
+int runExport(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -52,6 +53,7 @@ inline constexpr Command kCommands[] = {
     {"sheet", "Write a configuration's sheet for the site.", runSheet, true},
     {"sites", "List the site library.", runSites},
     {"apply", "Apply a template to a configuration file.", runApply},
+    {"export", "Write the transfers or the sites as a table for the office.", runExport},
     {"batch", "Check a plan of many dialers, or program them.", runBatch, true},
 };
 

@@ -2013,6 +2013,34 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>on %1</source>
         <translation>na počítači %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabulka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Sešit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovat...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené přenosy jako tabulka pro kancelář (CSV nebo Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>prenosy.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Přehled se zapisuje do souboru .csv nebo .xlsx.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2473,6 +2501,34 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Saved by</source>
         <translation>Uložil</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabulka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Sešit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovat...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené objekty jako tabulka pro kancelář (CSV nebo Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Přehled se zapisuje do souboru .csv nebo .xlsx.</translation>
     </message>
 </context>
 <context>

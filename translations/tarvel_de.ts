@@ -1997,6 +1997,34 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>on %1</source>
         <translation>am Computer %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Die gezeigten Übertragungen als Tabelle fürs Büro (CSV oder Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>uebertragungen.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2457,6 +2485,34 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Saved by</source>
         <translation>Gespeichert von</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Die gezeigten Objekte als Tabelle fürs Büro (CSV oder Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekte.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
     </message>
 </context>
 <context>

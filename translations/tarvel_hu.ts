@@ -1981,6 +1981,34 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>on %1</source>
         <translation>a(z) %1 számítógépen</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-táblázat (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-munkafüzet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportálás...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>A megjelenített átvitelek táblázatként az irodának (CSV vagy Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>atvitelek.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2441,6 +2469,34 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Saved by</source>
         <translation>Mentette</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-táblázat (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-munkafüzet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportálás...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>A megjelenített objektumok táblázatként az irodának (CSV vagy Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objektumok.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
     </message>
 </context>
 <context>

@@ -2013,6 +2013,34 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>on %1</source>
         <translation>na komputerze %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Skoroszyt Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;ksportuj...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Pokazane transfery jako tabela dla biura (CSV lub Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>transfery.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2473,6 +2501,34 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Saved by</source>
         <translation>Zapisał</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Skoroszyt Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;ksportuj...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Pokazane obiekty jako tabela dla biura (CSV lub Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>obiekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
     </message>
 </context>
 <context>

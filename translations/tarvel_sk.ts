@@ -2013,6 +2013,34 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>on %1</source>
         <translation>na počítači %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Zošit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovať...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené prenosy ako tabuľka pre kanceláriu (CSV alebo Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>prenosy.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2473,6 +2501,34 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Saved by</source>
         <translation>Uložil</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Zošit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovať...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené objekty ako tabuľka pre kanceláriu (CSV alebo Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,17 @@
 #include "ui/history_window.h"
 
 #include "files/configuration_file.h"
+#include "office/office_reports.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/form/form_texts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,6 +76,20 @@ QString shownCheck(const SnapshotInfo& info) {
     if (info.verifyResult == "not confirmed")
         return HistoryWindow::tr("not confirmed");
     return HistoryWindow::tr("check failed");
+}
+
+// Where to export: a .csv, or an .xlsx where this build writes workbooks.
+std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
+    QString filters = QCoreApplication::translate("tarvel::ui::HistoryWindow", "CSV table (*.csv)");
+    if (office::writesWorkbooks())
+        filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::HistoryWindow",
+                                                                      "Excel workbook (*.xlsx)");
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("tarvel::ui::HistoryWindow", "Export"), proposed,
+        filters);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 bool askQuestion(QWidget* parent, const QString& question) {
@@ -248,8 +265,8 @@ private:
 HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, MessageBoxes& boxes,
                              QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), paths_(paths), boxes_(boxes),
-      confirm_(askQuestion), filter_(new QLineEdit(this)), siteFilter_(new QComboBox(this)),
-      technicianFilter_(new QComboBox(this)),
+      confirm_(askQuestion), askExportPath_(askExportPathInDialog), filter_(new QLineEdit(this)),
+      siteFilter_(new QComboBox(this)), technicianFilter_(new QComboBox(this)),
       model_(new HistoryModel(
           [this](const SnapshotInfo& info, const QString& note) {
               try {
@@ -346,6 +363,11 @@ QHBoxLayout* HistoryWindow::makeButtons() {
     addButton(tr("S&end again..."), "historySend", &HistoryWindow::sendChosen);
     addButton(tr("Save &as..."), "historySaveAs", &HistoryWindow::saveChosenAs);
     addButton(tr("&Delete"), "historyDelete", &HistoryWindow::deleteChosen);
+    auto* exportButton = new QPushButton(tr("E&xport..."), this);
+    exportButton->setObjectName("historyExport");
+    exportButton->setToolTip(tr("The transfers shown, as a table for the office (CSV or Excel)"));
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportShown);
+    actions->addWidget(exportButton);
     actions->addStretch();
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("historyClose");
@@ -528,6 +550,29 @@ void HistoryWindow::deleteChosen() {
         store_.remove(info.id);
         refresh();
     });
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void HistoryWindow::exportShown() {
+    const auto path = askExportPath_(this, tr("transfers.csv"));
+    if (!path)
+        return;
+    std::vector<SnapshotInfo> shown;
+    shown.reserve(static_cast<std::size_t>(shown_->rowCount()));
+    for (int row = 0; row < shown_->rowCount(); ++row)
+        shown.push_back(model_->at(shown_->mapToSource(shown_->index(row, 0)).row()));
+    try {
+        office::writeTable(
+            office::transfersReport(shown, sites_ ? sites_() : std::vector<sites::SiteEntry>(), {}),
+            toPath(*path));
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, e);
+    } catch (const office::UnknownFormat&) {
+        boxes_.warning(this, windowTitle(), tr("A report is written as a .csv or an .xlsx file."));
+    }
 }
 
 } // namespace tarvel::ui

@@ -6,6 +6,7 @@
 
 #include "history/history_store.h"
 #include "model/configuration.h"
+#include "sites/site_library.h"
 
 #include <QWidget>
 
@@ -33,6 +34,10 @@ class HistoryWindow final : public QWidget {
 public:
     // Asks a yes/no question; true for yes. Tests answer in its place.
     using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
+    // Asks where to export a report, starting from `proposed`; nothing when
+    // cancelled. Tests answer in its place.
+    using AskExportPath =
+        std::function<std::optional<QString>(QWidget* parent, const QString& proposed)>;
 
     enum Column { Time, Direction, Port, File, Site, Verified, Technician, Note, ColumnCount };
 
@@ -40,6 +45,11 @@ public:
                   QWidget* parent = nullptr);
 
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+    void setAskExportPath(AskExportPath ask) { askExportPath_ = std::move(ask); }
+    // The library whose customers the export names; none: no customers.
+    void setSites(std::function<std::vector<sites::SiteEntry>()> sites) {
+        sites_ = std::move(sites);
+    }
 
     ~HistoryWindow() override;
 
@@ -78,6 +88,8 @@ public slots:
     void sendChosen();
     void saveChosenAs();
     void deleteChosen();
+    // The snapshots the filters show, one row per transfer, as CSV or a workbook.
+    void exportShown();
 
 signals:
     // Open the snapshot's configuration file into the form.
@@ -106,6 +118,8 @@ private:
     PathProvider& paths_;
     MessageBoxes& boxes_;
     Confirm confirm_;
+    AskExportPath askExportPath_;
+    std::function<std::vector<sites::SiteEntry>()> sites_;
     QLineEdit* filter_;
     QComboBox* siteFilter_;
     QComboBox* technicianFilter_;

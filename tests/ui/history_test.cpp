@@ -17,6 +17,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -459,6 +460,25 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
     technicians->setCurrentIndex(2);
     QCOMPARE(visibleRows(*window), 1);
     QVERIFY(window->rowShown(0));
+
+    // Export writes the transfers shown: one row each, after the header.
+    const QString report = dir.filePath("report.csv");
+    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    window->findChild<QPushButton*>("historyExport")->click();
+    QFile written(report);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[1].startsWith("local,Peter," + QString::fromStdString(history::computerName())),
+             qPrintable(lines[1]));
+    QVERIFY(lines[1].endsWith(QString::fromStdString(listed[0].id)));
+    technicians->setCurrentIndex(0);
+    window->findChild<QPushButton*>("historyExport")->click();
+    written.close();
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 3);
+    QVERIFY(h.boxes.shown.empty());
 
     // A name given by TARVEL_TECHNICIAN is not asked for, and wins.
     QSettings fresh(dir.filePath("fresh.ini"), QSettings::IniFormat);

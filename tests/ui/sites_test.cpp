@@ -625,6 +625,15 @@ void SitesTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {
     QVERIFY(table->item(2, ui::SitesWindow::SavedBy)
                 ->toolTip()
                 .contains(QString::fromStdString(history::computerName())));
+    // Export writes the sites shown.
+    const QString report = dir.filePath("sites.csv");
+    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    window->findChild<QPushButton*>("sitesExport")->click();
+    QVERIFY(h.boxes.shown.empty());
+    const std::string written = bytesOf(report.toStdString());
+    QVERIFY2(written.find("\r\nShop,Jana,,,,Jana Nováková\r\n") != std::string::npos,
+             written.c_str());
+    QVERIFY(written.find("Farm") == std::string::npos);
     qputenv(history::kTechnicianVariable, given);
     if (given.isEmpty())
         qunsetenv(history::kTechnicianVariable);

@@ -118,19 +118,17 @@ TEST(LeftoverFiles, OnlyTheFilesOfWritersThatAreGoneAreRemoved) {
         std::string name;
         bool old;
         bool removed;
-    } cases[] =
-        {
-            {"site.tvl" + gone, false, true},                    // this computer, writer gone
-            {"site.tvl" + mine, false, false},                   // a live writer: this process
-            {"site.tvl.1a2b3c4d.tmp", true, true},               // an earlier version's, long ago
-            {"site.tvl.1a2b3c4d.tmp", false, false},             // an earlier version's, just now
-            {"site.tvl.1a2b3c4d.42@00000000.tmp", false, false}, // another computer, just now
-            {"site.tvl.1a2b3c4d.42@00000000.tmp", true, true},   // another computer, long ago
-            {"notes.tmp", true, false},
-            {"report.docx.1a2b3c4d.tmp",
-             true, false}, // another program's, in a folder of the user's // none of ours
-            {"site.tvl", true, false},
-        };
+    } cases[] = {
+        {"site.tvl" + gone, false, true},                    // this computer, writer gone
+        {"site.tvl" + mine, false, false},                   // a live writer: this process
+        {"site.tvl.1a2b3c4d.tmp", true, true},               // an earlier version's, long ago
+        {"site.tvl.1a2b3c4d.tmp", false, false},             // an earlier version's, just now
+        {"site.tvl.1a2b3c4d.42@00000000.tmp", false, false}, // another computer, just now
+        {"site.tvl.1a2b3c4d.42@00000000.tmp", true, true},   // another computer, long ago
+        {"notes.tmp", true, false},                          // none of ours
+        {"report.docx.1a2b3c4d.tmp", true, false}, // another program's, in the user's folder
+        {"site.tvl", true, false},
+    };
     for (const auto& c : cases) {
         testing::TemporaryFolder one;
         const fs::path file = one.path() / fs::path(c.name);

@@ -199,7 +199,7 @@ QPushButton* HistoryWindow::button(const char* name) const {
 
 QString HistoryWindow::captionOf(const SnapshotInfo& info) {
     const QString direction = info.direction == history::Direction::Read ? tr("read") : tr("sent");
-    return tr("%1 %2 on %3").arg(direction, shownTime(info), fromUtf8(info.port));
+    return tr("%1 %2 on %3").arg(direction, shownTime(info), portText(info.port));
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
@@ -219,7 +219,7 @@ void HistoryWindow::refresh() {
         const QString file = QDir::toNativeSeparators(fromUtf8(info.sourceFile));
         const QString cells[ColumnCount] = {shownTime(info),
                                             shownDirection(info),
-                                            fromUtf8(info.port),
+                                            portText(info.port),
                                             QFileInfo(file).fileName(),
                                             fromUtf8(info.site),
                                             shownCheck(info),

@@ -4,7 +4,8 @@
 //   tarvel-history-screenshot OUT.png        the History window over snapshots
 //   tarvel-batch-screenshot OUT.png          the Batch window in the middle of a run
 //   tarvel-sites-screenshot SITES.png APPLY.png  the Sites window, a template's preview
-//   tarvel-support-screenshot DOCTOR.png     the cable doctor's dialog
+//   tarvel-support-screenshot DOCTOR.png REPORT.png   the cable doctor's dialog, the report's
+//   preview
 #include "app/screenshot.h"
 #include "link/serial_line.h"
 #include "model/configuration.h"
@@ -118,7 +119,7 @@ constexpr Scene kScenes[] = {
     {"tarvel-history-screenshot", "OUT.png", tarvel::screenshot::historyWindow},
     {"tarvel-batch-screenshot", "OUT.png", tarvel::screenshot::batchWindow},
     {"tarvel-sites-screenshot", "SITES.png APPLY.png", tarvel::screenshot::sitesWindow},
-    {"tarvel-support-screenshot", "DOCTOR.png", tarvel::screenshot::supportDialogs},
+    {"tarvel-support-screenshot", "DOCTOR.png REPORT.png", tarvel::screenshot::supportDialogs},
 };
 
 // The scene of the name the program was started by; the main window's for

@@ -154,6 +154,8 @@ void buildSources(const Plan& plan, const PlanRow& row, ConfigurationSources& so
             built.config = std::move(found.config);
             built.siteFile = std::move(found.file);
             built.siteName = std::move(found.name);
+            if (!built.siteName.empty()) // as the Sites window names it
+                built.site = built.siteName;
             built.siteAddress = std::move(found.address);
         } catch (const std::runtime_error& e) {
             problem(kSiteColumn, whyNot(e));

@@ -81,7 +81,8 @@ public:
 // A row built as a send would take it.
 struct BuiltRow {
     int number = 0;
-    std::string site; // the site cell, or the template cell of a plan without sites
+    // The site's name, else the site cell, or the template cell of a plan without sites.
+    std::string site;
     Configuration config;
     std::vector<PlanProblem> problems; // empty when the row can be sent
     std::string fingerprint;           // changes whenever a cell of the row does

@@ -16,6 +16,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace tarvel::cli {
@@ -45,9 +47,13 @@ Configuration operand(const QString& name) {
     return openFile(name);
 }
 
-// A path kept in a snapshot, with the system's separators.
-std::string nativePath(const std::string& utf8) {
-    return QDir::toNativeSeparators(QString::fromStdString(utf8)).toStdString();
+// A path kept in a snapshot, with the system's separators (without a trip
+// through QString: a listing of years prints many).
+std::string nativePath(std::string path) {
+    static const char separator = QDir::separator().toLatin1();
+    if (separator != '/')
+        std::ranges::replace(path, '/', separator);
+    return path;
 }
 
 std::string listing(bool json) {

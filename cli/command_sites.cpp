@@ -178,7 +178,11 @@ int runApply(const QStringList& args) {
     try {
         const sites::SiteLibrary library(sites::sitesFolder(), page);
         library.removeLeftovers();
-        removeLeftoverTemporaries(fs::path(out.toStdU16String()).parent_path());
+        const fs::path target(out.toStdU16String());
+        removeLeftoverTemporaries(target.has_parent_path() ? target.parent_path() : fs::path("."));
+        // The library lists no link, so it writes through none either.
+        library.refuseLink(fs::path(file.toStdU16String()));
+        library.refuseLink(target);
         const sites::Template applied = library.findTemplate(templateName.toUtf8().toStdString());
         const std::string reason = whyNotReadable(file);
         if (!reason.empty())

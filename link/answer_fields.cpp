@@ -69,10 +69,34 @@ Failure unconfirmedAnswers(const PassAgreement& agreement,
 
 namespace tarvel {
 
+namespace {
+
+// True when every unconfirmed position's copies came whole, all alike, as a
+// frame the dialer could not hold: the answers agree, the values cannot be read.
+bool agreeOnUnreadableValues(const PassAgreement& agreement,
+                             const std::vector<std::vector<std::uint16_t>>& begun) {
+    const auto unconfirmed = agreement.unconfirmed();
+    if (unconfirmed.empty() || !textsMissingChunks(agreement).empty())
+        return false;
+    return std::all_of(unconfirmed.begin(), unconfirmed.end(), [&](std::size_t p) {
+        const auto copies = agreement.copiesAt(p);
+        return copies.size() == static_cast<std::size_t>(agreement.passes()) &&
+               (p > begun.size() || begun[p - 1].empty()) && !plausibleFrame(copies.front()) &&
+               std::all_of(copies.begin(), copies.end(),
+                           [&](const AnswerFrame& c) { return c == copies.front(); });
+    });
+}
+
+} // namespace
+
 Failure unsettledAnswers(const PassAgreement& agreement,
                          const std::vector<std::vector<std::uint16_t>>& begun) {
-    if (agreement.contradicted().empty())
-        return unconfirmedAnswers(agreement, begun);
+    if (agreement.contradicted().empty()) {
+        Failure unconfirmed = unconfirmedAnswers(agreement, begun);
+        if (agreement.passes() > 1 && agreeOnUnreadableValues(agreement, begun))
+            return failures::answersUnreadable(agreement.passes(), std::move(unconfirmed.fields));
+        return unconfirmed;
+    }
     std::vector<FieldId> fields;
     for (std::size_t p : agreement.contradicted())
         for (const AnswerFrame& copy : agreement.copiesAt(p)) {

@@ -312,6 +312,18 @@ fs::path SiteLibrary::moveInto(const fs::path& from, const FileVersion& expected
     throwUnableToWrite(folder);
 }
 
+void SiteLibrary::refuseLink(const fs::path& file) const {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec)))
+        return;
+    const fs::path folder = fs::absolute(file, ec).parent_path();
+    for (const fs::path& own : {folder_, templatesFolder(), deletedFolder()})
+        if (fs::equivalent(folder, own, ec))
+            throw FileError(Message(
+                TARVEL_MESSAGE("%1 is a symbolic link, which the site library does not take"),
+                {text::validUtf8(displayPath(file))}));
+}
+
 int SiteLibrary::removeLeftovers() const {
     return removeLeftoverTemporaries(folder_) + removeLeftoverTemporaries(templatesFolder()) +
            removeLeftoverTemporaries(deletedFolder());

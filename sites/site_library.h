@@ -98,6 +98,11 @@ public:
     // Moves a deleted site back; returns its path in the library. Throws FileError.
     std::filesystem::path restore(const std::filesystem::path& deleted);
 
+    // Throws FileError "<file> is a symbolic link, which the site library does
+    // not take" when `file` is a link in one of the library's folders: its
+    // writes refuse links as its listing leaves them out.
+    void refuseLink(const std::filesystem::path& file) const;
+
     // Removes the temporary files a crash left in the library's folders
     // (leftover_files.h); returns how many. Each program that uses the
     // library calls it once as it starts.

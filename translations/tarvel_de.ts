@@ -1148,6 +1148,17 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Die Aufzeichnung eines Ports wurde nicht gespeichert: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Feld in einem Wert überein, den das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Felder in Werten überein, die das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Senden Sie dem Wählgerät eine vom Programm geprüfte Konfiguration und lesen Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2000,6 +2011,34 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>on %1</source>
         <translation>am Computer %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Die gezeigten Übertragungen als Tabelle fürs Büro (CSV oder Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>uebertragungen.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2460,6 +2499,84 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Saved by</source>
         <translation>Gespeichert von</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Die gezeigten Objekte als Tabelle fürs Büro (CSV oder Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekte.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Supportbericht speichern</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-Dateien (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Support&amp;bericht erstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Supportbericht erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Was ist passiert? Ihre Beschreibung kommt in den Bericht:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>Telefonnummern und SMS-Texte &amp;unverändert aufnehmen</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Was in den Bericht kommt (nichts wird irgendwohin gesendet):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Der Bericht wurde nach %1 geschrieben. Geben Sie ihn an die Person weiter, die Ihnen hilft; nichts wurde irgendwohin gesendet.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,13 @@
             <numerusform>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n field agree on a value a read cannot take, so nothing was read.</numerusform>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1138,6 +1138,16 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Egy port naplója nem lett megőrizve: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre olyan értékben egyeznek, amelyet a beolvasás nem vehet át, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Küldjön a kommunikátorra a program által ellenőrzött konfigurációt, majd olvassa be újra.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1984,6 +1994,34 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>on %1</source>
         <translation>a(z) %1 számítógépen</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-táblázat (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-munkafüzet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportálás...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>A megjelenített átvitelek táblázatként az irodának (CSV vagy Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>atvitelek.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2444,6 +2482,84 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Saved by</source>
         <translation>Mentette</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-táblázat (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-munkafüzet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportálás...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>A megjelenített objektumok táblázatként az irodának (CSV vagy Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objektumok.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Támogatási jelentés mentése</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-fájlok (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Támogatási &amp;jelentés készítése...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Támogatási jelentés készítése</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Mi történt? A leírása bekerül a jelentésbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>A telefonszámok és SMS-szövegek &amp;változatlan felvétele</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Ami a jelentésbe kerül (semmit sem küld el sehová):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>A jelentés nem írható ide: %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>A jelentés elkészült: %1. Adja át annak, aki segít önnek; semmi sem lett elküldve sehová.</translation>
     </message>
 </context>
 <context>

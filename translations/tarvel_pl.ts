@@ -1158,6 +1158,18 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Zapis komunikacji jednego portu nie został zachowany: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola zgadzają się co do wartości, której odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Wyślij do dialera konfigurację sprawdzoną przez program, a potem odczytaj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2016,6 +2028,34 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>on %1</source>
         <translation>na komputerze %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Skoroszyt Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;ksportuj...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Pokazane transfery jako tabela dla biura (CSV lub Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>transfery.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2476,6 +2516,84 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Saved by</source>
         <translation>Zapisał</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Skoroszyt Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;ksportuj...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Pokazane obiekty jako tabela dla biura (CSV lub Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>obiekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Zapisz raport dla wsparcia</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Pliki zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Utwórz &amp;raport dla wsparcia...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Utwórz raport dla wsparcia</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Co się stało? Twój opis trafi do raportu:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Dołącz numery telefonów i teksty SMS bez zmian</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Co trafi do raportu (nic nie jest nigdzie wysyłane):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Zapisz raport...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Nie udało się zapisać raportu do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Raport zapisano w %1. Przekaż go osobie, która ci pomaga; nic nie zostało nigdzie wysłane.</translation>
     </message>
 </context>
 <context>

@@ -1158,6 +1158,18 @@
         <source>A lane&apos;s trace was not kept: %1</source>
         <translation>Záznam komunikácie jedného portu sa neuložil: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole zhodujú na hodnote, ktorú načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia zhodujú na hodnotách, ktoré načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí zhodujú na hodnotách, ktoré načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Pošlite do komunikátora konfiguráciu, ktorú program skontroloval, a potom načítajte znova.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2016,6 +2028,34 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>on %1</source>
         <translation>na počítači %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Zošit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovať...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené prenosy ako tabuľka pre kanceláriu (CSV alebo Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>prenosy.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -2476,6 +2516,84 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Saved by</source>
         <translation>Uložil</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Zošit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovať...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené objekty ako tabuľka pre kanceláriu (CSV alebo Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Uložiť správu pre podporu</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Súbory zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Vytvoriť &amp;správu pre podporu...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Vytvoriť správu pre podporu</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>Čo sa &amp;stalo? Váš popis pôjde do správy:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Zahrnúť telefónne čísla a texty SMS tak, ako sú</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Čo pôjde do správy (nič sa nikam neposiela):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Uložiť správu...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Správu sa nepodarilo zapísať do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Správa je zapísaná v %1. Odovzdajte ju tomu, kto vám pomáha; nič sa nikam neposlalo.</translation>
     </message>
 </context>
 <context>

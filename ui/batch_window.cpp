@@ -104,22 +104,37 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
     setObjectName("BatchWindow");
     setWindowTitle(tr("Program many dialers"));
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(planRow());
+    layout->addLayout(portRow());
+    layTables(*layout);
+    summary_ = new QLabel(this);
+    summary_->setObjectName("labelSummary");
+    layout->addWidget(summary_);
+    layout->addLayout(buttonRow());
+    button("btnReport")->setEnabled(false);
+    button("btnSheets")->setEnabled(false);
+    resize(760, 520);
+}
 
-    auto* planRow = new QHBoxLayout;
+QHBoxLayout* BatchWindow::planRow() {
+    auto* row = new QHBoxLayout;
     planLabel_ = new QLabel(tr("No plan chosen."), this);
     planLabel_->setObjectName("labelPlan");
     auto* choose = new QPushButton(tr("&Plan..."), this);
     choose->setObjectName("btnPlan");
-    planRow->addWidget(planLabel_, 1);
-    planRow->addWidget(choose);
-    layout->addLayout(planRow);
+    row->addWidget(planLabel_, 1);
+    row->addWidget(choose);
+    connect(choose, &QPushButton::clicked, this, &BatchWindow::choosePlan);
+    return row;
+}
 
-    auto* portRow = new QHBoxLayout;
+QHBoxLayout* BatchWindow::portRow() {
+    auto* row = new QHBoxLayout;
     portList_ = new QListWidget(this);
     portList_->setObjectName("listPorts");
     portList_->setAccessibleName(tr("Ports to program on"));
     portList_->setMaximumHeight(90);
-    for (const PortEntry& entry : ports)
+    for (const PortEntry& entry : ports_)
         addPortItem(entry.name, text(portListLine(entry)), false);
     auto* startButton = new QPushButton(tr("&Start"), this);
     startButton->setObjectName("btnStart");
@@ -129,20 +144,30 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
     portPath_->setAccessibleName(tr("Port path"));
     auto* addPort = new QPushButton(tr("&Add port"), this);
     addPort->setObjectName("btnAddPort");
-    auto* portSide = new QVBoxLayout;
-    portSide->addWidget(startButton);
-    portSide->addWidget(portPath_);
-    portSide->addWidget(addPort);
-    portSide->addStretch(1);
-    portRow->addWidget(portList_, 1);
-    portRow->addLayout(portSide);
-    layout->addLayout(portRow);
+    auto* typedRow = new QHBoxLayout;
+    typedRow->addWidget(portPath_, 1);
+    typedRow->addWidget(addPort);
+    auto* ports = new QVBoxLayout;
+    ports->addWidget(portList_);
+    ports->addLayout(typedRow);
+    row->addLayout(ports, 1);
+    row->addWidget(startButton, 0, Qt::AlignTop);
+    connect(startButton, &QPushButton::clicked, this, &BatchWindow::startChosen);
+    auto typed = [this] {
+        addTypedPort(portPath_->text());
+        portPath_->clear();
+    };
+    connect(addPort, &QPushButton::clicked, this, typed);
+    connect(portPath_, &QLineEdit::returnPressed, this, typed);
+    return row;
+}
 
+void BatchWindow::layTables(QVBoxLayout& layout) {
     lanes_ = table(this, {tr("Port"), tr("Row"), tr("Site"), tr("Progress"), tr("Result")},
                    "tableLanes");
     lanes_->setAccessibleName(tr("Lanes"));
     lanes_->setMaximumHeight(150);
-    layout->addWidget(lanes_);
+    layout.addWidget(lanes_);
     rows_ =
         table(this, {tr("Row"), tr("Site"), tr("State"), tr("Verify"), tr("Port"), tr("History")},
               "tableRows");
@@ -154,13 +179,11 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
         for (std::size_t c = 0; c < columns.size(); ++c)
             t->setColumnWidth(static_cast<int>(c), columns[c]);
     }
-    layout->addWidget(rows_, 1);
+    layout.addWidget(rows_, 1);
+}
 
-    summary_ = new QLabel(this);
-    summary_->setObjectName("labelSummary");
-    layout->addWidget(summary_);
-
-    auto* buttons = new QHBoxLayout;
+QHBoxLayout* BatchWindow::buttonRow() {
+    auto* row = new QHBoxLayout;
     const std::pair<const char*, QString> named[] = {
         {"btnSkip", tr("S&kip row")},
         {"btnRetry", tr("&Retry row")},
@@ -171,19 +194,9 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
     for (const auto& [name, caption] : named) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        buttons->addWidget(b);
+        row->addWidget(b);
     }
-    buttons->insertStretch(3);
-    layout->addLayout(buttons);
-
-    connect(choose, &QPushButton::clicked, this, &BatchWindow::choosePlan);
-    connect(startButton, &QPushButton::clicked, this, &BatchWindow::startChosen);
-    auto typed = [this] {
-        addTypedPort(portPath_->text());
-        portPath_->clear();
-    };
-    connect(addPort, &QPushButton::clicked, this, typed);
-    connect(portPath_, &QLineEdit::returnPressed, this, typed);
+    row->insertStretch(3);
     connect(button("btnSkip"), &QPushButton::clicked, this, &BatchWindow::skipChosen);
     connect(button("btnRetry"), &QPushButton::clicked, this, &BatchWindow::retryChosen);
     connect(button("btnStop"), &QPushButton::clicked, this, &BatchWindow::stop);
@@ -203,9 +216,7 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
         if (!folder.isEmpty() && !writeSheets(folder))
             QMessageBox::warning(this, windowTitle(), tr("Unable to write to %1").arg(folder));
     });
-    button("btnReport")->setEnabled(false);
-    button("btnSheets")->setEnabled(false);
-    resize(760, 520);
+    return row;
 }
 
 BatchWindow::~BatchWindow() {

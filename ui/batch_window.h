@@ -16,11 +16,13 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace tarvel::history {
 class TransferLog;
@@ -76,6 +78,12 @@ signals:
     void finished();
 
 private:
+    // The window's parts, top to bottom.
+    QHBoxLayout* planRow();
+    QHBoxLayout* portRow();
+    void layTables(QVBoxLayout& layout);
+    QHBoxLayout* buttonRow();
+
     void choosePlan();
     // Where the window's file dialogs start: the folder last chosen in them,
     // else the plan's, else Documents.

@@ -1,15 +1,19 @@
 #include "ui/sites_window.h"
 
 #include "files/configuration_file.h"
+#include "office/office_reports.h"
 #include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/local_path.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -57,6 +61,20 @@ QString savedByTip(const sites::SiteInfo& info) {
     return SitesWindow::tr("Saved on %1, %2")
         .arg(QString::fromStdString(info.computer),
              saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString());
+}
+
+// Where to export: a .csv, or an .xlsx where this build writes workbooks.
+std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
+    QString filters = QCoreApplication::translate("tarvel::ui::SitesWindow", "CSV table (*.csv)");
+    if (office::writesWorkbooks())
+        filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::SitesWindow",
+                                                                      "Excel workbook (*.xlsx)");
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("tarvel::ui::SitesWindow", "Export"), proposed,
+        filters);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QString> askNameInDialog(QWidget* parent, const QString& title,
@@ -112,8 +130,8 @@ QString stateHint(sites::TemplateState state) {
 SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStore* history,
                          MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), history_(history), boxes_(boxes),
-      askName_(askNameInDialog), confirm_(askQuestion), search_(new QLineEdit(this)),
-      technicianFilter_(new QComboBox(this)),
+      askName_(askNameInDialog), confirm_(askQuestion), askExportPath_(askExportPathInDialog),
+      search_(new QLineEdit(this)), technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
       sortLanguage_(sites::preferredLanguage()), table_(new QTableWidget(this)) {
@@ -173,6 +191,11 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     addButton(tr("De&lete"), "sitesDelete", &SitesWindow::deleteOrRestoreChosen);
     addButton(tr("Update from &template..."), "sitesUpdate",
               &SitesWindow::updateChosenFromTemplate);
+    auto* exportButton = new QPushButton(tr("E&xport..."), this);
+    exportButton->setObjectName("sitesExport");
+    exportButton->setToolTip(tr("The sites shown, as a table for the office (CSV or Excel)"));
+    connect(exportButton, &QPushButton::clicked, this, &SitesWindow::exportShown);
+    actions->addWidget(exportButton);
     actions->addStretch();
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("sitesClose");
@@ -237,11 +260,15 @@ void SitesWindow::placeOnScreen() {
     const QSize fits(std::min(width(), room.width() - kFrameWidth),
                      std::min(height(), room.height() - kFrameHeight));
     resize(fits);
+    // What the layout allows: a window wider than the screen starts at its left edge.
+    const QSize made = size();
     QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
-                                     QPoint(fits.width() / 2, fits.height() / 2)
+                                     QPoint(made.width() / 2, made.height() / 2)
                                : pos();
-    at.setX(std::clamp(at.x(), room.left(), room.right() - fits.width() - kFrameWidth + 1));
-    at.setY(std::clamp(at.y(), room.top(), room.bottom() - fits.height() - kFrameHeight + 1));
+    const int rightmost = std::max(room.left(), room.right() - made.width() - kFrameWidth + 1);
+    const int lowest = std::max(room.top(), room.bottom() - made.height() - kFrameHeight + 1);
+    at.setX(std::clamp(at.x(), room.left(), rightmost));
+    at.setY(std::clamp(at.y(), room.top(), lowest));
     move(at);
 }
 
@@ -467,6 +494,29 @@ void SitesWindow::updateChosenFromTemplate() {
             paths << shownPath(listed_[static_cast<std::size_t>(row)].file);
     if (!paths.isEmpty() && !deleted_->isChecked())
         emit templateUpdateRequested(paths);
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void SitesWindow::exportShown() {
+    const auto path = askExportPath_(this, tr("sites.csv"));
+    if (!path)
+        return;
+    std::vector<sites::SiteEntry> shown;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (!table_->isRowHidden(row))
+            shown.push_back(listed_[static_cast<std::size_t>(row)]);
+    try {
+        const std::vector<history::SnapshotInfo> snapshots =
+            history_ ? history_->list().snapshots : std::vector<history::SnapshotInfo>();
+        office::writeTable(office::sitesReport(library_, shown, snapshots, {}), toPath(*path));
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, e);
+    } catch (const office::UnknownFormat&) {
+        boxes_.warning(this, windowTitle(), tr("A report is written as a .csv or an .xlsx file."));
+    }
 }
 
 } // namespace tarvel::ui

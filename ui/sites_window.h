@@ -36,6 +36,10 @@ public:
                                                          const QString& proposed)>;
     // Asks a yes/no question; true for yes.
     using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
+    // Asks where to export a report, starting from `proposed`; nothing when
+    // cancelled. Tests answer in its place.
+    using AskExportPath =
+        std::function<std::optional<QString>(QWidget* parent, const QString& proposed)>;
 
     enum Column { Name, Customer, Address, Template, InLine, SavedBy, LastTransfer, ColumnCount };
 
@@ -47,6 +51,7 @@ public:
     // The language whose collation orders the names; the system's by default.
     void setSortLanguage(const QLocale& language);
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+    void setAskExportPath(AskExportPath ask) { askExportPath_ = std::move(ask); }
 
     QTableWidget* table() const { return table_; }
     QLineEdit* search() const { return search_; }
@@ -76,6 +81,8 @@ public slots:
     // Deletes (into deleted/, after asking) or, among the deleted, restores.
     void deleteOrRestoreChosen();
     void updateChosenFromTemplate();
+    // The sites the search shows, one row per site, as CSV or a workbook.
+    void exportShown();
 
 signals:
     void openRequested(const QString& path);
@@ -107,6 +114,7 @@ private:
     MessageBoxes& boxes_;
     AskName askName_;
     Confirm confirm_;
+    AskExportPath askExportPath_;
     QLineEdit* search_;
     QComboBox* technicianFilter_;
     QCheckBox* deleted_;

@@ -87,6 +87,32 @@ Configuration decoded(const std::vector<AnswerFrame>& frames) {
     return config;
 }
 
+// One read of the agreement alone, each pass the dialer's answers `truth`
+// damaged by `noise`, ended as a read ends: complete, or two passes in a row
+// that confirm nothing new, or the most passes. The agreement when complete.
+std::optional<PassAgreement> damagedRead(const std::vector<AnswerFrame>& truth, Noise noise,
+                                         double rate, double threshold, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    PassAgreement agreement(truth.size(), {}, threshold);
+    std::size_t best = 0;
+    int stalled = 0;
+    for (int pass = 1; pass <= ReadOptions::kDefaultPasses && stalled < 2; ++pass) {
+        PassFrames copies;
+        for (std::size_t p = 0; p < truth.size(); ++p) {
+            AnswerFrame copy = truth[p];
+            damageAnswer(copy, noise, rate, static_cast<int>(p + 1), seed, random);
+            copies.push_back(copy);
+        }
+        agreement.add(copies);
+        if (agreement.complete())
+            return agreement;
+        const std::size_t confirmed = agreement.positions() - agreement.unconfirmed().size();
+        stalled = pass >= 2 && confirmed <= best ? stalled + 1 : 0;
+        best = std::max(best, confirmed);
+    }
+    return std::nullopt;
+}
+
 // The agreement alone, fed the answers of `config` damaged by each model, its
 // bound raised so that wrong reads come often enough to be counted: a bound
 // that holds keeps the wrong reads at or below the sum of the bounds of the
@@ -114,32 +140,12 @@ void calibration(const Configuration& config, int reads, double rate) {
             double bounds = 0;
             for (int r = 1; r <= reads; ++r) {
                 const auto seed = static_cast<std::uint32_t>(r * 104729 + threshold * 1e7);
-                std::mt19937 random(seed);
-                PassAgreement agreement(truth.size(), {}, threshold);
-                std::size_t best = 0;
-                int stalled = 0;
-                for (int pass = 1; pass <= ReadOptions::kDefaultPasses; ++pass) {
-                    PassFrames copies;
-                    for (std::size_t p = 0; p < truth.size(); ++p) {
-                        AnswerFrame copy = truth[p];
-                        damageAnswer(copy, noise, rate, static_cast<int>(p + 1), seed, random);
-                        copies.push_back(copy);
-                    }
-                    agreement.add(copies);
-                    if (agreement.complete())
-                        break;
-                    const std::size_t confirmed =
-                        agreement.positions() - agreement.unconfirmed().size();
-                    stalled = pass >= 2 && confirmed <= best ? stalled + 1 : 0;
-                    best = std::max(best, confirmed);
-                    if (stalled >= 2)
-                        break;
-                }
-                if (!agreement.complete())
+                const auto agreement = damagedRead(truth, noise, rate, threshold, seed);
+                if (!agreement)
                     continue;
                 ++done;
-                bounds += agreement.risk();
-                wrong += !(decoded(agreement.agreed()) == held);
+                bounds += agreement->risk();
+                wrong += !(decoded(agreement->agreed()) == held);
             }
             std::printf("| %s | %g%% | %g | %d | %d | %d | %.3g | %s |\n", nameOf(noise),
                         rate * 100, threshold, reads, done, wrong, bounds,

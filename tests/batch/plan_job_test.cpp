@@ -117,10 +117,11 @@ TEST_F(PlanJobTest, RowsNotDoneAreNamedTryByTryAndGetNoSheet) {
     failed.partlySent = true;
     failed.reason = Message::sentence("The dialer stopped answering at record 57 of 294.");
     sendAll(run, failed);
+    // Named as the Sites window names the site, not as the plan spelled it.
     const std::vector<Message> lines = job.notDone();
     ASSERT_EQ(lines.size(), 4u); // two tries of each row
     EXPECT_EQ(lines[0].english(),
-              "row 1 (POŠTA ÔČOVÁ) on ttyUSB0: The dialer stopped answering at record 57 of 294. "
+              "row 1 (Pošta Ôčová) on ttyUSB0: The dialer stopped answering at record 57 of 294. "
               "The dialer now holds part of the old and part of the new configuration and must "
               "be sent again.");
     EXPECT_EQ(lines[2].english().substr(0, 28), "row 2 (beside.tvl) on ttyUSB");

@@ -293,6 +293,45 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                              "\tCompany\ttrue\t20261220T120130Z\tcurrent\n");
 }
 
+// A link in the library and a file name that is no text: each listed with a
+// warning or left out with one, never ending the listing; apply writes
+// through no link of the library.
+TEST_F(SitesTest, LinksAndNamesThatAreNoTextAreWarnedAboutAndLinksNotWritten) {
+    writeFile(path("company.tvl"), kTemplate);
+    writeFile(library() + "/shop.tvl", kSite);
+    writeFile(path("elsewhere.tvl"), kSite);
+    const bool linked = QFile::link(path("elsewhere.tvl"), library() + "/linked.tvl");
+#ifndef _WIN32
+    // A name in windows-1250, as an old copy tool leaves it.
+    const QByteArray odd = QFile::encodeName(library()) + "/Ko\x9A\x69\x63\x65.tvl";
+    std::FILE* f = std::fopen(odd.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[TCV]\r\neditTCV1_1=1\r\n", f);
+    std::fclose(f);
+#endif
+
+    const RunResult listed = run({"sites", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(listed.out)).array();
+    QStringList names;
+    for (const auto& site : list)
+        names << site.toObject()["name"].toString();
+#ifndef _WIN32
+    EXPECT_EQ(names, (QStringList{QString::fromUtf8("Ko\uFFFDice"), "Shop"}));
+    EXPECT_NE(listed.err.find("is not valid text"), std::string::npos) << listed.err;
+#else
+    EXPECT_EQ(names, (QStringList{"Shop"}));
+#endif
+    if (!linked)
+        return;
+    EXPECT_NE(listed.err.find("linked.tvl is a symbolic link"), std::string::npos) << listed.err;
+
+    const RunResult applied = run({"apply", path("company.tvl"), library() + "/linked.tvl"});
+    EXPECT_EQ(applied.exitCode, 1);
+    EXPECT_NE(applied.err.find("is a symbolic link"), std::string::npos) << applied.err;
+    EXPECT_EQ(readFile(path("elsewhere.tvl")), kSite);
+}
+
 TEST_F(SitesTest, SitesOfAnEmptyOrMissingLibraryListNothing) {
     const RunResult json = run({"sites", "--json"});
     EXPECT_EQ(json.exitCode, 0) << json.err;

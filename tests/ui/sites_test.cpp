@@ -22,10 +22,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -117,6 +119,7 @@ private slots:
     void newSiteFromTheFormTakesTheDialogsTexts();
     void changedTemplateIsAppliedToTheChosenSitesOneByOne();
     void templateStateAndOrderTellTheTruth();
+    void windowOpensWholeOnItsScreen();
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
 };
 
@@ -622,9 +625,59 @@ void SitesTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {
     QVERIFY(table->item(2, ui::SitesWindow::SavedBy)
                 ->toolTip()
                 .contains(QString::fromStdString(history::computerName())));
+    // Export writes the sites shown.
+    const QString report = dir.filePath("sites.csv");
+    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    window->findChild<QPushButton*>("sitesExport")->click();
+    QVERIFY(h.boxes.shown.empty());
+    const std::string written = bytesOf(report.toStdString());
+    QVERIFY2(written.find("\r\nShop,Jana,,,,Jana Nováková\r\n") != std::string::npos,
+             written.c_str());
+    QVERIFY(written.find("Farm") == std::string::npos);
     qputenv(history::kTechnicianVariable, given);
     if (given.isEmpty())
         qunsetenv(history::kTechnicianVariable);
+}
+
+// Over a main window near a corner of the screen, or on a screen smaller
+// than itself, the Sites window opens whole, with room for its frame.
+void SitesTest::windowOpensWholeOnItsScreen() {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        QPoint parentAt;
+    } cases[] = {
+        {"bottom-right", room.bottomRight() - QPoint(150, 100)},
+        {"top-left", room.topLeft()},
+        {"middle", room.center() - QPoint(200, 150)},
+    };
+    for (const auto& c : cases) {
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.move(c.parentAt);
+        parent.show();
+        RecordedBoxes boxes;
+        ui::SitesWindow window(library, nullptr, boxes, &parent);
+        window.show();
+        // The window with its frame; a window that its buttons keep wider
+        // than the screen starts at its left edge.
+        const QRect at = window.frameGeometry();
+        const QString said = QString("%1: %2,%3 %4x%5 on %6x%7")
+                                 .arg(c.name)
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(at.width())
+                                 .arg(at.height())
+                                 .arg(room.width())
+                                 .arg(room.height());
+        QVERIFY2(at.left() >= room.left() && at.top() >= room.top(), qPrintable(said));
+        const bool fitsAcross = window.minimumSizeHint().width() + 16 <= room.width();
+        QVERIFY2(fitsAcross ? at.right() <= room.right() : at.left() == room.left(),
+                 qPrintable(said));
+        QVERIFY2(at.bottom() <= room.bottom(), qPrintable(said));
+    }
 }
 
 QTEST_MAIN(SitesTest)

@@ -1,6 +1,8 @@
 #include "ui/window/history_commands.h"
 
 #include "history/transfer_log.h"
+#include "sites/qt/sites_place.h"
+#include "sites/site_library.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/history_window.h"
 #include "ui/window/compare_commands.h"
@@ -36,6 +38,8 @@ void HistoryCommands::showHistory() {
     if (!window_) {
         window_ = new HistoryWindow(log_->store(), context_.parts.paths, context_.parts.boxes,
                                     &context_.window);
+        // The export names each site's customer as the library holds it.
+        window_->setSites([] { return sites::SiteLibrary(sites::sitesFolder()).list().sites; });
         connect(window_, &HistoryWindow::openRequested, this,
                 [this](const QString& path, const QString& caption) {
                     document_.openSnapshot(path, tr("Open snapshot %1").arg(caption));

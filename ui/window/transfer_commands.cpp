@@ -262,7 +262,8 @@ void TransferCommands::read(int passes) {
         // The passes did not agree: the installer chooses what comes next.
         const auto tellFailedRead = [&](const TransferEnd& end, const TransferResult& result) {
             if (result.failure.reason != FailureReason::AnswersUnconfirmed &&
-                result.failure.reason != FailureReason::AnswersChanged)
+                result.failure.reason != FailureReason::AnswersChanged &&
+                result.failure.reason != FailureReason::AnswersUnreadable)
                 return false;
             confirmed = driver_->readAsFarAsConfirmed(context_.parts.config);
             const FailedReadOffer offer{confirmed && !confirmed->confirmed.empty(),

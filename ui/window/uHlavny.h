@@ -38,6 +38,7 @@ class PortCommands;
 class ReadBackOption;
 class RecentFiles;
 class CableCommands;
+class SupportCommands;
 class SettingsCommands;
 class SheetCommands;
 class SiteCommands;
@@ -82,6 +83,8 @@ public:
     SiteCommands& sites() const { return *sites_; }
     // Dialer > Check the cable...
     CableCommands& cable() const { return *cable_; }
+    // Help > Create a support report...
+    SupportCommands& support() const { return *support_; }
     TfOdoslat* sendDialog() const;
     TfNacitat* readDialog() const;
     // "Read back and compare after sending", in the Dialer menu.
@@ -134,6 +137,7 @@ private:
     HistoryCommands* history_ = nullptr;
     BatchCommands* batch_ = nullptr;
     SiteCommands* sites_ = nullptr;
+    SupportCommands* support_ = nullptr;
 };
 
 } // namespace tarvel::ui

@@ -5,6 +5,7 @@
 
 #include "app/demo_dialer.h"
 #include "history/history_store.h"
+#include "link/answer_fields.h"
 #include "link/failure.h"
 #include "link/number_fields.h"
 #include "link/read_back.h"
@@ -274,9 +275,17 @@ QStringList provokedMessages() {
                 if (fields + withoutField > 0)
                     failed.push_back(failures::answersUnconfirmed(
                         passes, std::vector<FieldId>(fields, FieldId{0}), withoutField));
+    // Answers that changed between passes, and answers alike that no read can take.
+    for (std::size_t fields : {0, 1, 3})
+        failed.push_back(failures::answersChanged(4, std::vector<FieldId>(fields, FieldId{0})));
+    for (std::size_t fields : {1, 3})
+        failed.push_back(failures::answersUnreadable(4, std::vector<FieldId>(fields, FieldId{0})));
     for (const Failure& failure : failed)
         texts << ui::messageText(failure.said) + QStringLiteral("\n\n") +
                      ui::messageText(failure.hint);
+    // A done read's notes on answers it took as they came.
+    for (const char* note : {texts::kWrittenTwice, texts::kTextUnfinished})
+        texts << ui::messageText(std::string(note));
     for (const char* told : {texts::kSentNotConfirmed, texts::kReadBackAgain, texts::kPartlySent,
                              texts::kCancelled, texts::kWritingNotCompleted})
         texts << ui::messageText(Message(told));
@@ -388,7 +397,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 53);
+    QCOMPARE(english.size(), 60);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));

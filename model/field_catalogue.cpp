@@ -12,15 +12,15 @@ constexpr int kSmsLimit = 158;
 constexpr int kHiddenSmsLimit = 160;
 
 // The form's group boxes.
-const char* const groupSms = "GroupBox1";
-const char* const groupVoice = "GroupBox7";
-const char* const groupControl = "GroupBox6";
-const char* const groupStatus = "GroupBox4";
-const char* const groupHearing = "GroupBox5";
-const char* const groupTexts = "GroupBox2";
-const char* const groupControlTexts = "GroupBox3";
-const char* const groupConsole = "GroupBox8";
-const char* const groupEgs = "GroupBox9";
+const char* const kGroupSms = "GroupBox1";
+const char* const kGroupVoice = "GroupBox7";
+const char* const kGroupControl = "GroupBox6";
+const char* const kGroupStatus = "GroupBox4";
+const char* const kGroupHearing = "GroupBox5";
+const char* const kGroupTexts = "GroupBox2";
+const char* const kGroupControlTexts = "GroupBox3";
+const char* const kGroupConsole = "GroupBox8";
+const char* const kGroupEgs = "GroupBox9";
 
 struct Catalogue {
     std::vector<FieldSpec> fields;
@@ -135,7 +135,7 @@ private:
 // The phone numbers an SMS goes to when an input changes.
 void Builder::smsNumbers() {
     for (int i = 1; i <= 4; ++i)
-        phoneList("TCV", "editTCV", i, groupSms, ordinal(i) + " input", "Num.",
+        phoneList("TCV", "editTCV", i, kGroupSms, ordinal(i) + " input", "Num.",
                   "Phone number to which SMS will be sent when changing status " + ordinal(i) +
                       " input");
 }
@@ -143,53 +143,53 @@ void Builder::smsNumbers() {
 // The texts sent when an input changes, and those that switch the relay and EGS mode.
 void Builder::smsTexts() {
     for (int i = 1; i <= 4; ++i)
-        sms("SMSV", "memoSMSV", i, kSmsLimit, groupTexts, "activated", ordinal(i) + " input",
+        sms("SMSV", "memoSMSV", i, kSmsLimit, kGroupTexts, "activated", ordinal(i) + " input",
             "Text message sended when " + ordinal(i) + " input will be activated");
     for (int i = 1; i <= 4; ++i)
-        sms("SMSNV", "memoSMSNV", i, kSmsLimit, groupTexts, "deactivated", ordinal(i) + " input",
+        sms("SMSNV", "memoSMSNV", i, kSmsLimit, kGroupTexts, "deactivated", ordinal(i) + " input",
             "Text message sended when " + ordinal(i) + " input will be deactivated");
 
-    sms("SMSZAP", "memoSMSZAP", 1, kSmsLimit, groupControlTexts, "ON", "Relay",
+    sms("SMSZAP", "memoSMSZAP", 1, kSmsLimit, kGroupControlTexts, "ON", "Relay",
         "Text messages which will switch on output relay");
-    sms("SMSZAP", "memoSMSZAP", 2, kSmsLimit, groupControlTexts, "ON", "EGS",
+    sms("SMSZAP", "memoSMSZAP", 2, kSmsLimit, kGroupControlTexts, "ON", "EGS",
         "Text messages which will armed dialer in EGS mode");
-    sms("SMSZAP", "memoSMSZAP", 3, kHiddenSmsLimit, groupControlTexts, "ON", "3. Relay", "", true);
-    sms("SMSZAP", "memoSMSZAP", 4, kHiddenSmsLimit, groupControlTexts, "ON", "4. Relay", "", true);
-    sms("SMSVYP", "memoSMSVYP", 1, kSmsLimit, groupControlTexts, "OFF", "Relay",
+    sms("SMSZAP", "memoSMSZAP", 3, kHiddenSmsLimit, kGroupControlTexts, "ON", "3. Relay", "", true);
+    sms("SMSZAP", "memoSMSZAP", 4, kHiddenSmsLimit, kGroupControlTexts, "ON", "4. Relay", "", true);
+    sms("SMSVYP", "memoSMSVYP", 1, kSmsLimit, kGroupControlTexts, "OFF", "Relay",
         "Text messages which will switch off output relay");
-    sms("SMSVYP", "memoSMSVYP", 2, kSmsLimit, groupControlTexts, "OFF", "EGS",
+    sms("SMSVYP", "memoSMSVYP", 2, kSmsLimit, kGroupControlTexts, "OFF", "EGS",
         "Text messages which will disarmed dialer in EGS mode");
-    sms("SMSVYP", "memoSMSVYP", 3, kHiddenSmsLimit, groupControlTexts, "OFF", "3. Relais", "",
+    sms("SMSVYP", "memoSMSVYP", 3, kHiddenSmsLimit, kGroupControlTexts, "OFF", "3. Relais", "",
         true);
-    sms("SMSVYP", "memoSMSVYP", 4, kHiddenSmsLimit, groupControlTexts, "OFF", "4. Relais", "",
+    sms("SMSVYP", "memoSMSVYP", 4, kHiddenSmsLimit, kGroupControlTexts, "OFF", "4. Relais", "",
         true);
 }
 
 // The lists of the status SMS, hearing, relay and EGS control and voice messages.
 void Builder::otherLists() {
-    phoneList("TCZSSMS", "editTCZSSMS_", 0, groupStatus, "", "Number",
+    phoneList("TCZSSMS", "editTCZSSMS_", 0, kGroupStatus, "", "Number",
               "Phone number to which will be sent SMS with the status of GSM dialer");
-    phoneList("TCPO", "editTCPO_", 0, groupHearing, "", "Num.",
+    phoneList("TCPO", "editTCPO_", 0, kGroupHearing, "", "Num.",
               "Phone numbers used for remote tapping / hearing");
-    phoneList("POV", "editPOV", 1, groupControl, "Relay", "Num.",
+    phoneList("POV", "editPOV", 1, kGroupControl, "Relay", "Num.",
               "Phone numbers which will control the output relay");
-    phoneList("POV", "editPOV", 2, groupControl, "EGS", "Num.",
+    phoneList("POV", "editPOV", 2, kGroupControl, "EGS", "Num.",
               "Phone numbers which will control the GSM dialer in EGS mode");
     for (int i = 1; i <= 4; ++i)
-        phoneList("PZS", "editPZS", i, groupVoice, ordinal(i) + " input", "Num.",
+        phoneList("PZS", "editPZS", i, kGroupVoice, ordinal(i) + " input", "Num.",
                   "Phone numbers used for playing the voice messages when " + ordinal(i) +
                       " input will be activated");
 }
 
 // The four number fields, each a section of its own.
 void Builder::numberFields() {
-    number("spinINTERVAL", 180, 3, groupStatus, "Send every", "(days)",
+    number("spinINTERVAL", 180, 3, kGroupStatus, "Send every", "(days)",
            "Interval of automatic sending messages about GSM dialer status in days");
-    number("spinCAS", 23, 2, groupStatus, "Time", "(hour)",
+    number("spinCAS", 23, 2, kGroupStatus, "Time", "(hour)",
            "Time of automatic message sending about the GSM dialer status");
-    number("spinKREDIT", 9, 1, groupStatus, "Warnung auf", "\u20AC", "", true);
+    number("spinKREDIT", 9, 1, kGroupStatus, "Warnung auf", "\u20AC", "", true);
     catalogue_.fields.back().label2 = "den Kredit unter";
-    number("spinCASRELE1", 255, 3, groupControlTexts, "Output set time (sec.)", "",
+    number("spinCASRELE1", 255, 3, kGroupControlTexts, "Output set time (sec.)", "",
            "Output relay set time in seconds, max. 255 (0=bistable mode)");
 }
 
@@ -204,12 +204,12 @@ void Builder::console() {
                  .section = "PCO",
                  .typedLimit = kPhoneLimit,
                  .input = InputClass::Digits,
-                 .group = groupConsole,
+                 .group = kGroupConsole,
                  .label = std::to_string(n) + ". Number",
                  .hint = ordinal(n) + " phone number of central security control console"});
         f.entry = n;
     }
-    code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, groupConsole, "",
+    code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, kGroupConsole, "",
          "Objekt Code:", "Object code sended to central security control console", "editPCO_");
 }
 
@@ -219,22 +219,22 @@ void Builder::eventCodes() {
     const std::string deactivationPage = "Event code - input deactivation";
     const std::string servicePage = " Service codes" + std::string(27, ' ');
     for (int i = 1; i <= 4; ++i)
-        code("AKT", fieldName("editAKT_", i), i, FieldKind::TwoDigitCode, groupEgs, activationPage,
+        code("AKT", fieldName("editAKT_", i), i, FieldKind::TwoDigitCode, kGroupEgs, activationPage,
              ordinal(i) + " input", "", "editAKT_");
     for (int i = 1; i <= 4; ++i)
-        code("DEAKT", fieldName("editDEAKT_", i), i, FieldKind::TwoDigitCode, groupEgs,
+        code("DEAKT", fieldName("editDEAKT_", i), i, FieldKind::TwoDigitCode, kGroupEgs,
              deactivationPage, ordinal(i) + " input", "", "editDEAKT_");
 
     const std::string console = "Code sended to central security control console ";
-    code("SERVIS", "editServisVypadok", 1, FieldKind::TwoDigitCode, groupEgs, servicePage,
+    code("SERVIS", "editServisVypadok", 1, FieldKind::TwoDigitCode, kGroupEgs, servicePage,
          "Power failure", console + "during main power failure");
-    code("SERVIS", "editServisObnova", 2, FieldKind::TwoDigitCode, groupEgs, servicePage,
+    code("SERVIS", "editServisObnova", 2, FieldKind::TwoDigitCode, kGroupEgs, servicePage,
          "Restoring power", console + "during restoration of main power");
-    code("SERVIS", "editServisSamotest", 3, FieldKind::TwoDigitCode, groupEgs, servicePage,
+    code("SERVIS", "editServisSamotest", 3, FieldKind::TwoDigitCode, kGroupEgs, servicePage,
          "Automat. Test", console + "during automatic test of connection");
-    code("SERVIS", "editNastavene", 4, FieldKind::TwoDigitCode, groupEgs, "", "Armed",
+    code("SERVIS", "editNastavene", 4, FieldKind::TwoDigitCode, kGroupEgs, "", "Armed",
          console + "by setting up to the guarding mode(only in EGS mode)");
-    code("SERVIS", "editOdstavene", 5, FieldKind::TwoDigitCode, groupEgs, "", "Disarmed",
+    code("SERVIS", "editOdstavene", 5, FieldKind::TwoDigitCode, kGroupEgs, "", "Disarmed",
          console + "by switching off to the guarding mode (only in EGS mode)");
 }
 
@@ -248,7 +248,7 @@ void Builder::inputTypes() {
                                 .family = "rbVST",
                                 .kind = FieldKind::RadioMember,
                                 .section = "AKT-DEAKT",
-                                .group = groupEgs,
+                                .group = kGroupEgs,
                                 .page = inputTypePage,
                                 .innerPage = ordinal(i) + " input",
                                 .label = member == 1 ? "Normal Open" : "Normal Close",

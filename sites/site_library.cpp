@@ -59,11 +59,6 @@ std::string stemName(const fs::path& file) {
     return text::validUtf8(displayPath(file.stem()));
 }
 
-bool before(const SiteEntry& a, const SiteEntry& b) {
-    const std::string ka = text::nameKey(a.info.name), kb = text::nameKey(b.info.name);
-    return ka != kb ? ka < kb : a.file < b.file;
-}
-
 constexpr std::string_view kDeviceNames[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
 
 bool isDeviceName(std::string_view base) {
@@ -189,12 +184,26 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
                 TARVEL_MESSAGE("The name of %1 is not valid text; its letters may show wrong"),
                 {text::validUtf8(displayPath(file))}));
         SiteEntry site{file, readSiteInfo(document, legacy_), versionOf(bytes), {}};
-        readConfiguration(document, site.configuration);
+        if (!site.info.templateName.empty()) // the fields cost most of a listing
+            readConfiguration(document, site.configuration);
         if (site.info.name.empty())
             site.info.name = stemName(file);
         listing.sites.push_back(std::move(site));
     }
-    std::ranges::sort(listing.sites, before);
+    // Each key once: folding and composing are the costly part of a listing.
+    std::vector<std::pair<std::string, std::size_t>> order;
+    order.reserve(listing.sites.size());
+    for (std::size_t i = 0; i < listing.sites.size(); ++i)
+        order.emplace_back(text::nameKey(listing.sites[i].info.name), i);
+    std::ranges::sort(order, [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first
+                                  : listing.sites[a.second].file < listing.sites[b.second].file;
+    });
+    std::vector<SiteEntry> sorted;
+    sorted.reserve(order.size());
+    for (const auto& [key, i] : order)
+        sorted.push_back(std::move(listing.sites[i]));
+    listing.sites = std::move(sorted);
     return listing;
 }
 

@@ -27,6 +27,8 @@ struct SiteEntry {
     std::filesystem::path file;
     SiteInfo info;       // a file without a [Site] name is named by its file's stem
     FileVersion version; // of the bytes listed
+    // The fields, as templateState() compares them; a listing reads them only
+    // for a site that records a template.
     Configuration configuration;
 };
 

@@ -2342,6 +2342,30 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Objekt %1 změnil jiný program, zatímco byl otevřen jeho náhled, proto na něj šablona nebyla použita. Jeho soubor je takový, jak jej ten program uložil; aktualizujte jej znovu, abyste viděli změny šablony vůči němu.</translation>
     </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porovnat s objektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porovnat s &amp;objektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Knihovna objektů zatím nemá žádný objekt: Soubor &gt; Objekty... jej vytvoří z formuláře.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>objekt %1, uložil %2 na počítači %3</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

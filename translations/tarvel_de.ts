@@ -2325,6 +2325,30 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Das Objekt %1 wurde von einem anderen Programm geändert, während seine Vorschau offen war; die Vorlage wurde daher nicht darauf angewendet. Seine Datei ist so, wie jenes Programm sie gespeichert hat; aktualisieren Sie es erneut, um die Änderungen der Vorlage daran zu sehen.</translation>
     </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Mit Objekt vergleichen</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Mit &amp;Objekt vergleichen...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Die Objektbibliothek hat noch kein Objekt: Datei &gt; Objekte... legt eines aus dem Formular an.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>Objekt %1, gespeichert von %2 am Computer %3</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

@@ -2308,6 +2308,30 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>A(z) %1 objektumot egy másik program megváltoztatta, amíg az előnézete nyitva volt, ezért a sablon nem lett alkalmazva rá. A fájlja olyan, ahogy az a program mentette; frissítse újra, hogy lássa a sablon változásait hozzá képest.</translation>
     </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Összehasonlítás objektummal</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objektum:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Összehasonlítás &amp;objektummal...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Az objektumkönyvtárban még nincs objektum: a Fájl &gt; Objektumok... menüpont létrehoz egyet az űrlapból.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>%1 objektum</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>%1 objektum, mentette: %2, a(z) %3 számítógépen</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

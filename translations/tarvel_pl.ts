@@ -2342,6 +2342,30 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Obiekt %1 został zmieniony przez inny program, gdy jego podgląd był otwarty, więc szablon nie został do niego zastosowany. Jego plik jest taki, jak zapisał go tamten program; zaktualizuj go ponownie, aby zobaczyć zmiany szablonu względem niego.</translation>
     </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porównaj z obiektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Obiekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porównaj z obi&amp;ektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Biblioteka obiektów nie ma jeszcze obiektu: Plik &gt; Obiekty... tworzy go z formularza.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>obiekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>obiekt %1, zapisał %2 na komputerze %3</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

@@ -2342,6 +2342,30 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Objekt %1 zmenil iný program, kým bol otvorený jeho náhľad, preto sa naň šablóna nepoužila. Jeho súbor je taký, ako ho ten program uložil; aktualizujte ho znova, aby ste videli zmeny šablóny voči nemu.</translation>
     </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porovnať s objektom</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porovnať s &amp;objektom...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Knižnica objektov ešte nemá žiadny objekt: Súbor &gt; Objekty... ho vytvorí z formulára.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>objekt %1, uložil %2 na počítači %3</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

@@ -43,7 +43,7 @@ public:
     BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidget* parent = nullptr);
     ~BatchWindow() override;
 
-    // Keeps the sent rows there; none: nothing is kept.
+    // Keeps the sent rows of plans loaded from now on there; none: nothing is kept.
     void setHistory(history::TransferLog* log) { log_ = log; }
 
     // Reads and checks the plan, its letters in the window's code page of

@@ -2,7 +2,11 @@
 // anything is written, with the installer's words and the open form's
 // differences against its file, phone numbers and texts masked until ticked,
 // and saves the zip where the installer says.
+#include "app/demo_dialer.h"
+#include "emulator/fault_script.h"
 #include "files/configuration_file.h"
+#include "history/history_store.h"
+#include "history/transfer_log.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/support_report_dialog.h"
@@ -11,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -41,6 +46,7 @@ class SupportTest : public QObject {
 
 private slots:
     void previewShowsWhatGoesInAndSaveWritesTheZip();
+    void aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked();
 };
 
 void SupportTest::previewShowsWhatGoesInAndSaveWritesTheZip() {
@@ -95,6 +101,75 @@ void SupportTest::previewShowsWhatGoesInAndSaveWritesTheZip() {
     QFile written(zip);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.read(2), QByteArray("PK"));
+}
+
+// The bytes of `text` as a trace writes them: "34 32 31".
+static std::string traced(const std::string& text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (!out.empty())
+            out += ' ';
+        out += kDigits[c >> 4];
+        out += kDigits[c & 0x0F];
+    }
+    return out;
+}
+
+void SupportTest::aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked() {
+    QTemporaryDir dir;
+    const QByteArray historyBefore = qgetenv("TARVEL_HISTORY_DIR");
+    qputenv("TARVEL_HISTORY_DIR", dir.filePath("history").toLocal8Bit());
+    history::HistoryStore store(ui::toPath(dir.filePath("history")));
+    history::TransferLog log(store, [] {
+        return history::Moment{
+            std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()), "local"};
+    });
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->setHistory(&log);
+    QComboBox* combo = h.window->comboPort();
+    combo->setCurrentIndex(combo->findText(app::kDemoPortName));
+    emit combo->activated(combo->currentIndex());
+    const std::vector<std::string> numbers = {"+421905123456", "0911222333"};
+    h.config.setText("editPZS1_1", numbers[0]); // the first record's
+    h.config.setText("editTCV1_1", numbers[1]);
+    // The echo of the first record keeps coming back damaged, as on a noisy cable.
+    FaultScript noisy;
+    noisy.damagedEchoes = {{1, 100}};
+    dialer.emulator().setFaults(noisy);
+    h.window->findChild<QPushButton*>("btnOdoslat")->click();
+    QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+    QVERIFY(store.list().snapshots.empty());
+
+    std::vector<report::ReportEntry> entries;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog =
+                qobject_cast<ui::SupportReportDialog*>(QApplication::activeModalWidget())) {
+            entries = dialog->entries();
+            dialog->reject();
+        }
+    });
+    h.window->findChild<QAction*>("actionSupportReport")->trigger();
+    qputenv("TARVEL_HISTORY_DIR", historyBefore);
+
+    // report.txt, then the send's trace: the only transfer of this history.
+    QVERIFY(entries.size() >= 2);
+    QCOMPARE(entries[1].name.rfind("traces/", 0), std::size_t{0});
+    QVERIFY(entries.size() == 2 || entries[2].name.rfind("traces/", 0) != 0);
+    const std::string& trace = entries[1].bytes;
+    QVERIFY2(trace.find("] = record frame 20 00 again (") != std::string::npos,
+             trace.substr(0, 600).c_str());
+    QVERIFY(trace.find("] = failed: The dialer does not confirm record 1 of 294.") !=
+            std::string::npos);
+    QVERIFY(entries[0].bytes.find("no snapshot (a transfer that failed") != std::string::npos);
+    for (const std::string& number : numbers) {
+        const std::string digits = number.substr(number.find_first_not_of('+'));
+        for (const report::ReportEntry& entry : entries) {
+            QVERIFY2(entry.bytes.find(digits) == std::string::npos, entry.name.c_str());
+            QVERIFY2(entry.bytes.find(traced(digits)) == std::string::npos, entry.name.c_str());
+        }
+    }
 }
 
 QTEST_MAIN(SupportTest)

@@ -65,11 +65,11 @@ Failure unconfirmedAnswers(const PassAgreement& agreement,
     return failures::answersUnconfirmed(agreement.passes(), std::move(fields), withoutField);
 }
 
-} // namespace tarvel
-
-namespace tarvel {
-
 namespace {
+
+std::uint16_t addressOf(const AnswerFrame& frame) {
+    return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
+}
 
 // True when every unconfirmed position's copies came whole, all alike, as a
 // frame the dialer could not hold: the answers agree, the values cannot be read.
@@ -100,24 +100,13 @@ Failure unsettledAnswers(const PassAgreement& agreement,
     std::vector<FieldId> fields;
     for (std::size_t p : agreement.contradicted())
         for (const AnswerFrame& copy : agreement.copiesAt(p)) {
-            const auto carried = fieldsReadAt(static_cast<std::uint16_t>(copy[0] << 8 | copy[1]));
+            const auto carried = fieldsReadAt(addressOf(copy));
             fields.insert(fields.end(), carried.begin(), carried.end());
         }
     std::sort(fields.begin(), fields.end());
     fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
     return failures::answersChanged(agreement.passes(), std::move(fields));
 }
-
-} // namespace tarvel
-
-namespace tarvel {
-namespace {
-
-std::uint16_t addressOf(const AnswerFrame& frame) {
-    return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
-}
-
-} // namespace
 
 bool addressesAgree(const PassAgreement& agreement) {
     for (std::size_t p = 1; p <= agreement.positions(); ++p) {

@@ -30,7 +30,7 @@ double seconds(std::int64_t ns) {
 }
 
 std::string Fault::label() const {
-    char text[64];
+    char text[96];
     switch (kind) {
     case Damage:
         std::snprintf(text, sizeof text,

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě není potvrzeno</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě nejsou potvrzena</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n polí ještě není potvrzeno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1188,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; je mimo rozsah pro &quot;%2&quot; (0 až %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Komunikátor v programu pro vyzkoušení odesílání a čtení bez kabelu</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Ukázkový komunikátor</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2341,30 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Objekt %1 změnil jiný program, zatímco byl otevřen jeho náhled, proto na něj šablona nebyla použita. Jeho soubor je takový, jak jej ten program uložil; aktualizujte jej znovu, abyste viděli změny šablony vůči němu.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porovnat s objektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porovnat s &amp;objektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Knihovna objektů zatím nemá žádný objekt: Soubor &gt; Objekty... jej vytvoří z formuláře.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>objekt %1, uložil %2 na počítači %3</translation>
     </message>
 </context>
 <context>

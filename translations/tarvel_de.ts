@@ -370,9 +370,12 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Durchgang %1 von höchstens %2: %n Feld noch nicht bestätigt</numerusform>
+            <numerusform>Durchgang %1 von höchstens %2: %n Felder noch nicht bestätigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1177,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; liegt außerhalb des Bereichs für &quot;%2&quot; (0 bis %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Ein Wählgerät im Programm, um Senden und Lesen ohne Kabel zu erproben</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo-Wählgerät</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2324,30 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Das Objekt %1 wurde von einem anderen Programm geändert, während seine Vorschau offen war; die Vorlage wurde daher nicht darauf angewendet. Seine Datei ist so, wie jenes Programm sie gespeichert hat; aktualisieren Sie es erneut, um die Änderungen der Vorlage daran zu sehen.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Mit Objekt vergleichen</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Mit &amp;Objekt vergleichen...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Die Objektbibliothek hat noch kein Objekt: Datei &gt; Objekte... legt eines aus dem Formular an.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>Objekt %1, gespeichert von %2 am Computer %3</translation>
     </message>
 </context>
 <context>

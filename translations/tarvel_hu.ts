@@ -370,9 +370,11 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>%1. menet (legfeljebb %2): %n mező még nincs megerősítve</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1166,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; kívül esik a(z) &quot;%2&quot; tartományán (0–%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>A programba épített kommunikátor a küldés és az olvasás kábel nélküli kipróbálásához</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Bemutató kommunikátor</translation>
     </message>
 </context>
 <context>
@@ -2294,6 +2307,30 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>A(z) %1 objektumot egy másik program megváltoztatta, amíg az előnézete nyitva volt, ezért a sablon nem lett alkalmazva rá. A fájlja olyan, ahogy az a program mentette; frissítse újra, hogy lássa a sablon változásait hozzá képest.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Összehasonlítás objektummal</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objektum:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Összehasonlítás &amp;objektummal...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Az objektumkönyvtárban még nincs objektum: a Fájl &gt; Objektumok... menüpont létrehoz egyet az űrlapból.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>%1 objektum</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>%1 objektum, mentette: %2, a(z) %3 számítógépen</translation>
     </message>
 </context>
 <context>

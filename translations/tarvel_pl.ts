@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pole jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pola jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pól jeszcze niepotwierdzonych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1188,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; jest poza zakresem dla &quot;%2&quot; (0 do %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Dialer wewnątrz programu do wypróbowania wysyłania i odczytu bez kabla</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Dialer demonstracyjny</translation>
     </message>
 </context>
 <context>
@@ -2326,6 +2341,30 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Obiekt %1 został zmieniony przez inny program, gdy jego podgląd był otwarty, więc szablon nie został do niego zastosowany. Jego plik jest taki, jak zapisał go tamten program; zaktualizuj go ponownie, aby zobaczyć zmiany szablonu względem niego.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porównaj z obiektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Obiekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porównaj z obi&amp;ektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Biblioteka obiektów nie ma jeszcze obiektu: Plik &gt; Obiekty... tworzy go z formularza.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>obiekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>obiekt %1, zapisał %2 na komputerze %3</translation>
     </message>
 </context>
 <context>

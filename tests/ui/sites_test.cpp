@@ -11,6 +11,7 @@
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
+#include "ui/differences_window.h"
 #include "ui/form/compare_marks.h"
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
@@ -39,6 +40,8 @@
 
 using namespace tarvel;
 using namespace tarvel::testing;
+
+using namespace std::chrono;
 
 namespace {
 
@@ -121,6 +124,7 @@ private slots:
     void templateStateAndOrderTellTheTruth();
     void windowOpensWholeOnItsScreen();
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
+    void compareWithSiteMarksWhatTheDialerHoldsOtherwise();
 };
 
 void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -678,6 +682,56 @@ void SitesTest::windowOpensWholeOnItsScreen() {
                  qPrintable(said));
         QVERIFY2(at.bottom() <= room.bottom(), qPrintable(said));
     }
+}
+
+void SitesTest::compareWithSiteMarksWhatTheDialerHoldsOtherwise() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+
+    // An empty library: said so, nothing compared.
+    commands.compareWithSiteAction()->trigger();
+    QCOMPARE(h.boxes.informed.size(), std::size_t(1));
+    QCOMPARE(h.window->marks().count(), std::size_t(0));
+
+    sites::SiteInfo signedInfo = named("Shop", "Jana");
+    sites::stampSave(signedInfo, {"Jana Nováková", "van-2"}, sys_days(year(2026) / 12 / 20));
+    library.create(withNumber("0911"), named("Bakery", "Eva"));
+    const fs::path shop = library.create(withCompany("0922"), signedInfo);
+    // The form as a read found the dialer: another number, the same console.
+    Configuration read = withCompany("0999");
+    h.config = read;
+    std::vector<std::string> offered;
+    int preselected = -2;
+    commands.setChooseSite([&](QWidget*, const std::vector<sites::SiteEntry>& list, int first) {
+        for (const sites::SiteEntry& site : list)
+            offered.push_back(site.info.name);
+        preselected = first;
+        return std::optional<fs::path>(shop);
+    });
+    commands.compareWithSiteAction()->trigger();
+    QCOMPARE(offered, (std::vector<std::string>{"Bakery", "Shop"}));
+    QCOMPARE(preselected, -1); // the form belongs to no site
+    QCOMPARE(h.window->marks().count(), std::size_t(1));
+    QVERIFY(h.window->marks().isMarked(*catalogue::find("editTCV1_1")));
+    ui::DifferencesWindow* list = h.window->differencesWindow();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(list->list()->topLevelItemCount(), 1);
+    QCOMPARE(list->list()->topLevelItem(0)->text(1), QString("0999"));
+    QCOMPARE(list->list()->topLevelItem(0)->text(2), QString("0922"));
+    QVERIFY2(list->windowTitle().contains(QString::fromUtf8("saved by Jana Nováková on van-2")) ||
+                 list->findChild<QLabel*>() && list->findChild<QLabel*>()->text().contains(
+                                                   QString::fromUtf8("Jana Nováková")),
+             qPrintable(list->windowTitle()));
+
+    // The form's own site comes first.
+    QVERIFY(h.window->openFile(QString::fromStdU16String(shop.u16string())));
+    commands.compareWithSiteAction()->trigger();
+    QCOMPARE(preselected, 1);
+    QCOMPARE(h.window->marks().count(), std::size_t(0));
+    QVERIFY(h.boxes.shown.empty());
 }
 
 QTEST_MAIN(SitesTest)

@@ -57,13 +57,27 @@ std::optional<fs::path> chooseInList(QWidget* parent,
     return templates[static_cast<std::size_t>(names.indexOf(chosen))].file;
 }
 
+std::optional<fs::path> chooseSiteInList(QWidget* parent, const std::vector<sites::SiteEntry>& list,
+                                         int preselected) {
+    QStringList names;
+    for (const sites::SiteEntry& entry : list)
+        names << QString::fromStdString(entry.info.name);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, SiteCommands::tr("Compare with site"),
+                                                 SiteCommands::tr("Site:"), names,
+                                                 std::max(preselected, 0), false, &ok);
+    if (!ok || !names.contains(chosen))
+        return std::nullopt;
+    return list[static_cast<std::size_t>(names.indexOf(chosen))].file;
+}
+
 } // namespace
 
 SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& document,
                            CompareCommands& compare)
     : QObject(&context.window), context_(context), document_(document), compare_(compare),
       library_(sites::sitesFolder(), TextCodePage::instance().page()), runDialog_(execDialog),
-      chooseTemplate_(chooseInList) {
+      chooseTemplate_(chooseInList), chooseSite_(chooseSiteInList) {
     MainMenu& m = context_.menu;
     sites_ = new QAction(tr("S&ites..."), this);
     sites_->setObjectName("actionSites");
@@ -77,6 +91,10 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
     connect(sites_, &QAction::triggered, this, &SiteCommands::showSites);
     connect(saveAsTemplate_, &QAction::triggered, this, &SiteCommands::saveAsTemplate);
     connect(applyTemplate_, &QAction::triggered, this, &SiteCommands::applyTemplate);
+    compareWithSite_ = new QAction(tr("Compare with s&ite..."), this);
+    compareWithSite_->setObjectName("actionCompareWithSite");
+    m.editMenu()->insertAction(m.clearMarks, compareWithSite_);
+    connect(compareWithSite_, &QAction::triggered, this, &SiteCommands::compareWithSite);
 
     connect(&document_, &DocumentCommands::opened, this,
             [this](const QString& path) { remember(path); });
@@ -324,6 +342,41 @@ void SiteCommands::updateSiteFile(const fs::path& file) {
                "again to see the template's changes over it.")
                 .arg(siteName));
     }
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void SiteCommands::compareWithSite() {
+    context_.guarded([&] {
+        const auto listing = library_.list();
+        if (listing.sites.empty()) {
+            context_.parts.boxes.information(
+                &context_.window, applicationTitle(),
+                tr("The site library holds no site yet: File > Sites... makes one from the form."));
+            return;
+        }
+        // The form's own site first, when it is one of the library's.
+        int preselected = -1;
+        const QString formFile = document_.document().path();
+        for (std::size_t n = 0; n < listing.sites.size() && !formFile.isEmpty(); ++n)
+            if (sites::comparablePath(listing.sites[n].file) == sites::comparablePath(formFile))
+                preselected = static_cast<int>(n);
+        const auto chosen = chooseSite_(&context_.window, listing.sites, preselected);
+        if (!chosen)
+            return;
+        const sites::SiteFile site = sites::SiteFile::open(*chosen, library_.legacyCodePage());
+        const sites::SiteInfo& info = site.info();
+        const QString name =
+            info.name.empty() ? shownPath(chosen->stem()) : QString::fromStdString(info.name);
+        QString caption = tr("site %1").arg(name);
+        if (!info.technician.empty())
+            caption = tr("site %1, saved by %2 on %3")
+                          .arg(name, QString::fromStdString(info.technician),
+                               QString::fromStdString(info.computer));
+        compare_.compareWith(site.configuration(), caption);
+    });
 }
 
 } // namespace tarvel::ui

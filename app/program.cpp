@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "ui/window/port_selector.h"
 
 #include "history/qt/history_place.h"
 #include "platform/program_place.h"
@@ -54,9 +55,12 @@ void Program::start() {
     window_.askTechnicianAtFirstStart();
     if (options_.demo) {
         QComboBox* ports = window_.comboPort();
-        const int demo = ports->findText(QString::fromLatin1(kDemoPortName));
-        if (demo >= 0)
-            ports->setCurrentIndex(demo);
+        // By the name the entry keeps: the box shows it in the window's language.
+        const auto& listed = static_cast<ui::PortSelector*>(ports)->ports();
+        const auto demo = std::find_if(listed.begin(), listed.end(),
+                                       [](const PortEntry& p) { return p.name == kDemoPortName; });
+        if (demo != listed.end())
+            ports->setCurrentIndex(static_cast<int>(demo - listed.begin()));
     }
     if (!options_.file.isEmpty())
         window_.openFile(options_.file);

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě není potvrzeno</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě nejsou potvrzena</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n polí ještě není potvrzeno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1188,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; je mimo rozsah pro &quot;%2&quot; (0 až %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Komunikátor v programu pro vyzkoušení odesílání a čtení bez kabelu</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Ukázkový komunikátor</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,12 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Durchgang %1 von höchstens %2: %n Feld noch nicht bestätigt</numerusform>
+            <numerusform>Durchgang %1 von höchstens %2: %n Felder noch nicht bestätigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1177,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; liegt außerhalb des Bereichs für &quot;%2&quot; (0 bis %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Ein Wählgerät im Programm, um Senden und Lesen ohne Kabel zu erproben</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo-Wählgerät</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Dialogs</name>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Pass %1 of at most %2: %n field not yet confirmed</numerusform>
+            <numerusform>Pass %1 of at most %2: %n fields not yet confirmed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FailedRead</name>
     <message numerus="yes">
         <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>

@@ -370,9 +370,11 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>%1. menet (legfeljebb %2): %n mező még nincs megerősítve</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1166,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; kívül esik a(z) &quot;%2&quot; tartományán (0–%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>A programba épített kommunikátor a küldés és az olvasás kábel nélküli kipróbálásához</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Bemutató kommunikátor</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pole jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pola jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pól jeszcze niepotwierdzonych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1188,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; jest poza zakresem dla &quot;%2&quot; (0 do %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Dialer wewnątrz programu do wypróbowania wysyłania i odczytu bez kabla</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Dialer demonstracyjny</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Prechod %1 z najviac %2: %n pole ešte nie je potvrdené</numerusform>
+            <numerusform>Prechod %1 z najviac %2: %n polia ešte nie sú potvrdené</numerusform>
+            <numerusform>Prechod %1 z najviac %2: %n polí ešte nie je potvrdených</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1191,17 @@
     </message>
 </context>
 <context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Komunikátor v programe na vyskúšanie odosielania a čítania bez kábla</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Ukážkový komunikátor</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -1763,29 +1778,29 @@
     <name>tarvel::ui::CompareMarks</name>
     <message>
         <source>Differs from %1, which holds: %2</source>
-        <translation>Líši sa od %1, kde je: %2</translation>
+        <translation>Líši sa od porovnávanej konfigurácie (%1), kde je: %2</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdiely oproti %1</translation>
+        <translation>Rozdiely – %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>
-        <translation>Formulár obsahuje to isté ako %1.</translation>
+        <translation>Formulár obsahuje to isté ako porovnávaná konfigurácia (%1).</translation>
     </message>
     <message>
         <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
-        <translation>1 pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</translation>
+        <translation>1 pole formulára sa líši od porovnávanej konfigurácie (%1); vo formulári je označené rámčekom a ≠.</translation>
     </message>
     <message numerus="yes">
         <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
         <translation>
-            <numerusform>%n pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</numerusform>
-            <numerusform>%n polia formulára sa líšia od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
-            <numerusform>%n polí formulára sa líši od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
+            <numerusform>%n pole formulára sa líši od porovnávanej konfigurácie (%1); vo formulári je označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polia formulára sa líšia od porovnávanej konfigurácie (%1); vo formulári sú označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polí formulára sa líši od porovnávanej konfigurácie (%1); vo formulári sú označené rámčekom a ≠.</numerusform>
         </translation>
     </message>
     <message>
@@ -1846,7 +1861,7 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation>Odoslať záznam %1 do komunikátora na %2?
+        <translation>Odoslať záznam %1 do komunikátora cez %2?
 
 Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
@@ -1947,15 +1962,15 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>read</source>
-        <translation>načítané</translation>
+        <translation>načítaný</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation>odoslané</translation>
+        <translation>odoslaný</translation>
     </message>
     <message>
         <source>%1 %2 on %3</source>
-        <translation>%1 %2 na %3</translation>
+        <translation>%1 %2 cez %3</translation>
     </message>
     <message>
         <source>UTC %1, id %2</source>

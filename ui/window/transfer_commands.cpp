@@ -282,7 +282,7 @@ void TransferCommands::read(int passes) {
             if (ended_ && ended_->outcome == Outcome::Done) {
                 const QString formFile = document_.document().path();
                 document_.document().markKept(QString());
-                compare_.dropNotConfirmed();
+                compare_.clearMarks(); // the form is the dialer's now, whatever was compared
                 keepRead(formFile);
             }
         });
@@ -387,7 +387,7 @@ void TransferCommands::testConnection() {
         context_.parts.boxes.information(
             &context_.window, applicationTitle(),
             tr("The dialer answered on %1 in %2 ms.")
-                .arg(QString::fromStdString(port))
+                .arg(portText(port))
                 .arg(ended_->handshakeTime.value_or(std::chrono::milliseconds(0)).count()));
 }
 

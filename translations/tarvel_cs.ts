@@ -1170,6 +1170,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Pošlete do komunikátoru konfiguraci, kterou program zkontroloval, a pak načtěte znovu.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Tento počítač nemá port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Připojte kabel a zadejte jeho port znovu; &apos;tarvel ports&apos; vypíše porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1159,6 +1159,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Senden Sie dem Wählgerät eine vom Programm geprüfte Konfiguration und lesen Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Dieser Computer hat keinen Port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Stecken Sie das Kabel ein und geben Sie seinen Port erneut an; &apos;tarvel ports&apos; listet die Ports auf.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

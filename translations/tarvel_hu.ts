@@ -1148,6 +1148,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Küldjön a kommunikátorra a program által ellenőrzött konfigurációt, majd olvassa be újra.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Ezen a számítógépen nincs %1 port.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Csatlakoztassa a kábelt, és adja meg újra a portját; a &apos;tarvel ports&apos; kilistázza a portokat.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1170,6 +1170,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Wyślij do dialera konfigurację sprawdzoną przez program, a potem odczytaj ponownie.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Ten komputer nie ma portu %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Podłącz kabel i ponownie podaj jego port; &apos;tarvel ports&apos; wyświetla porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

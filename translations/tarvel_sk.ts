@@ -1170,6 +1170,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Pošlite do komunikátora konfiguráciu, ktorú program skontroloval, a potom načítajte znova.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Tento počítač nemá port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Pripojte kábel a zadajte jeho port znova; &apos;tarvel ports&apos; vypíše porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -2153,6 +2153,49 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Sloučit verze objektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obě verze mají stejné hodnoty; Sloučit odloží druhou verzi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Verze se liší v %n poli. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+            <numerusform>Verze se liší v %n polích. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+            <numerusform>Verze se liší v %n polích. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Pole, ve kterých se verze liší</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Tato verze
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druhá verze
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Sloučit</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2576,6 +2619,30 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Přehled se zapisuje do souboru .csv nebo .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>S&amp;loučit verze...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verze)</numerusform>
+            <numerusform>%1 (%n verze)</numerusform>
+            <numerusform>%1 (%n verzí)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>uložil %1 na počítači %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Objekt změnil jiný program, zatímco byl náhled otevřený, proto se nic nesloučilo; obě verze zůstávají. Slučte znovu, abyste viděli rozdíly, jak jsou teď.</translation>
     </message>
 </context>
 <context>

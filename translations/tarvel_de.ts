@@ -2136,6 +2136,48 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Versionen von %1 zusammenführen</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Beide Versionen haben dieselben Werte; Zusammenführen legt die andere Version ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Die beiden Versionen unterscheiden sich in %n Feld. Haken Sie eine Zeile an, um den Wert der anderen Version zu nehmen; die übrigen behalten den dieser Version. Zusammenführen speichert das Objekt und legt die andere Version in deleted/ ab.</numerusform>
+            <numerusform>Die beiden Versionen unterscheiden sich in %n Feldern. Haken Sie eine Zeile an, um den Wert der anderen Version zu nehmen; die übrigen behalten den dieser Version. Zusammenführen speichert das Objekt und legt die andere Version in deleted/ ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Felder, in denen sich die Versionen unterscheiden</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Diese Version
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Die andere Version
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2559,6 +2601,29 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Versionen &amp;zusammenführen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n Version)</numerusform>
+            <numerusform>%1 (%n Versionen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>gespeichert von %1 am Computer %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Ein anderes Programm hat das Objekt geändert, während die Vorschau offen war; daher wurde nichts zusammengeführt, beide Versionen bleiben. Führen Sie erneut zusammen, um die Unterschiede zu sehen, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>

@@ -2119,6 +2119,47 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>A(z) %1 verzióinak egyesítése</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>A két verzió értékei azonosak; az Egyesítés félreteszi a másik verziót.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>A két verzió %n mezőben tér el. Jelöljön be egy sort, ha a másik verzió értékét kéri; a többi ennek a verziónak az értékét tartja meg. Az Egyesítés menti az objektumot, a másik verziót pedig a deleted/ mappába teszi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Mezők, amelyekben a verziók eltérnek</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Mező</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Ez a verzió
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>A másik verzió
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Egyesítés</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2542,6 +2583,28 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>V&amp;erziók egyesítése...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verzió)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>mentette: %1, a(z) %2 számítógépen, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Egy másik program megváltoztatta az objektumot, amíg az előnézet nyitva volt, ezért semmi sem egyesült; mindkét verzió megmarad. Egyesítsen újra, hogy lássa a mostani eltéréseket.</translation>
     </message>
 </context>
 <context>

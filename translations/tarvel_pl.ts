@@ -2153,6 +2153,49 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Scal wersje obiektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obie wersje mają te same wartości; Scal odkłada drugą wersję.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Wersje różnią się w %n polu. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+            <numerusform>Wersje różnią się w %n polach. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+            <numerusform>Wersje różnią się w %n polach. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Pola, w których wersje się różnią</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Ta wersja
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druga wersja
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Scal</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2576,6 +2619,30 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Scal &amp;wersje...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n wersja)</numerusform>
+            <numerusform>%1 (%n wersje)</numerusform>
+            <numerusform>%1 (%n wersji)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>zapisał %1 na komputerze %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
     </message>
 </context>
 <context>

@@ -2153,6 +2153,49 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Zlúčiť verzie objektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obe verzie majú rovnaké hodnoty; Zlúčiť odloží druhú verziu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Verzie sa líšia v %n poli. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+            <numerusform>Verzie sa líšia v %n poliach. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+            <numerusform>Verzie sa líšia v %n poliach. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Polia, v ktorých sa verzie líšia</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Táto verzia
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druhá verzia
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zlúčiť</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2576,6 +2619,30 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Z&amp;lúčiť verzie...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verzia)</numerusform>
+            <numerusform>%1 (%n verzie)</numerusform>
+            <numerusform>%1 (%n verzií)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>uložil %1 na počítači %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Objekt zmenil iný program, kým bol náhľad otvorený, preto sa nič nezlúčilo; obe verzie zostávajú. Zlúčte znova, aby ste videli rozdiely, ako sú teraz.</translation>
     </message>
 </context>
 <context>

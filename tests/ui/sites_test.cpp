@@ -9,6 +9,7 @@
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/apply_template_dialog.h"
+#include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
 #include "ui/differences_window.h"
@@ -125,6 +126,7 @@ private slots:
     void windowOpensWholeOnItsScreen();
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
     void compareWithSiteMarksWhatTheDialerHoldsOtherwise();
+    void aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview();
 };
 
 void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -732,6 +734,68 @@ void SitesTest::compareWithSiteMarksWhatTheDialerHoldsOtherwise() {
     QCOMPARE(preselected, 1);
     QCOMPARE(h.window->marks().count(), std::size_t(0));
     QVERIFY(h.boxes.shown.empty());
+}
+
+void SitesTest::aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview() {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    sites::SiteInfo mine = named("Shop", "Jana");
+    sites::stampSave(mine, {"Jana Nováková", "van-2"}, sys_days(year(2026) / 12 / 20));
+    const fs::path site = library.create(withCompany("0911"), mine);
+    sites::SiteInfo theirs = mine;
+    sites::stampSave(theirs, {"Peter", "laptop-7"}, sys_days(year(2026) / 12 / 21));
+    Configuration copied = withCompany("0922");
+    copied.setText("editPCO_3", "99EE");
+    const fs::path copy = site.parent_path() / "Shop (Peter's conflicted copy 2026-12-21).tvl";
+    QVERIFY(sites::createSiteFile(copy, copied, theirs));
+    RecordedBoxes boxes;
+    ui::SitesWindow window(library, nullptr, boxes);
+    window.show();
+
+    QTableWidget* table = window.table();
+    QCOMPARE(table->rowCount(), 1);
+    // "Shop (2 versions)" where the English plural forms are loaded.
+    QVERIFY(table->item(0, ui::SitesWindow::Name)->text().startsWith("Shop (2 version"));
+    QVERIFY(!window.button("sitesMerge")->isEnabled());
+    QVERIFY(window.choose(site));
+    QVERIFY(window.button("sitesMerge")->isEnabled());
+
+    QStringList headers;
+    int rows = 0;
+    bool merge = false;
+    window.setRunMerge([&](ui::MergeVersionsDialog& preview) {
+        QTableWidget* fields = preview.table();
+        rows = fields->rowCount();
+        for (int column = 0; column < fields->columnCount(); ++column)
+            headers << fields->horizontalHeaderItem(column)->text();
+        // Nothing ticked at first; the console's code is taken from the copy.
+        for (int row = 0; row < rows; ++row) {
+            if (fields->item(row, 0)->checkState() != Qt::Unchecked)
+                return false;
+            if (fields->item(row, ui::MergeVersionsDialog::ThatVersion)->text() == "99EE")
+                fields->item(row, 0)->setCheckState(Qt::Checked);
+        }
+        return merge;
+    });
+    // Cancelled: both versions stay.
+    window.button("sitesMerge")->click();
+    QCOMPARE(rows, 2);
+    QVERIFY2(headers.join('|').contains(QString::fromUtf8("Jana Nováková")),
+             qPrintable(headers.join('|')));
+    QVERIFY(headers.join('|').contains("Peter on laptop-7"));
+    QVERIFY(fs::exists(copy));
+
+    merge = true;
+    window.button("sitesMerge")->click();
+    QVERIFY(boxes.shown.empty());
+    const sites::SiteFile merged = sites::SiteFile::open(site);
+    QCOMPARE(valueIn(merged.configuration(), "editPCO_3"), std::string("99EE"));
+    QCOMPARE(valueIn(merged.configuration(), "editTCV1_1"), std::string("0911"));
+    QVERIFY(!fs::exists(copy));
+    QCOMPARE(library.listDeleted().sites.size(), std::size_t(1));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, ui::SitesWindow::Name)->text(), QString("Shop"));
+    QVERIFY(!window.button("sitesMerge")->isEnabled());
 }
 
 QTEST_MAIN(SitesTest)

@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Demo dialer</source>
-        <translation>Ukázkový komunikátor</translation>
+        <translation>Demo komunikátor</translation>
     </message>
 </context>
 <context>

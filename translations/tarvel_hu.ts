@@ -1184,7 +1184,7 @@
     </message>
     <message>
         <source>Demo dialer</source>
-        <translation>Bemutató kommunikátor</translation>
+        <translation>Demo kommunikátor</translation>
     </message>
 </context>
 <context>

@@ -1206,7 +1206,7 @@
     </message>
     <message>
         <source>Demo dialer</source>
-        <translation>Dialer demonstracyjny</translation>
+        <translation>Dialer demo</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -487,6 +488,18 @@ void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
         ports->setCurrentIndex(0);
         QCOMPARE(ports->portToOpen(), std::string(app::kDemoPortName));
 
+        // The pass line says its count in the language's own plural form.
+        if (language == "sk") {
+            ui::ProgressDialog* read = h.window->readDialog();
+            const std::pair<int, const char*> lines[] = {
+                {1, "Prechod 1 z najviac 12: 1 pole ešte nie je potvrdené"},
+                {3, "Prechod 1 z najviac 12: 3 polia ešte nie sú potvrdené"},
+                {136, "Prechod 1 z najviac 12: 136 polí ešte nie je potvrdených"}};
+            for (const auto& [count, line] : lines) {
+                read->setPasses(1, 12, count);
+                QCOMPARE(read->Gauge1->format(), QString::fromUtf8(line));
+            }
+        }
         QFont titleFont = QApplication::font();
         titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
         for (QWidget* dialog : {static_cast<QWidget*>(h.window->sendDialog()),

@@ -198,8 +198,10 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)
                 text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
-            if (result->failure.reason == FailureReason::NoAnswer) {
-                // A dialer that does not answer is most often a cable's trouble.
+            const FailureReason reason = result->failure.reason;
+            if (reason == FailureReason::NoAnswer || reason == FailureReason::AnswersStopped ||
+                reason == FailureReason::RecordNotConfirmed) {
+                // A dialer that does not answer, or stops, is most often a cable's trouble.
                 const QString hint = messageText(end->hint);
                 if (boxes.question(
                         window, applicationTitle(),

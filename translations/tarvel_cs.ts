@@ -2421,6 +2421,18 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <source>site %1, saved by %2 on %3</source>
         <translation>objekt %1, uložil %2 na počítači %3</translation>
     </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 má %2 otevřené na počítači %3 (ještě v %4).
+
+Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 je otevřené jen pro čtení: upravuje jej jiný technik. Uložit jako... uloží formulář do jiného souboru.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

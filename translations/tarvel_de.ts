@@ -2403,6 +2403,18 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <source>site %1, saved by %2 on %3</source>
         <translation>Objekt %1, gespeichert von %2 am Computer %3</translation>
     </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 hat %2 am Computer %3 geöffnet (noch um %4).
+
+Übernehmen? Nein öffnet es schreibgeschützt: Speichern schreibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 ist schreibgeschützt geöffnet: ein anderer Techniker bearbeitet es. Speichern unter... legt das Formular in einer anderen Datei ab.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

@@ -2385,6 +2385,18 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <source>site %1, saved by %2 on %3</source>
         <translation>%1 objektum, mentette: %2, a(z) %3 számítógépen</translation>
     </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 megnyitotta a(z) %2 fájlt a(z) %3 számítógépen (még %4-kor is).
+
+Átveszi? A Nem csak olvasásra nyitja meg: a Mentés nem írja.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>A(z) %1 csak olvasásra van megnyitva: egy másik technikus szerkeszti. A Mentés másként... másik fájlba menti az űrlapot.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

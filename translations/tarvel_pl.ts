@@ -2421,6 +2421,18 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <source>site %1, saved by %2 on %3</source>
         <translation>obiekt %1, zapisał %2 na komputerze %3</translation>
     </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 ma %2 otwarty na komputerze %3 (jeszcze o %4).
+
+Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 jest otwarty tylko do odczytu: edytuje go inny technik. Zapisz jako... zapisze formularz w innym pliku.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

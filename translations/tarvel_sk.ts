@@ -2421,6 +2421,18 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <source>site %1, saved by %2 on %3</source>
         <translation>objekt %1, uložil %2 na počítači %3</translation>
     </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 má %2 otvorené na počítači %3 (ešte o %4).
+
+Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 je otvorené len na čítanie: upravuje ho iný technik. Uložiť ako... uloží formulár do iného súboru.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SitesWindow</name>

@@ -4,9 +4,11 @@
 // finds the file changed by another program.
 
 #include "files/configuration_file.h"
+#include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
+#include "sites/site_lock.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/merge_versions_dialog.h"
@@ -127,6 +129,7 @@ private slots:
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
     void compareWithSiteMarksWhatTheDialerHoldsOtherwise();
     void aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview();
+    void aSiteOpenElsewhereIsMarkedAndOpensReadOnlyUnlessTakenOver();
 };
 
 void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -796,6 +799,55 @@ void SitesTest::aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview()
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->item(0, ui::SitesWindow::Name)->text(), QString("Shop"));
     QVERIFY(!window.button("sitesMerge")->isEnabled());
+}
+
+void SitesTest::aSiteOpenElsewhereIsMarkedAndOpensReadOnlyUnlessTakenOver() {
+    const QByteArray given = qgetenv(history::kTechnicianVariable);
+    QTemporaryDir dir;
+    const fs::path folder = dir.filePath("sites").toStdString();
+    sites::SiteLibrary library(folder);
+    const fs::path site = library.create(withNumber("0911"), named("Shop", "Jana"));
+    const QString path = QString::fromStdU16String(site.u16string());
+    // Another technician's window has the site open.
+    const history::Author peter{"Peter", "laptop-7"};
+    QVERIFY(sites::takeLock(site, peter, history::currentMoment().utc).taken);
+
+    qputenv(history::kTechnicianVariable, "Jana");
+    {
+        WindowHarness h;
+        h.window->sites().setLibraryFolder(folder);
+        h.boxes.answerYes = false;
+        QVERIFY(h.window->openFile(path));
+        QCOMPARE(h.boxes.questions.size(), std::size_t(1));
+        QVERIFY(h.boxes.questions[0].text.contains("Peter"));
+        QVERIFY(h.boxes.questions[0].text.contains("laptop-7"));
+        // Read-only: Save says why and writes nothing.
+        const std::string before = bytesOf(site);
+        h.config.setText("editTCV1_1", "0999");
+        h.window->btnUlozitClick();
+        QCOMPARE(bytesOf(site), before);
+        QCOMPARE(h.boxes.warnings.size(), std::size_t(1));
+        QVERIFY(h.boxes.warnings[0].text.contains("read-only"));
+        QCOMPARE(sites::lockHolder(site)->author, peter);
+    }
+    {
+        // Taken over: the mark is this window's until it closes.
+        WindowHarness h;
+        h.window->sites().setLibraryFolder(folder);
+        h.boxes.answerYes = true;
+        QVERIFY(h.window->openFile(path));
+        QCOMPARE(sites::lockHolder(site)->author.technician, std::string("Jana"));
+        h.config.setText("editTCV1_1", "0988");
+        h.window->btnUlozitClick();
+        QCOMPARE(valueIn(sites::SiteFile::open(site).configuration(), "editTCV1_1"),
+                 std::string("0988"));
+    }
+    QVERIFY(!sites::lockHolder(site));
+    // The library lists the site once whatever marks lie beside it.
+    QCOMPARE(library.list().sites.size(), std::size_t(1));
+    qputenv(history::kTechnicianVariable, given);
+    if (given.isEmpty())
+        qunsetenv(history::kTechnicianVariable);
 }
 
 QTEST_MAIN(SitesTest)

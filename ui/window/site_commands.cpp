@@ -8,6 +8,7 @@
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_file.h"
+#include "sites/site_lock.h"
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/local_path.h"
@@ -23,6 +24,7 @@
 #include "ui/window/window_language.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -96,8 +98,10 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
     m.editMenu()->insertAction(m.clearMarks, compareWithSite_);
     connect(compareWithSite_, &QAction::triggered, this, &SiteCommands::compareWithSite);
 
-    connect(&document_, &DocumentCommands::opened, this,
-            [this](const QString& path) { remember(path); });
+    connect(&document_, &DocumentCommands::opened, this, [this](const QString& path) {
+        remember(path);
+        markEdited(path);
+    });
     connect(&document_, &DocumentCommands::saved, this, [this](const QString& path) {
         remember(path);
         if (window_)
@@ -134,7 +138,65 @@ history::Author SiteCommands::author() const {
     return history::currentAuthor(context_.parts.settings);
 }
 
-SiteCommands::~SiteCommands() = default;
+SiteCommands::~SiteCommands() {
+    releaseMark();
+}
+
+void SiteCommands::releaseMark() {
+    if (marked_)
+        sites::releaseLock(*marked_, author());
+    marked_.reset();
+    if (refresh_)
+        refresh_->stop();
+}
+
+void SiteCommands::markEdited(const QString& path) {
+    const fs::path file = toPath(path);
+    if (marked_ && *marked_ == file)
+        return;
+    releaseMark();
+    readOnly_.reset();
+    std::error_code ec;
+    if (!fs::equivalent(file.parent_path(), library_.folder(), ec))
+        return; // a file outside the library is no one else's business
+    try {
+        const auto now = history::currentMoment().utc;
+        sites::LockAttempt attempt = sites::takeLock(file, author(), now);
+        if (!attempt.taken && attempt.other) {
+            const sites::LockHolder& other = *attempt.other;
+            const QString since =
+                QDateTime::fromSecsSinceEpoch(other.refreshed.time_since_epoch().count())
+                    .toString("yyyy-MM-dd HH:mm");
+            if (!context_.parts.boxes.question(
+                    &context_.window, applicationTitle(),
+                    tr("%1 has %2 open on %3 (still there at %4).\n\nTake it over? No opens it "
+                       "read-only: Save will not write it.")
+                        .arg(QString::fromStdString(other.author.technician),
+                             QFileInfo(path).fileName(),
+                             QString::fromStdString(other.author.computer), since))) {
+                readOnly_ = path;
+                return;
+            }
+            attempt = sites::takeLock(file, author(), now, true);
+        }
+        if (!attempt.taken) {
+            readOnly_ = path;
+            return;
+        }
+        marked_ = file;
+        if (!refresh_) {
+            refresh_ = new QTimer(this);
+            connect(refresh_, &QTimer::timeout, this, [this] {
+                if (marked_ &&
+                    !sites::refreshLock(*marked_, author(), history::currentMoment().utc))
+                    marked_.reset(); // taken over: the next save asks as for any change
+            });
+        }
+        refresh_->start(std::chrono::duration_cast<std::chrono::milliseconds>(sites::kLockRefresh));
+    } catch (const FileError&) {
+        // A folder that takes no mark (read-only for this user): edited as before.
+    }
+}
 
 void SiteCommands::setLibraryFolder(fs::path folder) {
     library_ = sites::SiteLibrary(std::move(folder), TextCodePage::instance().page());
@@ -157,6 +219,14 @@ void SiteCommands::remember(const QString& path) {
 }
 
 bool SiteCommands::mayOverwrite(const QString& path) {
+    if (readOnly_ && *readOnly_ == path) {
+        context_.parts.boxes.warning(
+            &context_.window, applicationTitle(),
+            tr("%1 is open read-only: another technician edits it. Save as... keeps the form in "
+               "another file.")
+                .arg(QFileInfo(path).fileName()));
+        return false;
+    }
     const auto known = seen_.find(path);
     if (known == seen_.end() || readFileBytes(toPath(path)) == known->second)
         return true;

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -115,6 +116,13 @@ private:
     SitesWindow* window_ = nullptr;
     // The bytes of each file as the form last opened or saved it.
     std::map<QString, std::optional<std::string>> seen_;
+    // The library's site the form edits, whose mark (site_lock.h) it holds,
+    // or which it opened read-only because another technician holds it.
+    void markEdited(const QString& path);
+    void releaseMark();
+    std::optional<std::filesystem::path> marked_;
+    std::optional<QString> readOnly_;
+    QTimer* refresh_ = nullptr;
     // The file the installer chose to overwrite in spite of a change.
     QString overwriteChosen_;
 };

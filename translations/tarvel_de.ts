@@ -1473,6 +1473,10 @@
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>In den Ordner %1 neben den Programmen dieser Kopie kann nicht geschrieben werden. Der Verlauf und die Objektbibliothek werden in Ihrem Profil gespeichert, in %2.</translation>
     </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Das Programm wurde beim letzten Mal unerwartet beendet. Ein Protokoll davon wurde auf diesem Computer gespeichert, in %1. Es wurde nichts versendet; ein Supportbericht enthält das Protokoll.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::ApplyTemplateDialog</name>

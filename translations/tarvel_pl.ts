@@ -1488,6 +1488,10 @@
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>Do folderu %1 obok programów tej kopii nie można zapisywać. Historia i biblioteka obiektów są przechowywane w Twoim profilu, w %2.</translation>
     </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Program przy ostatnim uruchomieniu nieoczekiwanie się zakończył. Zapis o tym pozostał na tym komputerze, w %1. Nic nigdzie nie zostało wysłane; raport dla wsparcia zawiera ten zapis.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::ApplyTemplateDialog</name>

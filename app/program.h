@@ -39,6 +39,9 @@ public:
     void start();
 
 private:
+    // Says once that the program crashed last time, naming the record.
+    void tellOfCrash();
+
     StartOptions options_;
     Configuration config_;
     QtSerialLine serial_;

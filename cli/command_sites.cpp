@@ -132,6 +132,12 @@ int runSites(const QStringList& args) {
             entry["technician"] = orNull(info.technician);
             entry["computer"] = orNull(info.computer);
             entry["saved"] = orNull(info.saved);
+            nlohmann::ordered_json copies = nlohmann::ordered_json::array();
+            for (const fs::path& copy : site.conflictCopies)
+                copies.push_back(
+                    QDir::toNativeSeparators(QFileInfo(qtPath(copy)).absoluteFilePath())
+                        .toStdString());
+            entry["conflictCopies"] = std::move(copies);
             list.push_back(std::move(entry));
         } else {
             out += listedText(info.name) + "\t" + listedText(info.customer) + "\t" +

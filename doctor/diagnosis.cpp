@@ -204,10 +204,21 @@ std::vector<Finding> diagnose(const SystemFacts& facts) {
 std::vector<Finding> findingsFor(const std::vector<Finding>& findings, const SystemFacts& facts,
                                  const std::string& port) {
     std::string name = port;
-    for (const PortFacts& p : facts.ports)
+    bool there = false;
+    for (const PortFacts& p : facts.ports) {
         if (p.path == port)
             name = p.name;
+        there = there || p.path == port || p.name == port;
+    }
     std::vector<Finding> chosen;
+    if (!there)
+        chosen.push_back(
+            {port,
+             {},
+             Cause::NoSuchPort,
+             Message(TARVEL_MESSAGE("There is no port %1 on this computer."), {port}),
+             Message(TARVEL_MESSAGE("Plug the cable in and name its port again; 'tarvel ports' "
+                                    "lists the ports."))});
     for (const Finding& f : findings)
         if (f.port == name || f.port.empty())
             chosen.push_back(f);

@@ -48,8 +48,11 @@ std::optional<Writer> writerOf(const std::string& name) {
     if (dot == stem.npos)
         return std::nullopt;
     const std::string_view last = stem.substr(dot + 1);
+    // An earlier version's names tell no writer: only those of configuration
+    // files are taken for ours.
     if (isHex(last, 8))
-        return Writer{}; // an earlier version's
+        return stem.substr(0, dot).ends_with(".tvl") ? std::optional<Writer>(Writer{})
+                                                     : std::nullopt;
     const std::size_t at = last.find('@');
     if (at == last.npos || !isHex(last.substr(at + 1), 8))
         return std::nullopt;

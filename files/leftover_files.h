@@ -15,10 +15,9 @@ std::string temporarySuffix(std::uint32_t random);
 
 // Removes from `folder` (not below it) the temporary files whose writer is
 // gone: written on this computer by a process that no longer runs, or on
-// another computer, or by an earlier version (".1a2b3c4d.tmp"), more than an
-// hour ago. A live writer's file stays, so that its replacement still
-// succeeds. Returns how many were removed; a folder that cannot be read
-// removes none.
+// another computer, or by an earlier version ("site.tvl.1a2b3c4d.tmp", only
+// beside a .tvl file), more than an hour ago. A live writer's file stays, so that its replacement
+// still succeeds. Returns how many were removed; a folder that cannot be read removes none.
 int removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 } // namespace tarvel

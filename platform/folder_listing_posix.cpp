@@ -66,8 +66,8 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& 
     ::closedir(dir);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!gone[i])
-            entries[kept++] = std::move(entries[i]);
+        if (!gone[i] && kept++ != i) // a move onto itself would empty it
+            entries[kept - 1] = std::move(entries[i]);
     entries.resize(kept);
     return entries;
 }

@@ -1,5 +1,7 @@
 #include "sites/site_library.h"
 
+#include "sites/conflict_copies.h"
+
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "files/leftover_files.h"
@@ -9,6 +11,7 @@
 #include "text/utf8.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace tarvel::sites {
@@ -164,6 +167,37 @@ std::optional<std::string> fileNameText(const fs::path& file) {
 
 SiteLibrary::SiteLibrary(fs::path folder, text::CodePage legacy)
     : folder_(std::move(folder)), legacy_(legacy) {}
+namespace {
+
+// Moves each sync service's copy of a listed site into that site's entry.
+void takeConflictCopies(std::vector<SiteEntry>& sites) {
+    std::map<std::string, std::size_t> byStem;
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        byStem.emplace(displayPath(sites[i].file.stem()), i);
+    std::vector<bool> copy(sites.size(), false);
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        for (const std::string& base : conflictCopyBases(displayPath(sites[i].file.stem()))) {
+            const auto original = byStem.find(base);
+            if (original == byStem.end() || copy[original->second] ||
+                !text::sameName(sites[original->second].info.name, sites[i].info.name))
+                continue;
+            sites[original->second].conflictCopies.push_back(sites[i].file);
+            copy[i] = true;
+            break;
+        }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        if (copy[i])
+            continue;
+        if (kept != i) // a move onto itself would empty it
+            sites[kept] = std::move(sites[i]);
+        ++kept;
+    }
+    sites.resize(kept);
+}
+
+} // namespace
+
 SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
     Listing listing;
     for (const fs::path& file : tvlFiles(folder, listing.warnings)) {
@@ -190,6 +224,7 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
             site.info.name = stemName(file);
         listing.sites.push_back(std::move(site));
     }
+    takeConflictCopies(listing.sites);
     // Each key once: folding and composing are the costly part of a listing.
     std::vector<std::pair<std::string, std::size_t>> order;
     order.reserve(listing.sites.size());

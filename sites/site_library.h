@@ -30,6 +30,9 @@ struct SiteEntry {
     // The fields, as templateState() compares them; a listing reads them only
     // for a site that records a template.
     Configuration configuration;
+    // Other versions of the site a sync service left beside it
+    // (conflict_copies.h), which the listing names here, not as sites.
+    std::vector<std::filesystem::path> conflictCopies;
 };
 
 struct TemplateEntry {

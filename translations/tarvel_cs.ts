@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě není potvrzeno</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě nejsou potvrzena</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n polí ještě není potvrzeno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1170,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Pošlete do komunikátoru konfiguraci, kterou program zkontroloval, a pak načtěte znovu.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Tento počítač nemá port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Připojte kabel a zadejte jeho port znovu; &apos;tarvel ports&apos; vypíše porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1184,6 +1196,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; je mimo rozsah pro &quot;%2&quot; (0 až %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Komunikátor v programu pro vyzkoušení odesílání a čtení bez kabelu</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo komunikátor</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1487,10 @@
     <message>
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>Do složky %1 vedle programů této kopie nelze zapisovat. Historie a knihovna objektů se ukládají ve vašem profilu, v %2.</translation>
+    </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Program se při posledním spuštění neočekávaně ukončil. Záznam o tom zůstal v tomto počítači, v %1. Nikam se nic neodeslalo; zpráva pro podporu tento záznam obsahuje.</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2157,49 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Sloučit verze objektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obě verze mají stejné hodnoty; Sloučit odloží druhou verzi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Verze se liší v %n poli. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+            <numerusform>Verze se liší v %n polích. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+            <numerusform>Verze se liší v %n polích. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Pole, ve kterých se verze liší</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Tato verze
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druhá verze
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Sloučit</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2265,6 +2335,18 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Složka &amp;historie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Složka historie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od dalšího spuštění se historie ukládá do %1; již uložené záznamy zůstávají, kde jsou. TARVEL_HISTORY_DIR, je-li nastavena, má stále přednost.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2326,6 +2408,42 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Objekt %1 změnil jiný program, zatímco byl otevřen jeho náhled, proto na něj šablona nebyla použita. Jeho soubor je takový, jak jej ten program uložil; aktualizujte jej znovu, abyste viděli změny šablony vůči němu.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porovnat s objektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porovnat s &amp;objektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Knihovna objektů zatím nemá žádný objekt: Soubor &gt; Objekty... jej vytvoří z formuláře.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>objekt %1, uložil %2 na počítači %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 má %2 otevřené na počítači %3 (ještě v %4).
+
+Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 je otevřené jen pro čtení: upravuje jej jiný technik. Uložit jako... uloží formulář do jiného souboru.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2647,30 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Přehled se zapisuje do souboru .csv nebo .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>S&amp;loučit verze...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verze)</numerusform>
+            <numerusform>%1 (%n verze)</numerusform>
+            <numerusform>%1 (%n verzí)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>uložil %1 na počítači %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Objekt změnil jiný program, zatímco byl náhled otevřený, proto se nic nesloučilo; obě verze zůstávají. Slučte znovu, abyste viděli rozdíly, jak jsou teď.</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,12 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Durchgang %1 von höchstens %2: %n Feld noch nicht bestätigt</numerusform>
+            <numerusform>Durchgang %1 von höchstens %2: %n Felder noch nicht bestätigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1159,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Senden Sie dem Wählgerät eine vom Programm geprüfte Konfiguration und lesen Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Dieser Computer hat keinen Port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Stecken Sie das Kabel ein und geben Sie seinen Port erneut an; &apos;tarvel ports&apos; listet die Ports auf.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1174,6 +1185,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; liegt außerhalb des Bereichs für &quot;%2&quot; (0 bis %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Ein Wählgerät im Programm, um Senden und Lesen ohne Kabel zu erproben</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo-Wählgerät</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1472,10 @@
     <message>
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>In den Ordner %1 neben den Programmen dieser Kopie kann nicht geschrieben werden. Der Verlauf und die Objektbibliothek werden in Ihrem Profil gespeichert, in %2.</translation>
+    </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Das Programm wurde beim letzten Mal unerwartet beendet. Ein Protokoll davon wurde auf diesem Computer gespeichert, in %1. Es wurde nichts versendet; ein Supportbericht enthält das Protokoll.</translation>
     </message>
 </context>
 <context>
@@ -2114,6 +2140,48 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Versionen von %1 zusammenführen</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Beide Versionen haben dieselben Werte; Zusammenführen legt die andere Version ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Die beiden Versionen unterscheiden sich in %n Feld. Haken Sie eine Zeile an, um den Wert der anderen Version zu nehmen; die übrigen behalten den dieser Version. Zusammenführen speichert das Objekt und legt die andere Version in deleted/ ab.</numerusform>
+            <numerusform>Die beiden Versionen unterscheiden sich in %n Feldern. Haken Sie eine Zeile an, um den Wert der anderen Version zu nehmen; die übrigen behalten den dieser Version. Zusammenführen speichert das Objekt und legt die andere Version in deleted/ ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Felder, in denen sich die Versionen unterscheiden</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Diese Version
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Die andere Version
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2249,6 +2317,18 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Techniker...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Verlaufsordner...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Verlaufsordner</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Ab dem nächsten Start wird der Verlauf in %1 geführt; bereits gespeicherte Momentaufnahmen bleiben, wo sie sind. TARVEL_HISTORY_DIR hat, wenn gesetzt, weiter Vorrang.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2310,6 +2390,42 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Das Objekt %1 wurde von einem anderen Programm geändert, während seine Vorschau offen war; die Vorlage wurde daher nicht darauf angewendet. Seine Datei ist so, wie jenes Programm sie gespeichert hat; aktualisieren Sie es erneut, um die Änderungen der Vorlage daran zu sehen.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Mit Objekt vergleichen</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Mit &amp;Objekt vergleichen...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Die Objektbibliothek hat noch kein Objekt: Datei &gt; Objekte... legt eines aus dem Formular an.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>Objekt %1, gespeichert von %2 am Computer %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 hat %2 am Computer %3 geöffnet (noch um %4).
+
+Übernehmen? Nein öffnet es schreibgeschützt: Speichern schreibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 ist schreibgeschützt geöffnet: ein anderer Techniker bearbeitet es. Speichern unter... legt das Formular in einer anderen Datei ab.</translation>
     </message>
 </context>
 <context>
@@ -2513,6 +2629,29 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Versionen &amp;zusammenführen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n Version)</numerusform>
+            <numerusform>%1 (%n Versionen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>gespeichert von %1 am Computer %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Ein anderes Programm hat das Objekt geändert, während die Vorschau offen war; daher wurde nichts zusammengeführt, beide Versionen bleiben. Führen Sie erneut zusammen, um die Unterschiede zu sehen, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>

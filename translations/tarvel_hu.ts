@@ -370,9 +370,11 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>%1. menet (legfeljebb %2): %n mező még nincs megerősítve</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1148,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Küldjön a kommunikátorra a program által ellenőrzött konfigurációt, majd olvassa be újra.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Ezen a számítógépen nincs %1 port.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Csatlakoztassa a kábelt, és adja meg újra a portját; a &apos;tarvel ports&apos; kilistázza a portokat.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1164,6 +1174,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; kívül esik a(z) &quot;%2&quot; tartományán (0–%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>A programba épített kommunikátor a küldés és az olvasás kábel nélküli kipróbálásához</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo kommunikátor</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1457,10 @@
     <message>
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>A példány programjai melletti %1 mappába nem lehet írni. Az előzmények és az objektumtár a profiljában kerül tárolásra, itt: %2.</translation>
+    </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>A program legutóbbi futása váratlanul leállt. Egy feljegyzés erről ezen a számítógépen maradt, itt: %1. Semmi nem lett elküldve sehová; a támogatási jelentés tartalmazza a feljegyzést.</translation>
     </message>
 </context>
 <context>
@@ -2098,6 +2123,47 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>A(z) %1 verzióinak egyesítése</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>A két verzió értékei azonosak; az Egyesítés félreteszi a másik verziót.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>A két verzió %n mezőben tér el. Jelöljön be egy sort, ha a másik verzió értékét kéri; a többi ennek a verziónak az értékét tartja meg. Az Egyesítés menti az objektumot, a másik verziót pedig a deleted/ mappába teszi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Mezők, amelyekben a verziók eltérnek</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Mező</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Ez a verzió
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>A másik verzió
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Egyesítés</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2233,6 +2299,18 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technikus...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Előzmények mappája...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Előzmények mappája</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>A következő indítástól az előzmények helye %1; a már mentett pillanatképek maradnak, ahol vannak. A TARVEL_HISTORY_DIR, ha be van állítva, továbbra is elsőbbséget élvez.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2294,6 +2372,42 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>A(z) %1 objektumot egy másik program megváltoztatta, amíg az előnézete nyitva volt, ezért a sablon nem lett alkalmazva rá. A fájlja olyan, ahogy az a program mentette; frissítse újra, hogy lássa a sablon változásait hozzá képest.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Összehasonlítás objektummal</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objektum:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Összehasonlítás &amp;objektummal...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Az objektumkönyvtárban még nincs objektum: a Fájl &gt; Objektumok... menüpont létrehoz egyet az űrlapból.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>%1 objektum</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>%1 objektum, mentette: %2, a(z) %3 számítógépen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 megnyitotta a(z) %2 fájlt a(z) %3 számítógépen (még %4-kor is).
+
+Átveszi? A Nem csak olvasásra nyitja meg: a Mentés nem írja.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>A(z) %1 csak olvasásra van megnyitva: egy másik technikus szerkeszti. A Mentés másként... másik fájlba menti az űrlapot.</translation>
     </message>
 </context>
 <context>
@@ -2497,6 +2611,28 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>V&amp;erziók egyesítése...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verzió)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>mentette: %1, a(z) %2 számítógépen, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Egy másik program megváltoztatta az objektumot, amíg az előnézet nyitva volt, ezért semmi sem egyesült; mindkét verzió megmarad. Egyesítsen újra, hogy lássa a mostani eltéréseket.</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pole jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pola jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pól jeszcze niepotwierdzonych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1170,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Wyślij do dialera konfigurację sprawdzoną przez program, a potem odczytaj ponownie.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Ten komputer nie ma portu %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Podłącz kabel i ponownie podaj jego port; &apos;tarvel ports&apos; wyświetla porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1184,6 +1196,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; jest poza zakresem dla &quot;%2&quot; (0 do %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Dialer wewnątrz programu do wypróbowania wysyłania i odczytu bez kabla</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Dialer demo</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1487,10 @@
     <message>
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>Do folderu %1 obok programów tej kopii nie można zapisywać. Historia i biblioteka obiektów są przechowywane w Twoim profilu, w %2.</translation>
+    </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Program przy ostatnim uruchomieniu nieoczekiwanie się zakończył. Zapis o tym pozostał na tym komputerze, w %1. Nic nigdzie nie zostało wysłane; raport dla wsparcia zawiera ten zapis.</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2157,49 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Scal wersje obiektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obie wersje mają te same wartości; Scal odkłada drugą wersję.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Wersje różnią się w %n polu. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+            <numerusform>Wersje różnią się w %n polach. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+            <numerusform>Wersje różnią się w %n polach. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Pola, w których wersje się różnią</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Ta wersja
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druga wersja
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Scal</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2265,6 +2335,18 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Folder &amp;historii...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Folder historii</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od następnego uruchomienia historia jest przechowywana w %1; zapisane już migawki zostają na miejscu. TARVEL_HISTORY_DIR, jeśli ustawiona, nadal ma pierwszeństwo.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2326,6 +2408,42 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Obiekt %1 został zmieniony przez inny program, gdy jego podgląd był otwarty, więc szablon nie został do niego zastosowany. Jego plik jest taki, jak zapisał go tamten program; zaktualizuj go ponownie, aby zobaczyć zmiany szablonu względem niego.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porównaj z obiektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Obiekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porównaj z obi&amp;ektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Biblioteka obiektów nie ma jeszcze obiektu: Plik &gt; Obiekty... tworzy go z formularza.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>obiekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>obiekt %1, zapisał %2 na komputerze %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 ma %2 otwarty na komputerze %3 (jeszcze o %4).
+
+Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 jest otwarty tylko do odczytu: edytuje go inny technik. Zapisz jako... zapisze formularz w innym pliku.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2647,30 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Scal &amp;wersje...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n wersja)</numerusform>
+            <numerusform>%1 (%n wersje)</numerusform>
+            <numerusform>%1 (%n wersji)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>zapisał %1 na komputerze %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Prechod %1 z najviac %2: %n pole ešte nie je potvrdené</numerusform>
+            <numerusform>Prechod %1 z najviac %2: %n polia ešte nie sú potvrdené</numerusform>
+            <numerusform>Prechod %1 z najviac %2: %n polí ešte nie je potvrdených</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1170,14 @@
         <source>Send the dialer a configuration the program has checked, then read again.</source>
         <translation>Pošlite do komunikátora konfiguráciu, ktorú program skontroloval, a potom načítajte znova.</translation>
     </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Tento počítač nemá port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Pripojte kábel a zadajte jeho port znova; &apos;tarvel ports&apos; vypíše porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1184,6 +1196,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; je mimo rozsahu pre &quot;%2&quot; (0 až %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Komunikátor v programe na vyskúšanie odosielania a čítania bez kábla</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo komunikátor</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1487,10 @@
     <message>
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>Do priečinka %1 vedľa programov tejto kópie nemožno zapisovať. História a knižnica objektov sa ukladajú vo vašom profile, v %2.</translation>
+    </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Program sa pri poslednom spustení neočakávane ukončil. Záznam o tom zostal v tomto počítači, v %1. Nikam sa nič neodoslalo; správa pre podporu tento záznam obsahuje.</translation>
     </message>
 </context>
 <context>
@@ -1763,29 +1790,29 @@
     <name>tarvel::ui::CompareMarks</name>
     <message>
         <source>Differs from %1, which holds: %2</source>
-        <translation>Líši sa od %1, kde je: %2</translation>
+        <translation>Líši sa od porovnávanej konfigurácie (%1), kde je: %2</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdiely oproti %1</translation>
+        <translation>Rozdiely – %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>
-        <translation>Formulár obsahuje to isté ako %1.</translation>
+        <translation>Formulár obsahuje to isté ako porovnávaná konfigurácia (%1).</translation>
     </message>
     <message>
         <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
-        <translation>1 pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</translation>
+        <translation>1 pole formulára sa líši od porovnávanej konfigurácie (%1); vo formulári je označené rámčekom a ≠.</translation>
     </message>
     <message numerus="yes">
         <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
         <translation>
-            <numerusform>%n pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</numerusform>
-            <numerusform>%n polia formulára sa líšia od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
-            <numerusform>%n polí formulára sa líši od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
+            <numerusform>%n pole formulára sa líši od porovnávanej konfigurácie (%1); vo formulári je označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polia formulára sa líšia od porovnávanej konfigurácie (%1); vo formulári sú označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polí formulára sa líši od porovnávanej konfigurácie (%1); vo formulári sú označené rámčekom a ≠.</numerusform>
         </translation>
     </message>
     <message>
@@ -1846,7 +1873,7 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation>Odoslať záznam %1 do komunikátora na %2?
+        <translation>Odoslať záznam %1 do komunikátora cez %2?
 
 Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
@@ -1947,15 +1974,15 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>read</source>
-        <translation>načítané</translation>
+        <translation>načítaný</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation>odoslané</translation>
+        <translation>odoslaný</translation>
     </message>
     <message>
         <source>%1 %2 on %3</source>
-        <translation>%1 %2 na %3</translation>
+        <translation>%1 %2 cez %3</translation>
     </message>
     <message>
         <source>UTC %1, id %2</source>
@@ -2130,6 +2157,49 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Zlúčiť verzie objektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obe verzie majú rovnaké hodnoty; Zlúčiť odloží druhú verziu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Verzie sa líšia v %n poli. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+            <numerusform>Verzie sa líšia v %n poliach. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+            <numerusform>Verzie sa líšia v %n poliach. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Polia, v ktorých sa verzie líšia</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Táto verzia
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druhá verzia
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zlúčiť</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::NewSiteDialog</name>
     <message>
         <source>New site</source>
@@ -2265,6 +2335,18 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Priečinok &amp;histórie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Priečinok histórie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od ďalšieho spustenia sa história ukladá do %1; už uložené záznamy zostávajú, kde sú. TARVEL_HISTORY_DIR, ak je nastavená, má stále prednosť.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>
@@ -2326,6 +2408,42 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Objekt %1 zmenil iný program, kým bol otvorený jeho náhľad, preto sa naň šablóna nepoužila. Jeho súbor je taký, ako ho ten program uložil; aktualizujte ho znova, aby ste videli zmeny šablóny voči nemu.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porovnať s objektom</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porovnať s &amp;objektom...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Knižnica objektov ešte nemá žiadny objekt: Súbor &gt; Objekty... ho vytvorí z formulára.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>objekt %1, uložil %2 na počítači %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 má %2 otvorené na počítači %3 (ešte o %4).
+
+Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 je otvorené len na čítanie: upravuje ho iný technik. Uložiť ako... uloží formulár do iného súboru.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2647,30 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>A report is written as a .csv or an .xlsx file.</source>
         <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Z&amp;lúčiť verzie...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verzia)</numerusform>
+            <numerusform>%1 (%n verzie)</numerusform>
+            <numerusform>%1 (%n verzií)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>uložil %1 na počítači %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Objekt zmenil iný program, kým bol náhľad otvorený, preto sa nič nezlúčilo; obe verzie zostávajú. Zlúčte znova, aby ste videli rozdiely, ako sú teraz.</translation>
     </message>
 </context>
 <context>

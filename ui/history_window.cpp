@@ -152,7 +152,7 @@ public:
         case HistoryWindow::Direction:
             return shownDirection(info);
         case HistoryWindow::Port:
-            return fromUtf8(info.port);
+            return portText(info.port);
         case HistoryWindow::File:
             return QFileInfo(QDir::toNativeSeparators(fromUtf8(info.sourceFile))).fileName();
         case HistoryWindow::Site:
@@ -385,7 +385,7 @@ QPushButton* HistoryWindow::button(const char* name) const {
 
 QString HistoryWindow::captionOf(const SnapshotInfo& info) {
     const QString direction = info.direction == history::Direction::Read ? tr("read") : tr("sent");
-    return tr("%1 %2 on %3").arg(direction, shownTime(info), fromUtf8(info.port));
+    return tr("%1 %2 on %3").arg(direction, shownTime(info), portText(info.port));
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {

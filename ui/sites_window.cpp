@@ -1,11 +1,15 @@
 #include "ui/sites_window.h"
 
 #include "files/configuration_file.h"
+#include "history/qt/history_place.h"
+#include "history/qt/technician.h"
 #include "office/office_reports.h"
+#include "sites/conflict_copies.h"
 #include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/local_path.h"
+#include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 
@@ -131,6 +135,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
                          MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), history_(history), boxes_(boxes),
       askName_(askNameInDialog), confirm_(askQuestion), askExportPath_(askExportPathInDialog),
+      runMerge_([](MergeVersionsDialog& dialog) { return dialog.exec() == QDialog::Accepted; }),
       search_(new QLineEdit(this)), technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
@@ -191,6 +196,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     addButton(tr("De&lete"), "sitesDelete", &SitesWindow::deleteOrRestoreChosen);
     addButton(tr("Update from &template..."), "sitesUpdate",
               &SitesWindow::updateChosenFromTemplate);
+    addButton(tr("&Merge versions..."), "sitesMerge", &SitesWindow::mergeChosenVersions);
     auto* exportButton = new QPushButton(tr("E&xport..."), this);
     exportButton->setObjectName("sitesExport");
     exportButton->setToolTip(tr("The sites shown, as a table for the office (CSV or Excel)"));
@@ -297,7 +303,10 @@ void SitesWindow::refresh() {
         states_.push_back(state);
         const auto transfer = last.find(sites::comparablePath(site.file));
         const QString cells[ColumnCount] = {
-            QString::fromStdString(site.info.name),
+            site.conflictCopies.empty() ? QString::fromStdString(site.info.name)
+                                        : tr("%1 (%n version(s))", nullptr,
+                                             static_cast<int>(site.conflictCopies.size() + 1))
+                                              .arg(QString::fromStdString(site.info.name)),
             QString::fromStdString(site.info.customer),
             QString::fromStdString(site.info.address),
             QString::fromStdString(site.info.templateName),
@@ -420,6 +429,9 @@ void SitesWindow::updateButtons() {
             b->setEnabled(site.has_value());
         else if (name == QLatin1String("sitesUpdate"))
             b->setEnabled(anyChanged && !deleted);
+        else if (name == QLatin1String("sitesMerge"))
+            b->setEnabled(!deleted && rows.size() == 1 &&
+                          !listed_[static_cast<std::size_t>(rows.front())].conflictCopies.empty());
         else
             b->setEnabled(site.has_value() && !deleted);
     }
@@ -517,6 +529,52 @@ void SitesWindow::exportShown() {
     } catch (const office::UnknownFormat&) {
         boxes_.warning(this, windowTitle(), tr("A report is written as a .csv or an .xlsx file."));
     }
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void SitesWindow::mergeChosenVersions() {
+    const auto rows = chosenRows();
+    if (rows.size() != 1 || deleted_->isChecked())
+        return;
+    const sites::SiteEntry& entry = listed_[static_cast<std::size_t>(rows.front())];
+    if (entry.conflictCopies.empty())
+        return;
+    const fs::path chosenFile = entry.file;
+    const auto savedBy = [](const sites::SiteInfo& info, const fs::path& file) {
+        const QDateTime saved =
+            QDateTime::fromString(QString::fromStdString(info.saved), Qt::ISODate);
+        const QString when =
+            saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString();
+        return info.technician.empty() ? tr("%1, %2").arg(shownPath(file.filename()), when)
+                                       : tr("saved by %1 on %2, %3")
+                                             .arg(QString::fromStdString(info.technician),
+                                                  QString::fromStdString(info.computer), when);
+    };
+    try {
+        sites::SiteFile site = sites::SiteFile::open(chosenFile, library_.legacyCodePage());
+        const sites::SiteFile copy =
+            sites::SiteFile::open(entry.conflictCopies.front(), library_.legacyCodePage());
+        MergeVersionsDialog preview(QString::fromStdString(site.info().name),
+                                    savedBy(site.info(), site.path()),
+                                    savedBy(copy.info(), copy.path()),
+                                    differences(site.configuration(), copy.configuration()), this);
+        if (!runMerge_(preview))
+            return;
+        sites::mergeConflictCopy(library_, site, copy, preview.taken(), history::currentAuthor(),
+                                 history::currentMoment().utc);
+    } catch (const sites::SiteChanged&) {
+        boxes_.warning(this, windowTitle(),
+                       tr("The site was changed by another program while the preview was open, "
+                          "so nothing was merged; both versions are kept. Merge again to see "
+                          "the differences as they are now."));
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, e);
+    }
+    refresh();
+    choose(chosenFile);
 }
 
 } // namespace tarvel::ui

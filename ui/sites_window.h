@@ -25,6 +25,7 @@ class QTableWidget;
 
 namespace tarvel::ui {
 
+class MergeVersionsDialog;
 class MessageBoxes;
 
 class SitesWindow final : public QWidget {
@@ -52,6 +53,9 @@ public:
     void setSortLanguage(const QLocale& language);
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
     void setAskExportPath(AskExportPath ask) { askExportPath_ = std::move(ask); }
+    // Runs the merge preview; true when the installer merges. Tests answer in its place.
+    using RunMerge = std::function<bool(MergeVersionsDialog& dialog)>;
+    void setRunMerge(RunMerge run) { runMerge_ = std::move(run); }
 
     QTableWidget* table() const { return table_; }
     QLineEdit* search() const { return search_; }
@@ -83,6 +87,9 @@ public slots:
     void updateChosenFromTemplate();
     // The sites the search shows, one row per site, as CSV or a workbook.
     void exportShown();
+    // The chosen site's other version (a sync service's conflict copy) merged
+    // into it through the ticked preview; the copy goes to deleted/.
+    void mergeChosenVersions();
 
 signals:
     void openRequested(const QString& path);
@@ -115,6 +122,7 @@ private:
     AskName askName_;
     Confirm confirm_;
     AskExportPath askExportPath_;
+    RunMerge runMerge_;
     QLineEdit* search_;
     QComboBox* technicianFilter_;
     QCheckBox* deleted_;

@@ -251,7 +251,8 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"lastTransfer", QJsonValue()},
                                                {"technician", QJsonValue()},
                                                {"computer", QJsonValue()},
-                                               {"saved", QJsonValue()}}));
+                                               {"saved", QJsonValue()},
+                                               {"conflictCopies", QJsonArray()}}));
     EXPECT_EQ(list[1].toObject(), (QJsonObject{{"name", "plain"},
                                                {"customer", ""},
                                                {"address", ""},
@@ -262,7 +263,8 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"lastTransfer", QJsonValue()},
                                                {"technician", QJsonValue()},
                                                {"computer", QJsonValue()},
-                                               {"saved", QJsonValue()}}));
+                                               {"saved", QJsonValue()},
+                                               {"conflictCopies", QJsonArray()}}));
     QJsonObject shop = list[2].toObject();
     const QDateTime saved = QDateTime::fromString(shop.take("saved").toString(), Qt::ISODate);
     EXPECT_TRUE(saved >= before && saved <= after) << saved.toString().toStdString();
@@ -278,7 +280,8 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                               {"time", "2026-12-20T12:01:30Z"},
                                                               {"verified", true}}},
                                  {"technician", QString::fromUtf8("Jana Nováková")},
-                                 {"computer", QSysInfo::machineHostName()}}));
+                                 {"computer", QSysInfo::machineHostName()},
+                                 {"conflictCopies", QJsonArray()}}));
 
     const RunResult plain = run({"sites"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
@@ -330,6 +333,37 @@ TEST_F(SitesTest, LinksAndNamesThatAreNoTextAreWarnedAboutAndLinksNotWritten) {
     EXPECT_EQ(applied.exitCode, 1);
     EXPECT_NE(applied.err.find("is a symbolic link"), std::string::npos) << applied.err;
     EXPECT_EQ(readFile(path("elsewhere.tvl")), kSite);
+}
+
+TEST_F(SitesTest, LockFilesAndConflictCopiesNeverListASiteTwice) {
+    const QByteArray site = "[Site]\r\nName=Shop\r\nText=UTF-8\r\n[TCV]\r\neditTCV1_1=0911\r\n";
+    writeFile(library() + "/shop.tvl", site);
+    writeFile(library() + "/shop.tvl.lock", "Jana Nováková\nvan-2\n");
+    const QStringList copies = {"shop (Peter's conflicted copy 2026-12-20).tvl", "shop-LAPTOP7.tvl",
+                                "shop.sync-conflict-20261220-131030-ABCDEFG.tvl"};
+    for (const QString& copy : copies)
+        writeFile(library() + "/" + copy, site);
+    // A site of its own whose file's name looks like a copy's.
+    writeFile(library() + "/shop-Nitra.tvl", "[Site]\r\nName=Shop Nitra\r\n[TCV]\r\n");
+
+    const RunResult plain = run({"sites"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    const auto rows = QString::fromStdString(plain.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2) << plain.out;
+    EXPECT_TRUE(rows[0].startsWith("Shop\t")) << plain.out;
+    EXPECT_TRUE(rows[1].startsWith("Shop Nitra\t")) << plain.out;
+
+    const RunResult json = run({"sites", "--json"});
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+    ASSERT_EQ(list.size(), 2) << json.out;
+    QStringList listed;
+    for (const QJsonValue& copy : list[0].toObject()["conflictCopies"].toArray())
+        listed << QFileInfo(copy.toString()).fileName();
+    listed.sort();
+    QStringList expected = copies;
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(list[1].toObject()["conflictCopies"].toArray().isEmpty());
 }
 
 TEST_F(SitesTest, SitesOfAnEmptyOrMissingLibraryListNothing) {

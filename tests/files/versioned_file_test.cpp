@@ -126,6 +126,7 @@ TEST(LeftoverFiles, OnlyTheFilesOfWritersThatAreGoneAreRemoved) {
         {"site.tvl.1a2b3c4d.42@00000000.tmp", false, false}, // another computer, just now
         {"site.tvl.1a2b3c4d.42@00000000.tmp", true, true},   // another computer, long ago
         {"notes.tmp", true, false},                          // none of ours
+        {"report.docx.1a2b3c4d.tmp", true, false}, // another program's, in the user's folder
         {"site.tvl", true, false},
     };
     for (const auto& c : cases) {

@@ -69,7 +69,10 @@ class BatchWindowTest : public QObject {
     // The text of the message box loadPlan() shows, closed at once.
     static QString refusal(ui::BatchWindow& window, const QString& plan) {
         QString said;
-        QTimer::singleShot(0, [&] {
+        // The closer goes with this call: a plan that loads shows no box, and a closer
+        // left pending would fire into the next call's box with this frame gone.
+        QObject closer;
+        QTimer::singleShot(0, &closer, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 said = box->text();
                 box->accept();

@@ -4,13 +4,17 @@
 // finds the file changed by another program.
 
 #include "files/configuration_file.h"
+#include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
+#include "sites/site_lock.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/apply_template_dialog.h"
+#include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
+#include "ui/differences_window.h"
 #include "ui/form/compare_marks.h"
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
@@ -39,6 +43,8 @@
 
 using namespace tarvel;
 using namespace tarvel::testing;
+
+using namespace std::chrono;
 
 namespace {
 
@@ -121,6 +127,9 @@ private slots:
     void templateStateAndOrderTellTheTruth();
     void windowOpensWholeOnItsScreen();
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
+    void compareWithSiteMarksWhatTheDialerHoldsOtherwise();
+    void aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview();
+    void aSiteOpenElsewhereIsMarkedAndOpensReadOnlyUnlessTakenOver();
 };
 
 void SitesTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -678,6 +687,167 @@ void SitesTest::windowOpensWholeOnItsScreen() {
                  qPrintable(said));
         QVERIFY2(at.bottom() <= room.bottom(), qPrintable(said));
     }
+}
+
+void SitesTest::compareWithSiteMarksWhatTheDialerHoldsOtherwise() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+
+    // An empty library: said so, nothing compared.
+    commands.compareWithSiteAction()->trigger();
+    QCOMPARE(h.boxes.informed.size(), std::size_t(1));
+    QCOMPARE(h.window->marks().count(), std::size_t(0));
+
+    sites::SiteInfo signedInfo = named("Shop", "Jana");
+    sites::stampSave(signedInfo, {"Jana Nováková", "van-2"}, sys_days(year(2026) / 12 / 20));
+    library.create(withNumber("0911"), named("Bakery", "Eva"));
+    const fs::path shop = library.create(withCompany("0922"), signedInfo);
+    // The form as a read found the dialer: another number, the same console.
+    Configuration read = withCompany("0999");
+    h.config = read;
+    std::vector<std::string> offered;
+    int preselected = -2;
+    commands.setChooseSite([&](QWidget*, const std::vector<sites::SiteEntry>& list, int first) {
+        for (const sites::SiteEntry& site : list)
+            offered.push_back(site.info.name);
+        preselected = first;
+        return std::optional<fs::path>(shop);
+    });
+    commands.compareWithSiteAction()->trigger();
+    QCOMPARE(offered, (std::vector<std::string>{"Bakery", "Shop"}));
+    QCOMPARE(preselected, -1); // the form belongs to no site
+    QCOMPARE(h.window->marks().count(), std::size_t(1));
+    QVERIFY(h.window->marks().isMarked(*catalogue::find("editTCV1_1")));
+    ui::DifferencesWindow* list = h.window->differencesWindow();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(list->list()->topLevelItemCount(), 1);
+    QCOMPARE(list->list()->topLevelItem(0)->text(1), QString("0999"));
+    QCOMPARE(list->list()->topLevelItem(0)->text(2), QString("0922"));
+    QVERIFY2(list->windowTitle().contains(QString::fromUtf8("saved by Jana Nováková on van-2")) ||
+                 list->findChild<QLabel*>() && list->findChild<QLabel*>()->text().contains(
+                                                   QString::fromUtf8("Jana Nováková")),
+             qPrintable(list->windowTitle()));
+
+    // The form's own site comes first.
+    QVERIFY(h.window->openFile(QString::fromStdU16String(shop.u16string())));
+    commands.compareWithSiteAction()->trigger();
+    QCOMPARE(preselected, 1);
+    QCOMPARE(h.window->marks().count(), std::size_t(0));
+    QVERIFY(h.boxes.shown.empty());
+}
+
+void SitesTest::aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview() {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    sites::SiteInfo mine = named("Shop", "Jana");
+    sites::stampSave(mine, {"Jana Nováková", "van-2"}, sys_days(year(2026) / 12 / 20));
+    const fs::path site = library.create(withCompany("0911"), mine);
+    sites::SiteInfo theirs = mine;
+    sites::stampSave(theirs, {"Peter", "laptop-7"}, sys_days(year(2026) / 12 / 21));
+    Configuration copied = withCompany("0922");
+    copied.setText("editPCO_3", "99EE");
+    const fs::path copy = site.parent_path() / "Shop (Peter's conflicted copy 2026-12-21).tvl";
+    QVERIFY(sites::createSiteFile(copy, copied, theirs));
+    RecordedBoxes boxes;
+    ui::SitesWindow window(library, nullptr, boxes);
+    window.show();
+
+    QTableWidget* table = window.table();
+    QCOMPARE(table->rowCount(), 1);
+    // "Shop (2 versions)" where the English plural forms are loaded.
+    QVERIFY(table->item(0, ui::SitesWindow::Name)->text().startsWith("Shop (2 version"));
+    QVERIFY(!window.button("sitesMerge")->isEnabled());
+    QVERIFY(window.choose(site));
+    QVERIFY(window.button("sitesMerge")->isEnabled());
+
+    QStringList headers;
+    int rows = 0;
+    bool merge = false;
+    window.setRunMerge([&](ui::MergeVersionsDialog& preview) {
+        QTableWidget* fields = preview.table();
+        rows = fields->rowCount();
+        for (int column = 0; column < fields->columnCount(); ++column)
+            headers << fields->horizontalHeaderItem(column)->text();
+        // Nothing ticked at first; the console's code is taken from the copy.
+        for (int row = 0; row < rows; ++row) {
+            if (fields->item(row, 0)->checkState() != Qt::Unchecked)
+                return false;
+            if (fields->item(row, ui::MergeVersionsDialog::ThatVersion)->text() == "99EE")
+                fields->item(row, 0)->setCheckState(Qt::Checked);
+        }
+        return merge;
+    });
+    // Cancelled: both versions stay.
+    window.button("sitesMerge")->click();
+    QCOMPARE(rows, 2);
+    QVERIFY2(headers.join('|').contains(QString::fromUtf8("Jana Nováková")),
+             qPrintable(headers.join('|')));
+    QVERIFY(headers.join('|').contains("Peter on laptop-7"));
+    QVERIFY(fs::exists(copy));
+
+    merge = true;
+    window.button("sitesMerge")->click();
+    QVERIFY(boxes.shown.empty());
+    const sites::SiteFile merged = sites::SiteFile::open(site);
+    QCOMPARE(valueIn(merged.configuration(), "editPCO_3"), std::string("99EE"));
+    QCOMPARE(valueIn(merged.configuration(), "editTCV1_1"), std::string("0911"));
+    QVERIFY(!fs::exists(copy));
+    QCOMPARE(library.listDeleted().sites.size(), std::size_t(1));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, ui::SitesWindow::Name)->text(), QString("Shop"));
+    QVERIFY(!window.button("sitesMerge")->isEnabled());
+}
+
+void SitesTest::aSiteOpenElsewhereIsMarkedAndOpensReadOnlyUnlessTakenOver() {
+    const QByteArray given = qgetenv(history::kTechnicianVariable);
+    QTemporaryDir dir;
+    const fs::path folder = dir.filePath("sites").toStdString();
+    sites::SiteLibrary library(folder);
+    const fs::path site = library.create(withNumber("0911"), named("Shop", "Jana"));
+    const QString path = QString::fromStdU16String(site.u16string());
+    // Another technician's window has the site open.
+    const history::Author peter{"Peter", "laptop-7"};
+    QVERIFY(sites::takeLock(site, peter, history::currentMoment().utc).taken);
+
+    qputenv(history::kTechnicianVariable, "Jana");
+    {
+        WindowHarness h;
+        h.window->sites().setLibraryFolder(folder);
+        h.boxes.answerYes = false;
+        QVERIFY(h.window->openFile(path));
+        QCOMPARE(h.boxes.questions.size(), std::size_t(1));
+        QVERIFY(h.boxes.questions[0].text.contains("Peter"));
+        QVERIFY(h.boxes.questions[0].text.contains("laptop-7"));
+        // Read-only: Save says why and writes nothing.
+        const std::string before = bytesOf(site);
+        h.config.setText("editTCV1_1", "0999");
+        h.window->btnUlozitClick();
+        QCOMPARE(bytesOf(site), before);
+        QCOMPARE(h.boxes.warnings.size(), std::size_t(1));
+        QVERIFY(h.boxes.warnings[0].text.contains("read-only"));
+        QCOMPARE(sites::lockHolder(site)->author, peter);
+    }
+    {
+        // Taken over: the mark is this window's until it closes.
+        WindowHarness h;
+        h.window->sites().setLibraryFolder(folder);
+        h.boxes.answerYes = true;
+        QVERIFY(h.window->openFile(path));
+        QCOMPARE(sites::lockHolder(site)->author.technician, std::string("Jana"));
+        h.config.setText("editTCV1_1", "0988");
+        h.window->btnUlozitClick();
+        QCOMPARE(valueIn(sites::SiteFile::open(site).configuration(), "editTCV1_1"),
+                 std::string("0988"));
+    }
+    QVERIFY(!sites::lockHolder(site));
+    // The library lists the site once whatever marks lie beside it.
+    QCOMPARE(library.list().sites.size(), std::size_t(1));
+    qputenv(history::kTechnicianVariable, given);
+    if (given.isEmpty())
+        qunsetenv(history::kTechnicianVariable);
 }
 
 QTEST_MAIN(SitesTest)

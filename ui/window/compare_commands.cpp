@@ -67,11 +67,16 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
     otherName_ = otherName;
     notConfirmed_ = false;
     marks_->show(found, otherName);
-    if (!differences_) {
-        QWidget& window = context_.window;
-        differences_ = new DifferencesWindow(&window);
+    const bool first = !differences_;
+    if (first) {
+        differences_ = new DifferencesWindow(&context_.window);
         connect(differences_, &DifferencesWindow::fieldChosen, this,
                 [this](FieldId field) { marks_->showField(field); });
+    }
+    // Filled first: the list widens the window to its captions.
+    differences_->showDifferences(found, otherName);
+    if (first) {
+        QWidget& window = context_.window;
         // Beside the form, so that the marks stay in sight, as far as the
         // screen allows; no larger than the screen. Its frame is taken to be
         // as the window's.
@@ -84,7 +89,6 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
         differences_->resize(placed.size() - margins);
         differences_->move(placed.topLeft());
     }
-    differences_->showDifferences(found, otherName);
     differences_->show();
     differences_->raise();
 }

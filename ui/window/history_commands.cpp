@@ -4,6 +4,7 @@
 #include "sites/qt/sites_place.h"
 #include "sites/site_library.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/form/form_texts.h"
 #include "ui/history_window.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
@@ -57,7 +58,7 @@ void HistoryCommands::showHistory() {
                     const QString question =
                         tr("Send the snapshot %1 to the dialer on %2?\n\nIt replaces the whole "
                            "configuration the dialer holds.")
-                            .arg(caption, QString::fromStdString(transfers_.portName()));
+                            .arg(caption, portText(transfers_.portName()));
                     if (!context_.parts.boxes.question(window_, applicationTitle(), question))
                         return;
                     if (document_.openSnapshot(path, tr("Open snapshot %1").arg(caption)))

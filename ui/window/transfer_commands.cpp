@@ -198,8 +198,10 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)
                 text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
-            if (result->failure.reason == FailureReason::NoAnswer) {
-                // A dialer that does not answer is most often a cable's trouble.
+            const FailureReason reason = result->failure.reason;
+            if (reason == FailureReason::NoAnswer || reason == FailureReason::AnswersStopped ||
+                reason == FailureReason::RecordNotConfirmed) {
+                // A dialer that does not answer, or stops, is most often a cable's trouble.
                 const QString hint = messageText(end->hint);
                 if (boxes.question(
                         window, applicationTitle(),
@@ -282,7 +284,7 @@ void TransferCommands::read(int passes) {
             if (ended_ && ended_->outcome == Outcome::Done) {
                 const QString formFile = document_.document().path();
                 document_.document().markKept(QString());
-                compare_.dropNotConfirmed();
+                compare_.clearMarks(); // the form is the dialer's now, whatever was compared
                 keepRead(formFile);
             }
         });
@@ -387,7 +389,7 @@ void TransferCommands::testConnection() {
         context_.parts.boxes.information(
             &context_.window, applicationTitle(),
             tr("The dialer answered on %1 in %2 ms.")
-                .arg(QString::fromStdString(port))
+                .arg(portText(port))
                 .arg(ended_->handshakeTime.value_or(std::chrono::milliseconds(0)).count()));
 }
 

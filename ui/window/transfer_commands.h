@@ -78,7 +78,8 @@ public:
 signals:
     // A completed transfer was kept in the history.
     void kept();
-    // The dialer did not answer, and the installer asked to check the cable.
+    // The dialer did not answer (or stopped answering, or kept not confirming
+    // a record), and the installer asked to check the cable.
     void cableCheckAsked();
 
 private:

@@ -19,6 +19,7 @@
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
+#include "ui/differences_window.h"
 #include "ui/form/compare_marks.h"
 #include "ui/form/field_caption.h"
 #include "ui/form/form_document.h"
@@ -136,6 +137,7 @@ private slots:
     void failedReadOpensAsFarAsConfirmed();
     void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
     void readThatCompletesTakesTheMarksAway();
+    void readThatCompletesTakesACompareAway();
     void undoTakesTheReadsMarksAwayAndRedoBringsThemBack();
     void partlyConfirmedFormAsksBeforeSaveAndSend_data();
     void partlyConfirmedFormAsksBeforeSaveAndSend();
@@ -356,6 +358,35 @@ void FailedReadTest::readThatCompletesTakesTheMarksAway() {
     QVERIFY(h.config == dialerHolds());
     QCOMPARE(h.window->marks().count(), std::size_t{0});
     QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString());
+}
+
+// The marks and list of Compare with... spoke of the form the read replaced,
+// also where the dialer holds what the form did.
+void FailedReadTest::readThatCompletesTakesACompareAway() {
+    QTemporaryDir dir;
+    app::DemoDialer dialer;
+    holdInDialer(dialer.emulator(), dialerHolds());
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    h.config = dialerHolds();
+    h.config.setText("editTCV1_2", "0905000003"); // the read changes it
+    Configuration other;
+    other.setText("editTCV1_1", "0900");
+    other.setText("editTCV1_2", "0901");
+    const QString file = dir.filePath("other.tvl");
+    saveConfiguration(other, ui::toPath(file));
+    h.paths.open = file;
+    h.window->menu().compare->trigger();
+    QVERIFY(h.window->marks().isMarked(id("editTCV1_1"))); // the read leaves its value
+    QVERIFY(h.window->differencesWindow() && h.window->differencesWindow()->isVisible());
+
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(!pressRead(h).timedOut);
+    QVERIFY2(h.boxes.failedReads.empty() && h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    QVERIFY(h.config == dialerHolds());
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+    QVERIFY(!h.window->differencesWindow()->isVisible());
+    QVERIFY(!h.editor("editTCV1_1")->toolTip().contains("other.tvl"));
 }
 
 // A form whose editPCO_1 and empty memoSMSV1 the read leaves in doubt, opened

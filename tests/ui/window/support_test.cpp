@@ -139,7 +139,11 @@ void SupportTest::aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked(
     noisy.damagedEchoes = {{1, 100}};
     dialer.emulator().setFaults(noisy);
     h.window->findChild<QPushButton*>("btnOdoslat")->click();
-    QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+    // The failure offers the cable doctor; No leaves it.
+    QCOMPARE(h.boxes.questions.size(), std::size_t{1});
+    QVERIFY(h.boxes.questions[0].text.startsWith("The dialer does not confirm record 1 of 294."));
+    QVERIFY(h.boxes.questions[0].text.endsWith("\n\nCheck the cable now?"));
+    QVERIFY(h.boxes.shown.empty());
     QVERIFY(store.list().snapshots.empty());
 
     std::vector<report::ReportEntry> entries;

@@ -2335,6 +2335,18 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Složka &amp;historie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Složka historie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od dalšího spuštění se historie ukládá do %1; již uložené záznamy zůstávají, kde jsou. TARVEL_HISTORY_DIR, je-li nastavena, má stále přednost.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>

@@ -2317,6 +2317,18 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Techniker...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Verlaufsordner...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Verlaufsordner</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Ab dem nächsten Start wird der Verlauf in %1 geführt; bereits gespeicherte Momentaufnahmen bleiben, wo sie sind. TARVEL_HISTORY_DIR hat, wenn gesetzt, weiter Vorrang.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>

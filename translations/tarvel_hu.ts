@@ -2299,6 +2299,18 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technikus...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Előzmények mappája...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Előzmények mappája</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>A következő indítástól az előzmények helye %1; a már mentett pillanatképek maradnak, ahol vannak. A TARVEL_HISTORY_DIR, ha be van állítva, továbbra is elsőbbséget élvez.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>

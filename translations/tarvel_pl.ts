@@ -2335,6 +2335,18 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Folder &amp;historii...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Folder historii</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od następnego uruchomienia historia jest przechowywana w %1; zapisane już migawki zostają na miejscu. TARVEL_HISTORY_DIR, jeśli ustawiona, nadal ma pierwszeństwo.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>

@@ -2335,6 +2335,18 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
     </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Priečinok &amp;histórie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Priečinok histórie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od ďalšieho spustenia sa história ukladá do %1; už uložené záznamy zostávajú, kde sú. TARVEL_HISTORY_DIR, ak je nastavená, má stále prednosť.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::SheetCommands</name>

@@ -139,7 +139,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
       search_(new QLineEdit(this)), technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
-      sortLanguage_(sites::preferredLanguage()), table_(new QTableWidget(this)) {
+      table_(new QTableWidget(this)), sortLanguage_(sites::preferredLanguage()) {
     setObjectName("sitesWindow");
     setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
     resize(900, 460);

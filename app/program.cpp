@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "app/crash_notice.h"
 #include "ui/window/port_selector.h"
+#include "ui/window/recovery_commands.h"
 
 #include "history/qt/history_place.h"
 #include "platform/program_place.h"
@@ -36,8 +37,17 @@ Program::Program(const StartOptions& options)
     : options_(options), store_(options.settings), // empty: the system's place
       settings_(programSettings(options.settings)), history_(history::historyFolder()),
       transfers_(history_, history::currentMoment),
-      window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get(),
-               [demo = options.demo] { return portList(demo); }, true}) {
+      window_({config_,
+               line_,
+               store_,
+               portList(options.demo),
+               paths_,
+               boxes_,
+               settings_.get(),
+               [demo = options.demo] { return portList(demo); },
+               true,
+               {},
+               history::dataFolder() / "recovery"}) {
     window_.setHistory(&transfers_);
 }
 
@@ -67,6 +77,7 @@ void Program::start() {
                          QString::fromStdU16String(platform::portablePlace()->data.u16string())),
                      QString::fromStdU16String(history::dataFolder().u16string())));
     tellOfCrash();
+    window_.recovery().offerRecoveredForms();
     window_.askTechnicianAtFirstStart();
     if (options_.demo) {
         QComboBox* ports = window_.comboPort();

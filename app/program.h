@@ -33,6 +33,7 @@ public:
     explicit Program(bool demo) : Program(StartOptions{demo}) {}
 
     ui::TfHlavny& window() { return window_; }
+    Configuration& configuration() { return config_; }
 
     // Shows the window; with --demo chooses "Demo dialer" (the remembered
     // port stays as it was), then opens the file asked for.

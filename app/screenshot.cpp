@@ -6,6 +6,7 @@
 //   tarvel-sites-screenshot SITES.png APPLY.png  the Sites window, a template's preview
 //   tarvel-support-screenshot DOCTOR.png REPORT.png   the cable doctor's dialog, the report's
 //   preview
+//   tarvel-merge-screenshot MERGE.png        the merge preview of a site's two versions
 #include "app/screenshot.h"
 #include "link/serial_line.h"
 #include "model/configuration.h"
@@ -120,6 +121,7 @@ constexpr Scene kScenes[] = {
     {"tarvel-batch-screenshot", "OUT.png", tarvel::screenshot::batchWindow},
     {"tarvel-sites-screenshot", "SITES.png APPLY.png", tarvel::screenshot::sitesWindow},
     {"tarvel-support-screenshot", "DOCTOR.png REPORT.png", tarvel::screenshot::supportDialogs},
+    {"tarvel-merge-screenshot", "MERGE.png", tarvel::screenshot::mergePreview},
 };
 
 // The scene of the name the program was started by; the main window's for

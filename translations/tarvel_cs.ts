@@ -2310,6 +2310,57 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Obnovení zachráněného formuláře</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 se změnil od doby, kdy byl zachráněný formulář naposledy otevřen nebo uložen tam.
+
+Přepsat jej zachráněným formulářem?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Zachráněný formulář</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Program se ukončil dříve, než se tento formulář uložil. Naposledy se změnil %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nepatří k žádnému souboru.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Jeho soubor: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Soubor se od té doby změnil.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>prázdný formulář</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Zahodit</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Později</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2334,6 +2385,18 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Složka &amp;historie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Složka historie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od dalšího spuštění se historie ukládá do %1; již uložené záznamy zůstávají, kde jsou. TARVEL_HISTORY_DIR, je-li nastavena, má stále přednost.</translation>
     </message>
 </context>
 <context>

@@ -2292,6 +2292,57 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Wiederherstellen des geretteten Formulars</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 wurde geändert, seit das gerettete Formular dort zuletzt geöffnet oder gespeichert wurde.
+
+Mit dem geretteten Formular überschreiben?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Gerettetes Formular</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Das Programm wurde beendet, bevor dieses Formular gespeichert wurde. Zuletzt geändert am %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Es gehört zu keiner Datei.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Seine Datei: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Die Datei wurde seitdem geändert.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>das leere Formular</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2316,6 +2367,18 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Techniker...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Verlaufsordner...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Verlaufsordner</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Ab dem nächsten Start wird der Verlauf in %1 geführt; bereits gespeicherte Momentaufnahmen bleiben, wo sie sind. TARVEL_HISTORY_DIR hat, wenn gesetzt, weiter Vorrang.</translation>
     </message>
 </context>
 <context>

@@ -2274,6 +2274,57 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>A megmentett űrlap visszaállítása</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 megváltozott, mióta a megmentett űrlapot ott utoljára megnyitották vagy mentették.
+
+Felülírja a megmentett űrlappal?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Megmentett űrlap</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>A program leállt, mielőtt ez az űrlap mentésre került. Utoljára módosítva: %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nem tartozik fájlhoz.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>A fájlja: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>A fájl azóta megváltozott.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>az üres űrlap</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Visszaállítás</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Elvetés</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Később</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2298,6 +2349,18 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technikus...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Előzmények mappája...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Előzmények mappája</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>A következő indítástól az előzmények helye %1; a már mentett pillanatképek maradnak, ahol vannak. A TARVEL_HISTORY_DIR, ha be van állítva, továbbra is elsőbbséget élvez.</translation>
     </message>
 </context>
 <context>

@@ -2310,6 +2310,57 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Przywrócenie uratowanego formularza</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 zmienił się, odkąd uratowany formularz był tam ostatnio otwarty lub zapisany.
+
+Nadpisać go uratowanym formularzem?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Uratowany formularz</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Program zakończył się, zanim ten formularz został zapisany. Ostatnio zmieniony %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nie należy do żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Jego plik: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Plik od tego czasu się zmienił.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>pusty formularz</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Później</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2334,6 +2385,18 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Folder &amp;historii...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Folder historii</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od następnego uruchomienia historia jest przechowywana w %1; zapisane już migawki zostają na miejscu. TARVEL_HISTORY_DIR, jeśli ustawiona, nadal ma pierwszeństwo.</translation>
     </message>
 </context>
 <context>

@@ -2310,6 +2310,57 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Obnovenie zachráneného formulára</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 sa zmenil, odkedy bol zachránený formulár naposledy otvorený alebo uložený tam.
+
+Prepísať ho zachráneným formulárom?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Zachránený formulár</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Program sa ukončil skôr, než sa tento formulár uložil. Naposledy sa zmenil %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nepatrí k žiadnemu súboru.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Jeho súbor: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Súbor sa odvtedy zmenil.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>prázdny formulár</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Obnoviť</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Zahodiť</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Neskôr</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2334,6 +2385,18 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Priečinok &amp;histórie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Priečinok histórie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od ďalšieho spustenia sa história ukladá do %1; už uložené záznamy zostávajú, kde sú. TARVEL_HISTORY_DIR, ak je nastavená, má stále prednosť.</translation>
     </message>
 </context>
 <context>

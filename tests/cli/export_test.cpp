@@ -178,5 +178,25 @@ TEST_F(ExportTest, ExitStatusSaysWrittenFileErrorOrUsage) {
     EXPECT_FALSE(QFile::exists(path("t.txt")));
 }
 
+TEST_F(ExportTest, AHistoryFolderChosenInTheWindowIsTheCommandLinesToo) {
+    // The window's settings, as Settings > History folder... leaves them.
+    const QString config = dir.filePath("config");
+    QDir().mkpath(config + "/Kelvara");
+    QFile settings(config + "/Kelvara/tarvel-programmer.conf");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[history]\nfolder=" + history().toUtf8() + "\n");
+    settings.close();
+    const auto listedWith = [&](const QString& variable) {
+        const RunResult r = runTarvel(
+            {"history", "--json"}, 30s,
+            {.environment = {{"XDG_CONFIG_HOME", config}, {"TARVEL_HISTORY_DIR", variable}}});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).array().size();
+    };
+    EXPECT_EQ(listedWith(""), 5);
+    // TARVEL_HISTORY_DIR still comes first.
+    EXPECT_EQ(listedWith(dir.filePath("elsewhere")), 0);
+}
+
 } // namespace
 } // namespace tarvel::testing

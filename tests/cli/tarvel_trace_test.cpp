@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,9 @@ TEST_F(TarvelTraceTest, KeptTraceEqualsWhatTraceOptionPrinted) {
         const RunResult kept = run({"history", "trace", QString::fromStdString(id)});
         ASSERT_EQ(kept.exitCode, 0) << kept.err;
         EXPECT_EQ(kept.out, done.err);
-        EXPECT_EQ(kept.out.rfind("[   0.000] open ", 0), 0u) << kept.out.substr(0, 80);
+        // The open is the first line; its time is whatever the machine took to get there.
+        EXPECT_TRUE(std::regex_search(kept.out, std::regex(R"(^\[ *[0-9]+\.[0-9]{3}\] open )")))
+            << kept.out.substr(0, 80);
         EXPECT_NE(kept.out.find(transfer.frames), std::string::npos);
         EXPECT_NE(kept.out.find(transfer.verdict), std::string::npos);
     }

@@ -3,6 +3,7 @@
 
 #include "app/demo_dialer.h"
 #include "files/configuration_file.h"
+#include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/site_library.h"
@@ -13,6 +14,7 @@
 #include "ui/form/text_bytes.h"
 #include "ui/history_window.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/settings_commands.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -479,6 +481,16 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 3);
     QVERIFY(h.boxes.shown.empty());
+
+    // Settings > History folder... keeps the folder chosen for the next start.
+    QAction* folder = h.window->findChild<QAction*>("actionHistoryFolder");
+    QVERIFY(folder);
+    h.window->findChild<ui::SettingsCommands*>()->setChooseFolder(
+        [&](QWidget*, const QString&) { return dir.filePath("shared"); });
+    folder->trigger();
+    QCOMPARE(settings.value(history::kHistoryFolderKey).toString(), dir.filePath("shared"));
+    QCOMPARE(h.boxes.informed.size(), std::size_t(1));
+    QVERIFY(h.boxes.informed[0].text.contains("shared"));
 
     // A name given by TARVEL_TECHNICIAN is not asked for, and wins.
     QSettings fresh(dir.filePath("fresh.ini"), QSettings::IniFormat);

@@ -187,8 +187,10 @@ bool DocumentCommands::saveForm(bool chooseFile) {
         if (!chosen)
             return false;
         path = *chosen;
-    } else if (saveCheck_ && !saveCheck_(path)) {
-        return false;
+    } else {
+        for (const auto& check : saveChecks_)
+            if (!check(path))
+                return false;
     }
     bool saved = false;
     context_.guarded([&] {

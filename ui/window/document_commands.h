@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QMimeData;
 
@@ -68,9 +69,10 @@ public:
     // The title and the modified marker, as the form and its marks stand.
     void showTitle();
 
-    // Runs before Save writes to the form's own file; false stops the save.
-    void setSaveCheck(std::function<bool(const QString& path)> check) {
-        saveCheck_ = std::move(check);
+    // Runs before Save writes to the form's own file, after the checks added
+    // before it; false stops the save.
+    void addSaveCheck(std::function<bool(const QString& path)> check) {
+        saveChecks_.push_back(std::move(check));
     }
     // Runs under the file's lock with the bytes the save replaces (nothing for
     // a new file); what it throws stops the save and leaves the file.
@@ -104,7 +106,7 @@ private:
     FormDocument* document_ = nullptr;
     FormUndo* undo_ = nullptr;
     std::unique_ptr<RecentFiles> recent_;
-    std::function<bool(const QString&)> saveCheck_;
+    std::vector<std::function<bool(const QString&)>> saveChecks_;
     std::function<void(const QString&, const std::optional<std::string>&)> saveGuard_;
     std::function<void(ProfileDocument&)> saveStamp_;
     std::function<std::size_t()> notConfirmed_;

@@ -107,7 +107,7 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
         if (window_)
             window_->refresh(); // the site's template state, say
     });
-    document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    document_.addSaveCheck([this](const QString& path) { return mayOverwrite(path); });
     // The check again under the file's lock: a change in the moment between
     // the question and the save is not overwritten either.
     document_.setSaveGuard([this](const QString& path, const std::optional<std::string>& before) {

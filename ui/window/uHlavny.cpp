@@ -13,6 +13,7 @@
 #include "ui/window/main_menu.h"
 #include "ui/window/port_commands.h"
 #include "ui/window/port_selector.h"
+#include "ui/window/recovery_commands.h"
 #include "ui/window/settings_commands.h"
 #include "ui/window/sheet_commands.h"
 #include "ui/window/site_commands.h"
@@ -88,6 +89,7 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     batch_ = new BatchCommands(c, *history_);
     sites_ = new SiteCommands(c, *document_, *compare_);
     support_ = new SupportCommands(c, *document_);
+    recovery_ = new RecoveryCommands(c, *document_, parts_.recoveryFolder);
 }
 
 TfHlavny::~TfHlavny() {

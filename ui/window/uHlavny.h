@@ -37,6 +37,7 @@ class MainMenu;
 class PortCommands;
 class ReadBackOption;
 class RecentFiles;
+class RecoveryCommands;
 class CableCommands;
 class SupportCommands;
 class SettingsCommands;
@@ -85,6 +86,8 @@ public:
     CableCommands& cable() const { return *cable_; }
     // Help > Create a support report...
     SupportCommands& support() const { return *support_; }
+    // The form copied until it is saved, and the forms recovered at start.
+    RecoveryCommands& recovery() const { return *recovery_; }
     TfOdoslat* sendDialog() const;
     TfNacitat* readDialog() const;
     // "Read back and compare after sending", in the Dialer menu.
@@ -138,6 +141,7 @@ private:
     BatchCommands* batch_ = nullptr;
     SiteCommands* sites_ = nullptr;
     SupportCommands* support_ = nullptr;
+    RecoveryCommands* recovery_ = nullptr;
 };
 
 } // namespace tarvel::ui

@@ -108,14 +108,14 @@ void sendRow(Runner& runner, Noise noise, double rate) {
 void noiseRows(Runner& runner) {
     std::printf("### Reads and verified sends under each noise model\n\n");
     std::printf("`tarvel read` with its defaults (at most 12 passes), and `tarvel send --verify`, "
-                "%d runs each, each run a fresh draw of damage. A read: done and exact (the file "
+                "%d run%s each, each run a fresh draw of damage. A read: done and exact (the file "
                 "equals the clean read's), done with a wrong field, failed naming fields (no file "
                 "written), other. A verified send: exit 0 with the dialer holding every record, a "
                 "difference reported for a dialer that holds what was sent, exit 3 (sent, not "
                 "confirmed), a failed send. Passes are those the emulator served (for a send, "
                 "those of its read-back); \"vs clean\" divides the median elapsed of the runs "
                 "that completed by the median clean verified read.\n\n",
-                runner.runs());
+                runner.runs(), runner.runs() == 1 ? "" : "s");
     std::printf("| transfer | noise | runs | done exact / confirmed | done wrong / wrong "
                 "difference | failed naming / not confirmed | other / send failed | passes "
                 "(median) | vs clean |\n");

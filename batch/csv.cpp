@@ -32,6 +32,8 @@ std::size_t readQuoted(std::string_view text, std::size_t i, int& line, std::str
 
 } // namespace
 
+// One state machine over the characters: its state is the locals the two
+// lambdas share, so it stays one function.
 std::vector<CsvLine> parseCsv(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);

@@ -57,6 +57,100 @@ bool passedCheck(const history::SnapshotInfo& info) {
     return info.verified && info.verifyResult == "passed";
 }
 
+std::string nativeAbsolute(const fs::path& path) {
+    return QDir::toNativeSeparators(QFileInfo(qtPath(path)).absoluteFilePath()).toStdString();
+}
+
+nlohmann::ordered_json textOrNull(const std::string& text) {
+    return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(text);
+}
+
+// A site as the listing tells it: its file, its template's state, its last transfer.
+struct ListedSite {
+    const sites::SiteEntry& site;
+    std::string file;
+    std::optional<sites::TemplateState> state;
+    std::optional<bool> current;
+    std::string stateName;
+    const history::SnapshotInfo* lastTransfer = nullptr;
+};
+
+// The library's sites sorted for people, after its warnings and its templates' are told.
+std::vector<sites::SiteEntry> sortedSites(const sites::SiteLibrary& library,
+                                          std::vector<sites::TemplateEntry>& templates) {
+    std::vector<Message> warnings;
+    templates = library.templates(&warnings);
+    auto listing = library.list();
+    sites::sortForPeople(listing.sites, sites::preferredLanguage());
+    warnings.insert(warnings.end(), listing.warnings.begin(), listing.warnings.end());
+    for (const Message& warning : warnings)
+        report("Warning: " + warning.english() + ".", {});
+    return std::move(listing.sites);
+}
+
+using LastTransfers = std::map<QString, history::SnapshotInfo>;
+
+// The history's last transfer of each site file, after the history's warnings are told.
+LastTransfers lastTransfersOfSites() {
+    const auto listed = history::HistoryStore(history::historyFolder()).list();
+    for (const Message& warning : listed.warnings)
+        report("Warning: " + warning.english() + ".", {});
+    return sites::lastTransfers(listed.snapshots);
+}
+
+ListedSite describe(const sites::SiteEntry& site,
+                    const std::vector<sites::TemplateEntry>& templates, const LastTransfers& last) {
+    ListedSite listed{site, nativeAbsolute(site.file)};
+    listed.state = sites::SiteLibrary::templateState(site, templates);
+    if (listed.state) {
+        listed.current = *listed.state == sites::TemplateState::Current;
+        listed.stateName = std::string(sites::templateStateName(*listed.state));
+    }
+    const auto transfer = last.find(sites::comparablePath(site.file));
+    if (transfer != last.end())
+        listed.lastTransfer = &transfer->second;
+    return listed;
+}
+
+nlohmann::ordered_json jsonEntry(const ListedSite& listed) {
+    const sites::SiteInfo& info = listed.site.info;
+    const history::SnapshotInfo* lastOne = listed.lastTransfer;
+    nlohmann::ordered_json entry;
+    entry["name"] = info.name;
+    entry["customer"] = info.customer;
+    entry["address"] = info.address;
+    entry["file"] = listed.file;
+    entry["template"] = textOrNull(info.templateName);
+    entry["templateCurrent"] =
+        listed.current ? nlohmann::ordered_json(*listed.current) : nlohmann::ordered_json();
+    entry["templateState"] =
+        listed.state ? nlohmann::ordered_json(listed.stateName) : nlohmann::ordered_json();
+    entry["lastTransfer"] =
+        lastOne
+            ? nlohmann::ordered_json{{"id", lastOne->id},
+                                     {"direction", std::string(directionName(lastOne->direction))},
+                                     {"time", history::utcText(lastOne->time.utc)},
+                                     {"verified", passedCheck(*lastOne)}}
+            : nlohmann::ordered_json();
+    entry["technician"] = textOrNull(info.technician);
+    entry["computer"] = textOrNull(info.computer);
+    entry["saved"] = textOrNull(info.saved);
+    nlohmann::ordered_json copies = nlohmann::ordered_json::array();
+    for (const fs::path& copy : listed.site.conflictCopies)
+        copies.push_back(nativeAbsolute(copy));
+    entry["conflictCopies"] = std::move(copies);
+    return entry;
+}
+
+std::string textLine(const ListedSite& listed) {
+    const sites::SiteInfo& info = listed.site.info;
+    return listedText(info.name) + "\t" + listedText(info.customer) + "\t" +
+           listedText(info.address) + "\t" + escapedPath(listed.file) + "\t" +
+           listedText(info.templateName) + "\t" +
+           (listed.current ? (*listed.current ? "true" : "false") : "") + "\t" +
+           (listed.lastTransfer ? listed.lastTransfer->id : "") + "\t" + listed.stateName + "\n";
+}
+
 } // namespace
 
 int runSites(const QStringList& args) {
@@ -82,70 +176,18 @@ int runSites(const QStringList& args) {
         return kSuccess;
     const sites::SiteLibrary library(sites::sitesFolder(), chosenCodePage(parser));
     library.removeLeftovers();
-    std::vector<Message> warnings;
-    const auto templates = library.templates(&warnings);
-    auto listing = library.list();
-    sites::sortForPeople(listing.sites, sites::preferredLanguage());
-    warnings.insert(warnings.end(), listing.warnings.begin(), listing.warnings.end());
-    for (const Message& warning : warnings)
-        report("Warning: " + warning.english() + ".", {});
-    const auto listed = history::HistoryStore(history::historyFolder()).list();
-    for (const Message& warning : listed.warnings)
-        report("Warning: " + warning.english() + ".", {});
-    const auto last = sites::lastTransfers(listed.snapshots);
+    std::vector<sites::TemplateEntry> templates;
+    const std::vector<sites::SiteEntry> sorted = sortedSites(library, templates);
+    const auto last = lastTransfersOfSites();
 
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     std::string out;
-    for (const sites::SiteEntry& site : listing.sites) {
-        const sites::SiteInfo& info = site.info;
-        const std::string file =
-            QDir::toNativeSeparators(QFileInfo(qtPath(site.file)).absoluteFilePath()).toStdString();
-        const auto state = sites::SiteLibrary::templateState(site, templates);
-        const std::optional<bool> current =
-            state ? std::optional<bool>(*state == sites::TemplateState::Current) : std::nullopt;
-        const std::string stateName = state ? std::string(sites::templateStateName(*state)) : "";
-        const auto transfer = last.find(sites::comparablePath(site.file));
-        const history::SnapshotInfo* lastOne = transfer == last.end() ? nullptr : &transfer->second;
-        if (parser.isSet(json)) {
-            nlohmann::ordered_json entry;
-            entry["name"] = info.name;
-            entry["customer"] = info.customer;
-            entry["address"] = info.address;
-            entry["file"] = file;
-            entry["template"] = info.templateName.empty()
-                                    ? nlohmann::ordered_json()
-                                    : nlohmann::ordered_json(info.templateName);
-            entry["templateCurrent"] =
-                current ? nlohmann::ordered_json(*current) : nlohmann::ordered_json();
-            entry["templateState"] =
-                state ? nlohmann::ordered_json(stateName) : nlohmann::ordered_json();
-            entry["lastTransfer"] =
-                lastOne ? nlohmann::ordered_json{{"id", lastOne->id},
-                                                 {"direction",
-                                                  std::string(directionName(lastOne->direction))},
-                                                 {"time", history::utcText(lastOne->time.utc)},
-                                                 {"verified", passedCheck(*lastOne)}}
-                        : nlohmann::ordered_json();
-            const auto orNull = [](const std::string& text) {
-                return text.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(text);
-            };
-            entry["technician"] = orNull(info.technician);
-            entry["computer"] = orNull(info.computer);
-            entry["saved"] = orNull(info.saved);
-            nlohmann::ordered_json copies = nlohmann::ordered_json::array();
-            for (const fs::path& copy : site.conflictCopies)
-                copies.push_back(
-                    QDir::toNativeSeparators(QFileInfo(qtPath(copy)).absoluteFilePath())
-                        .toStdString());
-            entry["conflictCopies"] = std::move(copies);
-            list.push_back(std::move(entry));
-        } else {
-            out += listedText(info.name) + "\t" + listedText(info.customer) + "\t" +
-                   listedText(info.address) + "\t" + escapedPath(file) + "\t" +
-                   listedText(info.templateName) + "\t" +
-                   (current ? (*current ? "true" : "false") : "") + "\t" +
-                   (lastOne ? lastOne->id : "") + "\t" + stateName + "\n";
-        }
+    for (const sites::SiteEntry& site : sorted) {
+        const ListedSite listed = describe(site, templates, last);
+        if (parser.isSet(json))
+            list.push_back(jsonEntry(listed));
+        else
+            out += textLine(listed);
     }
     // Bytes that are no UTF-8 (a file name in another encoding) become U+FFFD.
     writeOut(parser.isSet(json)

@@ -139,11 +139,17 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
       search_(new QLineEdit(this)), technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
-      sortLanguage_(sites::preferredLanguage()), table_(new QTableWidget(this)) {
+      table_(new QTableWidget(this)), sortLanguage_(sites::preferredLanguage()) {
     setObjectName("sitesWindow");
     setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
     resize(900, 460);
+    setUpFilters();
+    setUpTable();
+    layOut(makeActions());
+    updateButtons();
+}
 
+void SitesWindow::setUpFilters() {
     search_->setObjectName("sitesSearch");
     search_->setPlaceholderText(tr("Search: name, customer, address, notes ..."));
     search_->setAccessibleName(tr("Search the sites"));
@@ -162,7 +168,9 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     onlyChanged_->setToolTip(tr("The sites whose template was changed since it was applied to "
                                 "them, or where a field the template sets holds another value"));
     connect(onlyChanged_, &QCheckBox::toggled, this, &SitesWindow::applySearch);
+}
 
+void SitesWindow::setUpTable() {
     table_->setObjectName("sitesList");
     table_->setAccessibleName(tr("Sites"));
     table_->setColumnCount(ColumnCount);
@@ -180,7 +188,9 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
         if (!deleted_->isChecked())
             openChosen();
     });
+}
 
+QHBoxLayout* SitesWindow::makeActions() {
     auto* actions = new QHBoxLayout;
     auto addButton = [&](const QString& text, const char* name, auto slot) {
         auto* button = new QPushButton(text, this);
@@ -208,6 +218,10 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     actions->addWidget(close);
 
+    return actions;
+}
+
+void SitesWindow::layOut(QHBoxLayout* actions) {
     auto* top = new QHBoxLayout;
     top->addWidget(search_, 1);
     top->addWidget(technicianFilter_);
@@ -222,7 +236,6 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     layout->addWidget(table_);
     layout->addWidget(place);
     layout->addLayout(actions);
-    updateButtons();
 }
 
 QPushButton* SitesWindow::button(const char* name) const {
@@ -299,51 +312,13 @@ void SitesWindow::refresh() {
     table_->setRowCount(static_cast<int>(listed_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const sites::SiteEntry& site = listed_[static_cast<std::size_t>(row)];
-        const auto state = sites::SiteLibrary::templateState(site, templates);
-        states_.push_back(state);
+        states_.push_back(sites::SiteLibrary::templateState(site, templates));
         const auto transfer = last.find(sites::comparablePath(site.file));
-        const QString cells[ColumnCount] = {
-            site.conflictCopies.empty() ? QString::fromStdString(site.info.name)
-                                        : tr("%1 (%n version(s))", nullptr,
-                                             static_cast<int>(site.conflictCopies.size() + 1))
-                                              .arg(QString::fromStdString(site.info.name)),
-            QString::fromStdString(site.info.customer),
-            QString::fromStdString(site.info.address),
-            QString::fromStdString(site.info.templateName),
-            stateText(state),
-            QString::fromStdString(site.info.technician),
-            transfer == last.end() ? QString() : lastTransferText(transfer->second)};
-        for (int column = 0; column < ColumnCount; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            table_->setItem(row, column, item);
-        }
-        table_->item(row, Name)->setData(kFileRole, shownPath(site.file));
-        table_->item(row, Name)->setToolTip(shownPath(site.file));
-        if (!site.info.notes.empty())
-            table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
-        table_->item(row, SavedBy)->setToolTip(savedByTip(site.info));
-        if (state && *state != sites::TemplateState::Current)
-            table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
-        if (state)
-            table_->item(row, InLine)->setToolTip(stateHint(*state));
+        fillRow(row, site, states_.back(), transfer == last.end() ? nullptr : &transfer->second);
     }
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
-    QStringList technicians;
-    for (const sites::SiteEntry& site : listed_)
-        if (!site.info.technician.empty())
-            technicians << QString::fromStdString(site.info.technician);
-    technicians.removeDuplicates();
-    technicians.sort(Qt::CaseInsensitive);
-    {
-        const QString chosen =
-            technicianFilter_->currentIndex() == 0 ? QString() : technicianFilter_->currentText();
-        const QSignalBlocker quiet(technicianFilter_);
-        while (technicianFilter_->count() > 1)
-            technicianFilter_->removeItem(1);
-        technicianFilter_->addItems(technicians);
-        technicianFilter_->setCurrentIndex(static_cast<int>(technicians.indexOf(chosen)) + 1);
-    }
+    offerTechnicians();
     applySearch();
     if (!kept.empty())
         choose(kept);
@@ -354,6 +329,51 @@ void SitesWindow::refresh() {
     table_->setToolTip(problems);
     button("sitesDelete")->setText(deleted ? tr("Re&store") : tr("De&lete"));
     updateButtons();
+}
+
+void SitesWindow::fillRow(int row, const sites::SiteEntry& site,
+                          const std::optional<sites::TemplateState>& state,
+                          const history::SnapshotInfo* lastTransfer) {
+    const QString cells[ColumnCount] = {
+        site.conflictCopies.empty()
+            ? QString::fromStdString(site.info.name)
+            : tr("%1 (%n version(s))", nullptr, static_cast<int>(site.conflictCopies.size() + 1))
+                  .arg(QString::fromStdString(site.info.name)),
+        QString::fromStdString(site.info.customer),
+        QString::fromStdString(site.info.address),
+        QString::fromStdString(site.info.templateName),
+        stateText(state),
+        QString::fromStdString(site.info.technician),
+        lastTransfer ? lastTransferText(*lastTransfer) : QString()};
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        table_->setItem(row, column, item);
+    }
+    table_->item(row, Name)->setData(kFileRole, shownPath(site.file));
+    table_->item(row, Name)->setToolTip(shownPath(site.file));
+    if (!site.info.notes.empty())
+        table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
+    table_->item(row, SavedBy)->setToolTip(savedByTip(site.info));
+    if (state && *state != sites::TemplateState::Current)
+        table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
+    if (state)
+        table_->item(row, InLine)->setToolTip(stateHint(*state));
+}
+
+void SitesWindow::offerTechnicians() {
+    QStringList technicians;
+    for (const sites::SiteEntry& site : listed_)
+        if (!site.info.technician.empty())
+            technicians << QString::fromStdString(site.info.technician);
+    technicians.removeDuplicates();
+    technicians.sort(Qt::CaseInsensitive);
+    const QString chosen =
+        technicianFilter_->currentIndex() == 0 ? QString() : technicianFilter_->currentText();
+    const QSignalBlocker quiet(technicianFilter_);
+    while (technicianFilter_->count() > 1)
+        technicianFilter_->removeItem(1);
+    technicianFilter_->addItems(technicians);
+    technicianFilter_->setCurrentIndex(static_cast<int>(technicians.indexOf(chosen)) + 1);
 }
 
 void SitesWindow::applySearch() {

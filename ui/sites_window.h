@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -102,6 +103,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The search box, the technician filter and the two ticks, wired to the list.
+    void setUpFilters();
+    // The list's columns and how rows are chosen and opened.
+    void setUpTable();
+    // The row of buttons under the list.
+    QHBoxLayout* makeActions();
+    // The filters above the list, the library's folder and the buttons below it.
+    void layOut(QHBoxLayout* actions);
+    // One site's cells, with its file, notes, saver and template state in tooltips.
+    void fillRow(int row, const sites::SiteEntry& site,
+                 const std::optional<sites::TemplateState>& state,
+                 const history::SnapshotInfo* lastTransfer);
+    // The technician filter offers who saved a listed site last, keeping the choice.
+    void offerTechnicians();
     void applySearch();
     // Whether an update from its template would change the row's site.
     bool updatable(int row) const;

@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 namespace tarvel::ui {
 namespace {
@@ -446,20 +448,33 @@ void HistoryWindow::refresh() {
         updateButtons();
 }
 
-void HistoryWindow::fillSiteFilter(const std::vector<SnapshotInfo>& snapshots) {
-    QStringList sites;
+// Each name once, collected before any becomes a QString: years of snapshots
+// name a few thousand sites and a few technicians.
+template <typename Name>
+QStringList namesIn(const std::vector<SnapshotInfo>& snapshots, Name name) {
+    std::set<std::string_view> distinct;
     for (const SnapshotInfo& info : snapshots)
-        if (!info.site.empty())
-            sites << fromUtf8(info.site);
-    fillNameFilter(siteFilter_, std::move(sites));
+        if (const std::string& text = name(info); !text.empty())
+            distinct.insert(text);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(distinct.size()));
+    for (const std::string_view text : distinct)
+        names << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return names;
+}
+
+void HistoryWindow::fillSiteFilter(const std::vector<SnapshotInfo>& snapshots) {
+    fillNameFilter(siteFilter_,
+                   namesIn(snapshots, [](const SnapshotInfo& info) -> const std::string& {
+                       return info.site;
+                   }));
 }
 
 void HistoryWindow::fillTechnicianFilter(const std::vector<SnapshotInfo>& snapshots) {
-    QStringList technicians;
-    for (const SnapshotInfo& info : snapshots)
-        if (!info.author.technician.empty())
-            technicians << fromUtf8(info.author.technician);
-    fillNameFilter(technicianFilter_, std::move(technicians));
+    fillNameFilter(technicianFilter_,
+                   namesIn(snapshots, [](const SnapshotInfo& info) -> const std::string& {
+                       return info.author.technician;
+                   }));
 }
 
 void HistoryWindow::applyFilter() {

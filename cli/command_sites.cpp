@@ -205,8 +205,9 @@ int runApply(const QStringList& args) {
         "site file records the template's name and digest in its [Site] section. TEMPLATE is\n"
         "a template file or the name of one in the site library's templates folder.\n"
         "Exit status: 0 when applied (also when nothing changed), 1 on a file error, when\n"
-        "another program changed FILE while it was being applied (FILE is then left as that\n"
-        "program wrote it), or a template that sets a key that is no field, 2 on wrong usage.");
+        "another program changed the file written (FILE, or OUT) while it was being applied\n"
+        "(it is then left as that program wrote it), or a template that sets a key that is no\n"
+        "field, 2 on wrong usage.");
     const QCommandLineOption output("output", "Write the result to OUT, leaving FILE as it is.",
                                     "OUT");
     const QCommandLineOption dryRun("dry-run", "Print the changes and write nothing.");

@@ -7,9 +7,18 @@
 //
 // What it assumes: every program that writes the file through these calls
 // holds the file's lock (platform/file_lock.h) from the check to the rename,
-// so two of them never both pass the check on one version. A program that
-// writes without the lock (an editor) is still seen when it wrote before the
-// check, and can slip in only in the moment between the check and the rename.
+// so two of them never both pass the check on one version. That holds among
+// the programs of one computer, on a local disk or a shared folder alike. It
+// does not hold between computers writing one shared (SMB) or synced folder:
+// the lock is not seen from the other computer, so two of them can both pass
+// the check in the moment (milliseconds) between one's check and its rename;
+// a change written before the other's check is still seen. A program that
+// writes without the lock (an editor, a sync service) is seen the same way:
+// when it wrote before the check, not in that moment.
+// The caller reads the version once, before it works out the new bytes, and
+// compares against that: a second look at whether two paths name one file
+// (std::filesystem::equivalent) can answer no while a new version is being
+// renamed over the file, so no write may depend on it.
 // The replacement is a new file renamed over the old one: a crash leaves the
 // old file or the new one, never a part of either, and its temporary file is
 // removed at the next start (leftover_files.h). Links are refused, never

@@ -38,6 +38,7 @@ SupportReportDialog::SupportReportDialog(report::ReportInputs inputs, AskPath as
     preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     preview_->setMinimumSize(640, 300);
+    shown->setBuddy(preview_);
     layout->addWidget(preview_, 1);
     outcome_ = new QLabel(this);
     outcome_->setObjectName("supportOutcome");

@@ -9,10 +9,13 @@
 #include "history/transfer_log.h"
 #include "tests/support/hex.h"
 #include "tests/support/window_harness.h"
+#include "ui/dialogs/cable_doctor_dialog.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/support_report_dialog.h"
+#include "ui/dialogs/technician_dialog.h"
 #include "ui/window/support_commands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +51,8 @@ class SupportTest : public QObject {
 private slots:
     void previewShowsWhatGoesInAndSaveWritesTheZip();
     void aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked();
+    void everyControlOfTheDialogHasAName_data();
+    void everyControlOfTheDialogHasAName();
 };
 
 void SupportTest::previewShowsWhatGoesInAndSaveWritesTheZip() {
@@ -162,6 +167,41 @@ void SupportTest::aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked(
             QVERIFY2(entry.bytes.find(traced(digits)) == std::string::npos, entry.name.c_str());
         }
     }
+}
+
+void SupportTest::everyControlOfTheDialogHasAName_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("support-report") << "support";
+    QTest::newRow("cable-doctor") << "doctor";
+    QTest::newRow("technician-first-start") << "technician";
+}
+
+// A screen reader names each control the Tab key reaches.
+void SupportTest::everyControlOfTheDialogHasAName() {
+    QFETCH(QString, dialog);
+    std::unique_ptr<QDialog> shown;
+    if (dialog == "support")
+        shown = std::make_unique<ui::SupportReportDialog>(
+            sampleInputs(), [](QWidget*) { return std::optional<QString>(); });
+    else if (dialog == "doctor")
+        shown = std::make_unique<ui::CableDoctorDialog>([] { return doctor::SystemFacts{}; },
+                                                        std::string("/dev/ttyUSB0"));
+    else
+        shown = std::make_unique<ui::TechnicianDialog>("Ján Novák", true);
+    shown->show();
+    int reached = 0;
+    for (QWidget* control : shown->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(shown.get()) || !(control->focusPolicy() & Qt::TabFocus) ||
+            control->focusProxy())
+            continue;
+        ++reached;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QVERIFY2(
+            !accessible->text(QAccessible::Name).trimmed().isEmpty(),
+            qPrintable(control->metaObject()->className() + QString(" ") + control->objectName()));
+    }
+    QVERIFY(reached >= 2);
 }
 
 QTEST_MAIN(SupportTest)

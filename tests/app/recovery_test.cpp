@@ -15,9 +15,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <filesystem>
@@ -40,6 +43,7 @@ private slots:
     void initTestCase();
     void killedWindowOffersItsFormAtTheNextStart();
     void savedOrClosedFormLeavesNoCopy();
+    void restoredFormAsksBeforeOverwritingAFileChangedMeanwhile();
 
 private:
     // Starts the window program on `file`, changing `field`; gives it once
@@ -157,6 +161,62 @@ void RecoveryTest::savedOrClosedFormLeavesNoCopy() {
     // A clean end takes the copy with it.
     QVERIFY(!fs::exists(own));
     QVERIFY(copiesIn(recoveryFolder()).isEmpty());
+}
+
+void RecoveryTest::restoredFormAsksBeforeOverwritingAFileChangedMeanwhile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("changed.tvl");
+    saveConfiguration(Configuration(), ui::toPath(path));
+    // A copy as a window that has stopped leaves it: made by a window here,
+    // named after a process that has ended.
+    QProcess ended;
+    ended.start(RECOVERY_CHILD, {});
+    QVERIFY(ended.waitForFinished(60000));
+    const fs::path left = ui::toPath(recoveryFolder()) /
+                          QStringLiteral("form-%1-1.tvl").arg(ended.processId()).toStdU16String();
+    {
+        app::StartOptions options;
+        options.settings = settings();
+        app::Program program(options);
+        QVERIFY(program.window().openFile(path));
+        const fs::path own = program.window().recovery().ownCopy();
+        program.configuration().setText("editTCV1_1", "0905");
+        QVERIFY(QTest::qWaitFor([&] { return fs::exists(own); }, 60000));
+        fs::copy_file(own, left);
+    }
+    // Another program changes the file meanwhile.
+    Configuration other;
+    other.setText("editTCV1_1", "0911");
+    saveConfiguration(other, ui::toPath(path));
+
+    app::StartOptions options;
+    options.settings = settings();
+    app::Program next(options);
+    const auto forms = next.window().recovery().recoveredForms();
+    QCOMPARE(forms.size(), std::size_t(1));
+    QVERIFY(forms[0].fileChanged);
+    QVERIFY(next.window().recovery().restore(forms[0]));
+
+    struct Answer {
+        QMessageBox::StandardButton button;
+        const char* fileHolds;
+    };
+    for (const Answer answer :
+         {Answer{QMessageBox::No, "0911"}, Answer{QMessageBox::Yes, "0905"}}) {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    asked = box->text().contains("changed.tvl");
+                    box->button(answer.button)->click();
+                }
+        });
+        next.window().btnUlozitClick();
+        QVERIFY(asked);
+        Configuration saved;
+        openConfiguration(saved, ui::toPath(path));
+        QCOMPARE(saved.text(*catalogue::find("editTCV1_1")), std::string(answer.fileHolds));
+    }
 }
 
 QTEST_MAIN(RecoveryTest)

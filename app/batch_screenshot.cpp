@@ -31,12 +31,8 @@ PortEntry adapter(const char* name, const char* serial) {
             std::string("/dev/") + name};
 }
 
-} // namespace
-
-namespace tarvel::screenshot {
-
-int batchWindow(const QStringList& out) {
-    QTemporaryDir dir;
+// Five sites and a plan of a row for each, in `dir`; the plan's path.
+QString writePlan(const QTemporaryDir& dir) {
     const char* const sites[] = {"warehouse-nova-ves", "pharmacy", "school-gym", "bakery-horna",
                                  "garage-dolna"};
     QByteArray rows = "site,editTCV1_1,memoSMSV1\r\n";
@@ -52,6 +48,35 @@ int batchWindow(const QStringList& out) {
     plan.open(QIODevice::WriteOnly);
     plan.write(rows);
     plan.close();
+    return plan.fileName();
+}
+
+// Runs the event loop until the second lane is well into its row, then draws
+// the window to `path`; the exit code.
+int shootWhileSending(ui::BatchWindow& window, const QString& path) {
+    bool shot = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The bar shows its text while a row is sent, and first passes 150 then.
+        auto* bar = window.lanes()->cellWidget(1, ui::BatchWindow::LaneProgress);
+        if (!shot && bar && bar->property("textVisible").toBool() &&
+            bar->property("value").toInt() >= 150) {
+            shot = window.grab().save(path);
+            QCoreApplication::exit(shot ? 0 : 1);
+        }
+    });
+    poll.start(1);
+    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+namespace tarvel::screenshot {
+
+int batchWindow(const QStringList& out) {
+    QTemporaryDir dir;
+    const QString plan = writePlan(dir);
     history::HistoryStore store(dir.filePath("history").toStdString());
     history::TransferLog log(store, [] {
         return history::Moment{
@@ -78,7 +103,7 @@ int batchWindow(const QStringList& out) {
         {adapter("ttyUSB0", "A50285BI"), adapter("ttyUSB1", "A6008isP"),
          adapter("ttyUSB2", "AB0LQ3J1")});
     window.setHistory(&log);
-    if (!window.loadPlan(plan.fileName()))
+    if (!window.loadPlan(plan))
         return 1;
     // The plan and its sites are made in a temporary folder; the label shows
     // the path an installer's plan has, not that folder's.
@@ -94,20 +119,7 @@ int batchWindow(const QStringList& out) {
             lines[1]->setPlugged(true);
     });
     window.show();
-    bool shot = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        // The bar shows its text while a row is sent, and first passes 150 then.
-        auto* bar = window.lanes()->cellWidget(1, ui::BatchWindow::LaneProgress);
-        if (!shot && bar && bar->property("textVisible").toBool() &&
-            bar->property("value").toInt() >= 150) {
-            shot = window.grab().save(out[0]);
-            QCoreApplication::exit(shot ? 0 : 1);
-        }
-    });
-    poll.start(1);
-    QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
-    return QCoreApplication::exec();
+    return shootWhileSending(window, out[0]);
 }
 
 } // namespace tarvel::screenshot

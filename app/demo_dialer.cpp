@@ -6,7 +6,10 @@
 namespace tarvel::app {
 
 PortEntry demoPortEntry() {
-    return {kDemoPortName, "A dialer inside the program, to try Send and Read without a cable", {}};
+    return {kDemoPortName,
+            QT_TRANSLATE_NOOP("Ports",
+                              "A dialer inside the program, to try Send and Read without a cable"),
+            {}};
 }
 
 RoutedLine::RoutedLine(SerialLine& serial, SerialLine& demo)

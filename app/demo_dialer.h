@@ -12,7 +12,9 @@
 
 namespace tarvel::app {
 
-inline constexpr const char* kDemoPortName = "Demo dialer";
+// The name the line, the settings and the command line know it by; the
+// window shows it in its language (context "Ports").
+inline constexpr const char* kDemoPortName = QT_TRANSLATE_NOOP("Ports", "Demo dialer");
 
 // The selector's entry for the demo dialer.
 PortEntry demoPortEntry();

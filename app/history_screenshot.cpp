@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>

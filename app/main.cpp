@@ -2,6 +2,7 @@
 //   tarvel-programmer [FILE]         the window, with FILE opened
 //   tarvel-programmer --demo [FILE]  the same, with "Demo dialer" chosen
 //   tarvel-programmer --help | --version
+#include "app/crash_notice.h"
 #include "app/program.h"
 #include "app/start_options.h"
 #include "platform/running_mark.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
     const bool keepStyle = styleChosen(argc, argv);
     QApplication app(argc, argv);
     name(app);
+    // A crash from here on leaves a record in the data folder, and only there.
+    tarvel::app::armCrashRecords(QStringLiteral("Programmer for Tarvel " TARVEL_VERSION));
     // Message boxes without a caption of their own carry the program's name.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Programmer for Tarvel"));
     // Qt's own options are gone from the arguments by now.

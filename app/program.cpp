@@ -1,4 +1,7 @@
 #include "app/program.h"
+#include "app/crash_notice.h"
+#include "ui/window/port_selector.h"
+#include "ui/window/recovery_commands.h"
 
 #include "history/qt/history_place.h"
 #include "platform/program_place.h"
@@ -34,9 +37,31 @@ Program::Program(const StartOptions& options)
     : options_(options), store_(options.settings), // empty: the system's place
       settings_(programSettings(options.settings)), history_(history::historyFolder()),
       transfers_(history_, history::currentMoment),
-      window_({config_, line_, store_, portList(options.demo), paths_, boxes_, settings_.get(),
-               [demo = options.demo] { return portList(demo); }, true}) {
+      window_({config_,
+               line_,
+               store_,
+               portList(options.demo),
+               paths_,
+               boxes_,
+               settings_.get(),
+               [demo = options.demo] { return portList(demo); },
+               true,
+               {},
+               history::dataFolder() / "recovery"}) {
     window_.setHistory(&transfers_);
+}
+
+void Program::tellOfCrash() {
+    const auto record = crashRecordToTell(crashFolder(), *settings_);
+    if (!record)
+        return;
+    boxes_.information(
+        &window_, window_.windowTitle(),
+        QCoreApplication::translate("tarvel::app::Program",
+                                    "The program stopped unexpectedly the last time it ran. A "
+                                    "record of it was kept on this computer, in %1. Nothing was "
+                                    "sent anywhere; a support report includes the record.")
+            .arg(QDir::toNativeSeparators(QString::fromStdU16String(record->u16string()))));
 }
 
 void Program::start() {
@@ -51,12 +76,17 @@ void Program::start() {
                 .arg(QDir::toNativeSeparators(
                          QString::fromStdU16String(platform::portablePlace()->data.u16string())),
                      QString::fromStdU16String(history::dataFolder().u16string())));
+    tellOfCrash();
+    window_.recovery().offerRecoveredForms();
     window_.askTechnicianAtFirstStart();
     if (options_.demo) {
         QComboBox* ports = window_.comboPort();
-        const int demo = ports->findText(QString::fromLatin1(kDemoPortName));
-        if (demo >= 0)
-            ports->setCurrentIndex(demo);
+        // By the name the entry keeps: the box shows it in the window's language.
+        const auto& listed = static_cast<ui::PortSelector*>(ports)->ports();
+        const auto demo = std::find_if(listed.begin(), listed.end(),
+                                       [](const PortEntry& p) { return p.name == kDemoPortName; });
+        if (demo != listed.end())
+            ports->setCurrentIndex(static_cast<int>(demo - listed.begin()));
     }
     if (!options_.file.isEmpty())
         window_.openFile(options_.file);

@@ -33,12 +33,16 @@ public:
     explicit Program(bool demo) : Program(StartOptions{demo}) {}
 
     ui::TfHlavny& window() { return window_; }
+    Configuration& configuration() { return config_; }
 
     // Shows the window; with --demo chooses "Demo dialer" (the remembered
     // port stays as it was), then opens the file asked for.
     void start();
 
 private:
+    // Says once that the program crashed last time, naming the record.
+    void tellOfCrash();
+
     StartOptions options_;
     Configuration config_;
     QtSerialLine serial_;

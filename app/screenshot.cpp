@@ -4,7 +4,9 @@
 //   tarvel-history-screenshot OUT.png        the History window over snapshots
 //   tarvel-batch-screenshot OUT.png          the Batch window in the middle of a run
 //   tarvel-sites-screenshot SITES.png APPLY.png  the Sites window, a template's preview
-//   tarvel-support-screenshot DOCTOR.png     the cable doctor's dialog
+//   tarvel-support-screenshot DOCTOR.png REPORT.png   the cable doctor's dialog, the report's
+//   preview
+//   tarvel-merge-screenshot MERGE.png        the merge preview of a site's two versions
 #include "app/screenshot.h"
 #include "link/serial_line.h"
 #include "model/configuration.h"
@@ -118,7 +120,8 @@ constexpr Scene kScenes[] = {
     {"tarvel-history-screenshot", "OUT.png", tarvel::screenshot::historyWindow},
     {"tarvel-batch-screenshot", "OUT.png", tarvel::screenshot::batchWindow},
     {"tarvel-sites-screenshot", "SITES.png APPLY.png", tarvel::screenshot::sitesWindow},
-    {"tarvel-support-screenshot", "DOCTOR.png", tarvel::screenshot::supportDialogs},
+    {"tarvel-support-screenshot", "DOCTOR.png REPORT.png", tarvel::screenshot::supportDialogs},
+    {"tarvel-merge-screenshot", "MERGE.png", tarvel::screenshot::mergePreview},
 };
 
 // The scene of the name the program was started by; the main window's for

@@ -13,5 +13,6 @@ int historyWindow(const QStringList& out);
 int batchWindow(const QStringList& out);
 int sitesWindow(const QStringList& out);
 int supportDialogs(const QStringList& out);
+int mergePreview(const QStringList& out);
 
 } // namespace tarvel::screenshot

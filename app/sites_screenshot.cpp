@@ -48,15 +48,13 @@ Configuration siteConfiguration(const Sample& s) {
     return config;
 }
 
-} // namespace
+// The template as it is now, and as it was before it changed.
+struct Templates {
+    sites::Template current;
+    sites::Template before;
+};
 
-namespace tarvel::screenshot {
-
-int sitesWindow(const QStringList& out) {
-    QTemporaryDir dir;
-    sites::SiteLibrary library(dir.filePath("sites").toStdString());
-    history::HistoryStore history(dir.filePath("history").toStdString());
-
+Templates companyDefaults() {
     Configuration company;
     company.setText("editPCO_1", "0905111222");
     company.setText("editPCO_2", "0905111333");
@@ -68,24 +66,29 @@ int sitesWindow(const QStringList& out) {
     Configuration older = company;
     older.setText("editServisObnova", "30");
     older.setText("editPCO_2", "0905111000");
-    const sites::Template current = sites::makeTemplate("Company defaults", company, sets);
-    const sites::Template before = sites::makeTemplate("Company defaults", older, sets);
-    library.saveTemplate(current);
+    return {sites::makeTemplate("Company defaults", company, sets),
+            sites::makeTemplate("Company defaults", older, sets)};
+}
 
+// The sample sites in the library, those sent in the history; the sites
+// applied before the template changed, chosen to update them together.
+std::vector<std::filesystem::path> addSamples(sites::SiteLibrary& library,
+                                              history::HistoryStore& history,
+                                              const Templates& templates) {
     const sys_seconds morning = sys_days(year(2026) / 12 / 20) + hours(8);
-    std::vector<std::filesystem::path> changed; // chosen, to update them together
+    std::vector<std::filesystem::path> changed;
     for (const Sample& s : kSamples) {
         sites::SiteInfo info;
         info.name = s.name;
         info.customer = s.customer;
         info.address = s.address;
         if (s.applied)
-            sites::recordTemplate(s.applied == 1 ? current : before, info);
+            sites::recordTemplate(s.applied == 1 ? templates.current : templates.before, info);
         Configuration config = siteConfiguration(s);
         if (s.applied == 2)
-            sites::applyChanges(sites::templateChanges(before, config), config);
+            sites::applyChanges(sites::templateChanges(templates.before, config), config);
         else if (s.applied == 1)
-            sites::applyChanges(sites::templateChanges(current, config), config);
+            sites::applyChanges(sites::templateChanges(templates.current, config), config);
         const std::filesystem::path file = library.create(config, info);
         if (s.applied == 2)
             changed.push_back(file);
@@ -104,6 +107,23 @@ int sitesWindow(const QStringList& out) {
             history.add(config, sent);
         }
     }
+    return changed;
+}
+
+} // namespace
+
+namespace tarvel::screenshot {
+
+int sitesWindow(const QStringList& out) {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    history::HistoryStore history(dir.filePath("history").toStdString());
+
+    const Templates templates = companyDefaults();
+    const sites::Template& current = templates.current;
+    library.saveTemplate(current);
+
+    const std::vector<std::filesystem::path> changed = addSamples(library, history, templates);
 
     ui::QtMessageBoxes boxes;
     ui::SitesWindow window(library, &history, boxes);

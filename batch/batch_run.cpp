@@ -20,8 +20,9 @@ BatchRun::BatchRun(std::vector<BuiltRow> rows, const std::vector<RowRecord>& pre
         if (found != before.end()) {
             const RowRecord& old = *found->second;
             if (old.done() && old.fingerprint != row.fingerprint)
-                throw std::runtime_error("Row " + std::to_string(row.number) +
-                                         " was programmed and confirmed, and has changed since");
+                throw MessageError(Message(
+                    TARVEL_MESSAGE("Row %1 was programmed and confirmed, and has changed since"),
+                    {std::to_string(row.number)}));
             if (old.done()) {
                 record = old;
                 record.site = row.site;

@@ -34,7 +34,7 @@ public:
     };
 
     // Rows with problems must not be given; every row of `rows` can be sent.
-    // `previous` is the progress of earlier runs. Throws std::runtime_error
+    // `previous` is the progress of earlier runs. Throws MessageError
     // when a row done earlier has changed since (its fingerprint).
     BatchRun(std::vector<BuiltRow> rows, const std::vector<RowRecord>& previous, Hooks hooks);
 

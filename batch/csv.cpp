@@ -7,8 +7,33 @@ namespace {
     throw CsvError("line " + std::to_string(line) + ": " + what);
 }
 
+// Appends the quoted field whose text starts at `i` (past its opening quote)
+// to `field`, a doubled quote as one, counting its line breaks into `line`;
+// where the text goes on after its closing quote.
+std::size_t readQuoted(std::string_view text, std::size_t i, int& line, std::string& field) {
+    const int opened = line;
+    for (;;) {
+        if (i >= text.size())
+            fault(opened, "a quoted field does not end");
+        const char q = text[i++];
+        if (q == '"') {
+            if (i < text.size() && text[i] == '"') {
+                field += '"';
+                ++i;
+                continue;
+            }
+            return i;
+        }
+        if (q == '\n')
+            ++line;
+        field += q;
+    }
+}
+
 } // namespace
 
+// One state machine over the characters: its state is the locals the two
+// lambdas share, so it stays one function.
 std::vector<CsvLine> parseCsv(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -55,24 +80,8 @@ std::vector<CsvLine> parseCsv(std::string_view text) {
             fault(line, "text after a closing quote");
         touched = true;
         if (c == '"' && atFieldStart) {
-            const int opened = line;
             atFieldStart = false;
-            for (++i;;) {
-                if (i >= text.size())
-                    fault(opened, "a quoted field does not end");
-                const char q = text[i++];
-                if (q == '"') {
-                    if (i < text.size() && text[i] == '"') {
-                        field += '"';
-                        ++i;
-                        continue;
-                    }
-                    break;
-                }
-                if (q == '\n')
-                    ++line;
-                field += q;
-            }
+            i = readQuoted(text, i + 1, line, field);
             afterQuote = true;
             continue;
         }

@@ -106,7 +106,7 @@ void Lane::finishWhenNoRowsLeft() {
     if (session_->running())
         session_->cancel(); // transferEnded() follows
     else
-        show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
+        showOver();
 }
 
 void Lane::later(Next next, std::chrono::milliseconds pause) {
@@ -341,6 +341,8 @@ void Lane::endRow(RowEnd end) {
 }
 
 void Lane::showOver() {
+    view_.row = 0;
+    view_.site.clear();
     if (finalStage_ == LaneStage::Finished)
         show(LaneStage::Finished, Message(TARVEL_MESSAGE("No row left.")));
     else

@@ -92,75 +92,88 @@ Plan readPlan(const std::filesystem::path& file) {
     return plan;
 }
 
+Message problemMessage(const PlanProblem& problem) {
+    if (problem.row == 0)
+        return problem.key.empty()
+                   ? Message(TARVEL_MESSAGE("header: %1"), {problem.message})
+                   : Message(TARVEL_MESSAGE("header, %1: %2"), {problem.key, problem.message});
+    const std::string row = std::to_string(problem.row);
+    return problem.key.empty()
+               ? Message(TARVEL_MESSAGE("row %1: %2"), {row, problem.message})
+               : Message(TARVEL_MESSAGE("row %1, %2: %3"), {row, problem.key, problem.message});
+}
+
 std::string problemText(const PlanProblem& problem) {
-    std::string where = problem.row == 0 ? "header" : "row " + std::to_string(problem.row);
-    if (!problem.key.empty())
-        where += ", " + problem.key;
-    return where + ": " + problem.message;
+    return problemMessage(problem).english();
 }
 
 std::vector<PlanProblem> headerProblems(const Plan& plan) {
     std::vector<PlanProblem> found;
     if (!columnOf(plan, kSiteColumn) && !columnOf(plan, kTemplateColumn))
-        found.push_back({0, {}, "no site or template column"});
+        found.push_back({0, {}, Message(TARVEL_MESSAGE("no site or template column"))});
     std::set<std::string> seen;
     for (const std::string& column : plan.columns) {
         if (column.empty()) {
-            found.push_back({0, {}, "a column without a name"});
+            found.push_back({0, {}, Message(TARVEL_MESSAGE("a column without a name"))});
             continue;
         }
         if (!seen.insert(column).second)
-            found.push_back({0, column, "the column is given twice"});
+            found.push_back({0, column, Message(TARVEL_MESSAGE("the column is given twice"))});
         else if (!isSourceColumn(column) && !catalogue::find(column))
-            found.push_back({0, column, "no field has this key"});
+            found.push_back({0, column, Message(TARVEL_MESSAGE("no field has this key"))});
     }
     return found;
 }
 
-BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sources,
-                  text::CodePage page) {
-    const PlanRow& row = plan.rows.at(index);
-    BuiltRow built;
-    built.number = row.number;
-    built.fingerprint = fingerprintOf(plan, row);
-    auto problem = [&](std::string key, std::string message) {
-        built.problems.push_back({row.number, std::move(key), std::move(message)});
-    };
-    if (row.cells.size() > plan.columns.size())
-        problem({}, std::to_string(row.cells.size()) + " cells under " +
-                        std::to_string(plan.columns.size()) + " columns");
+namespace {
 
+// A source's failure in the window's language when it says it so.
+Message whyNot(const std::runtime_error& e) {
+    if (const auto* said = dynamic_cast<const MessageError*>(&e))
+        return said->message();
+    return Message(std::string(e.what()));
+}
+
+// The row's site, then its template over it.
+void buildSources(const Plan& plan, const PlanRow& row, ConfigurationSources& sources,
+                  BuiltRow& built) {
     const auto siteColumn = columnOf(plan, kSiteColumn);
     const auto templateColumn = columnOf(plan, kTemplateColumn);
     const std::string site(siteColumn ? text::trimmed(cell(row, *siteColumn)) : std::string_view());
     const std::string templateName(templateColumn ? text::trimmed(cell(row, *templateColumn))
                                                   : std::string_view());
     built.site = siteColumn ? site : templateName;
-
-    if (siteColumn) {
-        if (site.empty()) {
-            problem(kSiteColumn, "no site named");
-        } else {
-            try {
-                built.config = sources.site(site);
-            } catch (const std::runtime_error& e) {
-                problem(kSiteColumn, e.what());
-            }
+    auto problem = [&](const char* key, Message message) {
+        built.problems.push_back({row.number, key, std::move(message)});
+    };
+    if (siteColumn && site.empty()) {
+        problem(kSiteColumn, Message(TARVEL_MESSAGE("no site named")));
+    } else if (siteColumn) {
+        try {
+            SiteSource found = sources.site(site);
+            built.config = std::move(found.config);
+            built.siteFile = std::move(found.file);
+            built.siteName = std::move(found.name);
+            if (!built.siteName.empty()) // as the Sites window names it
+                built.site = built.siteName;
+            built.siteAddress = std::move(found.address);
+        } catch (const std::runtime_error& e) {
+            problem(kSiteColumn, whyNot(e));
         }
     }
-    if (templateColumn) {
-        if (templateName.empty()) {
-            if (!siteColumn)
-                problem(kTemplateColumn, "no template named");
-        } else {
-            try {
-                sources.applyTemplate(templateName, built.config);
-            } catch (const std::runtime_error& e) {
-                problem(kTemplateColumn, e.what());
-            }
+    if (templateColumn && templateName.empty() && !siteColumn) {
+        problem(kTemplateColumn, Message(TARVEL_MESSAGE("no template named")));
+    } else if (templateColumn && !templateName.empty()) {
+        try {
+            sources.applyTemplate(templateName, built.config);
+        } catch (const std::runtime_error& e) {
+            problem(kTemplateColumn, whyNot(e));
         }
     }
+}
 
+// Each non-empty field cell through the field's write operation.
+void buildCells(const Plan& plan, const PlanRow& row, text::CodePage page, BuiltRow& built) {
     for (std::size_t n = 0; n < plan.columns.size(); ++n) {
         const std::string& key = plan.columns[n];
         const std::string& value = cell(row, n);
@@ -169,13 +182,17 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
             continue;
         const auto bytes = dialerBytes(value, page);
         if (!bytes) {
-            problem(key, "\"" + value + "\" holds a letter " +
-                             std::string(text::codePageName(page)) + " has no byte for");
+            built.problems.push_back(
+                {row.number, key,
+                 Message(TARVEL_MESSAGE("\"%1\" holds a letter %2 has no byte for"),
+                         {value, std::string(text::codePageName(page))})});
             continue;
         }
         if (catalogue::spec(*id).kind == FieldKind::RadioMember) {
             if (*bytes != "1" && *bytes != "0") {
-                problem(key, "\"" + value + "\" is neither 1 nor 0");
+                built.problems.push_back(
+                    {row.number, key,
+                     Message(TARVEL_MESSAGE("\"%1\" is neither 1 nor 0"), {value})});
                 continue;
             }
             const bool on = *bytes == "1";
@@ -184,12 +201,30 @@ BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sou
         }
         built.config.setText(*id, *bytes);
     }
+}
 
+} // namespace
+
+BuiltRow buildRow(const Plan& plan, std::size_t index, ConfigurationSources& sources,
+                  text::CodePage page) {
+    const PlanRow& row = plan.rows.at(index);
+    BuiltRow built;
+    built.number = row.number;
+    built.fingerprint = fingerprintOf(plan, row);
+    if (row.cells.size() > plan.columns.size())
+        built.problems.push_back(
+            {row.number,
+             {},
+             Message(TARVEL_MESSAGE("%1 cells under %2 columns"),
+                     {std::to_string(row.cells.size()), std::to_string(plan.columns.size())})});
+    buildSources(plan, row, sources, built);
+    buildCells(plan, row, page, built);
+    // The checks a send makes before it wakes the dialer.
     for (const NumberFieldFault& fault : numberFieldFaults(built.config))
-        problem(catalogue::spec(fault.field).name, fault.message);
+        built.problems.push_back({row.number, catalogue::spec(fault.field).name, fault.message});
     for (const UnreadableValue& value : unreadableValues(built.config))
         if (catalogue::spec(value.field).kind != FieldKind::Number) // named above
-            problem(catalogue::spec(value.field).name, value.reason.english());
+            built.problems.push_back({row.number, catalogue::spec(value.field).name, value.reason});
     return built;
 }
 

@@ -47,20 +47,32 @@ Plan readPlan(const std::filesystem::path& file);
 struct PlanProblem {
     int row = 0;
     std::string key;
-    std::string message;
+    Message message;
     friend bool operator==(const PlanProblem&, const PlanProblem&) = default;
 };
 
-// "row 3, editTCV1_1: 20 characters; the dialer takes 14"; "header, x: ...".
+// "row 3, editTCV1_1: 20 characters; the dialer takes 14"; "header, x: ...":
+// as a message for the window's language, and its English.
+Message problemMessage(const PlanProblem& problem);
 std::string problemText(const PlanProblem& problem);
+
+// The site a `site` cell names: its configuration, its file, and when the
+// file is a site of the library (or holds a [Site] section) the site's name
+// and address, UTF-8.
+struct SiteSource {
+    Configuration config;
+    std::filesystem::path file;
+    std::string name; // empty for a plain configuration file
+    std::string address;
+};
 
 // Where the configurations of the `site` and `template` cells come from.
 class ConfigurationSources {
 public:
     virtual ~ConfigurationSources() = default;
-    // The configuration a site cell names. Throws std::runtime_error whose
-    // what() says why there is none.
-    virtual Configuration site(const std::string& name) = 0;
+    // The site a site cell names. Throws std::runtime_error (a MessageError
+    // says it in the window's language too) whose what() says why there is none.
+    virtual SiteSource site(const std::string& name) = 0;
     // Writes the fields the named template sets into `config`. Throws
     // std::runtime_error whose what() says why it cannot.
     virtual void applyTemplate(const std::string& name, Configuration& config) = 0;
@@ -69,10 +81,14 @@ public:
 // A row built as a send would take it.
 struct BuiltRow {
     int number = 0;
-    std::string site; // the site cell, or the template cell of a plan without sites
+    // The site's name, else the site cell, or the template cell of a plan without sites.
+    std::string site;
     Configuration config;
     std::vector<PlanProblem> problems; // empty when the row can be sent
     std::string fingerprint;           // changes whenever a cell of the row does
+    std::filesystem::path siteFile;    // the site's real file; empty without a site
+    std::string siteName;              // as the site's file names it; empty for a plain file
+    std::string siteAddress;
 };
 
 // The header's problems: no site or template column, a name given twice, a

@@ -6,28 +6,22 @@
 #include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
 
-#include "batch/batch_run.h"
-#include "batch/file_sources.h"
-#include "batch/plan.h"
+#include "batch/plan_job.h"
 #include "batch/qt/lane_driver.h"
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "history/transfer_log.h"
-#include "model/field_catalogue.h"
 #include "ports/qt/qt_serial_line.h"
 #include "sites/qt/sites_place.h"
 #include "ui/sheet.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <filesystem>
 #include <memory>
-#include <set>
 
 namespace tarvel::cli {
 namespace {
@@ -39,36 +33,42 @@ fs::path toPath(const QString& path) {
     return fs::path(path.toStdU16String());
 }
 
-Plan planOf(const QString& file) {
+// Where the command's history goes; kept for the run.
+struct CommandHistory {
+    history::HistoryStore store{history::historyFolder()};
+    history::TransferLog log{store, history::currentMoment};
+    CommandHistory() {
+        nameSitesByTheirFiles(log);
+        recordTheTechnician(log);
+    }
+};
+
+// The plan read and every row built; its problems printed on standard output,
+// one a line, and then a failure when there are any.
+std::unique_ptr<PlanJob> checkedJob(const QString& file, text::CodePage page,
+                                    history::TransferLog* log) {
+    std::unique_ptr<PlanJob> job;
     try {
-        return readPlan(toPath(file));
+        job = std::make_unique<PlanJob>(
+            toPath(file),
+            JobSetup{.library = sites::sitesFolder(),
+                     .page = page,
+                     .history = log,
+                     .author = history::currentAuthor(),
+                     .warn = [](const Message& m) { report("Warning: " + m.english(), {}); }});
     } catch (const PlanError& e) {
         throw CommandFailure{e.what(), {}};
     }
-}
-
-// Every row built and checked; the problems printed on standard output, one a line.
-std::vector<BuiltRow> checkedRows(const Plan& plan, text::CodePage page) {
-    FileSources sources(plan.file.parent_path(), sites::sitesFolder());
-    std::vector<PlanProblem> problems = headerProblems(plan);
-    std::vector<BuiltRow> rows;
-    for (std::size_t n = 0; n < plan.rows.size(); ++n) {
-        rows.push_back(buildRow(plan, n, sources, page));
-        problems.insert(problems.end(), rows.back().problems.begin(), rows.back().problems.end());
-    }
     std::string lines;
-    std::set<int> rowsAtFault;
-    for (const PlanProblem& p : problems) {
+    for (const PlanProblem& p : job->problems())
         lines += problemText(p) + "\n";
-        rowsAtFault.insert(p.row);
-    }
     writeOut(lines);
-    if (!problems.empty())
-        throw CommandFailure{std::to_string(problems.size()) +
-                                 (problems.size() == 1 ? " problem" : " problems") + " in " +
-                                 displayPath(plan.file) + ".",
+    const std::size_t count = job->problems().size();
+    if (count > 0)
+        throw CommandFailure{std::to_string(count) + (count == 1 ? " problem" : " problems") +
+                                 " in " + displayPath(job->plan().file) + ".",
                              "Correct the plan; nothing was sent."};
-    return rows;
+    return job;
 }
 
 int runPlanCheck(const QStringList& args) {
@@ -80,10 +80,11 @@ int runPlanCheck(const QStringList& args) {
     parser.addOption(codePageOption());
     if (!parseCommand(parser, args, 1, "PLAN", "The plan (.csv)."))
         return kSuccess;
-    const Plan plan = planOf(parser.positionalArguments().at(0));
-    checkedRows(plan, chosenCodePage(parser));
-    writeOut(displayPath(plan.file) + ": " + std::to_string(plan.rows.size()) +
-             (plan.rows.size() == 1 ? " row" : " rows") + ", every one can be sent.\n");
+    const auto job =
+        checkedJob(parser.positionalArguments().at(0), chosenCodePage(parser), nullptr);
+    const std::size_t rows = job->rowCount();
+    writeOut(displayPath(job->plan().file) + ": " + std::to_string(rows) +
+             (rows == 1 ? " row" : " rows") + ", every one can be sent.\n");
     return kSuccess;
 }
 
@@ -99,41 +100,16 @@ void keepFile(const fs::path& path, const std::string& bytes) {
         throw CommandFailure{"Unable to write to " + displayPath(path), {}};
 }
 
-// A sent row in the history, with its site and row in the note.
-std::string keepSent(const Plan& plan, const LaneJob& job, const RowEnd& end) {
-    try {
-        history::HistoryStore store(history::historyFolder());
-        history::TransferLog log(store, history::currentMoment);
-        nameSitesByTheirFiles(log);
-        recordTheTechnician(log);
-        const bool confirmed = end.verify == VerifyResult::Confirmed;
-        const fs::path site =
-            plan.file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));
-        history::SnapshotInfo info = log.sendCompleted(
-            job.config, {.port = end.port,
-                         .sourceFile = displayPath(fs::absolute(site)),
-                         .verified = true,
-                         .verifyResult = confirmed                             ? "passed"
-                                         : end.verify == VerifyResult::Differs ? "failed"
-                                                                               : "not confirmed"});
-        const std::string note = "Batch " + displayPath(plan.file.filename()) + ", row " +
-                                 std::to_string(job.row) + ", site " + job.site;
-        store.setNote(info.id, note);
-        return info.id;
-    } catch (const std::exception& e) {
-        report(std::string("Warning: not kept in the history: ") + e.what() + ".", {});
-        return {};
-    }
-}
-
-struct PortLane {
-    std::string port;
-    std::unique_ptr<QtSerialLine> line;
-    std::unique_ptr<LaneDriver> driver;
-    LaneView shown;
+// What `batch run` was asked to do.
+struct RunRequest {
+    QString plan;
+    std::vector<std::string> ports;
+    QString report;
+    QString sheets;
+    text::CodePage page = text::CodePage::Windows1252;
 };
 
-int runPlan(const QStringList& args) {
+RunRequest runRequest(const QStringList& args, bool& helped) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Programs one dialer per row of a plan, on every port given at once. On each port a\n"
@@ -151,96 +127,59 @@ int runPlan(const QStringList& args) {
     const QCommandLineOption sheets("sheets", "Write one PDF sheet per programmed dialer here.",
                                     "DIR");
     parser.addOptions({port, reportOption, sheets, codePageOption()});
-    if (!parseCommand(parser, args, 1, "PLAN", "The plan (.csv)."))
-        return kSuccess;
+    helped = !parseCommand(parser, args, 1, "PLAN", "The plan (.csv).");
+    RunRequest request;
+    if (helped)
+        return request;
     if (!parser.isSet(port))
         throw UsageError{"Missing --port."};
-    std::vector<std::string> ports;
     for (const QString& value : parser.values(port)) {
         const std::string name = portToOpen(value);
-        if (std::find(ports.begin(), ports.end(), name) != ports.end())
+        if (std::find(request.ports.begin(), request.ports.end(), name) != request.ports.end())
             throw UsageError{"The port " + name + " is given twice."};
-        ports.push_back(name);
+        request.ports.push_back(name);
     }
-    const QString reportPath = parser.value(reportOption);
-    const QString sheetFolder = parser.value(sheets);
-    if (!sheetFolder.isEmpty() && !QDir().mkpath(sheetFolder))
-        throw CommandFailure{"Unable to make the folder " + sheetFolder.toStdString(), {}};
+    request.plan = parser.positionalArguments().at(0);
+    request.report = parser.value(reportOption);
+    request.sheets = parser.value(sheets);
+    request.page = chosenCodePage(parser);
+    return request;
+}
 
-    const Plan plan = planOf(parser.positionalArguments().at(0));
-    std::vector<BuiltRow> rows = checkedRows(plan, chosenCodePage(parser));
-    std::vector<Configuration> configs;
-    for (const BuiltRow& row : rows)
-        configs.push_back(row.config);
+struct PortLane {
+    std::unique_ptr<QtSerialLine> line;
+    std::unique_ptr<TracedLine> traced; // over `line`, under `driver`
+    std::unique_ptr<LaneDriver> driver;
+    LaneView shown;
+};
 
-    const fs::path progressFile = progressFileOf(plan.file);
-    std::vector<RowRecord> previous;
-    if (const auto bytes = readFileBytes(progressFile)) {
-        try {
-            previous = parseProgress(*bytes);
-        } catch (const std::exception& e) {
-            throw CommandFailure{displayPath(progressFile) + " is damaged: " + e.what(),
-                                 "Move it away to start the plan afresh."};
-        }
-    }
-
-    bool progressLost = false;
-    std::vector<PortLane> lanes;
-    auto stopAll = [&] {
-        for (PortLane& lane : lanes)
-            lane.driver->stop();
-    };
-    std::unique_ptr<BatchRun> run;
-    try {
-        run = std::make_unique<BatchRun>(
-            std::move(rows), previous,
-            BatchRun::Hooks{
-                .saveProgress =
-                    [&](const std::string& text) {
-                        if (progressLost || replaceFile(progressFile, text, std::nullopt))
-                            return;
-                        // Without its progress a later run could send a row again.
-                        progressLost = true;
-                        report("Unable to write to " + displayPath(progressFile), "Stopping.");
-                        QMetaObject::invokeMethod(QCoreApplication::instance(), stopAll,
-                                                  Qt::QueuedConnection);
-                    },
-                .keepInHistory = [&](const LaneJob& job,
-                                     const RowEnd& end) { return keepSent(plan, job, end); },
-                .rowChanged = {},
-                .author = history::currentAuthor()});
-    } catch (const std::runtime_error& e) {
-        throw CommandFailure{std::string(e.what()) + " in " + displayPath(plan.file) + ".",
-                             "Restore the row, or move " + displayPath(progressFile) +
-                                 " away to start the plan afresh."};
-    }
-    for (int row : run->leftUnderWay())
-        writeErr("Row " + std::to_string(row) +
-                 " was under way when the last run stopped; its dialer may hold part of the "
-                 "old and part of the new configuration. The row is sent again.\n");
-
+// The lanes of `ports` over the run's desk, each line printed as its lane
+// says something new, until every lane is over or a signal stops them. The
+// signal, or 0.
+int runLanes(PlanJob& job, const std::vector<std::string>& ports, std::vector<PortLane>& lanes) {
+    BatchRun& run = *job.run();
     QEventLoop loop;
     SignalWatcher watcher;
     int interrupted = 0;
-    auto allOver = [&] {
-        return std::all_of(lanes.begin(), lanes.end(),
-                           [](const PortLane& l) { return l.driver->lane().over(); });
-    };
     for (const std::string& name : ports) {
         PortLane lane;
-        lane.port = name;
         lane.line = std::make_unique<QtSerialLine>(
             QtSerialLine::Timing{std::chrono::milliseconds(0), QtSerialLine::kWriteTimeout});
+        lane.traced = job.traced(name, *lane.line);
         lane.driver =
-            std::make_unique<LaneDriver>(*lane.line, *run,
+            std::make_unique<LaneDriver>(*lane.traced, run,
                                          Lane::Setup{name, usbSerialOf(name), currentLocalTime,
                                                      [] { return history::currentMoment().local; },
                                                      [name] { return portIsThere(name); }});
         lanes.push_back(std::move(lane));
     }
+    auto allOver = [&] {
+        return std::all_of(lanes.begin(), lanes.end(),
+                           [](const PortLane& l) { return l.driver->lane().over(); });
+    };
     for (PortLane& lane : lanes) {
         QObject::connect(lane.driver.get(), &LaneDriver::changed, &loop,
-                         [&, l = &lane](const LaneView& view) {
+                         [l = &lane](const LaneView& view) {
                              if (view.stage != l->shown.stage || view.status != l->shown.status)
                                  writeOut(view.port + ": " + view.status.english() + "\n");
                              l->shown = view;
@@ -253,63 +192,76 @@ int runPlan(const QStringList& args) {
     QObject::connect(&watcher, &SignalWatcher::interrupted, &loop, [&](int signal) {
         if (interrupted == 0)
             interrupted = signal;
-        stopAll();
+        for (PortLane& lane : lanes)
+            lane.driver->stop();
     });
-
-    if (run->rowsLeft()) {
+    if (run.rowsLeft()) {
         for (PortLane& lane : lanes)
             lane.driver->start();
         loop.exec();
     }
     for (PortLane& lane : lanes)
         lane.driver->disconnect(&loop);
+    job.keepLeftTraces();
+    return interrupted;
+}
 
-    const std::vector<RowRecord>& records = run->records();
-    if (!reportPath.isEmpty())
-        keepFile(toPath(reportPath), reportText(records));
-    if (!sheetFolder.isEmpty()) {
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (records[i].result != RowResult::Sent)
-                continue;
-            const QString out =
-                QDir(sheetFolder).filePath(QString("row-%1.pdf").arg(records[i].row));
-            const ui::SheetHeading heading{QString::fromStdString(records[i].site),
-                                           QDateTime::currentDateTime()};
-            if (!ui::writeSheet(configs[i], heading, out))
-                report("Unable to write to " + out.toStdString(), {});
-        }
-    }
-
-    std::size_t done = 0;
+// The report and the sheets asked for, the count of rows done, and the rows
+// not done as the command's failure.
+int endOfRun(const PlanJob& job, const RunRequest& request, int interrupted) {
+    if (!request.report.isEmpty())
+        keepFile(toPath(request.report), reportText(job.run()->records()));
+    if (!request.sheets.isEmpty())
+        for (const fs::path& failed : job.writeSheets(toPath(request.sheets), ui::writeRowSheet))
+            report("Unable to write to " + displayPath(failed), {});
     std::string notDone;
-    auto tryLine = [&](const RowRecord& r) {
-        std::string why = r.reason.english();
-        if (r.partlySent)
-            why += std::string(" ") + texts::kPartlySent;
-        if (why.empty())
-            why = r.result == RowResult::Skipped ? "Skipped." : "Not sent.";
-        notDone += "  row " + std::to_string(r.row) + " (" + r.site + ")" +
-                   (r.port.empty() ? "" : " on " + r.port) + ": " + why + "\n";
-    };
-    for (const RowRecord& r : records) {
-        if (r.done()) {
-            ++done;
-            continue;
-        }
-        for (const RowRecord& before : r.earlier)
-            tryLine(before);
-        tryLine(r);
-    }
-    writeOut(std::to_string(done) + " of " + std::to_string(records.size()) +
+    for (const Message& line : job.notDone())
+        notDone += "  " + line.english() + "\n";
+    writeOut(std::to_string(job.doneCount()) + " of " + std::to_string(job.rowCount()) +
              " rows done and confirmed.\n");
     if (interrupted)
         throw CommandFailure{"Cancelled.", {}, notDone, SignalWatcher::exitStatus(interrupted)};
-    if (progressLost)
+    if (job.progressLost())
         throw CommandFailure{"The progress could not be kept.", {}, notDone};
     if (!notDone.empty())
         throw CommandFailure{"Some rows are not done.", "Run the plan again to send them.",
                              notDone};
     return kSuccess;
+}
+
+int runPlan(const QStringList& args) {
+    bool helped = false;
+    const RunRequest request = runRequest(args, helped);
+    if (helped)
+        return kSuccess;
+    if (!request.sheets.isEmpty() && !QDir().mkpath(request.sheets))
+        throw CommandFailure{"Unable to make the folder " + request.sheets.toStdString(), {}};
+    CommandHistory kept;
+    const auto job = checkedJob(request.plan, request.page, &kept.log);
+
+    std::vector<PortLane> lanes;
+    BatchRun* run = nullptr;
+    try {
+        run = &job->begin({}, [&] {
+            report("Unable to write to " + displayPath(job->progressFile()), "Stopping.");
+            // Without its progress a later run could send a row again.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [&] {
+                    for (PortLane& lane : lanes)
+                        lane.driver->stop();
+                },
+                Qt::QueuedConnection);
+        });
+    } catch (const JobError& e) {
+        throw CommandFailure{e.what(), e.hint()};
+    }
+    for (int row : run->leftUnderWay())
+        writeErr("Row " + std::to_string(row) +
+                 " was under way when the last run stopped; its dialer may hold part of the "
+                 "old and part of the new configuration. The row is sent again.\n");
+    const int interrupted = runLanes(*job, request.ports, lanes);
+    return endOfRun(*job, request, interrupted);
 }
 
 } // namespace
@@ -325,10 +277,10 @@ int runBatch(const QStringList& args) {
         writeOut("Usage: tarvel batch check PLAN.csv\n"
                  "       tarvel batch run PLAN.csv --port PORT [--port PORT ...] "
                  "[--report REPORT.csv] [--sheets DIR]\n\n"
-                 "A plan is a CSV file with a header row: a 'site' column naming a .tvl file "
-                 "(or a\n'template' column naming a template), and field keys as further "
-                 "columns whose\ncells set that field for their row; an empty cell leaves the "
-                 "field as it is.\n");
+                 "A plan is a CSV file with a header row: a 'site' column naming a site of the "
+                 "library\nor a .tvl file (or a 'template' column naming a template), and field "
+                 "keys as\nfurther columns whose cells set that field for their row; an empty "
+                 "cell leaves the\nfield as it is.\n");
         return kSuccess;
     }
     throw UsageError{sub.isEmpty() ? "Missing check or run."

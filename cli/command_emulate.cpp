@@ -244,6 +244,104 @@ std::optional<int> answerNumber(const QCommandLineParser& parser, const char* op
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
+// The command's options, in the order its help lists them.
+struct EmulateOptions {
+    const QCommandLineOption pty{"pty",
+                                 "Serve on a new pseudo-terminal; LINK becomes a symbolic "
+                                 "link to it, removed on exit.",
+                                 "LINK"};
+    const QCommandLineOption port{"port", "Serve on a serial device (null-modem cable).", "DEVICE"};
+    const QCommandLineOption memory{"memory",
+                                    "Memory image: loaded at start, saved after each "
+                                    "completed send.",
+                                    "FILE"};
+    const QCommandLineOption baud{"baud",
+                                  "Pace answers like a line of this rate (default 9600; "
+                                  "0: as fast as possible).",
+                                  "N"};
+    const QCommandLineOption damageEcho{"damage-echo", "Damage the echo of send record K once.",
+                                        "K"};
+    const QCommandLineOption strayByte{"stray-byte", "Send a stray byte after answer K.", "K"};
+    const QCommandLineOption loseByte{"lose-byte", "Drop one byte of answer K.", "K"};
+    const QCommandLineOption silentAfter{"silent-after", "Fall silent after answer K.", "K"};
+    const QCommandLineOption dropAfter{"drop-after", "Drop the line after answer K.", "K"};
+    const QCommandLineOption corrupt{"corrupt", "Damage this fraction (0 to 1) of answer bytes.",
+                                     "RATE"};
+    const QCommandLineOption cable{
+        "cable",
+        "Put a dialer on the cable only while FILE exists. Each time it appears a new dialer "
+        "is there, with the memory image FILE's first line names (empty when none).",
+        "FILE"};
+    const QCommandLineOption noise{"noise",
+                                   "How --corrupt damages a byte: 'byte' replaces it (the "
+                                   "default), 'bit' flips one of its bits, 'burst' replaces "
+                                   "2 to 6 bytes from it on, 'same-bit' flips its highest bit, "
+                                   "'low-bits' one of its two lowest, 'records' one of its bits "
+                                   "with a tenth of the answers ten times as often as the rest.",
+                                   "bit|byte|burst|same-bit|low-bits|records"};
+    // The option's name is fixed by the command's interface.
+    const QCommandLineOption randomStart{"seed", "Start of the random numbers for --corrupt.", "N"};
+
+    QList<QCommandLineOption> all() const {
+        return {pty,         port,      memory,  baud,  damageEcho,  strayByte, loseByte,
+                silentAfter, dropAfter, corrupt, noise, randomStart, cable};
+    }
+};
+
+FaultOptions faultsOf(const QCommandLineParser& parser, const EmulateOptions& o) {
+    FaultOptions faults;
+    faults.damageEcho = answerNumber(parser, "damage-echo", 1, dialer::kSendRecords);
+    faults.strayByte = answerNumber(parser, "stray-byte", 0, dialer::kReadFrames);
+    faults.loseByte = answerNumber(parser, "lose-byte", 0, dialer::kReadFrames);
+    faults.silentAfter = answerNumber(parser, "silent-after", 0, dialer::kReadFrames);
+    faults.dropAfter = answerNumber(parser, "drop-after", 0, dialer::kReadFrames);
+    if (parser.isSet(o.corrupt)) {
+        bool ok = false;
+        faults.corrupt = parser.value(o.corrupt).toDouble(&ok);
+        if (!ok || faults.corrupt < 0 || faults.corrupt > 1)
+            throw UsageError{"--corrupt takes a fraction from 0 to 1."};
+    }
+    if (parser.isSet(o.noise)) {
+        const auto named = noiseNamed(parser.value(o.noise).toStdString());
+        if (!named)
+            throw UsageError{"--noise takes bit, byte, burst, same-bit, low-bits or records."};
+        faults.noise = *named;
+    }
+    faults.randomStart = static_cast<std::uint32_t>(
+        wholeNumber(parser, o.randomStart.names().constFirst(), 0, 0xFFFFFFFFLL).value_or(1));
+    return faults;
+}
+
+// The memory image --memory names, loaded into `dialer` when the file is there.
+std::optional<std::filesystem::path> loadMemory(const QCommandLineParser& parser,
+                                                const EmulateOptions& o, DialerEmulator& dialer) {
+    if (!parser.isSet(o.memory))
+        return std::nullopt;
+    std::filesystem::path image(parser.value(o.memory).toStdU16String());
+    std::error_code ec;
+    if (std::filesystem::exists(image, ec)) {
+        try {
+            dialer.memory() = MemoryImage::load(image);
+        } catch (const MemoryImageError& e) {
+            throw CommandFailure{e.what(), "Fix the file or give another --memory."};
+        }
+    }
+    return image;
+}
+
+// The pseudo-terminal or the serial device the dialer is served on.
+std::unique_ptr<DialerChannel> openChannel(const QCommandLineParser& parser,
+                                           const EmulateOptions& o) {
+    if (parser.isSet(o.pty))
+        return std::make_unique<PtyChannel>(parser.value(o.pty).toStdString());
+    auto serial = std::make_unique<SerialChannel>(parser.value(o.port).toStdString());
+    serial->onLost = [] {
+        report("The serial device went away.", "Check the adapter and start again.");
+        QCoreApplication::exit(kFailure);
+    };
+    return serial;
+}
+
 } // namespace
 
 int runEmulate(const QStringList& args) {
@@ -251,100 +349,24 @@ int runEmulate(const QStringList& args) {
     parser.setApplicationDescription(
         "Stands in for a dialer until Ctrl+C. Fault options count the answers of each exchange: "
         "answer K answers record (send) or frame (read) K, answer 0 is the handshake.");
-    const QCommandLineOption pty("pty",
-                                 "Serve on a new pseudo-terminal; LINK becomes a symbolic "
-                                 "link to it, removed on exit.",
-                                 "LINK");
-    const QCommandLineOption port("port", "Serve on a serial device (null-modem cable).", "DEVICE");
-    const QCommandLineOption memory("memory",
-                                    "Memory image: loaded at start, saved after each "
-                                    "completed send.",
-                                    "FILE");
-    const QCommandLineOption baud("baud",
-                                  "Pace answers like a line of this rate (default 9600; "
-                                  "0: as fast as possible).",
-                                  "N");
-    const QCommandLineOption damageEcho("damage-echo", "Damage the echo of send record K once.",
-                                        "K");
-    const QCommandLineOption strayByte("stray-byte", "Send a stray byte after answer K.", "K");
-    const QCommandLineOption loseByte("lose-byte", "Drop one byte of answer K.", "K");
-    const QCommandLineOption silentAfter("silent-after", "Fall silent after answer K.", "K");
-    const QCommandLineOption dropAfter("drop-after", "Drop the line after answer K.", "K");
-    const QCommandLineOption corrupt("corrupt", "Damage this fraction (0 to 1) of answer bytes.",
-                                     "RATE");
-    const QCommandLineOption cable(
-        "cable",
-        "Put a dialer on the cable only while FILE exists. Each time it appears a new dialer "
-        "is there, with the memory image FILE's first line names (empty when none).",
-        "FILE");
-    const QCommandLineOption noise("noise",
-                                   "How --corrupt damages a byte: 'byte' replaces it (the "
-                                   "default), 'bit' flips one of its bits, 'burst' replaces "
-                                   "2 to 6 bytes from it on, 'same-bit' flips its highest bit, "
-                                   "'low-bits' one of its two lowest, 'records' one of its bits "
-                                   "with a tenth of the answers ten times as often as the rest.",
-                                   "bit|byte|burst|same-bit|low-bits|records");
-    // The option's name is fixed by the command's interface.
-    const QCommandLineOption randomStart("seed", "Start of the random numbers for --corrupt.", "N");
-    parser.addOptions({pty, port, memory, baud, damageEcho, strayByte, loseByte, silentAfter,
-                       dropAfter, corrupt, noise, randomStart, cable});
+    const EmulateOptions o;
+    parser.addOptions(o.all());
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
 
-    if (parser.isSet(pty) == parser.isSet(port))
+    if (parser.isSet(o.pty) == parser.isSet(o.port))
         throw UsageError{"Give either --pty LINK or --port DEVICE."};
-    FaultOptions faults;
-    faults.damageEcho = answerNumber(parser, "damage-echo", 1, dialer::kSendRecords);
-    faults.strayByte = answerNumber(parser, "stray-byte", 0, dialer::kReadFrames);
-    faults.loseByte = answerNumber(parser, "lose-byte", 0, dialer::kReadFrames);
-    faults.silentAfter = answerNumber(parser, "silent-after", 0, dialer::kReadFrames);
-    faults.dropAfter = answerNumber(parser, "drop-after", 0, dialer::kReadFrames);
-    if (parser.isSet(corrupt)) {
-        bool ok = false;
-        faults.corrupt = parser.value(corrupt).toDouble(&ok);
-        if (!ok || faults.corrupt < 0 || faults.corrupt > 1)
-            throw UsageError{"--corrupt takes a fraction from 0 to 1."};
-    }
-    if (parser.isSet(noise)) {
-        const auto named = noiseNamed(parser.value(noise).toStdString());
-        if (!named)
-            throw UsageError{"--noise takes bit, byte, burst, same-bit, low-bits or records."};
-        faults.noise = *named;
-    }
-    faults.randomStart = static_cast<std::uint32_t>(
-        wholeNumber(parser, randomStart.names().constFirst(), 0, 0xFFFFFFFFLL).value_or(1));
+    const FaultOptions faults = faultsOf(parser, o);
     const int rate =
         static_cast<int>(wholeNumber(parser, "baud", 0, 4'000'000).value_or(kDefaultBaud));
-
-    std::optional<std::filesystem::path> image;
     DialerEmulator dialer;
-    if (parser.isSet(memory)) {
-        image = std::filesystem::path(parser.value(memory).toStdU16String());
-        std::error_code ec;
-        if (std::filesystem::exists(*image, ec)) {
-            try {
-                dialer.memory() = MemoryImage::load(*image);
-            } catch (const MemoryImageError& e) {
-                throw CommandFailure{e.what(), "Fix the file or give another --memory."};
-            }
-        }
-    }
+    const std::optional<std::filesystem::path> image = loadMemory(parser, o, dialer);
 
     SignalWatcher watcher;
-    std::unique_ptr<DialerChannel> channel;
-    if (parser.isSet(pty)) {
-        channel = std::make_unique<PtyChannel>(parser.value(pty).toStdString());
-    } else {
-        auto serial = std::make_unique<SerialChannel>(parser.value(port).toStdString());
-        serial->onLost = [] {
-            report("The serial device went away.", "Check the adapter and start again.");
-            QCoreApplication::exit(kFailure);
-        };
-        channel = std::move(serial);
-    }
-    if (parser.isSet(cable) && parser.isSet(memory))
+    const std::unique_ptr<DialerChannel> channel = openChannel(parser, o);
+    if (parser.isSet(o.cable) && parser.isSet(o.memory))
         throw UsageError{"Give either --memory FILE or --cable FILE."};
-    DialerServer server(*channel, dialer, faults, rate, image, parser.value(cable));
+    DialerServer server(*channel, dialer, faults, rate, image, parser.value(o.cable));
     // Stopping the stand-in is how it is meant to end.
     QObject::connect(&watcher, &SignalWatcher::interrupted,
                      [] { QCoreApplication::exit(kSuccess); });

@@ -9,10 +9,14 @@
 #include "files/file_access.h"
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
+#include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
+#include "history/trace_store.h"
 #include "model/configuration_diff.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -43,9 +47,13 @@ Configuration operand(const QString& name) {
     return openFile(name);
 }
 
-// A path kept in a snapshot, with the system's separators.
-std::string nativePath(const std::string& utf8) {
-    return QDir::toNativeSeparators(QString::fromStdString(utf8)).toStdString();
+// A path kept in a snapshot, with the system's separators (without a trip
+// through QString: a listing of years prints many).
+std::string nativePath(std::string path) {
+    static const char separator = QDir::separator().toLatin1();
+    if (separator != '/')
+        std::ranges::replace(path, '/', separator);
+    return path;
 }
 
 std::string listing(bool json) {
@@ -62,6 +70,25 @@ std::string listing(bool json) {
     return out;
 }
 
+// The trace kept for `id`, or a failure naming why none is.
+std::string keptTrace(const std::string& id) {
+    const history::TraceStore traces(history::historyFolder());
+    if (const auto trace = traces.trace(id))
+        return *trace;
+    std::error_code ec;
+    if (!history::parseSnapshotId(id) ||
+        !std::filesystem::exists(history::historyFolder() / (id + ".json"), ec))
+        throw CommandFailure{"No transfer " + id + " in the history.",
+                             "Run 'tarvel history' to list the snapshots."};
+    throw CommandFailure{"No trace is kept for " + id +
+                             ": it was made before traces were kept, "
+                             "or its trace was dropped to keep the newest " +
+                             std::to_string(history::TraceStore::kMostTraces) + " within " +
+                             std::to_string(history::TraceStore::kMostBytes / (1024 * 1024)) +
+                             " MB.",
+                         {}};
+}
+
 } // namespace
 
 int runHistory(const QStringList& args) {
@@ -73,13 +100,14 @@ int runHistory(const QStringList& args) {
         "as the system writes it, its backslashes single).\n"
         "  tarvel history show ID   prints a snapshot as 'tarvel show' does\n"
         "  tarvel history path ID   prints the path of its configuration file\n"
+        "  tarvel history trace ID  prints the trace of its transfer as --trace prints it\n"
         "The history lives in the window program's data folder; the environment variable\n"
         "TARVEL_HISTORY_DIR names another folder.");
     const QCommandLineOption json(
         "json", "Print the snapshots' records as a JSON array, newest first; technician and "
                 "computer are null in records made before they were kept.");
-    parser.addPositionalArgument("action", "show or path, with the snapshot's ID.",
-                                 "[show|path ID]");
+    parser.addPositionalArgument("action", "show, path or trace, with the snapshot's ID.",
+                                 "[show|path|trace ID]");
     const QCommandLineOption help({"h", "help"}, "Displays help for this command.");
     parser.addOptions({help, json, codePageOption()});
     if (!parser.parse(args))
@@ -93,14 +121,16 @@ int runHistory(const QStringList& args) {
         writeOut(listing(parser.isSet(json)));
         return kSuccess;
     }
-    if (words.first() != "show" && words.first() != "path")
+    if (words.first() != "show" && words.first() != "path" && words.first() != "trace")
         throw UsageError{"Unknown action '" + words.first().toStdString() + "'."};
     if (words.size() < 2)
         throw UsageError{"Missing ID."};
     if (words.size() > 2)
         throw UsageError{"Unexpected argument '" + words.at(2).toStdString() + "'."};
     const std::string id = words.at(1).toStdString();
-    if (words.first() == "path")
+    if (words.first() == "trace")
+        writeOut(keptTrace(id));
+    else if (words.first() == "path")
         writeOut(fromHistory([&] { return displayPath(historyStore().configurationPath(id)); }) +
                  "\n");
     else

@@ -28,8 +28,8 @@ int runSheet(const QStringList& args) {
         throw UsageError{"--output takes a name ending in .pdf, .html or .htm, or -."};
     const QString file = parser.positionalArguments().at(0);
     const Configuration config = openFile(file);
-    const ui::SheetHeading heading{QFileInfo(file).absoluteFilePath(),
-                                   QDateTime::currentDateTime()};
+    const ui::SheetHeading heading =
+        ui::sheetHeadingOf(file, QDateTime::currentDateTime(), chosenCodePage(parser));
     if (out == "-") {
         writeOut(ui::sheetHtml(config, heading).toUtf8().toStdString());
         return kSuccess;

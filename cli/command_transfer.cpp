@@ -4,12 +4,13 @@
 #include "cli/history_hook.h"
 #include "cli/port_argument.h"
 #include "cli/signal_watcher.h"
-#include "cli/tracing_line.h"
 #include "cli/transfer_checks.h"
 
 #include "files/configuration_file.h"
 #include "link/check_transfer.h"
+#include "link/line_trace.h"
 #include "link/qt/transfer_driver.h"
+#include "link/qt/transfer_trace.h"
 #include "link/read_back.h"
 #include "link/transfer_end.h"
 #include "model/field_catalogue.h"
@@ -31,21 +32,27 @@ constexpr std::chrono::milliseconds kDefaultWait = 30s;
 constexpr std::chrono::milliseconds kDefaultCheckWait = CheckTransfer::kDefaultWakeUpLimit;
 constexpr const char* kListPortsHint = "Run 'tarvel ports' to list the serial ports.";
 
-// The port, traced on request, and the driver over it.
+// The port, its trace (printed as it comes with --trace, kept in the history
+// when the command ends) and the driver over it.
 class Link {
 public:
-    explicit Link(bool traced) {
-        if (traced)
-            tracing_ = std::make_unique<TracingLine>(port_);
-        driver_ = std::make_unique<TransferDriver>(line());
+    explicit Link(bool printTrace) : traced_(port_) {
+        traced_.recordInto(&trace_);
+        if (printTrace)
+            trace_.onLine = [](const std::string& line) { writeErr(line); };
+        driver_ = std::make_unique<TransferDriver>(traced_);
+        noteTransfers(*driver_, traced_);
     }
-    SerialLine& line() { return tracing_ ? static_cast<SerialLine&>(*tracing_) : port_; }
     TransferDriver& driver() { return *driver_; }
+    LineTrace& trace() { return trace_; }
+    KeptTrace& kept() { return kept_; }
 
 private:
     QtSerialLine port_;
-    std::unique_ptr<TracingLine> tracing_;
+    LineTrace trace_;
+    TracedLine traced_;
     std::unique_ptr<TransferDriver> driver_;
+    KeptTrace kept_{trace_};
 };
 
 // A one-line progress display on stderr, drawn only on a terminal.
@@ -188,6 +195,7 @@ void verify(Link& link, const std::string& port, const Configuration& sent,
         });
     } catch (const CommandFailure& failure) {
         snapshot.ended(ReadBackOutcome::NotConfirmed);
+        link.trace().note(verdictNote(ReadBackOutcome::NotConfirmed));
         const bool interrupted = failure.exit != kFailure;
         throw CommandFailure{std::string(texts::kSentNotConfirmed) + " " + failure.message,
                              texts::kReadBackAgain, failure.details,
@@ -200,6 +208,8 @@ void verify(Link& link, const std::string& port, const Configuration& sent,
         lines +=
             "  " + catalogue::spec(d.field).name + ": sent \"" + d.a + "\", read \"" + d.b + "\"\n";
     snapshot.ended(found.empty() ? ReadBackOutcome::Holds : ReadBackOutcome::Differs);
+    link.trace().note(
+        verdictNote(found.empty() ? ReadBackOutcome::Holds : ReadBackOutcome::Differs));
     if (!found.empty())
         throw CommandFailure{"The dialer holds other values than were sent in " +
                                  std::to_string(found.size()) +
@@ -215,7 +225,9 @@ const QCommandLineOption kPortOption("port",
                                      "PORT");
 const QCommandLineOption kWaitOption("wait", "How long to wake the dialer (default 30).",
                                      "SECONDS");
-const QCommandLineOption kTraceOption("trace", "Print every byte exchanged on stderr.");
+const QCommandLineOption
+    kTraceOption("trace", "Print the transfer's trace on stderr as it goes: every byte exchanged, "
+                          "time-stamped, with the frames, retries, passes and verdict.");
 
 } // namespace
 
@@ -238,7 +250,7 @@ int runSend(const QStringList& args) {
     const LocalTime time = currentLocalTime();
     runTransfer(link, [&] { link.driver().startSend(portName, config, time, {wakeUpLimit}); });
     writeOut("Configuration sent to the dialer.\n");
-    SentSnapshot snapshot(config, portName, parser.positionalArguments().at(0));
+    SentSnapshot snapshot(config, portName, parser.positionalArguments().at(0), link.kept());
     if (parser.isSet(check)) {
         snapshot.checking();
         verify(link, portName, config, fill(config, time), wakeUpLimit, snapshot);
@@ -283,7 +295,7 @@ int runRead(const QStringList& args) {
     // The read is complete: it is kept in the history before its output,
     // which may still fail.
     if (toStandardOutput) {
-        keepRead(config, portName, {}, !parser.isSet(single));
+        keepRead(config, portName, {}, !parser.isSet(single), link.kept());
         ProfileDocument document;
         writeConfiguration(config, document);
         writeOut(document.bytes());
@@ -291,10 +303,10 @@ int runRead(const QStringList& args) {
         try {
             saveReadConfiguration(config, path);
         } catch (const CommandFailure&) {
-            keepRead(config, portName, {}, !parser.isSet(single));
+            keepRead(config, portName, {}, !parser.isSet(single), link.kept());
             throw;
         }
-        keepRead(config, portName, path, !parser.isSet(single));
+        keepRead(config, portName, path, !parser.isSet(single), link.kept());
         writeOut("Configuration read from the dialer and saved to " + path.toStdString() + ".\n");
     }
     if (parser.isSet(single))

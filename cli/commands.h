@@ -24,6 +24,8 @@ int runSites(const QStringList& args);
 int runApply(const QStringList& args);
 int runBatch(const QStringList& args);
 int runDoctor(const QStringList& args);
+int runReport(const QStringList& args);
+int runExport(const QStringList& args);
 
 struct Command {
     const char* name;
@@ -44,12 +46,14 @@ inline constexpr Command kCommands[] = {
     {"read", "Read the dialer's configuration into a file.", runRead},
     {"check", "Test the connection to the dialer.", runCheck},
     {"doctor", "Say why a cable gives no usable port, and what to do.", runDoctor},
+    {"report", "Write a support report into a zip file.", runReport},
     {"emulate", "Stand in for a dialer on a pseudo-terminal or port.", runEmulate},
     {"history", "List the snapshots of past reads and sends.", runHistory},
     {"diff", "Print the fields in which two configurations differ.", runDiff},
     {"sheet", "Write a configuration's sheet for the site.", runSheet, true},
     {"sites", "List the site library.", runSites},
     {"apply", "Apply a template to a configuration file.", runApply},
+    {"export", "Write the transfers or the sites as a table for the office.", runExport},
     {"batch", "Check a plan of many dialers, or program them.", runBatch, true},
 };
 

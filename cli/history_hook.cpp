@@ -6,7 +6,9 @@
 #include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
+#include "history/trace_store.h"
 #include "history/transfer_log.h"
+#include "link/line_trace.h"
 #include "sites/site_file.h"
 
 #include <QFileInfo>
@@ -18,6 +20,16 @@ using history::TransferLog;
 
 std::string absolute(const QString& path) {
     return QFileInfo(path).absoluteFilePath().toStdString();
+}
+
+// The trace is the command's help to support: one that cannot be kept says
+// so and leaves the command's outcome as it was.
+template <typename Keep> void keepTraceBy(Keep&& keepIt) {
+    try {
+        keepIt(history::TraceStore(history::historyFolder()));
+    } catch (const std::exception& e) {
+        report(std::string("Warning: the transfer's trace was not kept: ") + e.what() + ".", {});
+    }
 }
 
 template <typename Keep> void keep(Keep&& keepIt) {
@@ -45,25 +57,43 @@ void recordTheTechnician(TransferLog& log) {
     log.recordAuthorsBy([] { return history::currentAuthor(); });
 }
 
-void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,
-              bool verified) {
-    keep([&](TransferLog& log) {
-        log.readCompleted(read, {.port = port,
-                                 .sourceFile = absolute(savedTo),
-                                 .verified = verified,
-                                 .verifyResult = verified ? "passed" : ""});
+KeptTrace::~KeptTrace() {
+    if (kept_ || trace_.empty())
+        return;
+    keepTraceBy([&](history::TraceStore store) {
+        store.keepUnlisted(history::currentMoment().utc, trace_.text());
     });
 }
 
-SentSnapshot::SentSnapshot(const Configuration& sent, std::string port, const QString& file)
-    : sent_(sent), port_(std::move(port)), file_(absolute(file)) {}
+void KeptTrace::besideSnapshot(const std::string& id) {
+    kept_ = true;
+    keepTraceBy([&](history::TraceStore store) { store.keep(id, trace_.text()); });
+}
+
+void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,
+              bool verified, KeptTrace& trace) {
+    keep([&](TransferLog& log) {
+        const history::SnapshotInfo info =
+            log.readCompleted(read, {.port = port,
+                                     .sourceFile = absolute(savedTo),
+                                     .verified = verified,
+                                     .verifyResult = verified ? "passed" : ""});
+        trace.besideSnapshot(info.id);
+    });
+}
+
+SentSnapshot::SentSnapshot(const Configuration& sent, std::string port, const QString& file,
+                           KeptTrace& trace)
+    : sent_(sent), trace_(trace), port_(std::move(port)), file_(absolute(file)) {}
 
 SentSnapshot::~SentSnapshot() {
     keep([&](TransferLog& log) {
-        log.sendCompleted(sent_, {.port = port_,
-                                  .sourceFile = file_,
-                                  .verified = checked_,
-                                  .verifyResult = checked_ ? historyWord(outcome_) : ""});
+        const history::SnapshotInfo info =
+            log.sendCompleted(sent_, {.port = port_,
+                                      .sourceFile = file_,
+                                      .verified = checked_,
+                                      .verifyResult = checked_ ? historyWord(outcome_) : ""});
+        trace_.besideSnapshot(info.id);
     });
 }
 

@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace tarvel {
+class LineTrace;
+} // namespace tarvel
+
 namespace tarvel::history {
 class TransferLog;
 } // namespace tarvel::history
@@ -22,15 +26,35 @@ void nameSitesByTheirFiles(history::TransferLog& log);
 // name, the system user's) and this computer.
 void recordTheTechnician(history::TransferLog& log);
 
-// A read saved to `savedTo`; `verified` when its passes agreed.
+// Keeps the trace of a command's transfers when it ends: beside the snapshot
+// the command made, else under an id of its own (a failed transfer, a
+// connection test). An empty trace (nothing went over the line) is not kept.
+class KeptTrace {
+public:
+    explicit KeptTrace(const LineTrace& trace) : trace_(trace) {}
+    ~KeptTrace();
+    KeptTrace(const KeptTrace&) = delete;
+    KeptTrace& operator=(const KeptTrace&) = delete;
+
+    // The command's transfer is kept as snapshot `id`: its trace goes beside it now.
+    void besideSnapshot(const std::string& id);
+
+private:
+    const LineTrace& trace_;
+    bool kept_ = false;
+};
+
+// A read saved to `savedTo`; `verified` when its passes agreed. Its trace
+// goes beside it.
 void keepRead(const Configuration& read, const std::string& port, const QString& savedTo,
-              bool verified);
+              bool verified, KeptTrace& trace);
 
 // A completed send, kept when the command ends: with the outcome of the
 // read-back when one ran.
 class SentSnapshot {
 public:
-    SentSnapshot(const Configuration& sent, std::string port, const QString& file);
+    SentSnapshot(const Configuration& sent, std::string port, const QString& file,
+                 KeptTrace& trace);
     ~SentSnapshot();
     SentSnapshot(const SentSnapshot&) = delete;
     SentSnapshot& operator=(const SentSnapshot&) = delete;
@@ -41,6 +65,7 @@ public:
 
 private:
     const Configuration& sent_;
+    KeptTrace& trace_;
     std::string port_;
     std::string file_;
     bool checked_ = false;

@@ -4,7 +4,10 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/sheet_platform.h"
+#include "history/qt/history_place.h"
+#include "platform/crash_record.h"
 #include "platform/running_mark.h"
+#include "report/qt/report_inputs.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -65,6 +68,12 @@ int main(int argc, char* argv[]) {
     keepSystemMessagesEnglish();
     QCoreApplication::setApplicationName("tarvel");
     QCoreApplication::setApplicationVersion(TARVEL_VERSION);
+    // A crash leaves a record in the window's data folder, and only there. A
+    // portable copy that must keep its data elsewhere is told so by the
+    // commands that keep data, not by every one.
+    if (!tarvel::history::portableDataInProfile())
+        tarvel::platform::recordCrashes(
+            tarvel::history::dataFolder() / tarvel::report::kCrashFolder, "tarvel " TARVEL_VERSION);
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Programs a Tarvel GSM alarm dialer.\n\n" + commandListing());

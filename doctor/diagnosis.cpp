@@ -67,6 +67,54 @@ Message driverText(const UsbDevice& device) {
     return Message(TARVEL_MESSAGE("%1 version %2"), {device.driver, device.driverVersion});
 }
 
+// A Linux adapter without a port: brltty took it, or no driver did.
+Finding linuxPortlessFinding(const SystemFacts& facts, const UsbDevice& device,
+                             const std::string& chip) {
+    if (device.driver == "usbfs" || (claimedByBrltty(facts, device) && running(facts, "brltty")))
+        return deviceFinding(
+            device, Cause::BrlttyHolds,
+            Message(TARVEL_MESSAGE("brltty, the braille display service, has taken the "
+                                   "adapter (%1), so it has no port."),
+                    {chip}),
+            Message(kRemoveBrltty));
+    const std::string module = linuxModuleOf(device);
+    return deviceFinding(
+        device, Cause::NoDriver,
+        Message(TARVEL_MESSAGE("No driver has taken the adapter (%1), so it has no port."), {chip}),
+        module.empty()
+            ? Message(TARVEL_MESSAGE("This system has no driver for it: use a cable with "
+                                     "an FTDI, Silicon Labs CP210x or WCH CH340 chip."))
+            : Message(TARVEL_MESSAGE("Load its driver with 'sudo modprobe %1', then unplug "
+                                     "the cable and plug it in again."),
+                      {module}));
+}
+
+// A Windows adapter without a COM port: Prolific's driver refused the chip, or
+// Device Manager tells another problem or none.
+Finding windowsPortlessFinding(const UsbDevice& device, const std::string& chip) {
+    if (device.usb.vendorId == kProlific && device.problemCode == kCannotStart)
+        return deviceFinding(
+            device, Cause::ProlificRefused,
+            Message(TARVEL_MESSAGE("The Prolific driver (%1) refuses this chip (problem "
+                                   "code 10): it is a counterfeit or end-of-life PL2303."),
+                    {driverText(device)}),
+            Message(TARVEL_MESSAGE("Use a cable with a genuine chip (FTDI, Silicon Labs "
+                                   "CP210x or WCH CH340), or install an older Prolific "
+                                   "driver that still takes this chip.")));
+    const Message what =
+        device.problemCode
+            ? Message(TARVEL_MESSAGE("The adapter (%1) has no COM port: Device Manager "
+                                     "reports problem code %2 (driver: %3)."),
+                      {chip, std::to_string(*device.problemCode), driverText(device)})
+            : Message(TARVEL_MESSAGE("The adapter (%1) has no COM port (driver: %2)."),
+                      {chip, driverText(device)});
+    return deviceFinding(
+        device, Cause::NoComPort, what,
+        Message(TARVEL_MESSAGE("Install the driver from the adapter's maker (Windows Update "
+                               "offers it for most chips), then unplug the cable and plug "
+                               "it in again.")));
+}
+
 // What is wrong with an adapter as a device; nothing when it looks sound.
 std::optional<Finding> adapterFinding(const SystemFacts& facts, const UsbDevice& device) {
     const std::string chip = deviceText(idsOf(device));
@@ -78,6 +126,7 @@ std::optional<Finding> adapterFinding(const SystemFacts& facts, const UsbDevice&
             Message(TARVEL_MESSAGE("Write the product id 6001 back with FTDI's FT_Prog, or use "
                                    "another cable.")));
     if (!device.ports.empty()) {
+        // A port now, which brltty may take when the cable is plugged in again.
         if (facts.system == SystemKind::Linux && claimedByBrltty(facts, device))
             return deviceFinding(
                 device, Cause::BrlttyMayClaim,
@@ -88,50 +137,10 @@ std::optional<Finding> adapterFinding(const SystemFacts& facts, const UsbDevice&
                 Message(kRemoveBrltty));
         return std::nullopt;
     }
-    if (facts.system == SystemKind::Linux) {
-        if (device.driver == "usbfs" ||
-            (claimedByBrltty(facts, device) && running(facts, "brltty")))
-            return deviceFinding(
-                device, Cause::BrlttyHolds,
-                Message(TARVEL_MESSAGE("brltty, the braille display service, has taken the "
-                                       "adapter (%1), so it has no port."),
-                        {chip}),
-                Message(kRemoveBrltty));
-        const std::string module = linuxModuleOf(device);
-        return deviceFinding(
-            device, Cause::NoDriver,
-            Message(TARVEL_MESSAGE("No driver has taken the adapter (%1), so it has no port."),
-                    {chip}),
-            module.empty()
-                ? Message(TARVEL_MESSAGE("This system has no driver for it: use a cable with "
-                                         "an FTDI, Silicon Labs CP210x or WCH CH340 chip."))
-                : Message(TARVEL_MESSAGE("Load its driver with 'sudo modprobe %1', then unplug "
-                                         "the cable and plug it in again."),
-                          {module}));
-    }
-    if (facts.system == SystemKind::Windows) {
-        if (device.usb.vendorId == kProlific && device.problemCode == kCannotStart)
-            return deviceFinding(
-                device, Cause::ProlificRefused,
-                Message(TARVEL_MESSAGE("The Prolific driver (%1) refuses this chip (problem "
-                                       "code 10): it is a counterfeit or end-of-life PL2303."),
-                        {driverText(device)}),
-                Message(TARVEL_MESSAGE("Use a cable with a genuine chip (FTDI, Silicon Labs "
-                                       "CP210x or WCH CH340), or install an older Prolific "
-                                       "driver that still takes this chip.")));
-        const Message what =
-            device.problemCode
-                ? Message(TARVEL_MESSAGE("The adapter (%1) has no COM port: Device Manager "
-                                         "reports problem code %2 (driver: %3)."),
-                          {chip, std::to_string(*device.problemCode), driverText(device)})
-                : Message(TARVEL_MESSAGE("The adapter (%1) has no COM port (driver: %2)."),
-                          {chip, driverText(device)});
-        return deviceFinding(
-            device, Cause::NoComPort, what,
-            Message(TARVEL_MESSAGE("Install the driver from the adapter's maker (Windows Update "
-                                   "offers it for most chips), then unplug the cable and plug "
-                                   "it in again.")));
-    }
+    if (facts.system == SystemKind::Linux)
+        return linuxPortlessFinding(facts, device, chip);
+    if (facts.system == SystemKind::Windows)
+        return windowsPortlessFinding(device, chip);
     return std::nullopt;
 }
 
@@ -204,10 +213,21 @@ std::vector<Finding> diagnose(const SystemFacts& facts) {
 std::vector<Finding> findingsFor(const std::vector<Finding>& findings, const SystemFacts& facts,
                                  const std::string& port) {
     std::string name = port;
-    for (const PortFacts& p : facts.ports)
+    bool there = false;
+    for (const PortFacts& p : facts.ports) {
         if (p.path == port)
             name = p.name;
+        there = there || p.path == port || p.name == port;
+    }
     std::vector<Finding> chosen;
+    if (!there)
+        chosen.push_back(
+            {port,
+             {},
+             Cause::NoSuchPort,
+             Message(TARVEL_MESSAGE("There is no port %1 on this computer."), {port}),
+             Message(TARVEL_MESSAGE("Plug the cable in and name its port again; 'tarvel ports' "
+                                    "lists the ports."))});
     for (const Finding& f : findings)
         if (f.port == name || f.port.empty())
             chosen.push_back(f);

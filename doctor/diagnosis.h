@@ -21,6 +21,7 @@ enum class Cause {
     NoComPort,          // Windows: an adapter without a COM port, with its problem code
     ProlificRefused,    // Windows: the Prolific driver refuses the chip
     FtdiProductZero,    // an FTDI chip whose product id was erased
+    NoSuchPort,         // the port asked about is not on this computer
 };
 
 struct Finding {
@@ -35,7 +36,8 @@ struct Finding {
 std::vector<Finding> diagnose(const SystemFacts& facts);
 
 // The findings that concern `port` (a name or path): its own, and those of
-// adapters without a port, which may be the one meant.
+// adapters without a port, which may be the one meant; for a port the system
+// does not have, that first.
 std::vector<Finding> findingsFor(const std::vector<Finding>& findings, const SystemFacts& facts,
                                  const std::string& port);
 

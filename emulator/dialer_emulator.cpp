@@ -174,45 +174,8 @@ void DialerEmulator::takeFrame(Out& out) {
     partial_.clear();
     ++sendFrames_;
 
-    // Which record this is: the next one, or the last one again. The blank
-    // records share one address: after an intact echo the frame is the next one,
-    // after a damaged one it is taken for a resend, but the programmer may have
-    // confirmed it all the same (a stray byte that came apart from its echo), so
-    // those frames may still turn out to be new when record 97 comes.
-    int record = 0;
-    if (state_ == State::SendComplete) {
-        if (address == sendAddress(kSendRecords))
-            record = kSendRecords;
-    } else {
-        const int next = sendRecord_ + 1;
-        const bool isNext = next <= kSendRecords && address == sendAddress(next);
-        const bool isAgain = sendRecord_ >= 1 && address == sendAddress(sendRecord_);
-        const bool inBlanks = sendRecord_ >= kFirstBlankRecord && sendRecord_ < kLastBlankRecord;
-        if (isNext && isAgain) {
-            record = lastEchoIntact_ ? next : sendRecord_;
-            if (!lastEchoIntact_)
-                ++blankDoubts_;
-        } else if (isNext) {
-            record = next;
-        } else if (isAgain) {
-            record = sendRecord_;
-        } else if (inBlanks && address == sendAddress(kLastBlankRecord + 1) &&
-                   sendRecord_ + blankDoubts_ >= kLastBlankRecord) {
-            record = kLastBlankRecord + 1;
-        }
-    }
-
-    if (record == 0) {
-        const int expected = state_ == State::SendComplete ? kSendRecords : sendRecord_ + 1;
-        report(ViolationKind::WrongRecord, "record frame for address " + hex4(address) +
-                                               " where record " + std::to_string(expected) +
-                                               " (address " + hex4(sendAddress(expected)) +
-                                               ") was expected");
-    } else if (record >= kFirstBlankRecord && record <= kLastBlankRecord && data != kEmptyNumber) {
-        report(ViolationKind::WrongData,
-               "record " + std::to_string(record) + " is not the empty-number frame 0F 00 ... 00");
-    }
-
+    const int record = recordOfFrame(address);
+    checkFrame(record, address, data);
     const Delivery delivery =
         answer({Exchange::Send, record > 0 ? record : -1}, {data.begin(), data.end()}, out);
     if (delivery == Delivery::Withheld)
@@ -226,6 +189,47 @@ void DialerEmulator::takeFrame(Out& out) {
     if (record == kSendRecords && state_ == State::Sending) {
         state_ = State::SendComplete;
         event(EmulatorEvent::SendCompleted);
+    }
+}
+
+// Which record this is: the next one, or the last one again. The blank
+// records share one address: after an intact echo the frame is the next one,
+// after a damaged one it is taken for a resend, but the programmer may have
+// confirmed it all the same (a stray byte that came apart from its echo), so
+// those frames may still turn out to be new when record 97 comes.
+int DialerEmulator::recordOfFrame(std::uint16_t address) {
+    if (state_ == State::SendComplete)
+        return address == sendAddress(kSendRecords) ? kSendRecords : 0;
+    const int next = sendRecord_ + 1;
+    const bool isNext = next <= kSendRecords && address == sendAddress(next);
+    const bool isAgain = sendRecord_ >= 1 && address == sendAddress(sendRecord_);
+    const bool inBlanks = sendRecord_ >= kFirstBlankRecord && sendRecord_ < kLastBlankRecord;
+    if (isNext && isAgain) {
+        if (!lastEchoIntact_)
+            ++blankDoubts_;
+        return lastEchoIntact_ ? next : sendRecord_;
+    }
+    if (isNext)
+        return next;
+    if (isAgain)
+        return sendRecord_;
+    if (inBlanks && address == sendAddress(kLastBlankRecord + 1) &&
+        sendRecord_ + blankDoubts_ >= kLastBlankRecord)
+        return kLastBlankRecord + 1;
+    return 0;
+}
+
+// A frame of no record the send could be at, or a blank record that is not empty.
+void DialerEmulator::checkFrame(int record, std::uint16_t address, const RecordData& data) {
+    if (record == 0) {
+        const int expected = state_ == State::SendComplete ? kSendRecords : sendRecord_ + 1;
+        report(ViolationKind::WrongRecord, "record frame for address " + hex4(address) +
+                                               " where record " + std::to_string(expected) +
+                                               " (address " + hex4(sendAddress(expected)) +
+                                               ") was expected");
+    } else if (record >= kFirstBlankRecord && record <= kLastBlankRecord && data != kEmptyNumber) {
+        report(ViolationKind::WrongData,
+               "record " + std::to_string(record) + " is not the empty-number frame 0F 00 ... 00");
     }
 }
 

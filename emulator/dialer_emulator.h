@@ -126,6 +126,8 @@ private:
 
     void takeByte(std::uint8_t byte, Out& out);
     void takeFrame(Out& out);
+    int recordOfFrame(std::uint16_t address);
+    void checkFrame(int record, std::uint16_t address, const RecordData& data);
     void takeAcknowledge(Out& out);
     void startSend(Out& out);
     void startRead(Out& out);

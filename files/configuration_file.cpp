@@ -1,6 +1,7 @@
 #include "files/configuration_file.h"
 
 #include "files/file_access.h"
+#include "files/versioned_file.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -85,23 +86,26 @@ void rewriteProfileFile(
     // Through the seam, which on Windows also sees past the old length limit:
     // a file taken for missing there would lose its other content.
     const fs::file_status status = platform::fileStatus(target, ec);
-    std::optional<fs::perms> permissions;
-    ProfileDocument document;
-    std::optional<std::string> before;
-    if (fs::exists(status)) {
-        // A file without any write bit is read-only, whoever runs the program.
-        if (!fs::is_regular_file(status) || (status.permissions() & kAnyWrite) == fs::perms::none)
-            throwUnableToWrite(path);
-        const auto bytes = readFileBytes(target);
-        if (!bytes)
-            throwUnableToWrite(path); // its other content would be lost
-        document = ProfileDocument::parse(*bytes);
-        before = std::move(*bytes);
-        permissions = status.permissions();
-    }
-    edit(document, before);
-    if (!replaceFile(target, document.bytes(), permissions))
+    // A file without any write bit is read-only, whoever runs the program.
+    if (fs::exists(status) &&
+        (!fs::is_regular_file(status) || (status.permissions() & kAnyWrite) == fs::perms::none))
         throwUnableToWrite(path);
+    bool editing = false;
+    try {
+        // Under the file's lock, so that no other writer comes between the
+        // bytes `edit` sees and the replacement.
+        rewriteLocked(target, [&](const std::optional<std::string>& before) {
+            ProfileDocument document = before ? ProfileDocument::parse(*before) : ProfileDocument();
+            editing = true;
+            edit(document, before);
+            editing = false;
+            return document.bytes();
+        });
+    } catch (const FileError&) {
+        if (editing)
+            throw; // the edit's own refusal
+        throwUnableToWrite(path);
+    }
 }
 
 void openConfiguration(Configuration& config, const fs::path& path) {

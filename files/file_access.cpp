@@ -1,5 +1,6 @@
 #include "files/file_access.h"
 
+#include "files/leftover_files.h"
 #include "platform/file_system.h"
 
 #include <cerrno>
@@ -34,10 +35,8 @@ public:
     FileHandle create(const fs::path& folder, const fs::path& name) {
         std::random_device entropy;
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            char suffix[16];
-            std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
             fs::path candidate = folder / name;
-            candidate += suffix;
+            candidate += temporarySuffix(static_cast<std::uint32_t>(entropy()));
             if (std::FILE* file = platform::createNewFile(candidate)) {
                 path_ = std::move(candidate);
                 return FileHandle(file);

@@ -1,5 +1,6 @@
 // A verified read from the emulator over a noisy line: the fuzzer picks the
-// noise model (bit flips, bytes replaced, bursts), the rate (up to 2 % of
+// noise model (bit flips, bytes replaced, bursts, the highest bit alone, the
+// two lowest bits, a tenth of the answers ten times as often), the rate (up to 2 % of
 // bytes), the random start and the dialer's numbers and texts. Whatever it
 // picks, a read that ends done holds exactly what the dialer's memory holds.
 
@@ -44,7 +45,8 @@ void require(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tarvel;
     FuzzedDataProvider input(data, size);
-    const auto noise = input.PickValueInArray({Noise::Bit, Noise::Byte, Noise::Burst});
+    const auto noise = input.PickValueInArray(
+        {Noise::Bit, Noise::Byte, Noise::Burst, Noise::SameBit, Noise::LowBits, Noise::Records});
     const double rate = input.ConsumeIntegralInRange(0, 200) / 10000.0;
     const auto seed = input.ConsumeIntegral<std::uint32_t>();
     const int passes = input.ConsumeIntegralInRange(2, ReadOptions::kMostPasses);
@@ -77,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script.noise = noise;
     script.corruptedFraction = rate;
     script.randomStart = seed;
+    script.cable = seed;
     noisy.setFaults(script);
     if (const auto read = readFrom(noisy, passes))
         require(*read == *held, "done with a frame that differs from the dialer's memory");

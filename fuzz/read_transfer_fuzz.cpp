@@ -375,6 +375,7 @@ private:
                 break;
             case FailureReason::AnswersUnconfirmed:
             case FailureReason::AnswersChanged:
+            case FailureReason::AnswersUnreadable:
                 require(acks_ == ReadTransfer::kProgressMaximum &&
                             !transfer()->agreement().complete(),
                         "unconfirmed reported before the last pass ended, or with every "

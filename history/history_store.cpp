@@ -3,8 +3,10 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "files/profile_document.h"
+#include "history/history_index.h"
 #include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
+#include "platform/folder_listing.h"
 
 #include <algorithm>
 #include <system_error>
@@ -51,8 +53,9 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
         if (id.sequence > kMostInOneSecond)
             throw FileError(unableToWrite(folder_));
         info.id = id.text();
-        if (fs::exists(fs::symlink_status(file(info.id, ".json"), ec)))
-            continue; // a damaged entry keeps its name
+        if (fs::exists(fs::symlink_status(file(info.id, ".json"), ec)) ||
+            fs::exists(fs::symlink_status(file(info.id, ".trace"), ec)))
+            continue; // a damaged entry keeps its name, a failed transfer's trace its id
         const NewFile made = writeNewFile(file(info.id, ".tvl"), bytes);
         if (made == NewFile::Written)
             break;
@@ -71,33 +74,137 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
 }
 
 HistoryStore::Listing HistoryStore::list() const {
+    return listing(true);
+}
+
+HistoryStore::Listing HistoryStore::scan() const {
+    return listing(false);
+}
+
+HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
     Listing listing;
-    std::vector<std::pair<SnapshotId, SnapshotInfo>> found;
-    std::error_code ec;
-    for (fs::directory_iterator entry(folder_, ec), end; !ec && entry != end; entry.increment(ec)) {
-        const fs::path& path = entry->path();
-        if (path.extension() != ".json")
-            continue; // configurations, and files a crash left half written
+    // The index first, and its bytes let go before the folder's names come:
+    // a listing of years holds only one of them at a time.
+    const fs::path indexFile = folder_ / kIndexFileName;
+    std::optional<HistoryIndex> indexed;
+    if (useIndex)
+        if (const auto bytes = readFileBytes(indexFile))
+            indexed = parseIndex(*bytes);
+    auto entries = platform::listFolder(folder_);
+    if (!entries) {
+        std::error_code missing;
+        if (fs::exists(folder_, missing))
+            listing.warnings.push_back(Message(
+                TARVEL_MESSAGE("Unable to read the history folder %1"), {displayPath(folder_)}));
+        return listing;
+    }
+
+    // The snapshots' records and configurations as the folder has them now,
+    // newest first, a snapshot's record before its configuration.
+    struct Named {
+        SnapshotId id;
+        bool record;
+        const platform::FolderEntry* entry;
+    };
+    std::vector<Named> named;
+    named.reserve(entries->size());
+    for (const platform::FolderEntry& entry : *entries) {
         // Shown, a name that is no valid text (Windows allows unpaired UTF-16
         // halves) has stand-ins, so it is no id either.
-        const std::string name = displayPath(path.stem());
-        const auto id = parseSnapshotId(name);
-        if (!id)
-            continue; // not the store's
+        std::string name = displayPath(entry.name);
+        const bool record = name.ends_with(".json");
+        if (!record && !name.ends_with(".tvl"))
+            continue; // the index, and files a crash left half written
+        name.resize(name.size() - (record ? 5 : 4));
+        if (const auto id = parseSnapshotId(name))
+            named.push_back({*id, record, &entry});
+    }
+    std::ranges::sort(named, [](const Named& a, const Named& b) {
+        return a.id != b.id ? a.id > b.id : a.record > b.record;
+    });
+
+    // The index is newest first as well (else it is no index of this store).
+    std::vector<SnapshotId> indexedIds;
+    if (indexed) {
+        indexedIds.reserve(indexed->snapshots.size());
+        for (const SnapshotInfo& info : indexed->snapshots) {
+            const auto id = parseSnapshotId(info.id);
+            if (!id || (!indexedIds.empty() && !(indexedIds.back() > *id))) {
+                indexed.reset();
+                indexedIds.clear();
+                break;
+            }
+            indexedIds.push_back(*id);
+        }
+    }
+    const auto stampOf = [](const platform::FolderEntry* entry) {
+        return entry ? FileStamp{entry->size, entry->modified} : FileStamp{};
+    };
+    const auto regular = [](const platform::FolderEntry* entry) {
+        return entry && entry->kind == platform::FolderEntry::Kind::Regular;
+    };
+
+    // Each snapshot, taken from the index where both its files are as the
+    // index recorded them, else read (and kept in `read`); newest first.
+    struct Found {
+        bool fromIndex;
+        std::size_t at; // in the index, or in `read`
+    };
+    std::vector<Found> found;
+    found.reserve(named.size() / 2 + 1);
+    HistoryIndex read;
+    std::size_t inIndex = 0;
+    for (std::size_t n = 0; n < named.size();) {
+        const SnapshotId id = named[n].id;
+        const platform::FolderEntry* record = nullptr;
+        const platform::FolderEntry* configuration = nullptr;
+        for (; n < named.size() && named[n].id == id; ++n)
+            (named[n].record ? record : configuration) = named[n].entry;
+        if (!record)
+            continue; // a configuration whose record is missing, or not written yet
+        while (inIndex < indexedIds.size() && indexedIds[inIndex] > id)
+            ++inIndex;
+        if (inIndex < indexedIds.size() && indexedIds[inIndex] == id && regular(record) &&
+            regular(configuration) &&
+            indexed->stamps[inIndex] == IndexStamps{stampOf(record), stampOf(configuration)}) {
+            found.push_back({true, inIndex});
+            continue;
+        }
         try {
-            found.emplace_back(*id, info(name));
+            read.snapshots.push_back(info(id.text()));
+            read.stamps.push_back({stampOf(record), stampOf(configuration)});
+            found.push_back({false, read.snapshots.size() - 1});
         } catch (const FileError& e) {
             listing.warnings.push_back(
                 Message(TARVEL_MESSAGE("%1; it is not listed"), {e.message()}));
         }
     }
-    std::error_code missing;
-    if (ec && fs::exists(folder_, missing))
-        listing.warnings.push_back(Message(TARVEL_MESSAGE("Unable to read the history folder %1"),
-                                           {displayPath(folder_)}));
-    std::ranges::sort(found, [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [id, snapshot] : found)
-        listing.snapshots.push_back(std::move(snapshot));
+    named = {};
+    entries.reset();
+    const auto snapshotOf = [&](const Found& f) -> SnapshotInfo& {
+        return f.fromIndex ? indexed->snapshots[f.at] : read.snapshots[f.at];
+    };
+
+    // Nothing read afresh and nothing gone: the index is the listing, in its order.
+    const bool same =
+        indexed && read.snapshots.empty() && found.size() == indexed->snapshots.size() &&
+        std::ranges::all_of(found,
+                            [n = std::size_t(0)](const Found& f) mutable { return f.at == n++; });
+    if (same) {
+        listing.snapshots = std::move(indexed->snapshots);
+        return listing;
+    }
+    HistoryIndex fresh;
+    fresh.snapshots.reserve(found.size());
+    fresh.stamps.reserve(found.size());
+    for (const Found& f : found) {
+        fresh.snapshots.push_back(std::move(snapshotOf(f)));
+        fresh.stamps.push_back(f.fromIndex ? indexed->stamps[f.at] : read.stamps[f.at]);
+    }
+    // A folder others only read (a share without write access) keeps its old index.
+    if (useIndex)
+        replaceFile(indexFile, indexText(fresh), std::nullopt);
+    listing.snapshots = std::move(fresh.snapshots);
     return listing;
 }
 
@@ -164,6 +271,7 @@ bool HistoryStore::remove(std::string_view id) {
     // The metadata first: from then on the snapshot is gone, whatever follows.
     const bool removed = fs::remove(file(id, ".json"), ec);
     fs::remove(file(id, ".tvl"), ec);
+    fs::remove(file(id, ".trace"), ec);
     return removed;
 }
 

@@ -31,7 +31,11 @@ public:
         std::vector<SnapshotInfo> snapshots; // newest first
         std::vector<Message> warnings;       // one per damaged entry, which is left out
     };
+    // Through the index beside the snapshots (history_index.h), which it
+    // brings up to date; built afresh when missing or damaged.
     Listing list() const;
+    // The same, every record read in full; the index is neither read nor written.
+    Listing scan() const;
 
     // The snapshot's metadata; throws FileError "No snapshot <id> in the
     // history" or "History entry <id> is damaged: <why>".
@@ -48,6 +52,7 @@ public:
     bool remove(std::string_view id);
 
 private:
+    Listing listing(bool useIndex) const;
     std::filesystem::path file(std::string_view id, const char* extension) const;
 
     std::filesystem::path folder_;

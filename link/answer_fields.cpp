@@ -65,35 +65,48 @@ Failure unconfirmedAnswers(const PassAgreement& agreement,
     return failures::answersUnconfirmed(agreement.passes(), std::move(fields), withoutField);
 }
 
-} // namespace tarvel
-
-namespace tarvel {
-
-Failure unsettledAnswers(const PassAgreement& agreement,
-                         const std::vector<std::vector<std::uint16_t>>& begun) {
-    if (agreement.contradicted().empty())
-        return unconfirmedAnswers(agreement, begun);
-    std::vector<FieldId> fields;
-    for (std::size_t p : agreement.contradicted())
-        for (const AnswerFrame& copy : agreement.copiesAt(p)) {
-            const auto carried = fieldsReadAt(static_cast<std::uint16_t>(copy[0] << 8 | copy[1]));
-            fields.insert(fields.end(), carried.begin(), carried.end());
-        }
-    std::sort(fields.begin(), fields.end());
-    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
-    return failures::answersChanged(agreement.passes(), std::move(fields));
-}
-
-} // namespace tarvel
-
-namespace tarvel {
 namespace {
 
 std::uint16_t addressOf(const AnswerFrame& frame) {
     return static_cast<std::uint16_t>(frame[0] << 8 | frame[1]);
 }
 
+// True when every unconfirmed position's copies came whole, all alike, as a
+// frame the dialer could not hold: the answers agree, the values cannot be read.
+bool agreeOnUnreadableValues(const PassAgreement& agreement,
+                             const std::vector<std::vector<std::uint16_t>>& begun) {
+    const auto unconfirmed = agreement.unconfirmed();
+    if (unconfirmed.empty() || !textsMissingChunks(agreement).empty())
+        return false;
+    return std::all_of(unconfirmed.begin(), unconfirmed.end(), [&](std::size_t p) {
+        const auto copies = agreement.copiesAt(p);
+        return copies.size() == static_cast<std::size_t>(agreement.passes()) &&
+               (p > begun.size() || begun[p - 1].empty()) && !plausibleFrame(copies.front()) &&
+               std::all_of(copies.begin(), copies.end(),
+                           [&](const AnswerFrame& c) { return c == copies.front(); });
+    });
+}
+
 } // namespace
+
+Failure unsettledAnswers(const PassAgreement& agreement,
+                         const std::vector<std::vector<std::uint16_t>>& begun) {
+    if (agreement.contradicted().empty()) {
+        Failure unconfirmed = unconfirmedAnswers(agreement, begun);
+        if (agreement.passes() > 1 && agreeOnUnreadableValues(agreement, begun))
+            return failures::answersUnreadable(agreement.passes(), std::move(unconfirmed.fields));
+        return unconfirmed;
+    }
+    std::vector<FieldId> fields;
+    for (std::size_t p : agreement.contradicted())
+        for (const AnswerFrame& copy : agreement.copiesAt(p)) {
+            const auto carried = fieldsReadAt(addressOf(copy));
+            fields.insert(fields.end(), carried.begin(), carried.end());
+        }
+    std::sort(fields.begin(), fields.end());
+    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    return failures::answersChanged(agreement.passes(), std::move(fields));
+}
 
 bool addressesAgree(const PassAgreement& agreement) {
     for (std::size_t p = 1; p <= agreement.positions(); ++p) {

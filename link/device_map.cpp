@@ -90,6 +90,8 @@ const MapRecord* singleAt(std::uint16_t address) {
 
 std::span<const DataField> dataFieldsOf(RecordKind kind) {
     switch (kind) {
+    case RecordKind::Counts:
+        return kCountsRecord;
     case RecordKind::Codes:
         return kCodesRecord;
     case RecordKind::Timing:
@@ -100,9 +102,19 @@ std::span<const DataField> dataFieldsOf(RecordKind kind) {
 }
 
 std::vector<FieldId> fieldsOf(const DataField& field) {
-    if (field.encoding == ByteEncoding::InputTypes)
+    switch (field.encoding) {
+    case ByteEncoding::InputTypes:
         return catalogue::family(field.field);
-    return {*catalogue::find(field.field)};
+    case ByteEncoding::ListCount: {
+        std::vector<FieldId> entries;
+        for (FieldId id : catalogue::family(field.field))
+            if (catalogue::spec(id).listNumber == field.list)
+                entries.push_back(id);
+        return entries;
+    }
+    default:
+        return {*catalogue::find(field.field)};
+    }
 }
 
 std::string fieldNameOf(const MapRecord& record) {

@@ -1,6 +1,7 @@
 #pragma once
-// The dialer's memory, record by record: the one table from which the record
-// table's build, the read's routes and the fields a frame carries all follow.
+// The dialer's memory, record by record, and the data records byte by byte:
+// the one table from which the record table's build, the read's routes and
+// the decoding of its data frames, and the fields a frame carries all follow.
 //
 // Record k (1 to 294) is kDeviceMap[k - 1]. A send writes every record; a read
 // routes by address ranges that grow out of the same records: within the block
@@ -96,14 +97,28 @@ enum class ByteEncoding {
     Code,       // two hexadecimal digits, one byte; 0 is an empty code
     ObjectCode, // four hexadecimal digits over two bytes, the low byte first; both 0 is empty
     InputTypes, // bit i-1 set: input i is normal close (rbVST<i>_2); the four radio pairs
+    ListCount,  // how many entries of a number list are not empty
 };
 
-// One field of the codes or the timing record: its data byte (0 to 15; the
-// frame carries data byte b at position b + 3, counted from 1).
+// One field of a data record: its data byte (0 to 15; the frame carries data
+// byte b at position b + 3, counted from 1).
 struct DataField {
-    std::string_view field; // the field's name; the radio family "rbVST" for the input types
-    std::size_t byte = 0;   // the object code takes this byte and the next
+    // The field's name; the radio family "rbVST" for the input types; the
+    // list's family for a list's count.
+    std::string_view field;
+    std::size_t byte = 0; // the object code takes this byte and the next
     ByteEncoding encoding = ByteEncoding::Code;
+    int list = 0; // a list's count: the list number within its family (0 for none)
+};
+
+// The counts record: the lists' counts. A read does not take it.
+inline constexpr DataField kCountsRecord[] = {
+    {"editTCV", 0, ByteEncoding::ListCount, 1},      {"editTCV", 1, ByteEncoding::ListCount, 2},
+    {"editTCV", 2, ByteEncoding::ListCount, 3},      {"editTCV", 3, ByteEncoding::ListCount, 4},
+    {"editPOV", 4, ByteEncoding::ListCount, 1},      {"editPOV", 5, ByteEncoding::ListCount, 2},
+    {"editTCZSSMS_", 8, ByteEncoding::ListCount, 0}, {"editTCPO_", 9, ByteEncoding::ListCount, 0},
+    {"editPZS", 10, ByteEncoding::ListCount, 1},     {"editPZS", 11, ByteEncoding::ListCount, 2},
+    {"editPZS", 12, ByteEncoding::ListCount, 3},     {"editPZS", 13, ByteEncoding::ListCount, 4},
 };
 
 // The codes record, in the order a read writes its fields (the input types last).
@@ -126,11 +141,11 @@ inline constexpr DataField kTimingRecord[] = {
     {"spinINTERVAL", 15, ByteEncoding::Decimal},
 };
 
-// The fields of a codes or timing record; none for the other kinds.
+// The fields of a counts, codes or timing record; none for the other kinds.
 std::span<const DataField> dataFieldsOf(RecordKind kind);
 
-// The fields one entry writes, in catalogue order: its field, or the eight
-// radio members of the input types.
+// The fields one entry stands for, in catalogue order: its field, the eight
+// radio members of the input types, or the eight entries of a counted list.
 std::vector<FieldId> fieldsOf(const DataField& field);
 
 // Record k, 1 to 294.

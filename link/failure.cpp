@@ -131,6 +131,20 @@ Failure answersChanged(int passes, std::vector<FieldId> fields) {
     return f;
 }
 
+Failure answersUnreadable(int passes, std::vector<FieldId> fields) {
+    Message said = Message::counted(
+        fields.size(),
+        "After %1 passes the dialer's answers for %n field agree on a value a read cannot take, "
+        "so nothing was read.",
+        TARVEL_COUNTED("After %1 passes the dialer's answers for %n fields agree on values a "
+                       "read cannot take, so nothing was read."),
+        {number(passes)});
+    Failure f =
+        failure(FailureReason::AnswersUnreadable, std::move(said), hints::kUnreadableValues);
+    f.fields = std::move(fields);
+    return f;
+}
+
 Failure lineLost() {
     return failure(FailureReason::LineLost,
                    Message(TARVEL_MESSAGE("The connection to the dialer was lost.")),

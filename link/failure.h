@@ -19,6 +19,7 @@ enum class FailureReason {
     AnswersOutOfStep,   // a read's frames were counted off by a stray byte
     AnswersUnconfirmed, // a read's passes did not agree on every frame
     AnswersChanged,     // a read's copies differed more than the line's noise explains
+    AnswersUnreadable,  // a read's copies agreed on values no answer of the dialer carries
     LineLost,           // the port went away during a transfer
 };
 
@@ -56,6 +57,9 @@ Failure answersUnconfirmed(int passes, std::vector<FieldId> fields, std::size_t 
 // "After 3 passes the dialer's answers for 8 fields changed between passes, so
 // nothing was read." + hint; `fields` named.
 Failure answersChanged(int passes, std::vector<FieldId> fields);
+// "After 2 passes the dialer's answers for 1 field agree on a value a read
+// cannot take, so nothing was read." + hint; `fields` named.
+Failure answersUnreadable(int passes, std::vector<FieldId> fields);
 // "The connection to the dialer was lost."
 Failure lineLost();
 
@@ -70,6 +74,8 @@ inline constexpr const char* kNumberField = TARVEL_MESSAGE("Correct the field an
 inline constexpr const char* kAnswersChanged =
     TARVEL_MESSAGE("Make sure nothing changes the dialer's settings while it is read, and read "
                    "again; if the answers change again, check the cable.");
+inline constexpr const char* kUnreadableValues =
+    TARVEL_MESSAGE("Send the dialer a configuration the program has checked, then read again.");
 inline constexpr const char* kCableOrConnector =
     TARVEL_MESSAGE("The cable or its connector is the likely cause: check them and read again.");
 } // namespace hints

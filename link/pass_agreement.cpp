@@ -312,30 +312,33 @@ struct LineDamage {
     }
 };
 
-LineDamage measureDamage(const std::vector<PassFrames>& passes, std::size_t discarded,
-                         const std::vector<Majority>& majority) {
+// What the copies of the read show of the line, counted: per position and in all.
+struct DamageCounts {
+    double damaged = 0; // bytes, frames cut short, passes out of step
+    double events = 0;
+    double bytes = 0;
+    std::array<double, 8> flips{}; // damaged bytes one bit away, by the bit
+};
+
+DamageCounts countDamage(const std::vector<PassFrames>& passes, std::size_t discarded,
+                         const std::vector<Majority>& majority, LineDamage& line) {
     const std::size_t n = majority.size();
-    LineDamage line;
     line.bytes.assign(n, 0);
     line.events.assign(n, 0);
     line.copyEvents.assign(n, {});
-    double damaged = static_cast<double>(discarded);
-    double events = damaged;
-    std::array<double, 8> flips{};
-    double bytes = 0;
+    DamageCounts all;
+    all.damaged = all.events = static_cast<double>(discarded);
     for (std::size_t i = 0; i < n; ++i) {
         std::optional<bool> plausible;
         for (const PassFrames& pass : passes) {
-            const bool passCame =
-                std::any_of(pass.begin(), pass.end(), [](const auto& f) { return f.has_value(); });
-            if (!passCame)
+            if (std::none_of(pass.begin(), pass.end(), [](const auto& f) { return f.has_value(); }))
                 continue;
             line.bytes[i] += kFrameSize;
             const auto& frame = pass[i];
             if (!frame) {
                 // A frame cut short lost a byte: damage of the line, but no
                 // value of the position's that could come wrong.
-                damaged += 1;
+                all.damaged += 1;
                 continue;
             }
             CopyDamage d = damageOf(*frame, majority[i].frame);
@@ -344,41 +347,53 @@ LineDamage measureDamage(const std::vector<PassFrames>& passes, std::size_t disc
                     plausible = plausibleFrame(*frame);
                 d.bytes = d.events = *plausible ? 0 : 1;
             }
-            damaged += d.bytes;
+            all.damaged += d.bytes;
             line.events[i] += d.events;
             line.copyEvents[i].push_back(d.events);
             line.copies += 1;
             for (std::size_t j = 0; j < 8; ++j)
-                flips[j] += d.flips[j];
+                all.flips[j] += d.flips[j];
         }
-        bytes += line.bytes[i];
-        events += line.events[i];
+        all.bytes += line.bytes[i];
+        all.events += line.events[i];
     }
-    line.rate = bytes > 0 ? std::min(1.0, (damaged + kUnseen) / bytes) : 1.0;
-    line.eventRate = bytes > 0 ? events / bytes : 0;
-    // Bit flips are weighed at the rate of the damage that was one bit, so
-    // that a line that replaces whole bytes is not held to their odds, and
-    // each bit at its own share of them (one flip of each bit assumed before
-    // any is seen), so that a line that flips one bit more than others is
-    // held to that bit's odds.
-    const double flipped =
-        flips[0] + flips[1] + flips[2] + flips[3] + flips[4] + flips[5] + flips[6] + flips[7];
-    const double qBit = bytes > 0 ? std::min(line.rate, (flipped + kUnseen) / bytes) : 1.0;
+    return all;
+}
+
+// The rate, and each bit's: bit flips are weighed at the rate of the damage
+// that was one bit, so that a line that replaces whole bytes is not held to
+// their odds, and each bit at its own share of them (one flip of each bit
+// assumed before any is seen), so that a line that flips one bit more than
+// others is held to that bit's odds.
+void estimateRates(const DamageCounts& all, LineDamage& line) {
+    line.rate = all.bytes > 0 ? std::min(1.0, (all.damaged + kUnseen) / all.bytes) : 1.0;
+    line.eventRate = all.bytes > 0 ? all.events / all.bytes : 0;
+    const double flipped = std::accumulate(all.flips.begin(), all.flips.end(), 0.0);
+    const double qBit = all.bytes > 0 ? std::min(line.rate, (flipped + kUnseen) / all.bytes) : 1.0;
     for (std::size_t j = 0; j < 8; ++j)
-        line.bitRate[j] = qBit * (flips[j] + 1) / (flipped + 8);
-    // How far the events spread beyond what one rate gives: the moments'
-    // estimate of a gamma mixture's 1/a, held back as if kEvenWeight more
-    // events' worth of positions had shown none, so that a few events in one
-    // place do not make a line look uneven.
-    double excess = 0, scale = kEvenWeight;
-    for (std::size_t i = 0; i < n; ++i) {
+        line.bitRate[j] = qBit * (all.flips[j] + 1) / (flipped + 8);
+}
+
+// How far the events spread over the positions beyond what one rate gives:
+// the moments' estimate of a gamma mixture's 1/a, held back as if kEvenWeight
+// more events' worth of positions had shown none, so that a few events in one
+// place do not make a line look uneven.
+void estimateUnevenness(LineDamage& line) {
+    line.excess = 0;
+    line.scale = kEvenWeight;
+    for (std::size_t i = 0; i < line.bytes.size(); ++i) {
         const double expected = line.eventRate * line.bytes[i];
-        excess += (line.events[i] - expected) * (line.events[i] - expected) - expected;
-        scale += expected * expected;
+        line.excess += (line.events[i] - expected) * (line.events[i] - expected) - expected;
+        line.scale += expected * expected;
     }
-    line.excess = excess;
-    line.scale = scale;
-    line.unevenness = std::max(0.0, excess / scale);
+    line.unevenness = std::max(0.0, line.excess / line.scale);
+}
+
+LineDamage measureDamage(const std::vector<PassFrames>& passes, std::size_t discarded,
+                         const std::vector<Majority>& majority) {
+    LineDamage line;
+    estimateRates(countDamage(passes, discarded, majority, line), line);
+    estimateUnevenness(line);
     return line;
 }
 
@@ -517,17 +532,70 @@ Addresses addressesOf(const std::vector<Majority>& majority) {
     return found;
 }
 
-} // namespace
+// The copies that came to each position, and their majority.
+struct Copies {
+    std::vector<std::vector<const AnswerFrame*>> at;
+    std::vector<Majority> majority;
+};
 
-const AnswerFrame* PassAgreement::trustedAt(std::uint16_t a) const {
-    const auto first = std::lower_bound(
-        trusted_.begin(), trusted_.end(), a,
-        [](const AnswerFrame& f, std::uint16_t address) { return addressOf(f) < address; });
-    if (first == trusted_.end() || addressOf(*first) != a ||
-        (first + 1 != trusted_.end() && addressOf(*(first + 1)) == a))
-        return nullptr;
-    return &*first;
+Copies copiesByPosition(const std::vector<PassFrames>& passes, std::size_t n) {
+    Copies copies{std::vector<std::vector<const AnswerFrame*>>(n), std::vector<Majority>(n)};
+    for (std::size_t i = 0; i < n; ++i) {
+        for (const PassFrames& pass : passes)
+            if (pass[i])
+                copies.at[i].push_back(&*pass[i]);
+        copies.majority[i] = majorityOf(copies.at[i]);
+    }
+    return copies;
 }
+
+// What a send just wrote counts as one more copy of its record, at the one
+// position whose copies name its address: it is what the dialer holds unless
+// the copies read back show otherwise.
+void addSentFrames(Copies& copies, const Addresses& addresses,
+                   const std::vector<AnswerFrame>& sent) {
+    for (std::size_t i = 0; i < copies.at.size(); ++i) {
+        const Majority& m = copies.majority[i];
+        if (m.support == 0 || m.tied[0] || m.tied[1])
+            continue;
+        const std::uint16_t a = addressOf(m.frame);
+        if (addresses.namers[a] != 1)
+            continue;
+        const auto first = std::lower_bound(
+            sent.begin(), sent.end(), a,
+            [](const AnswerFrame& f, std::uint16_t address) { return addressOf(f) < address; });
+        const auto end =
+            std::upper_bound(first, sent.end(), a, [](std::uint16_t address, const AnswerFrame& f) {
+                return address < addressOf(f);
+            });
+        if (end - first != 1)
+            continue;
+        copies.at[i].push_back(&*first);
+        copies.majority[i] = majorityOf(copies.at[i]);
+    }
+}
+
+// The chance that position i's majority is wrong in what the read takes from
+// it, when its copies can confirm it at all.
+std::optional<double> riskOfPosition(std::size_t i, const Copies& copies, const LineDamage& line,
+                                     const Addresses& addresses) {
+    const Majority& m = copies.majority[i];
+    const std::size_t k = copies.at[i].size();
+    if (k < 2 || m.tied[0] || m.tied[1] || !plausibleFrame(m.frame))
+        return std::nullopt;
+    // An address two positions name stands at this one only if every copy
+    // of it names it: the dialer may answer a record twice, but a copy that
+    // names another address may be that one, damaged.
+    const std::uint16_t a = addressOf(m.frame);
+    if (writesField(a) && addresses.namers[a] > 1 && static_cast<std::size_t>(m.support) != k)
+        return std::nullopt;
+    const double risk = riskAt(m, oddsAt(line, i, k), addresses.textLengths);
+    if (!std::isfinite(risk))
+        return std::nullopt;
+    return risk;
+}
+
+} // namespace
 
 PassAgreement PassAgreement::unverified(std::size_t positions) {
     PassAgreement agreement(positions);
@@ -536,55 +604,27 @@ PassAgreement PassAgreement::unverified(std::size_t positions) {
 }
 
 void PassAgreement::evaluate() {
-    const std::size_t n = confirmed_.size();
     if (unverified_) {
-        for (std::size_t i = 0; i < n; ++i)
-            confirmed_[i] = passes_.back()[i];
+        confirmed_ = passes_.back();
         return;
     }
-    std::vector<std::vector<const AnswerFrame*>> copies(n);
-    std::vector<Majority> majority(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        copies[i] = copiesOf(i);
-        majority[i] = majorityOf(copies[i]);
-    }
+    Copies copies = copiesByPosition(passes_, confirmed_.size());
     // The line is measured on what came over it alone.
-    const LineDamage line = measureDamage(passes_, discarded_, majority);
-    const Addresses addresses = addressesOf(majority);
-    // What a send just wrote counts as one more copy of its record: it is
-    // what the dialer holds unless the copies read back show otherwise.
-    for (std::size_t i = 0; i < n; ++i)
-        if (const Majority& m = majority[i];
-            m.support > 0 && !m.tied[0] && !m.tied[1] && addresses.namers[addressOf(m.frame)] == 1)
-            if (const AnswerFrame* sent = trustedAt(addressOf(m.frame))) {
-                copies[i].push_back(sent);
-                majority[i] = majorityOf(copies[i]);
-            }
+    const LineDamage line = measureDamage(passes_, discarded_, copies.majority);
+    const Addresses addresses = addressesOf(copies.majority);
+    addSentFrames(copies, addresses, trusted_);
     const std::vector<bool> contradicted = unexplained(line);
-    contradicted_.clear();
 
     std::fill(confirmed_.begin(), confirmed_.end(), std::nullopt);
+    contradicted_.clear();
     std::vector<std::pair<double, std::size_t>> risks;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < confirmed_.size(); ++i) {
         if (contradicted[i]) {
             contradicted_.push_back(i + 1);
-            continue;
+        } else if (const auto risk = riskOfPosition(i, copies, line, addresses)) {
+            confirmed_[i] = copies.majority[i].frame;
+            risks.emplace_back(*risk, i);
         }
-        const Majority& m = majority[i];
-        if (copies[i].size() < 2 || m.tied[0] || m.tied[1] || !plausibleFrame(m.frame))
-            continue;
-        // An address two positions name stands at this one only if every copy
-        // of it names it: the dialer may answer a record twice, but a copy
-        // that names another address may be that one, damaged.
-        const std::uint16_t a = addressOf(m.frame);
-        if (writesField(a) && addresses.namers[a] > 1 &&
-            static_cast<std::size_t>(m.support) != copies[i].size())
-            continue;
-        const double risk = riskAt(m, oddsAt(line, i, copies[i].size()), addresses.textLengths);
-        if (!std::isfinite(risk))
-            continue;
-        confirmed_[i] = m.frame;
-        risks.emplace_back(risk, i);
     }
     keepWithinBound(risks);
     rate_ = line.rate;

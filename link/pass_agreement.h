@@ -153,8 +153,6 @@ public:
 
 private:
     std::vector<const AnswerFrame*> copiesOf(std::size_t i) const;
-    // The one trusted frame with that address, if one is.
-    const AnswerFrame* trustedAt(std::uint16_t address) const;
     void evaluate();
     void keepWithinBound(std::vector<std::pair<double, std::size_t>> risks);
 

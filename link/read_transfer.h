@@ -16,14 +16,19 @@
 //
 // After each pass the passes are compared (PassAgreement). Passes go on while
 // they confirm more positions, up to the budget; two passes in a row that
-// confirm nothing new end the read, failed. Once every position is confirmed, the agreed frames are
-// decoded once, in order, into a copy of the configuration, which then replaces it, and the
-// transfer ends done. A position may stay unconfirmed only when every copy of it is a frame a read
-// writes nothing for (readWritesNothing), the confirmed frames carry every
-// field a read carries, and every text's confirmed chunks are as many as its
-// length calls for: then no field can hang on it. When
-// positions stay unconfirmed after the last pass, it ends failed, naming the
-// fields those frames carry, and the configuration is left as it was. Between
+// confirm nothing new end the read, failed. Once every position is confirmed,
+// the agreed frames are decoded once, in order, into a copy of the
+// configuration, which then replaces it, and the transfer ends done with the
+// decoder's notes (decodeAnswers): a field the answers write twice takes the
+// later value, a text whose last chunk never comes keeps its value (taken so
+// only when no copy came with its address damaged). A position may stay
+// unconfirmed only when every copy of it is a frame a read writes nothing for
+// (readWritesNothing), the confirmed frames carry every field a read carries,
+// and every text's confirmed chunks are as many as its length calls for: then
+// no field can hang on it. When positions stay unconfirmed after the last
+// pass, it ends failed, naming the fields those frames carry (unsettledAnswers:
+// the answers changed between passes, agree on values a read cannot take, or
+// do not agree), and the configuration is left as it was. Between
 // passes the dialer is woken again as at the start, the first wake-up byte
 // going out as soon as the pass has settled.
 //

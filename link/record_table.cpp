@@ -46,22 +46,6 @@ void numberRecord(RecordTable& table, int k, const std::string& number) {
     storeText(record, number);
 }
 
-// The counts record's data byte that counts the number's list; -1 for the
-// console numbers, which are not counted.
-int countsByte(const MapRecord& record) {
-    if (record.family == "editTCV")
-        return record.list - 1; // 0-3
-    if (record.family == "editPOV")
-        return 3 + record.list; // 4-5
-    if (record.family == "editTCZSSMS_")
-        return 8;
-    if (record.family == "editTCPO_")
-        return 9;
-    if (record.family == "editPZS")
-        return 9 + record.list; // 10-13
-    return -1;
-}
-
 void dataRecord(TDeviceRecord& record, const std::array<std::uint8_t, 16>& data) {
     record.LengthCode = length_code::kDataBytes;
     std::copy(data.begin(), data.end(), record.Text.begin() + 1);
@@ -108,6 +92,11 @@ void storeDataField(std::array<std::uint8_t, 16>& data, const DataField& f,
             if (member.entry == 2 && config.isChecked(id))
                 data[f.byte] |= static_cast<std::uint8_t>(1u << (member.listNumber - 1));
         }
+        return;
+    case ByteEncoding::ListCount:
+        for (FieldId id : fieldsOf(f))
+            if (!config.text(id).empty())
+                ++data[f.byte];
         return;
     }
 }
@@ -158,28 +147,19 @@ RecordTable fill(const Configuration& config, const LocalTime& time) {
         throw NumberFieldError(*fault);
 
     RecordTable table;
-    std::array<std::uint8_t, 16> counts{};
-
-    // Record by record, as the device map lays them out; the number lists come
-    // before the counts record, so their counts are known when it is built.
+    // Record by record, as the device map lays them out.
     for (int k = RecordTable::kFirst; k <= RecordTable::kLast; ++k) {
         const MapRecord& record = mapRecord(static_cast<std::size_t>(k));
         switch (record.kind) {
-        case RecordKind::Number: {
-            const std::string& number = field(config, fieldNameOf(record));
-            numberRecord(table, k, number);
-            if (const int byte = countsByte(record); byte >= 0 && !number.empty())
-                ++counts[static_cast<std::size_t>(byte)];
+        case RecordKind::Number:
+            numberRecord(table, k, field(config, fieldNameOf(record)));
             break;
-        }
         case RecordKind::Unused:
             break; // stays zero: no field feeds it
-        case RecordKind::Counts:
-            dataRecord(at(table, k), counts);
-            break;
         case RecordKind::TextChunk:
             textChunk(table, k, record.entry, field(config, fieldNameOf(record)));
             break;
+        case RecordKind::Counts:
         case RecordKind::Timing:
         case RecordKind::Codes:
             dataRecord(at(table, k), dataBytes(config, record.kind));

@@ -11,6 +11,17 @@ constexpr int kPhoneLimit = 14;
 constexpr int kSmsLimit = 158;
 constexpr int kHiddenSmsLimit = 160;
 
+// The form's group boxes.
+const char* const kGroupSms = "GroupBox1";
+const char* const kGroupVoice = "GroupBox7";
+const char* const kGroupControl = "GroupBox6";
+const char* const kGroupStatus = "GroupBox4";
+const char* const kGroupHearing = "GroupBox5";
+const char* const kGroupTexts = "GroupBox2";
+const char* const kGroupControlTexts = "GroupBox3";
+const char* const kGroupConsole = "GroupBox8";
+const char* const kGroupEgs = "GroupBox9";
+
 struct Catalogue {
     std::vector<FieldSpec> fields;
     std::vector<NumberList> lists;
@@ -23,6 +34,15 @@ public:
     Catalogue build();
 
 private:
+    void smsNumbers();
+    void smsTexts();
+    void otherLists();
+    void numberFields();
+    void console();
+    void eventCodes();
+    void inputTypes();
+    void index();
+
     FieldSpec& add(FieldSpec spec) {
         if (spec.family.empty())
             spec.family = spec.name;
@@ -112,66 +132,69 @@ private:
     Catalogue catalogue_;
 };
 
-Catalogue Builder::build() {
-    const std::string groupSms = "GroupBox1";
-    const std::string groupVoice = "GroupBox7";
-    const std::string groupControl = "GroupBox6";
-    const std::string groupStatus = "GroupBox4";
-    const std::string groupHearing = "GroupBox5";
-    const std::string groupTexts = "GroupBox2";
-    const std::string groupControlTexts = "GroupBox3";
-    const std::string groupConsole = "GroupBox8";
-    const std::string groupEgs = "GroupBox9";
-
+// The phone numbers an SMS goes to when an input changes.
+void Builder::smsNumbers() {
     for (int i = 1; i <= 4; ++i)
-        phoneList("TCV", "editTCV", i, groupSms, ordinal(i) + " input", "Num.",
+        phoneList("TCV", "editTCV", i, kGroupSms, ordinal(i) + " input", "Num.",
                   "Phone number to which SMS will be sent when changing status " + ordinal(i) +
                       " input");
+}
 
+// The texts sent when an input changes, and those that switch the relay and EGS mode.
+void Builder::smsTexts() {
     for (int i = 1; i <= 4; ++i)
-        sms("SMSV", "memoSMSV", i, kSmsLimit, groupTexts, "activated", ordinal(i) + " input",
+        sms("SMSV", "memoSMSV", i, kSmsLimit, kGroupTexts, "activated", ordinal(i) + " input",
             "Text message sended when " + ordinal(i) + " input will be activated");
     for (int i = 1; i <= 4; ++i)
-        sms("SMSNV", "memoSMSNV", i, kSmsLimit, groupTexts, "deactivated", ordinal(i) + " input",
+        sms("SMSNV", "memoSMSNV", i, kSmsLimit, kGroupTexts, "deactivated", ordinal(i) + " input",
             "Text message sended when " + ordinal(i) + " input will be deactivated");
 
-    sms("SMSZAP", "memoSMSZAP", 1, kSmsLimit, groupControlTexts, "ON", "Relay",
+    sms("SMSZAP", "memoSMSZAP", 1, kSmsLimit, kGroupControlTexts, "ON", "Relay",
         "Text messages which will switch on output relay");
-    sms("SMSZAP", "memoSMSZAP", 2, kSmsLimit, groupControlTexts, "ON", "EGS",
+    sms("SMSZAP", "memoSMSZAP", 2, kSmsLimit, kGroupControlTexts, "ON", "EGS",
         "Text messages which will armed dialer in EGS mode");
-    sms("SMSZAP", "memoSMSZAP", 3, kHiddenSmsLimit, groupControlTexts, "ON", "3. Relay", "", true);
-    sms("SMSZAP", "memoSMSZAP", 4, kHiddenSmsLimit, groupControlTexts, "ON", "4. Relay", "", true);
-    sms("SMSVYP", "memoSMSVYP", 1, kSmsLimit, groupControlTexts, "OFF", "Relay",
+    sms("SMSZAP", "memoSMSZAP", 3, kHiddenSmsLimit, kGroupControlTexts, "ON", "3. Relay", "", true);
+    sms("SMSZAP", "memoSMSZAP", 4, kHiddenSmsLimit, kGroupControlTexts, "ON", "4. Relay", "", true);
+    sms("SMSVYP", "memoSMSVYP", 1, kSmsLimit, kGroupControlTexts, "OFF", "Relay",
         "Text messages which will switch off output relay");
-    sms("SMSVYP", "memoSMSVYP", 2, kSmsLimit, groupControlTexts, "OFF", "EGS",
+    sms("SMSVYP", "memoSMSVYP", 2, kSmsLimit, kGroupControlTexts, "OFF", "EGS",
         "Text messages which will disarmed dialer in EGS mode");
-    sms("SMSVYP", "memoSMSVYP", 3, kHiddenSmsLimit, groupControlTexts, "OFF", "3. Relais", "",
+    sms("SMSVYP", "memoSMSVYP", 3, kHiddenSmsLimit, kGroupControlTexts, "OFF", "3. Relais", "",
         true);
-    sms("SMSVYP", "memoSMSVYP", 4, kHiddenSmsLimit, groupControlTexts, "OFF", "4. Relais", "",
+    sms("SMSVYP", "memoSMSVYP", 4, kHiddenSmsLimit, kGroupControlTexts, "OFF", "4. Relais", "",
         true);
+}
 
-    phoneList("TCZSSMS", "editTCZSSMS_", 0, groupStatus, "", "Number",
+// The lists of the status SMS, hearing, relay and EGS control and voice messages.
+void Builder::otherLists() {
+    phoneList("TCZSSMS", "editTCZSSMS_", 0, kGroupStatus, "", "Number",
               "Phone number to which will be sent SMS with the status of GSM dialer");
-    phoneList("TCPO", "editTCPO_", 0, groupHearing, "", "Num.",
+    phoneList("TCPO", "editTCPO_", 0, kGroupHearing, "", "Num.",
               "Phone numbers used for remote tapping / hearing");
-    phoneList("POV", "editPOV", 1, groupControl, "Relay", "Num.",
+    phoneList("POV", "editPOV", 1, kGroupControl, "Relay", "Num.",
               "Phone numbers which will control the output relay");
-    phoneList("POV", "editPOV", 2, groupControl, "EGS", "Num.",
+    phoneList("POV", "editPOV", 2, kGroupControl, "EGS", "Num.",
               "Phone numbers which will control the GSM dialer in EGS mode");
     for (int i = 1; i <= 4; ++i)
-        phoneList("PZS", "editPZS", i, groupVoice, ordinal(i) + " input", "Num.",
+        phoneList("PZS", "editPZS", i, kGroupVoice, ordinal(i) + " input", "Num.",
                   "Phone numbers used for playing the voice messages when " + ordinal(i) +
                       " input will be activated");
+}
 
-    number("spinINTERVAL", 180, 3, groupStatus, "Send every", "(days)",
+// The four number fields, each a section of its own.
+void Builder::numberFields() {
+    number("spinINTERVAL", 180, 3, kGroupStatus, "Send every", "(days)",
            "Interval of automatic sending messages about GSM dialer status in days");
-    number("spinCAS", 23, 2, groupStatus, "Time", "(hour)",
+    number("spinCAS", 23, 2, kGroupStatus, "Time", "(hour)",
            "Time of automatic message sending about the GSM dialer status");
-    number("spinKREDIT", 9, 1, groupStatus, "Warnung auf", "\u20AC", "", true);
+    number("spinKREDIT", 9, 1, kGroupStatus, "Warnung auf", "\u20AC", "", true);
     catalogue_.fields.back().label2 = "den Kredit unter";
-    number("spinCASRELE1", 255, 3, groupControlTexts, "Output set time (sec.)", "",
+    number("spinCASRELE1", 255, 3, kGroupControlTexts, "Output set time (sec.)", "",
            "Output relay set time in seconds, max. 255 (0=bistable mode)");
+}
 
+// The central security control console: two numbers and the object code.
+void Builder::console() {
     // Console numbers are phone numbers outside any list.
     for (int n = 1; n <= 2; ++n) {
         FieldSpec& f =
@@ -181,36 +204,42 @@ Catalogue Builder::build() {
                  .section = "PCO",
                  .typedLimit = kPhoneLimit,
                  .input = InputClass::Digits,
-                 .group = groupConsole,
+                 .group = kGroupConsole,
                  .label = std::to_string(n) + ". Number",
                  .hint = ordinal(n) + " phone number of central security control console"});
         f.entry = n;
     }
-    code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, groupConsole, "",
+    code("PCO", "editPCO_3", 3, FieldKind::FourDigitCode, kGroupConsole, "",
          "Objekt Code:", "Object code sended to central security control console", "editPCO_");
+}
 
+// The event codes of the inputs and the service codes.
+void Builder::eventCodes() {
     const std::string activationPage = "Event code - input activation  ";
     const std::string deactivationPage = "Event code - input deactivation";
     const std::string servicePage = " Service codes" + std::string(27, ' ');
     for (int i = 1; i <= 4; ++i)
-        code("AKT", fieldName("editAKT_", i), i, FieldKind::TwoDigitCode, groupEgs, activationPage,
+        code("AKT", fieldName("editAKT_", i), i, FieldKind::TwoDigitCode, kGroupEgs, activationPage,
              ordinal(i) + " input", "", "editAKT_");
     for (int i = 1; i <= 4; ++i)
-        code("DEAKT", fieldName("editDEAKT_", i), i, FieldKind::TwoDigitCode, groupEgs,
+        code("DEAKT", fieldName("editDEAKT_", i), i, FieldKind::TwoDigitCode, kGroupEgs,
              deactivationPage, ordinal(i) + " input", "", "editDEAKT_");
 
     const std::string console = "Code sended to central security control console ";
-    code("SERVIS", "editServisVypadok", 1, FieldKind::TwoDigitCode, groupEgs, servicePage,
+    code("SERVIS", "editServisVypadok", 1, FieldKind::TwoDigitCode, kGroupEgs, servicePage,
          "Power failure", console + "during main power failure");
-    code("SERVIS", "editServisObnova", 2, FieldKind::TwoDigitCode, groupEgs, servicePage,
+    code("SERVIS", "editServisObnova", 2, FieldKind::TwoDigitCode, kGroupEgs, servicePage,
          "Restoring power", console + "during restoration of main power");
-    code("SERVIS", "editServisSamotest", 3, FieldKind::TwoDigitCode, groupEgs, servicePage,
+    code("SERVIS", "editServisSamotest", 3, FieldKind::TwoDigitCode, kGroupEgs, servicePage,
          "Automat. Test", console + "during automatic test of connection");
-    code("SERVIS", "editNastavene", 4, FieldKind::TwoDigitCode, groupEgs, "", "Armed",
+    code("SERVIS", "editNastavene", 4, FieldKind::TwoDigitCode, kGroupEgs, "", "Armed",
          console + "by setting up to the guarding mode(only in EGS mode)");
-    code("SERVIS", "editOdstavene", 5, FieldKind::TwoDigitCode, groupEgs, "", "Disarmed",
+    code("SERVIS", "editOdstavene", 5, FieldKind::TwoDigitCode, kGroupEgs, "", "Disarmed",
          console + "by switching off to the guarding mode (only in EGS mode)");
+}
 
+// The four radio pairs of the input types.
+void Builder::inputTypes() {
     const std::string inputTypePage = "Input type" + std::string(32, ' ');
     for (int i = 1; i <= 4; ++i) {
         const FieldId open = catalogue_.fields.size();
@@ -219,7 +248,7 @@ Catalogue Builder::build() {
                                 .family = "rbVST",
                                 .kind = FieldKind::RadioMember,
                                 .section = "AKT-DEAKT",
-                                .group = groupEgs,
+                                .group = kGroupEgs,
                                 .page = inputTypePage,
                                 .innerPage = ordinal(i) + " input",
                                 .label = member == 1 ? "Normal Open" : "Normal Close",
@@ -229,7 +258,10 @@ Catalogue Builder::build() {
             f.partner = member == 1 ? open + 1 : open;
         }
     }
+}
 
+// The lists in the order their families are walked, and the names looked up.
+void Builder::index() {
     assert(catalogue_.fields.size() == kFieldCount);
     assert(catalogue_.lists.size() == kNumberListCount);
     // Lists in the order list families are walked: TCV, PZS, POV, TCZSSMS, TCPO.
@@ -247,12 +279,34 @@ Catalogue Builder::build() {
             catalogue_.fields[id].numberList = l;
     for (FieldId id = 0; id < catalogue_.fields.size(); ++id)
         catalogue_.byName.emplace(catalogue_.fields[id].name, id);
+}
+
+// In file order.
+Catalogue Builder::build() {
+    smsNumbers();
+    smsTexts();
+    otherLists();
+    numberFields();
+    console();
+    eventCodes();
+    inputTypes();
+    index();
     return std::move(catalogue_);
 }
 
 const Catalogue& instance() {
     static const Catalogue catalogue = Builder{}.build();
     return catalogue;
+}
+
+// The fields whose `member` is `value`, in file order.
+std::vector<FieldId> fieldsWhere(std::string FieldSpec::*member, std::string_view value) {
+    std::vector<FieldId> ids;
+    const auto& all = instance().fields;
+    for (FieldId id = 0; id < all.size(); ++id)
+        if (all[id].*member == value)
+            ids.push_back(id);
+    return ids;
 }
 
 } // namespace
@@ -273,11 +327,8 @@ std::optional<FieldId> find(std::string_view name) {
 }
 
 std::vector<FieldId> family(std::string_view family) {
-    std::vector<FieldId> ids;
     const auto all = fields();
-    for (FieldId id = 0; id < all.size(); ++id)
-        if (all[id].family == family)
-            ids.push_back(id);
+    std::vector<FieldId> ids = fieldsWhere(&FieldSpec::family, family);
     std::stable_sort(ids.begin(), ids.end(), [&](FieldId a, FieldId b) {
         return std::pair(all[a].listNumber, all[a].entry) <
                std::pair(all[b].listNumber, all[b].entry);
@@ -294,12 +345,7 @@ std::span<const std::string> sections() {
 }
 
 std::vector<FieldId> fieldsInSection(std::string_view section) {
-    std::vector<FieldId> ids;
-    const auto all = fields();
-    for (FieldId id = 0; id < all.size(); ++id)
-        if (all[id].section == section)
-            ids.push_back(id);
-    return ids;
+    return fieldsWhere(&FieldSpec::section, section);
 }
 
 std::string fieldName(std::string_view prefix, int n) {

@@ -9,7 +9,7 @@ tarvel_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
     libgtest-dev libgmock-dev
-    nlohmann-json3-dev libicu-dev
+    nlohmann-json3-dev libicu-dev libzip-dev libxlsxwriter-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
     clang clang-format libclang-rt-14-dev
     fonts-dejavu-core poppler-utils

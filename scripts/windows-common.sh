@@ -164,16 +164,47 @@ windows_signing() {
 }
 
 # tarvel-programmer.exe and tarvel.exe, with the Qt of the cache.
+# libzip for the support report: Debian's source built static for mingw-w64,
+# cached beside Qt. Prints the configure option that names it; the build's
+# own output goes to stderr.
+windows_zip_library() {
+    local prefix=$TARVEL_WINDOWS_CACHE/libzip src=$TARVEL_WINDOWS_CACHE/src
+    if [ ! -f "$prefix/lib/libzip.a" ]; then
+        windows_install_missing dpkg-dev libz-mingw-w64-dev >&2
+        mkdir -p "$src"
+        local source
+        source=$(find "$src" -maxdepth 1 -type d -name 'libzip-*' | head -n 1)
+        if [ -z "$source" ]; then
+            windows_ensure_deb_src >&2
+            (cd "$src" && apt-get source libzip) >&2
+            source=$(find "$src" -maxdepth 1 -type d -name 'libzip-*' | head -n 1)
+        fi
+        [ -n "$source" ] || { echo "build-windows: no libzip source found in $src" >&2; return 1; }
+        cmake -G Ninja -S "$source" -B "$src/libzip-build" \
+            -DCMAKE_TOOLCHAIN_FILE="$TARVEL_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+            -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_GNUTLS=OFF \
+            -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF \
+            -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
+            -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF >&2
+        cmake --build "$src/libzip-build" --parallel "$TARVEL_JOBS" >&2
+        cmake --install "$src/libzip-build" >&2
+    fi
+    echo "-DTARVEL_LIBZIP_PREFIX=$prefix"
+}
+
 windows_build_programs() {
-    local headers
+    local headers zip
     headers=$(windows_header_libraries "$TARVEL_WINDOWS_BUILD/headers")
+    zip=$(windows_zip_library)
     if [ ! -f "$TARVEL_WINDOWS_BUILD/programs/build.ninja" ]; then
         # shellcheck disable=SC2086
         "$TARVEL_QT/bin/qt-cmake" -S "$TARVEL_ROOT" -B "$TARVEL_WINDOWS_BUILD/programs" -G Ninja \
             -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TARVEL_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-            -DTARVEL_BUILD_TESTS=OFF -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $headers
+            -DTARVEL_BUILD_TESTS=OFF -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $headers $zip
     else
-        cmake -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" "$TARVEL_WINDOWS_BUILD/programs" >/dev/null
+        # shellcheck disable=SC2086
+        cmake -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $zip "$TARVEL_WINDOWS_BUILD/programs" >/dev/null
     fi
     cmake --build "$TARVEL_WINDOWS_BUILD/programs" --parallel "$TARVEL_JOBS" \
         --target tarvel-programmer tarvel

@@ -26,6 +26,11 @@ bool SiteFile::changedOnDisk() const {
 }
 
 void SiteFile::save(const Configuration& config, const SiteInfo& info, bool overwrite) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path_, ec)))
+        throw FileError(
+            Message(TARVEL_MESSAGE("%1 is a symbolic link, which the site library does not take"),
+                    {displayPath(path_)}));
     std::string written;
     // The check reads the very bytes the save then replaces.
     rewriteProfileFile(

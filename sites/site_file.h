@@ -3,6 +3,7 @@
 // since it was opened is never overwritten unasked.
 
 #include "files/configuration_file.h"
+#include "files/versioned_file.h"
 #include "model/configuration.h"
 #include "sites/site_info.h"
 #include "text/code_page.h"
@@ -30,13 +31,17 @@ public:
     const Configuration& configuration() const { return config_; }
     const SiteInfo& info() const { return info_; }
 
+    // The version of the bytes opened or last saved.
+    FileVersion version() const { return versionOf(bytes_); }
     // Whether the file on disk holds other bytes than were opened or last saved.
     bool changedOnDisk() const;
 
     // Saves the fields and the [Site] section; every other byte of the file is
-    // kept. The file is replaced whole or not at all. Throws SiteChanged when
-    // the file changed since it was opened, unless `overwrite`; FileError when
-    // it cannot be written.
+    // kept. The file is replaced whole or not at all, under its lock, so that
+    // the check and the replacement are one step (versioned_file.h). Throws
+    // SiteChanged when the file changed since it was opened, unless
+    // `overwrite`; FileError when it cannot be written or is a link, which the
+    // library does not take.
     void save(const Configuration& config, const SiteInfo& info, bool overwrite = false);
 
 private:

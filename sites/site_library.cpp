@@ -1,13 +1,17 @@
 #include "sites/site_library.h"
 
+#include "sites/conflict_copies.h"
+
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
 #include "platform/file_system.h"
 #include "sites/site_file.h"
 #include "text/names.h"
 #include "text/utf8.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace tarvel::sites {
@@ -56,11 +60,6 @@ std::vector<fs::path> tvlFiles(const fs::path& folder, std::vector<Message>& war
 // The name of a site or template without one of its own: its file's stem.
 std::string stemName(const fs::path& file) {
     return text::validUtf8(displayPath(file.stem()));
-}
-
-bool before(const SiteEntry& a, const SiteEntry& b) {
-    const std::string ka = text::nameKey(a.info.name), kb = text::nameKey(b.info.name);
-    return ka != kb ? ka < kb : a.file < b.file;
 }
 
 constexpr std::string_view kDeviceNames[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
@@ -168,6 +167,37 @@ std::optional<std::string> fileNameText(const fs::path& file) {
 
 SiteLibrary::SiteLibrary(fs::path folder, text::CodePage legacy)
     : folder_(std::move(folder)), legacy_(legacy) {}
+namespace {
+
+// Moves each sync service's copy of a listed site into that site's entry.
+void takeConflictCopies(std::vector<SiteEntry>& sites) {
+    std::map<std::string, std::size_t> byStem;
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        byStem.emplace(displayPath(sites[i].file.stem()), i);
+    std::vector<bool> copy(sites.size(), false);
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        for (const std::string& base : conflictCopyBases(displayPath(sites[i].file.stem()))) {
+            const auto original = byStem.find(base);
+            if (original == byStem.end() || copy[original->second] ||
+                !text::sameName(sites[original->second].info.name, sites[i].info.name))
+                continue;
+            sites[original->second].conflictCopies.push_back(sites[i].file);
+            copy[i] = true;
+            break;
+        }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        if (copy[i])
+            continue;
+        if (kept != i) // a move onto itself would empty it
+            sites[kept] = std::move(sites[i]);
+        ++kept;
+    }
+    sites.resize(kept);
+}
+
+} // namespace
+
 SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
     Listing listing;
     for (const fs::path& file : tvlFiles(folder, listing.warnings)) {
@@ -187,12 +217,28 @@ SiteLibrary::Listing SiteLibrary::listIn(const fs::path& folder) const {
             listing.warnings.push_back(Message(
                 TARVEL_MESSAGE("The name of %1 is not valid text; its letters may show wrong"),
                 {text::validUtf8(displayPath(file))}));
-        SiteEntry site{file, readSiteInfo(document, legacy_)};
+        SiteEntry site{file, readSiteInfo(document, legacy_), versionOf(bytes), {}};
+        if (!site.info.templateName.empty()) // the fields cost most of a listing
+            readConfiguration(document, site.configuration);
         if (site.info.name.empty())
             site.info.name = stemName(file);
         listing.sites.push_back(std::move(site));
     }
-    std::ranges::sort(listing.sites, before);
+    takeConflictCopies(listing.sites);
+    // Each key once: folding and composing are the costly part of a listing.
+    std::vector<std::pair<std::string, std::size_t>> order;
+    order.reserve(listing.sites.size());
+    for (std::size_t i = 0; i < listing.sites.size(); ++i)
+        order.emplace_back(text::nameKey(listing.sites[i].info.name), i);
+    std::ranges::sort(order, [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first
+                                  : listing.sites[a.second].file < listing.sites[b.second].file;
+    });
+    std::vector<SiteEntry> sorted;
+    sorted.reserve(order.size());
+    for (const auto& [key, i] : order)
+        sorted.push_back(std::move(listing.sites[i]));
+    listing.sites = std::move(sorted);
     return listing;
 }
 
@@ -244,7 +290,7 @@ std::vector<SiteEntry> SiteLibrary::sitesNamed(std::string_view name) const {
     if (isTvl(given) && fs::is_regular_file(given, ec)) {
         try {
             const SiteFile file = SiteFile::open(given, legacy_);
-            SiteEntry site{given, file.info()};
+            SiteEntry site{given, file.info(), file.version(), file.configuration()};
             if (site.info.name.empty())
                 site.info.name = stemName(given);
             found.push_back(std::move(site));
@@ -291,20 +337,40 @@ fs::path SiteLibrary::create(const Configuration& config, const SiteInfo& info) 
     throwUnableToWrite(folder_);
 }
 
-fs::path SiteLibrary::moveInto(const fs::path& from, const fs::path& folder,
-                               const std::string& name) {
+fs::path SiteLibrary::moveInto(const fs::path& from, const FileVersion& expected,
+                               const fs::path& folder, const std::string& name) {
     makeFolder(folder);
     for (int attempt = 0; attempt < kMostCopies; ++attempt) {
         // The empty file reserves the name; the rename then replaces only it.
         const fs::path to = freePath(folder, name);
         if (!createNewFile(to))
             continue;
-        if (platform::renameOver(from, to))
-            return to;
-        platform::removeFile(to);
-        throwUnableToWrite(to);
+        try {
+            moveIfUnchanged(from, expected, to);
+        } catch (const FileError&) {
+            platform::removeFile(to);
+            throw;
+        }
+        return to;
     }
     throwUnableToWrite(folder);
+}
+
+void SiteLibrary::refuseLink(const fs::path& file) const {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec)))
+        return;
+    const fs::path folder = fs::absolute(file, ec).parent_path();
+    for (const fs::path& own : {folder_, templatesFolder(), deletedFolder()})
+        if (fs::equivalent(folder, own, ec))
+            throw FileError(Message(
+                TARVEL_MESSAGE("%1 is a symbolic link, which the site library does not take"),
+                {text::validUtf8(displayPath(file))}));
+}
+
+int SiteLibrary::removeLeftovers() const {
+    return removeLeftoverTemporaries(folder_) + removeLeftoverTemporaries(templatesFolder()) +
+           removeLeftoverTemporaries(deletedFolder());
 }
 
 fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
@@ -321,11 +387,12 @@ fs::path SiteLibrary::rename(const fs::path& site, const std::string& name) {
         // names, unless a file of exactly that name is another one.
         const fs::path to = site.parent_path() / utf8Path(stem + ".tvl");
         std::error_code ec;
-        if ((!fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(site, to, ec)) &&
-            platform::renameOver(site, to))
+        if (!fs::exists(fs::symlink_status(to, ec)) || fs::equivalent(site, to, ec)) {
+            moveIfUnchanged(site, file.version(), to);
             return to;
+        }
     }
-    return moveInto(site, site.parent_path(), name);
+    return moveInto(site, file.version(), site.parent_path(), name);
 }
 
 fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
@@ -352,12 +419,19 @@ fs::path SiteLibrary::duplicate(const fs::path& site, const std::string& name) {
     throwUnableToWrite(folder_);
 }
 
-fs::path SiteLibrary::remove(const fs::path& site) {
-    return moveInto(site, deletedFolder(), stemName(site));
+fs::path SiteLibrary::remove(const fs::path& site, std::optional<FileVersion> expected) {
+    if (!expected)
+        expected = readVersioned(site).version;
+    if (!expected->exists)
+        throw FileError(unableToOpen(site));
+    return moveInto(site, *expected, deletedFolder(), stemName(site));
 }
 
 fs::path SiteLibrary::restore(const fs::path& deleted) {
-    return moveInto(deleted, folder_, stemName(deleted));
+    const FileVersion now = readVersioned(deleted).version;
+    if (!now.exists)
+        throw FileError(unableToOpen(deleted));
+    return moveInto(deleted, now, folder_, stemName(deleted));
 }
 
 std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings) const {
@@ -367,8 +441,8 @@ std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings
     for (const fs::path& file : tvlFiles(templatesFolder(), said)) {
         try {
             const Template loaded = loadTemplate(file, legacy_);
-            found.push_back(
-                {file, loaded.name.empty() ? stemName(file) : loaded.name, loaded.digest()});
+            found.push_back({file, loaded.name.empty() ? stemName(file) : loaded.name,
+                             loaded.digest(), loaded});
         } catch (const FileError& e) {
             said.push_back(e.message());
         }
@@ -419,6 +493,39 @@ std::optional<bool> SiteLibrary::templateCurrent(const SiteInfo& info,
         if (text::nameKey(entry.name) == wanted)
             return entry.digest == info.templateDigest;
     return false;
+}
+
+} // namespace tarvel::sites
+
+namespace tarvel::sites {
+
+std::string_view templateStateName(TemplateState state) {
+    switch (state) {
+    case TemplateState::Current:
+        return "current";
+    case TemplateState::TemplateChanged:
+        return "templateChanged";
+    case TemplateState::SiteDiffers:
+        return "siteDiffers";
+    case TemplateState::NotInLibrary:
+        return "notInLibrary";
+    }
+    return "notInLibrary";
+}
+
+std::optional<TemplateState> SiteLibrary::templateState(const SiteEntry& site,
+                                                        const std::vector<TemplateEntry>& known) {
+    if (site.info.templateName.empty())
+        return std::nullopt;
+    const std::string wanted = text::nameKey(site.info.templateName);
+    const auto entry = std::ranges::find_if(
+        known, [&](const TemplateEntry& e) { return text::nameKey(e.name) == wanted; });
+    if (entry == known.end())
+        return TemplateState::NotInLibrary;
+    if (entry->digest != site.info.templateDigest)
+        return TemplateState::TemplateChanged;
+    return templateChanges(entry->loaded, site.configuration).empty() ? TemplateState::Current
+                                                                      : TemplateState::SiteDiffers;
 }
 
 } // namespace tarvel::sites

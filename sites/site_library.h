@@ -8,6 +8,7 @@
 // case folded): in lookups, in the search, and for the files' names, which are
 // unique without regard to letter case as Windows and shared folders see them.
 
+#include "files/versioned_file.h"
 #include "model/configuration.h"
 #include "sites/site_info.h"
 #include "sites/site_template.h"
@@ -24,14 +25,33 @@ namespace tarvel::sites {
 
 struct SiteEntry {
     std::filesystem::path file;
-    SiteInfo info; // a file without a [Site] name is named by its file's stem
+    SiteInfo info;       // a file without a [Site] name is named by its file's stem
+    FileVersion version; // of the bytes listed
+    // The fields, as templateState() compares them; a listing reads them only
+    // for a site that records a template.
+    Configuration configuration;
+    // Other versions of the site a sync service left beside it
+    // (conflict_copies.h), which the listing names here, not as sites.
+    std::vector<std::filesystem::path> conflictCopies;
 };
 
 struct TemplateEntry {
     std::filesystem::path file;
     std::string name;
     std::string digest;
+    Template loaded;
 };
+
+// How a site stands with the template it records.
+enum class TemplateState {
+    Current,         // the library's template is as applied, and the site holds its values
+    TemplateChanged, // the library's template changed since it was applied
+    SiteDiffers,     // a field the template sets holds another value (a row left out, an edit)
+    NotInLibrary,    // no template of that name in the library
+};
+
+// "current", "templateChanged", "siteDiffers", "notInLibrary".
+std::string_view templateStateName(TemplateState state);
 
 class SiteLibrary {
 public:
@@ -75,10 +95,23 @@ public:
     std::filesystem::path rename(const std::filesystem::path& site, const std::string& name);
     // A copy of the site under a new name. Throws FileError.
     std::filesystem::path duplicate(const std::filesystem::path& site, const std::string& name);
-    // Moves the site into deleted/; returns where it went. Throws FileError.
-    std::filesystem::path remove(const std::filesystem::path& site);
+    // Moves the site into deleted/; returns where it went. With `expected`
+    // (the version listed) a site changed since is left. Throws FileChanged,
+    // FileError.
+    std::filesystem::path remove(const std::filesystem::path& site,
+                                 std::optional<FileVersion> expected = std::nullopt);
     // Moves a deleted site back; returns its path in the library. Throws FileError.
     std::filesystem::path restore(const std::filesystem::path& deleted);
+
+    // Throws FileError "<file> is a symbolic link, which the site library does
+    // not take" when `file` is a link in one of the library's folders: its
+    // writes refuse links as its listing leaves them out.
+    void refuseLink(const std::filesystem::path& file) const;
+
+    // Removes the temporary files a crash left in the library's folders
+    // (leftover_files.h); returns how many. Each program that uses the
+    // library calls it once as it starts.
+    int removeLeftovers() const;
 
     // The templates, by name; files that are no templates become warnings.
     std::vector<TemplateEntry> templates(std::vector<Message>* warnings = nullptr) const;
@@ -89,20 +122,24 @@ public:
     // name. Returns its path. Throws FileError.
     std::filesystem::path saveTemplate(const Template& made);
 
-    // Whether the site is in line with its template: nothing without one,
+    // Whether the site's template is as it was applied: nothing without one,
     // true when the library's template of that name has the digest the site
     // recorded, false when it changed or is gone.
     std::optional<bool> templateCurrent(const SiteInfo& info,
                                         const std::vector<TemplateEntry>& known) const;
+    // How the site stands with its template (nothing without one), by its
+    // record and, when the template is as applied, by its set fields.
+    static std::optional<TemplateState> templateState(const SiteEntry& site,
+                                                      const std::vector<TemplateEntry>& known);
 
 private:
     Listing listIn(const std::filesystem::path& folder) const;
     // A free path in `folder` for a file named after `name`.
     std::filesystem::path freePath(const std::filesystem::path& folder,
                                    const std::string& name) const;
-    // Moves `from` to a free name after `name` in `folder` without replacing
-    // anything there.
-    std::filesystem::path moveInto(const std::filesystem::path& from,
+    // Moves `from`, when it still holds `expected`, to a free name after
+    // `name` in `folder` without replacing anything there.
+    std::filesystem::path moveInto(const std::filesystem::path& from, const FileVersion& expected,
                                    const std::filesystem::path& folder, const std::string& name);
 
     std::filesystem::path folder_;

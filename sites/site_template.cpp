@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/versioned_file.h"
 #include "sites/sha256.h"
 #include "text/trimmed.h"
 
@@ -142,6 +143,11 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
                                                  const fs::path& output, bool dryRun,
                                                  text::CodePage legacy,
                                                  const std::function<void(SiteInfo&)>& stampSite) {
+    // The output is read before the input and replaced only while it still
+    // holds what was read, whether or not it is the input: a look at whether
+    // two paths name one file can be wrong while another program renames a
+    // new version over it.
+    const std::optional<std::string> outputBefore = dryRun ? std::nullopt : readFileBytes(output);
     const auto bytes = readFileBytes(file);
     if (!bytes)
         throw FileError(unableToOpen(file));
@@ -154,33 +160,22 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
     if (dryRun)
         return rows;
 
-    const bool isSite = holdsSiteSection(document);
-    const auto edit = [&](ProfileDocument& target) {
-        for (const FieldDifference& row : rows)
-            writeField(target, row.field, row.b);
-        if (isSite) {
-            SiteInfo info = readSiteInfo(target, legacy);
-            const SiteInfo before = info;
-            recordTemplate(applied, info);
-            // Only a change is signed: applying again what is there saves nothing.
-            if (stampSite && (!rows.empty() || info != before))
-                stampSite(info);
-            writeSiteInfo(info, target);
-        }
-    };
-    std::error_code ec;
-    if (fs::equivalent(file, output, ec)) {
-        // The file as it is now: another program's change meanwhile is kept.
-        rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>&) {
-            edit(target);
-        });
-    } else {
-        ProfileDocument copy = document;
-        edit(copy);
-        rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>&) {
-            target = copy;
-        });
+    for (const FieldDifference& row : rows)
+        writeField(document, row.field, row.b);
+    if (holdsSiteSection(document)) {
+        SiteInfo info = readSiteInfo(document, legacy);
+        const SiteInfo before = info;
+        recordTemplate(applied, info);
+        // Only a change is signed: applying again what is there saves nothing.
+        if (stampSite && (!rows.empty() || info != before))
+            stampSite(info);
+        writeSiteInfo(info, document);
     }
+    rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>& now) {
+        if (now != outputBefore)
+            throw FileChanged(output);
+        target = document;
+    });
     return rows;
 }
 

@@ -68,7 +68,10 @@ void recordTemplate(const Template& applied, SiteInfo& info);
 // the template's name and digest there (its other texts read in `legacy` when
 // an earlier version wrote them), and `stampSite` adds who saves it when a
 // change is written. With `dryRun` nothing is written. Returns the changes.
-// Throws FileError.
+// The output is replaced only while it holds what it held before the input
+// was read, so a change another program makes to either meanwhile (when they
+// are one file, however named) is kept: throws FileChanged (versioned_file.h)
+// naming `output`, and writes nothing; FileError.
 std::vector<FieldDifference>
 applyTemplateToFile(const Template& applied, const std::filesystem::path& file,
                     const std::filesystem::path& output, bool dryRun, text::CodePage legacy,

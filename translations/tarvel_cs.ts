@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Průchod %1 z nejvýše %2: 1 pole ještě není potvrzeno</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Průchod %1 z nejvýše %2: nepotvrzená pole: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě není potvrzeno</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n pole ještě nejsou potvrzena</numerusform>
+            <numerusform>Průchod %1 z nejvýše %2: %n polí ještě není potvrzeno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,6 +388,26 @@
     <message>
         <source>Read again with &amp;more passes</source>
         <translation>Načíst znovu s &amp;více průchody</translation>
+    </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahuje dřívější hodnotu formuláře, kterou komunikátor nemusí mít.</numerusform>
+            <numerusform>%n pole tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+            <numerusform>%n polí tohoto formuláře čtení nepotvrdilo: stále obsahují dřívější hodnoty formuláře, které komunikátor nemusí mít.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Přesto formulář uložit?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Přesto formulář odeslat do komunikátoru?</translation>
     </message>
 </context>
 <context>
@@ -951,6 +975,10 @@
         <translation>Více objektů má název %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 mezitím změnil jiný program; nic se do něj nezapsalo</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastaveno před zpětným načtením; odesláno, nepotvrzeno.</translation>
     </message>
@@ -1014,6 +1042,142 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Ujistěte se, že během načítání nic nemění nastavení komunikátoru, a načtěte znovu; pokud se odpovědi změní znovu, zkontrolujte kabel.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, přes který se nezapisuje</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Řádek %1 byl naprogramován a potvrzen a od té doby se změnil</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>žádný objekt ani soubor %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>žádná šablona %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>záhlaví: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>záhlaví, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>řádek %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>chybí sloupec site nebo template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>sloupec bez názvu</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>sloupec je uveden dvakrát</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>žádné pole nemá tento klíč</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>není uveden objekt</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>není uvedena šablona</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ obsahuje písmeno, pro které %2 nemá bajt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ není 1 ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 buněk pod %2 sloupci</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Přeskočeno.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Neodesláno.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>řádek %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>řádek %1 (%2) přes %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 je poškozený: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Přesuňte ho jinam, chcete-li plán začít znovu.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Vraťte řádek do původního stavu, nebo přesuňte %1 jinam, chcete-li plán začít znovu.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Záznam komunikace řádku %1 se neuložil: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Řádek %1 se nezaznamenal do historie: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Záznam komunikace jednoho portu se neuložil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole shodují na hodnotě, kterou načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n pole shodují na hodnotách, které načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+            <numerusform>Po %1 průchodech se odpovědi komunikátoru pro %n polí shodují na hodnotách, které načtení nemůže převzít, proto se nic nenačetlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Pošlete do komunikátoru konfiguraci, kterou program zkontroloval, a pak načtěte znovu.</translation>
+    </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Tento počítač nemá port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Připojte kabel a zadejte jeho port znovu; &apos;tarvel ports&apos; vypíše porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1032,6 +1196,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; je mimo rozsah pro &quot;%2&quot; (0 až %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Komunikátor v programu pro vyzkoušení odesílání a čtení bez kabelu</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo komunikátor</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1265,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrzeno)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrzeno)</numerusform>
+            <numerusform>(%n pole nepotvrzena)</numerusform>
+            <numerusform>(%n polí nepotvrzeno)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1488,10 @@
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>Do složky %1 vedle programů této kopie nelze zapisovat. Historie a knihovna objektů se ukládají ve vašem profilu, v %2.</translation>
     </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Program se při posledním spuštění neočekávaně ukončil. Záznam o tom zůstal v tomto počítači, v %1. Nikam se nic neodeslalo; zpráva pro podporu tento záznam obsahuje.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
@@ -1318,7 +1509,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablona %1 změní tato pole (%2).</translation>
+        <translation>Šablona %1 změní tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1358,7 +1549,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablona %1 změní tato pole objektu %3 (%2).</translation>
+        <translation>Šablona %1 změní v objektu %3 tato pole (celkem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -1543,6 +1734,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nepotvrzeno</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Cesta k portu, např. /dev/ttyUSB0 nebo COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Př&amp;idat port</translation>
     </message>
 </context>
 <context>
@@ -1837,6 +2040,34 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <source>on %1</source>
         <translation>na počítači %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabulka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Sešit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovat...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené přenosy jako tabulka pro kancelář (CSV nebo Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>prenosy.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Přehled se zapisuje do souboru .csv nebo .xlsx.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1923,6 +2154,49 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Check the cable...</source>
         <translation>Zkontrolovat &amp;kabel...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Sloučit verze objektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obě verze mají stejné hodnoty; Sloučit odloží druhou verzi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Verze se liší v %n poli. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+            <numerusform>Verze se liší v %n polích. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+            <numerusform>Verze se liší v %n polích. Zaškrtněte řádek, chcete-li hodnotu druhé verze; ostatní si ponechají hodnotu této verze. Sloučit uloží objekt a druhou verzi přesune do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Pole, ve kterých se verze liší</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Tato verze
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druhá verze
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Sloučit</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2310,57 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Obnovení zachráněného formuláře</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 se změnil od doby, kdy byl zachráněný formulář naposledy otevřen nebo uložen tam.
+
+Přepsat jej zachráněným formulářem?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Zachráněný formulář</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Program se ukončil dříve, než se tento formulář uložil. Naposledy se změnil %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nepatří k žádnému souboru.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Jeho soubor: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Soubor se od té doby změnil.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>prázdný formulář</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Zahodit</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Později</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2060,6 +2385,18 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Složka &amp;historie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Složka historie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od dalšího spuštění se historie ukládá do %1; již uložené záznamy zůstávají, kde jsou. TARVEL_HISTORY_DIR, je-li nastavena, má stále přednost.</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2459,42 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Objekt %1 změnil jiný program, zatímco byl otevřen jeho náhled, proto na něj šablona nebyla použita. Jeho soubor je takový, jak jej ten program uložil; aktualizujte jej znovu, abyste viděli změny šablony vůči němu.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porovnat s objektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porovnat s &amp;objektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Knihovna objektů zatím nemá žádný objekt: Soubor &gt; Objekty... jej vytvoří z formuláře.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>objekt %1, uložil %2 na počítači %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 má %2 otevřené na počítači %3 (ještě v %4).
+
+Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 je otevřené jen pro čtení: upravuje jej jiný technik. Uložit jako... uloží formulář do jiného souboru.</translation>
     </message>
 </context>
 <context>
@@ -2255,8 +2628,32 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
         <translation>Jen objekty se &amp;změněnou šablonou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, jejichž šablona se změnila od jejího použití na ně</translation>
+        <source>site differs</source>
+        <translation>objekt se liší</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablona není v knihovně</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty své šablony, jak je v knihovně</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablona se změnila od chvíle, kdy byla na objekt použita</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, které šablona nastavuje, má v objektu jinou hodnotu (řádek vynechaný při použití šablony nebo pozdější změna)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knihovna nemá šablonu tohoto názvu (byla použita ze souboru nebo mezitím odstraněna)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, jejichž šablona se změnila od chvíle, kdy byla na ně použita, nebo v nichž má pole nastavované šablonou jinou hodnotu</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>
@@ -2273,6 +2670,108 @@ Přepsat jej formulářem? Ne jej ponechá a porovná s ním formulář.</transl
     <message>
         <source>Saved by</source>
         <translation>Uložil</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabulka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Sešit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovat...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené objekty jako tabulka pro kancelář (CSV nebo Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Přehled se zapisuje do souboru .csv nebo .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>S&amp;loučit verze...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verze)</numerusform>
+            <numerusform>%1 (%n verze)</numerusform>
+            <numerusform>%1 (%n verzí)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>uložil %1 na počítači %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Objekt změnil jiný program, zatímco byl náhled otevřený, proto se nic nesloučilo; obě verze zůstávají. Slučte znovu, abyste viděli rozdíly, jak jsou teď.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Uložit zprávu pro podporu</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Soubory zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ná&amp;pověda</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Vytvořit &amp;zprávu pro podporu...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Vytvořit zprávu pro podporu</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>Co se &amp;stalo? Váš popis půjde do zprávy:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Zahrnout telefonní čísla a texty SMS tak, jak jsou</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Co půjde do zprávy (nic se nikam neposílá):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Uložit zprávu...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Zprávu se nepodařilo zapsat do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Zpráva je zapsána v %1. Předejte ji tomu, kdo vám pomáhá; nic se nikam neposlalo.</translation>
     </message>
 </context>
 <context>

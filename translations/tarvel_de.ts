@@ -370,9 +370,12 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Durchgang %1 von höchstens %2: 1 Feld noch nicht bestätigt</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Durchgang %1 von höchstens %2: %3 Felder noch nicht bestätigt</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Durchgang %1 von höchstens %2: %n Feld noch nicht bestätigt</numerusform>
+            <numerusform>Durchgang %1 von höchstens %2: %n Felder noch nicht bestätigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,6 +387,25 @@
     <message>
         <source>Read again with &amp;more passes</source>
         <translation>Erneut lesen mit &amp;mehr Durchgängen</translation>
+    </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 Feld dieses Formulars hat das Lesen nicht bestätigt: Es enthält noch den früheren Wert des Formulars, den das Wählgerät vielleicht nicht hat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n Feld dieses Formulars hat das Lesen nicht bestätigt: Es enthält noch den früheren Wert des Formulars, den das Wählgerät vielleicht nicht hat.</numerusform>
+            <numerusform>%n Felder dieses Formulars hat das Lesen nicht bestätigt: Sie enthalten noch die früheren Werte des Formulars, die das Wählgerät vielleicht nicht hat.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Das Formular trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Das Formular trotzdem an das Wählgerät senden?</translation>
     </message>
 </context>
 <context>
@@ -944,6 +966,10 @@
         <translation>Mehrere Objekte heißen %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 wurde inzwischen von einem anderen Programm geändert; nichts wurde hineingeschrieben</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Vor dem Rücklesen angehalten; gesendet, nicht bestätigt.</translation>
     </message>
@@ -1006,6 +1032,141 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Stellen Sie sicher, dass nichts die Einstellungen des Wählgeräts ändert, während es gelesen wird, und lesen Sie erneut; ändern sich die Antworten wieder, prüfen Sie das Kabel.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 ist ein symbolischer Link, durch den nicht geschrieben wird</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Zeile %1 wurde programmiert und bestätigt und hat sich seitdem geändert</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>kein Objekt und keine Datei %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>keine Vorlage %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>Kopfzeile: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>Kopfzeile, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>keine Spalte site oder template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>eine Spalte ohne Namen</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>die Spalte steht zweimal da</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>kein Feld hat diesen Schlüssel</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>kein Objekt angegeben</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>keine Vorlage angegeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ enthält einen Buchstaben, für den %2 kein Byte hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ ist weder 1 noch 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 Zellen unter %2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Übersprungen.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>Zeile %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>Zeile %1 (%2) an %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Verschieben Sie sie, um den Plan neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Stellen Sie die Zeile wieder her, oder verschieben Sie %1, um den Plan neu zu beginnen.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Die Aufzeichnung von Zeile %1 wurde nicht gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Zeile %1 wurde nicht im Verlauf festgehalten: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Die Aufzeichnung eines Ports wurde nicht gespeichert: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Feld in einem Wert überein, den das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+            <numerusform>Nach %1 Durchgängen stimmen die Antworten des Wählgeräts für %n Felder in Werten überein, die das Lesen nicht übernehmen kann, daher wurde nichts gelesen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Senden Sie dem Wählgerät eine vom Programm geprüfte Konfiguration und lesen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Dieser Computer hat keinen Port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Stecken Sie das Kabel ein und geben Sie seinen Port erneut an; &apos;tarvel ports&apos; listet die Ports auf.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1024,6 +1185,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; liegt außerhalb des Bereichs für &quot;%2&quot; (0 bis %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Ein Wählgerät im Programm, um Senden und Lesen ohne Kabel zu erproben</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo-Wählgerät</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1254,17 @@
     <message>
         <source>Edit %1</source>
         <translation>Bearbeiten: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 Feld nicht bestätigt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n Feld nicht bestätigt)</numerusform>
+            <numerusform>(%n Felder nicht bestätigt)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1472,10 @@
     <message>
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>In den Ordner %1 neben den Programmen dieser Kopie kann nicht geschrieben werden. Der Verlauf und die Objektbibliothek werden in Ihrem Profil gespeichert, in %2.</translation>
+    </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Das Programm wurde beim letzten Mal unerwartet beendet. Ein Protokoll davon wurde auf diesem Computer gespeichert, in %1. Es wurde nichts versendet; ein Supportbericht enthält das Protokoll.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1719,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Portpfad, z. B. /dev/ttyUSB0 oder COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Portpfad</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Port hin&amp;zufügen</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +2023,34 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <source>on %1</source>
         <translation>am Computer %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Die gezeigten Übertragungen als Tabelle fürs Büro (CSV oder Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>uebertragungen.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1910,6 +2137,48 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>&amp;Check the cable...</source>
         <translation>&amp;Kabel prüfen...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Versionen von %1 zusammenführen</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Beide Versionen haben dieselben Werte; Zusammenführen legt die andere Version ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Die beiden Versionen unterscheiden sich in %n Feld. Haken Sie eine Zeile an, um den Wert der anderen Version zu nehmen; die übrigen behalten den dieser Version. Zusammenführen speichert das Objekt und legt die andere Version in deleted/ ab.</numerusform>
+            <numerusform>Die beiden Versionen unterscheiden sich in %n Feldern. Haken Sie eine Zeile an, um den Wert der anderen Version zu nehmen; die übrigen behalten den dieser Version. Zusammenführen speichert das Objekt und legt die andere Version in deleted/ ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Felder, in denen sich die Versionen unterscheiden</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Diese Version
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Die andere Version
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
     </message>
 </context>
 <context>
@@ -2023,6 +2292,57 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Wiederherstellen des geretteten Formulars</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 wurde geändert, seit das gerettete Formular dort zuletzt geöffnet oder gespeichert wurde.
+
+Mit dem geretteten Formular überschreiben?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Gerettetes Formular</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Das Programm wurde beendet, bevor dieses Formular gespeichert wurde. Zuletzt geändert am %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Es gehört zu keiner Datei.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Seine Datei: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Die Datei wurde seitdem geändert.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>das leere Formular</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2047,6 +2367,18 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Techniker...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Verlaufsordner...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Verlaufsordner</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Ab dem nächsten Start wird der Verlauf in %1 geführt; bereits gespeicherte Momentaufnahmen bleiben, wo sie sind. TARVEL_HISTORY_DIR hat, wenn gesetzt, weiter Vorrang.</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2441,42 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Das Objekt %1 wurde von einem anderen Programm geändert, während seine Vorschau offen war; die Vorlage wurde daher nicht darauf angewendet. Seine Datei ist so, wie jenes Programm sie gespeichert hat; aktualisieren Sie es erneut, um die Änderungen der Vorlage daran zu sehen.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Mit Objekt vergleichen</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Mit &amp;Objekt vergleichen...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Die Objektbibliothek hat noch kein Objekt: Datei &gt; Objekte... legt eines aus dem Formular an.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>Objekt %1, gespeichert von %2 am Computer %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 hat %2 am Computer %3 geöffnet (noch um %4).
+
+Übernehmen? Nein öffnet es schreibgeschützt: Speichern schreibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 ist schreibgeschützt geöffnet: ein anderer Techniker bearbeitet es. Speichern unter... legt das Formular in einer anderen Datei ab.</translation>
     </message>
 </context>
 <context>
@@ -2242,8 +2610,32 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
         <translation>Nur Objekte mit geänderter &amp;Vorlage</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Die Objekte, deren Vorlage sich geändert hat, seit sie auf sie angewendet wurde</translation>
+        <source>site differs</source>
+        <translation>Objekt weicht ab</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>Vorlage nicht in der Bibliothek</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Das Objekt hat die Werte seiner Vorlage, wie sie in der Bibliothek ist</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Die Vorlage wurde geändert, seit sie auf das Objekt angewendet wurde</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Ein Feld, das die Vorlage setzt, hat im Objekt einen anderen Wert (eine beim Anwenden ausgelassene Zeile oder eine spätere Änderung)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Die Bibliothek hat keine Vorlage dieses Namens (sie wurde aus einer Datei angewendet oder inzwischen entfernt)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Die Objekte, deren Vorlage geändert wurde, seit sie auf sie angewendet wurde, oder in denen ein von der Vorlage gesetztes Feld einen anderen Wert hat</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>
@@ -2260,6 +2652,107 @@ Mit dem Formular überschreiben? Nein lässt es und vergleicht das Formular dami
     <message>
         <source>Saved by</source>
         <translation>Gespeichert von</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Die gezeigten Objekte als Tabelle fürs Büro (CSV oder Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekte.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Ein Bericht wird als .csv- oder .xlsx-Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Versionen &amp;zusammenführen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n Version)</numerusform>
+            <numerusform>%1 (%n Versionen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>gespeichert von %1 am Computer %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Ein anderes Programm hat das Objekt geändert, während die Vorschau offen war; daher wurde nichts zusammengeführt, beide Versionen bleiben. Führen Sie erneut zusammen, um die Unterschiede zu sehen, wie sie jetzt sind.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Supportbericht speichern</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-Dateien (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Support&amp;bericht erstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Supportbericht erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Was ist passiert? Ihre Beschreibung kommt in den Bericht:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>Telefonnummern und SMS-Texte &amp;unverändert aufnehmen</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Was in den Bericht kommt (nichts wird irgendwohin gesendet):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>Bericht &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Der Bericht wurde nach %1 geschrieben. Geben Sie ihn an die Person weiter, die Ihnen hilft; nichts wurde irgendwohin gesendet.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Dialogs</name>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Pass %1 of at most %2: %n field not yet confirmed</numerusform>
+            <numerusform>Pass %1 of at most %2: %n fields not yet confirmed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FailedRead</name>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</numerusform>
+            <numerusform>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message numerus="yes">
         <source>%n answers</source>
@@ -59,6 +79,23 @@
             <numerusform>After %1 passes the dialer&apos;s answers for %n fields changed between passes, so nothing was read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n field agree on a value a read cannot take, so nothing was read.</numerusform>
+            <numerusform>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n field not confirmed)</numerusform>
+            <numerusform>(%n fields not confirmed)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReadReport</name>
@@ -104,6 +141,26 @@
         <translation>
             <numerusform>%n damaged entry of the history could not be read and is not listed.</numerusform>
             <numerusform>%n damaged entries of the history could not be read and are not listed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>The two versions differ in %n field. Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</numerusform>
+            <numerusform>The two versions differ in %n fields. Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SitesWindow</name>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n version)</numerusform>
+            <numerusform>%1 (%n versions)</numerusform>
         </translation>
     </message>
 </context>

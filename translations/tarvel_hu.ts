@@ -370,9 +370,11 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>%1. menet (legfeljebb %2): 1 mező még nincs megerősítve</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>%1. menet (legfeljebb %2): %3 mező még nincs megerősítve</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>%1. menet (legfeljebb %2): %n mező még nincs megerősítve</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,6 +386,24 @@
     <message>
         <source>Read again with &amp;more passes</source>
         <translation>Újraolvasás &amp;több menettel</translation>
+    </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>Az űrlap 1 mezőjét a kiolvasás nem erősítette meg: még az űrlap korábbi értékét tartalmazza, amely a kommunikátorban talán nincs meg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>Az űrlap %n mezőjét a kiolvasás nem erősítette meg: még az űrlap korábbi értékeit tartalmazzák, amelyek a kommunikátorban talán nincsenek meg.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Mégis menti az űrlapot?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Mégis elküldi az űrlapot a kommunikátornak?</translation>
     </message>
 </context>
 <context>
@@ -937,6 +957,10 @@
         <translation>Több objektum neve %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>A(z) %1 fájlt időközben egy másik program módosította; semmi sem íródott bele</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>A visszaolvasás előtt leállítva; elküldve, nincs megerősítve.</translation>
     </message>
@@ -998,6 +1022,140 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Győződjön meg róla, hogy beolvasás közben semmi sem módosítja a kommunikátor beállításait, és olvassa be újra; ha a válaszok ismét megváltoznak, ellenőrizze a kábelt.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 szimbolikus hivatkozás, amelyen keresztül nem történik írás</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>A(z) %1. sor programozva és megerősítve lett, és azóta megváltozott</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>nincs %1 objektum vagy fájl</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>nincs %1 sablon</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>fejléc: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>fejléc, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>%1. sor, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>nincs site vagy template oszlop</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>név nélküli oszlop</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>az oszlop kétszer szerepel</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>egyetlen mezőnek sincs ilyen kulcsa</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nincs megadva objektum</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nincs megadva sablon</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1” olyan betűt tartalmaz, amelyhez a(z) %2 kódlapban nincs bájt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1” nem 1 és nem 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 cella %2 oszlop alatt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Kihagyva.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nincs elküldve.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>%1. sor (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>%1. sor (%2), %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 sérült: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Helyezze máshová, ha elölről szeretné kezdeni a tervet.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 itt: %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Állítsa vissza a sort, vagy helyezze máshová a(z) %1 fájlt, ha elölről szeretné kezdeni a tervet.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>A(z) %1. sor naplója nem lett megőrizve: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>A(z) %1. sor nem került az előzmények közé: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Egy port naplója nem lett megőrizve: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>%1 menet után a kommunikátor válaszai %n mezőre olyan értékben egyeznek, amelyet a beolvasás nem vehet át, ezért semmi sem lett beolvasva.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Küldjön a kommunikátorra a program által ellenőrzött konfigurációt, majd olvassa be újra.</translation>
+    </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Ezen a számítógépen nincs %1 port.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Csatlakoztassa a kábelt, és adja meg újra a portját; a &apos;tarvel ports&apos; kilistázza a portokat.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1016,6 +1174,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; kívül esik a(z) &quot;%2&quot; tartományán (0–%3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>A programba épített kommunikátor a küldés és az olvasás kábel nélküli kipróbálásához</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo kommunikátor</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1243,16 @@
     <message>
         <source>Edit %1</source>
         <translation>Szerkesztés: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 mező nincs megerősítve)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n mező nincs megerősítve)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1457,10 @@
     <message>
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>A példány programjai melletti %1 mappába nem lehet írni. Az előzmények és az objektumtár a profiljában kerül tárolásra, itt: %2.</translation>
+    </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>A program legutóbbi futása váratlanul leállt. Egy feljegyzés erről ezen a számítógépen maradt, itt: %1. Semmi nem lett elküldve sehová; a támogatási jelentés tartalmazza a feljegyzést.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1704,18 @@
     <message>
         <source>not confirmed</source>
         <translation>nincs megerősítve</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Port elérési útja, pl. /dev/ttyUSB0 vagy COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Port elérési útja</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>&amp;Port hozzáadása</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +2006,34 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <source>on %1</source>
         <translation>a(z) %1 számítógépen</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-táblázat (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-munkafüzet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportálás...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>A megjelenített átvitelek táblázatként az irodának (CSV vagy Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>atvitelek.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1897,6 +2120,47 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>&amp;Check the cable...</source>
         <translation>Ká&amp;bel ellenőrzése...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>A(z) %1 verzióinak egyesítése</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>A két verzió értékei azonosak; az Egyesítés félreteszi a másik verziót.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>A két verzió %n mezőben tér el. Jelöljön be egy sort, ha a másik verzió értékét kéri; a többi ennek a verziónak az értékét tartja meg. Az Egyesítés menti az objektumot, a másik verziót pedig a deleted/ mappába teszi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Mezők, amelyekben a verziók eltérnek</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Mező</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Ez a verzió
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>A másik verzió
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Egyesítés</translation>
     </message>
 </context>
 <context>
@@ -2010,6 +2274,57 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>A megmentett űrlap visszaállítása</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 megváltozott, mióta a megmentett űrlapot ott utoljára megnyitották vagy mentették.
+
+Felülírja a megmentett űrlappal?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Megmentett űrlap</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>A program leállt, mielőtt ez az űrlap mentésre került. Utoljára módosítva: %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nem tartozik fájlhoz.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>A fájlja: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>A fájl azóta megváltozott.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>az üres űrlap</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Visszaállítás</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Elvetés</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Később</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2034,6 +2349,18 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technikus...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>&amp;Előzmények mappája...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Előzmények mappája</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>A következő indítástól az előzmények helye %1; a már mentett pillanatképek maradnak, ahol vannak. A TARVEL_HISTORY_DIR, ha be van állítva, továbbra is elsőbbséget élvez.</translation>
     </message>
 </context>
 <context>
@@ -2096,6 +2423,42 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>A(z) %1 objektumot egy másik program megváltoztatta, amíg az előnézete nyitva volt, ezért a sablon nem lett alkalmazva rá. A fájlja olyan, ahogy az a program mentette; frissítse újra, hogy lássa a sablon változásait hozzá képest.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Összehasonlítás objektummal</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objektum:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Összehasonlítás &amp;objektummal...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Az objektumkönyvtárban még nincs objektum: a Fájl &gt; Objektumok... menüpont létrehoz egyet az űrlapból.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>%1 objektum</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>%1 objektum, mentette: %2, a(z) %3 számítógépen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 megnyitotta a(z) %2 fájlt a(z) %3 számítógépen (még %4-kor is).
+
+Átveszi? A Nem csak olvasásra nyitja meg: a Mentés nem írja.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>A(z) %1 csak olvasásra van megnyitva: egy másik technikus szerkeszti. A Mentés másként... másik fájlba menti az űrlapot.</translation>
     </message>
 </context>
 <context>
@@ -2229,8 +2592,32 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
         <translation>Csak a megváltozott sa&amp;blonú objektumok</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk</translation>
+        <source>site differs</source>
+        <translation>az objektum eltér</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>a sablon nincs a tárban</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Az objektum a sablonja értékeit tartalmazza, ahogy az a tárban van</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>A sablon megváltozott, mióta az objektumra alkalmazták</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>A sablon által beállított egyik mező más értéket tartalmaz az objektumban (alkalmazáskor kihagyott sor vagy későbbi módosítás)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>A tárban nincs ilyen nevű sablon (fájlból alkalmazták, vagy azóta eltávolították)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Azok az objektumok, amelyek sablonja megváltozott, mióta alkalmazták rájuk, vagy amelyekben a sablon által beállított mező más értéket tartalmaz</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>
@@ -2247,6 +2634,106 @@ Felülírja az űrlappal? A Nem meghagyja, és összehasonlítja vele az űrlapo
     <message>
         <source>Saved by</source>
         <translation>Mentette</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-táblázat (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-munkafüzet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportálás...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>A megjelenített objektumok táblázatként az irodának (CSV vagy Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objektumok.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>A jelentés .csv vagy .xlsx fájlba készül.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>V&amp;erziók egyesítése...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verzió)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>mentette: %1, a(z) %2 számítógépen, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Egy másik program megváltoztatta az objektumot, amíg az előnézet nyitva volt, ezért semmi sem egyesült; mindkét verzió megmarad. Egyesítsen újra, hogy lássa a mostani eltéréseket.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Támogatási jelentés mentése</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-fájlok (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Súgó</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Támogatási &amp;jelentés készítése...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Támogatási jelentés készítése</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Mi történt? A leírása bekerül a jelentésbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>A telefonszámok és SMS-szövegek &amp;változatlan felvétele</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Ami a jelentésbe kerül (semmit sem küld el sehová):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Jelentés mentése...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>A jelentés nem írható ide: %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>A jelentés elkészült: %1. Adja át annak, aki segít önnek; semmi sem lett elküldve sehová.</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Przebieg %1 z maksymalnie %2: 1 pole jeszcze niepotwierdzone</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Przebieg %1 z maksymalnie %2: niepotwierdzone pola: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pole jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pola jeszcze niepotwierdzone</numerusform>
+            <numerusform>Przebieg %1 z maksymalnie %2: %n pól jeszcze niepotwierdzonych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,6 +388,26 @@
     <message>
         <source>Read again with &amp;more passes</source>
         <translation>Odczytaj ponownie z &amp;większą liczbą przebiegów</translation>
+    </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>Odczyt nie potwierdził 1 pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>Odczyt nie potwierdził %n pola tego formularza: nadal zawiera ono wcześniejszą wartość formularza, której dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+            <numerusform>Odczyt nie potwierdził %n pól tego formularza: nadal zawierają one wcześniejsze wartości formularza, których dialer może nie mieć.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Mimo to zapisać formularz?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Mimo to wysłać formularz do dialera?</translation>
     </message>
 </context>
 <context>
@@ -951,6 +975,10 @@
         <translation>Kilka obiektów ma nazwę %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 został w międzyczasie zmieniony przez inny program; nic do niego nie zapisano</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zatrzymano przed odczytem kontrolnym; wysłane, niepotwierdzone.</translation>
     </message>
@@ -1014,6 +1042,142 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Upewnij się, że nic nie zmienia ustawień dialera podczas odczytu, i odczytaj ponownie; jeśli odpowiedzi znowu się zmienią, sprawdź kabel.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 jest dowiązaniem symbolicznym, przez które nic nie jest zapisywane</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Wiersz %1 został zaprogramowany i potwierdzony, a od tego czasu się zmienił</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>brak obiektu ani pliku %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>brak szablonu %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>nagłówek: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>nagłówek, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>wiersz %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>brak kolumny site lub template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>kolumna bez nazwy</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>kolumna występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>żadne pole nie ma tego klucza</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nie podano obiektu</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nie podano szablonu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1” zawiera literę, dla której %2 nie ma bajtu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1” nie jest ani 1, ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 komórek pod %2 kolumnami</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Pominięto.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Nie wysłano.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>wiersz %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>wiersz %1 (%2) na %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 jest uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Przenieś go gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Przywróć wiersz albo przenieś %1 gdzie indziej, aby zacząć plan od nowa.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Zapis komunikacji wiersza %1 nie został zachowany: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Wiersz %1 nie został zapisany w historii: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Zapis komunikacji jednego portu nie został zachowany: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pola zgadzają się co do wartości, której odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+            <numerusform>Po %1 przebiegach odpowiedzi dialera dla %n pól zgadzają się co do wartości, których odczyt nie może przyjąć, więc nic nie zostało odczytane.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Wyślij do dialera konfigurację sprawdzoną przez program, a potem odczytaj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Ten komputer nie ma portu %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Podłącz kabel i ponownie podaj jego port; &apos;tarvel ports&apos; wyświetla porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1032,6 +1196,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; jest poza zakresem dla &quot;%2&quot; (0 do %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Dialer wewnątrz programu do wypróbowania wysyłania i odczytu bez kabla</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Dialer demo</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1265,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Edycja: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole niepotwierdzone)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole niepotwierdzone)</numerusform>
+            <numerusform>(%n pola niepotwierdzone)</numerusform>
+            <numerusform>(%n pól niepotwierdzonych)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1488,10 @@
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>Do folderu %1 obok programów tej kopii nie można zapisywać. Historia i biblioteka obiektów są przechowywane w Twoim profilu, w %2.</translation>
     </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Program przy ostatnim uruchomieniu nieoczekiwanie się zakończył. Zapis o tym pozostał na tym komputerze, w %1. Nic nigdzie nie zostało wysłane; raport dla wsparcia zawiera ten zapis.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
@@ -1318,7 +1509,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Szablon %1 zmienia te pola (%2).</translation>
+        <translation>Szablon %1 zmienia te pola (razem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1358,7 +1549,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Szablon %1 zmienia te pola obiektu %3 (%2).</translation>
+        <translation>Szablon %1 zmienia w obiekcie %3 te pola (razem %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -1543,6 +1734,18 @@
     <message>
         <source>not confirmed</source>
         <translation>niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Ścieżka portu, np. /dev/ttyUSB0 lub COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Ścieżka portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>&amp;Dodaj port</translation>
     </message>
 </context>
 <context>
@@ -1837,6 +2040,34 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <source>on %1</source>
         <translation>na komputerze %1</translation>
     </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Skoroszyt Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;ksportuj...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Pokazane transfery jako tabela dla biura (CSV lub Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>transfery.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::MainMenu</name>
@@ -1923,6 +2154,49 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>&amp;Check the cable...</source>
         <translation>Sprawdź &amp;kabel...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Scal wersje obiektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obie wersje mają te same wartości; Scal odkłada drugą wersję.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Wersje różnią się w %n polu. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+            <numerusform>Wersje różnią się w %n polach. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+            <numerusform>Wersje różnią się w %n polach. Zaznacz wiersz, aby wziąć wartość drugiej wersji; pozostałe zachowują wartość tej wersji. Scal zapisuje obiekt i przenosi drugą wersję do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Pola, w których wersje się różnią</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Ta wersja
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druga wersja
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Scal</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2310,57 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Przywrócenie uratowanego formularza</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 zmienił się, odkąd uratowany formularz był tam ostatnio otwarty lub zapisany.
+
+Nadpisać go uratowanym formularzem?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Uratowany formularz</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Program zakończył się, zanim ten formularz został zapisany. Ostatnio zmieniony %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nie należy do żadnego pliku.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Jego plik: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Plik od tego czasu się zmienił.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>pusty formularz</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Później</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2060,6 +2385,18 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Folder &amp;historii...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Folder historii</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od następnego uruchomienia historia jest przechowywana w %1; zapisane już migawki zostają na miejscu. TARVEL_HISTORY_DIR, jeśli ustawiona, nadal ma pierwszeństwo.</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2459,42 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Obiekt %1 został zmieniony przez inny program, gdy jego podgląd był otwarty, więc szablon nie został do niego zastosowany. Jego plik jest taki, jak zapisał go tamten program; zaktualizuj go ponownie, aby zobaczyć zmiany szablonu względem niego.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porównaj z obiektem</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Obiekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porównaj z obi&amp;ektem...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Biblioteka obiektów nie ma jeszcze obiektu: Plik &gt; Obiekty... tworzy go z formularza.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>obiekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>obiekt %1, zapisał %2 na komputerze %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 ma %2 otwarty na komputerze %3 (jeszcze o %4).
+
+Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 jest otwarty tylko do odczytu: edytuje go inny technik. Zapisz jako... zapisze formularz w innym pliku.</translation>
     </message>
 </context>
 <context>
@@ -2255,8 +2628,32 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
         <translation>Tylko obiekty ze z&amp;mienionym szablonem</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Obiekty, których szablon zmienił się od zastosowania go do nich</translation>
+        <source>site differs</source>
+        <translation>obiekt się różni</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>szablonu nie ma w bibliotece</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Obiekt ma wartości swojego szablonu, takiego jak w bibliotece</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Szablon zmienił się, odkąd został zastosowany do obiektu</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole ustawiane przez szablon ma w obiekcie inną wartość (wiersz pominięty przy stosowaniu szablonu lub późniejsza zmiana)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Biblioteka nie ma szablonu o tej nazwie (został zastosowany z pliku lub w międzyczasie usunięty)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Obiekty, których szablon zmienił się, odkąd został do nich zastosowany, lub w których pole ustawiane przez szablon ma inną wartość</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>
@@ -2273,6 +2670,108 @@ Nadpisać go formularzem? Nie pozostawia go i porównuje z nim formularz.</trans
     <message>
         <source>Saved by</source>
         <translation>Zapisał</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Skoroszyt Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;ksportuj...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Pokazane obiekty jako tabela dla biura (CSV lub Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>obiekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Raport zapisuje się jako plik .csv lub .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Scal &amp;wersje...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n wersja)</numerusform>
+            <numerusform>%1 (%n wersje)</numerusform>
+            <numerusform>%1 (%n wersji)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>zapisał %1 na komputerze %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Zapisz raport dla wsparcia</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Pliki zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Utwórz &amp;raport dla wsparcia...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Utwórz raport dla wsparcia</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>&amp;Co się stało? Twój opis trafi do raportu:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Dołącz numery telefonów i teksty SMS bez zmian</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Co trafi do raportu (nic nie jest nigdzie wysyłane):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Zapisz raport...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Nie udało się zapisać raportu do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Raport zapisano w %1. Przekaż go osobie, która ci pomaga; nic nie zostało nigdzie wysłane.</translation>
     </message>
 </context>
 <context>

@@ -370,9 +370,13 @@
         <source>Pass %1 of at most %2: 1 field not yet confirmed</source>
         <translation>Prechod %1 z najviac %2: 1 pole ešte nie je potvrdené</translation>
     </message>
-    <message>
-        <source>Pass %1 of at most %2: %3 fields not yet confirmed</source>
-        <translation>Prechod %1 z najviac %2: nepotvrdené polia: %3</translation>
+    <message numerus="yes">
+        <source>Pass %1 of at most %2: %n fields not yet confirmed</source>
+        <translation>
+            <numerusform>Prechod %1 z najviac %2: %n pole ešte nie je potvrdené</numerusform>
+            <numerusform>Prechod %1 z najviac %2: %n polia ešte nie sú potvrdené</numerusform>
+            <numerusform>Prechod %1 z najviac %2: %n polí ešte nie je potvrdených</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,6 +388,26 @@
     <message>
         <source>Read again with &amp;more passes</source>
         <translation>Načítať znova s &amp;viac prechodmi</translation>
+    </message>
+    <message>
+        <source>1 field of this form was not confirmed by the read: it still holds the form&apos;s earlier value, which the dialer may not hold.</source>
+        <translation>1 pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields of this form were not confirmed by the read: they still hold the form&apos;s earlier values, which the dialer may not hold.</source>
+        <translation>
+            <numerusform>%n pole tohto formulára čítanie nepotvrdilo: stále obsahuje predchádzajúcu hodnotu formulára, ktorú komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polia tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+            <numerusform>%n polí tohto formulára čítanie nepotvrdilo: stále obsahujú predchádzajúce hodnoty formulára, ktoré komunikátor nemusí mať.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the form all the same?</source>
+        <translation>Uložiť formulár aj tak?</translation>
+    </message>
+    <message>
+        <source>Send the form to the dialer all the same?</source>
+        <translation>Odoslať formulár do komunikátora aj tak?</translation>
     </message>
 </context>
 <context>
@@ -951,6 +975,10 @@
         <translation>Viac objektov má názov %1: %2</translation>
     </message>
     <message>
+        <source>%1 was changed by another program since it was read; nothing was written to it</source>
+        <translation>%1 medzitým zmenil iný program; nič sa doň nezapísalo</translation>
+    </message>
+    <message>
         <source>Stopped before the read-back; sent, not confirmed.</source>
         <translation>Zastavené pred spätným načítaním; odoslané, nepotvrdené.</translation>
     </message>
@@ -1014,6 +1042,142 @@
         <source>Make sure nothing changes the dialer&apos;s settings while it is read, and read again; if the answers change again, check the cable.</source>
         <translation>Uistite sa, že počas načítania nič nemení nastavenia komunikátora, a načítajte znova; ak sa odpovede zmenia znova, skontrolujte kábel.</translation>
     </message>
+    <message>
+        <source>%1 is a symbolic link, which is not written through</source>
+        <translation>%1 je symbolický odkaz, cez ktorý sa nezapisuje</translation>
+    </message>
+    <message>
+        <source>Row %1 was programmed and confirmed, and has changed since</source>
+        <translation>Riadok %1 bol naprogramovaný a potvrdený a odvtedy sa zmenil</translation>
+    </message>
+    <message>
+        <source>no site or file %1</source>
+        <translation>žiadny objekt ani súbor %1</translation>
+    </message>
+    <message>
+        <source>no template %1</source>
+        <translation>žiadna šablóna %1</translation>
+    </message>
+    <message>
+        <source>header: %1</source>
+        <translation>hlavička: %1</translation>
+    </message>
+    <message>
+        <source>header, %1: %2</source>
+        <translation>hlavička, %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>riadok %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>no site or template column</source>
+        <translation>chýba stĺpec site alebo template</translation>
+    </message>
+    <message>
+        <source>a column without a name</source>
+        <translation>stĺpec bez názvu</translation>
+    </message>
+    <message>
+        <source>the column is given twice</source>
+        <translation>stĺpec je uvedený dvakrát</translation>
+    </message>
+    <message>
+        <source>no field has this key</source>
+        <translation>žiadne pole nemá tento kľúč</translation>
+    </message>
+    <message>
+        <source>no site named</source>
+        <translation>nie je uvedený objekt</translation>
+    </message>
+    <message>
+        <source>no template named</source>
+        <translation>nie je uvedená šablóna</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a letter %2 has no byte for</source>
+        <translation>„%1“ obsahuje písmeno, pre ktoré %2 nemá bajt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither 1 nor 0</source>
+        <translation>„%1“ nie je 1 ani 0</translation>
+    </message>
+    <message>
+        <source>%1 cells under %2 columns</source>
+        <translation>%1 buniek pod %2 stĺpcami</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Skipped.</source>
+        <translation>Preskočené.</translation>
+    </message>
+    <message>
+        <source>Not sent.</source>
+        <translation>Neodoslané.</translation>
+    </message>
+    <message>
+        <source>row %1 (%2): %3</source>
+        <translation>riadok %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>row %1 (%2) on %3: %4</source>
+        <translation>riadok %1 (%2) cez %3: %4</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 je poškodený: %2</translation>
+    </message>
+    <message>
+        <source>Move it away to start the plan afresh.</source>
+        <translation>Presuňte ho inam, ak chcete plán začať odznova.</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 v %2</translation>
+    </message>
+    <message>
+        <source>Restore the row, or move %1 away to start the plan afresh.</source>
+        <translation>Vráťte riadok do pôvodného stavu alebo presuňte %1 inam, ak chcete plán začať odznova.</translation>
+    </message>
+    <message>
+        <source>The trace of row %1 was not kept: %2</source>
+        <translation>Záznam komunikácie riadku %1 sa neuložil: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 was not kept in the history: %2</source>
+        <translation>Riadok %1 sa nezaznamenal do histórie: %2</translation>
+    </message>
+    <message>
+        <source>A lane&apos;s trace was not kept: %1</source>
+        <translation>Záznam komunikácie jedného portu sa neuložil: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</source>
+        <translation>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n pole zhodujú na hodnote, ktorú načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polia zhodujú na hodnotách, ktoré načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+            <numerusform>Po %1 prechodoch sa odpovede komunikátora pre %n polí zhodujú na hodnotách, ktoré načítanie nemôže prevziať, preto sa nič nenačítalo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Send the dialer a configuration the program has checked, then read again.</source>
+        <translation>Pošlite do komunikátora konfiguráciu, ktorú program skontroloval, a potom načítajte znova.</translation>
+    </message>
+    <message>
+        <source>There is no port %1 on this computer.</source>
+        <translation>Tento počítač nemá port %1.</translation>
+    </message>
+    <message>
+        <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
+        <translation>Pripojte kábel a zadajte jeho port znova; &apos;tarvel ports&apos; vypíše porty.</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1032,6 +1196,17 @@
     <message>
         <source>&apos;%1&apos; is out of range for &quot;%2&quot; (0 to %3)</source>
         <translation>&apos;%1&apos; je mimo rozsahu pre &quot;%2&quot; (0 až %3)</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>A dialer inside the program, to try Send and Read without a cable</source>
+        <translation>Komunikátor v programe na vyskúšanie odosielania a čítania bez kábla</translation>
+    </message>
+    <message>
+        <source>Demo dialer</source>
+        <translation>Demo komunikátor</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1265,18 @@
     <message>
         <source>Edit %1</source>
         <translation>Úprava: %1</translation>
+    </message>
+    <message>
+        <source>(1 field not confirmed)</source>
+        <translation>(1 pole nepotvrdené)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n fields not confirmed)</source>
+        <translation>
+            <numerusform>(%n pole nepotvrdené)</numerusform>
+            <numerusform>(%n polia nepotvrdené)</numerusform>
+            <numerusform>(%n polí nepotvrdených)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1488,10 @@
         <source>The folder %1 beside this copy&apos;s programs cannot be written. The history and the site library are kept in your profile, in %2.</source>
         <translation>Do priečinka %1 vedľa programov tejto kópie nemožno zapisovať. História a knižnica objektov sa ukladajú vo vašom profile, v %2.</translation>
     </message>
+    <message>
+        <source>The program stopped unexpectedly the last time it ran. A record of it was kept on this computer, in %1. Nothing was sent anywhere; a support report includes the record.</source>
+        <translation>Program sa pri poslednom spustení neočakávane ukončil. Záznam o tom zostal v tomto počítači, v %1. Nikam sa nič neodoslalo; správa pre podporu tento záznam obsahuje.</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::ApplyTemplateDialog</name>
@@ -1318,7 +1509,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields.</source>
-        <translation>Šablóna %1 zmení tieto polia (%2).</translation>
+        <translation>Šablóna %1 zmení tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the form&apos;s value; applying is one step that Undo takes back.</source>
@@ -1358,7 +1549,7 @@
     </message>
     <message>
         <source>The template %1 changes these %2 fields of the site %3.</source>
-        <translation>Šablóna %1 zmení tieto polia objektu %3 (%2).</translation>
+        <translation>Šablóna %1 zmení v objekte %3 tieto polia (spolu %2).</translation>
     </message>
     <message>
         <source> Untick a row to keep the site&apos;s value; Apply saves the site, Cancel leaves it as it is.</source>
@@ -1544,6 +1735,18 @@
         <source>not confirmed</source>
         <translation>nepotvrdené</translation>
     </message>
+    <message>
+        <source>Port path, e.g. /dev/ttyUSB0 or COM3</source>
+        <translation>Cesta k portu, napr. /dev/ttyUSB0 alebo COM3</translation>
+    </message>
+    <message>
+        <source>Port path</source>
+        <translation>Cesta k portu</translation>
+    </message>
+    <message>
+        <source>&amp;Add port</source>
+        <translation>Pri&amp;dať port</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::CableDoctorDialog</name>
@@ -1587,29 +1790,29 @@
     <name>tarvel::ui::CompareMarks</name>
     <message>
         <source>Differs from %1, which holds: %2</source>
-        <translation>Líši sa od %1, kde je: %2</translation>
+        <translation>Líši sa od porovnávanej konfigurácie (%1), kde je: %2</translation>
     </message>
 </context>
 <context>
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdiely oproti %1</translation>
+        <translation>Rozdiely – %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>
-        <translation>Formulár obsahuje to isté ako %1.</translation>
+        <translation>Formulár obsahuje to isté ako porovnávaná konfigurácia (%1).</translation>
     </message>
     <message>
         <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
-        <translation>1 pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</translation>
+        <translation>1 pole formulára sa líši od porovnávanej konfigurácie (%1); vo formulári je označené rámčekom a ≠.</translation>
     </message>
     <message numerus="yes">
         <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
         <translation>
-            <numerusform>%n pole formulára sa líši od %1; vo formulári je označené rámčekom a ≠.</numerusform>
-            <numerusform>%n polia formulára sa líšia od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
-            <numerusform>%n polí formulára sa líši od %1; vo formulári sú označené rámčekom a ≠.</numerusform>
+            <numerusform>%n pole formulára sa líši od porovnávanej konfigurácie (%1); vo formulári je označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polia formulára sa líšia od porovnávanej konfigurácie (%1); vo formulári sú označené rámčekom a ≠.</numerusform>
+            <numerusform>%n polí formulára sa líši od porovnávanej konfigurácie (%1); vo formulári sú označené rámčekom a ≠.</numerusform>
         </translation>
     </message>
     <message>
@@ -1670,7 +1873,7 @@
         <source>Send the snapshot %1 to the dialer on %2?
 
 It replaces the whole configuration the dialer holds.</source>
-        <translation>Odoslať záznam %1 do komunikátora na %2?
+        <translation>Odoslať záznam %1 do komunikátora cez %2?
 
 Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
@@ -1771,15 +1974,15 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
     <message>
         <source>read</source>
-        <translation>načítané</translation>
+        <translation>načítaný</translation>
     </message>
     <message>
         <source>sent</source>
-        <translation>odoslané</translation>
+        <translation>odoslaný</translation>
     </message>
     <message>
         <source>%1 %2 on %3</source>
-        <translation>%1 %2 na %3</translation>
+        <translation>%1 %2 cez %3</translation>
     </message>
     <message>
         <source>UTC %1, id %2</source>
@@ -1836,6 +2039,34 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>on %1</source>
         <translation>na počítači %1</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Zošit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovať...</translation>
+    </message>
+    <message>
+        <source>The transfers shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené prenosy ako tabuľka pre kanceláriu (CSV alebo Excel)</translation>
+    </message>
+    <message>
+        <source>transfers.csv</source>
+        <translation>prenosy.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
     </message>
 </context>
 <context>
@@ -1923,6 +2154,49 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Check the cable...</source>
         <translation>Skontrolovať &amp;kábel...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::MergeVersionsDialog</name>
+    <message>
+        <source>Merge versions of %1</source>
+        <translation>Zlúčiť verzie objektu %1</translation>
+    </message>
+    <message>
+        <source>Both versions hold the same values; Merge puts the other version away.</source>
+        <translation>Obe verzie majú rovnaké hodnoty; Zlúčiť odloží druhú verziu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The two versions differ in %n field(s). Tick a row to take that version&apos;s value; the others keep this version&apos;s. Merge saves the site and puts the other version into deleted/.</source>
+        <translation>
+            <numerusform>Verzie sa líšia v %n poli. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+            <numerusform>Verzie sa líšia v %n poliach. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+            <numerusform>Verzie sa líšia v %n poliach. Zaškrtnite riadok, ak chcete hodnotu druhej verzie; ostatné si nechajú hodnotu tejto verzie. Zlúčiť uloží objekt a druhú verziu presunie do deleted/.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fields in which the versions differ</source>
+        <translation>Polia, v ktorých sa verzie líšia</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+    <message>
+        <source>This version
+%1</source>
+        <translation>Táto verzia
+%1</translation>
+    </message>
+    <message>
+        <source>That version
+%1</source>
+        <translation>Druhá verzia
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zlúčiť</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2310,57 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::RecoveryCommands</name>
+    <message>
+        <source>Restore the recovered form</source>
+        <translation>Obnovenie zachráneného formulára</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the recovered form was last opened or saved there.
+
+Overwrite it with the recovered form?</source>
+        <translation>%1 sa zmenil, odkedy bol zachránený formulár naposledy otvorený alebo uložený tam.
+
+Prepísať ho zachráneným formulárom?</translation>
+    </message>
+    <message>
+        <source>Recovered form</source>
+        <translation>Zachránený formulár</translation>
+    </message>
+    <message>
+        <source>The program stopped before this form was saved. It was last changed on %1.</source>
+        <translation>Program sa ukončil skôr, než sa tento formulár uložil. Naposledy sa zmenil %1.</translation>
+    </message>
+    <message>
+        <source>It belongs to no file.</source>
+        <translation>Nepatrí k žiadnemu súboru.</translation>
+    </message>
+    <message>
+        <source>Its file: %1</source>
+        <translation>Jeho súbor: %1</translation>
+    </message>
+    <message>
+        <source>The file has changed since.</source>
+        <translation>Súbor sa odvtedy zmenil.</translation>
+    </message>
+    <message>
+        <source>the empty form</source>
+        <translation>prázdny formulár</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Obnoviť</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Zahodiť</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Neskôr</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::SettingsCommands</name>
     <message>
         <source>Se&amp;ttings</source>
@@ -2060,6 +2385,18 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Technician...</source>
         <translation>&amp;Technik...</translation>
+    </message>
+    <message>
+        <source>&amp;History folder...</source>
+        <translation>Priečinok &amp;histórie...</translation>
+    </message>
+    <message>
+        <source>History folder</source>
+        <translation>Priečinok histórie</translation>
+    </message>
+    <message>
+        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
+        <translation>Od ďalšieho spustenia sa história ukladá do %1; už uložené záznamy zostávajú, kde sú. TARVEL_HISTORY_DIR, ak je nastavená, má stále prednosť.</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2459,42 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>The site %1 was changed by another program while its preview was open, so the template was not applied to it. Its file is as that program saved it; update it again to see the template&apos;s changes over it.</source>
         <translation>Objekt %1 zmenil iný program, kým bol otvorený jeho náhľad, preto sa naň šablóna nepoužila. Jeho súbor je taký, ako ho ten program uložil; aktualizujte ho znova, aby ste videli zmeny šablóny voči nemu.</translation>
+    </message>
+    <message>
+        <source>Compare with site</source>
+        <translation>Porovnať s objektom</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Compare with s&amp;ite...</source>
+        <translation>Porovnať s &amp;objektom...</translation>
+    </message>
+    <message>
+        <source>The site library holds no site yet: File &gt; Sites... makes one from the form.</source>
+        <translation>Knižnica objektov ešte nemá žiadny objekt: Súbor &gt; Objekty... ho vytvorí z formulára.</translation>
+    </message>
+    <message>
+        <source>site %1</source>
+        <translation>objekt %1</translation>
+    </message>
+    <message>
+        <source>site %1, saved by %2 on %3</source>
+        <translation>objekt %1, uložil %2 na počítači %3</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open on %3 (still there at %4).
+
+Take it over? No opens it read-only: Save will not write it.</source>
+        <translation>%1 má %2 otvorené na počítači %3 (ešte o %4).
+
+Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation>
+    </message>
+    <message>
+        <source>%1 is open read-only: another technician edits it. Save as... keeps the form in another file.</source>
+        <translation>%1 je otvorené len na čítanie: upravuje ho iný technik. Uložiť ako... uloží formulár do iného súboru.</translation>
     </message>
 </context>
 <context>
@@ -2255,8 +2628,32 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
         <translation>Len objekty so &amp;zmenenou šablónou</translation>
     </message>
     <message>
-        <source>The sites whose template was changed since it was applied to them</source>
-        <translation>Objekty, ktorých šablóna sa zmenila od jej použitia na ne</translation>
+        <source>site differs</source>
+        <translation>objekt sa líši</translation>
+    </message>
+    <message>
+        <source>template not in the library</source>
+        <translation>šablóna nie je v knižnici</translation>
+    </message>
+    <message>
+        <source>The site holds the values of its template, as it is in the library</source>
+        <translation>Objekt má hodnoty svojej šablóny, ako je v knižnici</translation>
+    </message>
+    <message>
+        <source>The template was changed since it was applied to the site</source>
+        <translation>Šablóna sa zmenila, odkedy bola na objekt použitá</translation>
+    </message>
+    <message>
+        <source>A field the template sets holds another value in the site (a row left out when it was applied, or a later change)</source>
+        <translation>Pole, ktoré šablóna nastavuje, má v objekte inú hodnotu (riadok vynechaný pri použití šablóny alebo neskoršia zmena)</translation>
+    </message>
+    <message>
+        <source>The library holds no template of that name (it was applied from a file, or removed since)</source>
+        <translation>Knižnica nemá šablónu s týmto názvom (bola použitá zo súboru alebo medzitým odstránená)</translation>
+    </message>
+    <message>
+        <source>The sites whose template was changed since it was applied to them, or where a field the template sets holds another value</source>
+        <translation>Objekty, ktorých šablóna sa zmenila, odkedy bola na ne použitá, alebo v ktorých má pole nastavované šablónou inú hodnotu</translation>
     </message>
     <message>
         <source>Saved on %1, %2</source>
@@ -2273,6 +2670,108 @@ Prepísať ho formulárom? Nie ho ponechá a porovná s ním formulár.</transla
     <message>
         <source>Saved by</source>
         <translation>Uložil</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Zošit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportovať...</translation>
+    </message>
+    <message>
+        <source>The sites shown, as a table for the office (CSV or Excel)</source>
+        <translation>Zobrazené objekty ako tabuľka pre kanceláriu (CSV alebo Excel)</translation>
+    </message>
+    <message>
+        <source>sites.csv</source>
+        <translation>objekty.csv</translation>
+    </message>
+    <message>
+        <source>A report is written as a .csv or an .xlsx file.</source>
+        <translation>Prehľad sa zapisuje do súboru .csv alebo .xlsx.</translation>
+    </message>
+    <message>
+        <source>&amp;Merge versions...</source>
+        <translation>Z&amp;lúčiť verzie...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n version(s))</source>
+        <translation>
+            <numerusform>%1 (%n verzia)</numerusform>
+            <numerusform>%1 (%n verzie)</numerusform>
+            <numerusform>%1 (%n verzií)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2, %3</source>
+        <translation>uložil %1 na počítači %2, %3</translation>
+    </message>
+    <message>
+        <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
+        <translation>Objekt zmenil iný program, kým bol náhľad otvorený, preto sa nič nezlúčilo; obe verzie zostávajú. Zlúčte znova, aby ste videli rozdiely, ako sú teraz.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportCommands</name>
+    <message>
+        <source>Save the support report</source>
+        <translation>Uložiť správu pre podporu</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Súbory zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomocník</translation>
+    </message>
+    <message>
+        <source>Create a support &amp;report...</source>
+        <translation>Vytvoriť &amp;správu pre podporu...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvel::ui::SupportReportDialog</name>
+    <message>
+        <source>Create a support report</source>
+        <translation>Vytvoriť správu pre podporu</translation>
+    </message>
+    <message>
+        <source>&amp;What happened? Your words go into the report:</source>
+        <translation>Čo sa &amp;stalo? Váš popis pôjde do správy:</translation>
+    </message>
+    <message>
+        <source>&amp;Include phone numbers and SMS texts as they are</source>
+        <translation>&amp;Zahrnúť telefónne čísla a texty SMS tak, ako sú</translation>
+    </message>
+    <message>
+        <source>What goes into the report (nothing is sent anywhere):</source>
+        <translation>Čo pôjde do správy (nič sa nikam neposiela):</translation>
+    </message>
+    <message>
+        <source>&amp;Save report...</source>
+        <translation>&amp;Uložiť správu...</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Správu sa nepodarilo zapísať do %1: %2</translation>
+    </message>
+    <message>
+        <source>The report was written to %1. Hand it to whoever helps you; nothing was sent anywhere.</source>
+        <translation>Správa je zapísaná v %1. Odovzdajte ju tomu, kto vám pomáha; nič sa nikam neposlalo.</translation>
     </message>
 </context>
 <context>

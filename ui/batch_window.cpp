@@ -1,6 +1,5 @@
 #include "ui/batch_window.h"
 
-#include "batch/file_sources.h"
 #include "files/file_access.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
@@ -9,14 +8,17 @@
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/form/form_texts.h"
+#include "ui/form/text_bytes.h"
 #include "ui/sheet.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -25,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <set>
 
 namespace tarvel::ui {
 namespace {
@@ -101,38 +104,70 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
     setObjectName("BatchWindow");
     setWindowTitle(tr("Program many dialers"));
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(planRow());
+    layout->addLayout(portRow());
+    layTables(*layout);
+    summary_ = new QLabel(this);
+    summary_->setObjectName("labelSummary");
+    layout->addWidget(summary_);
+    layout->addLayout(buttonRow());
+    button("btnReport")->setEnabled(false);
+    button("btnSheets")->setEnabled(false);
+    resize(760, 520);
+}
 
-    auto* planRow = new QHBoxLayout;
+QHBoxLayout* BatchWindow::planRow() {
+    auto* row = new QHBoxLayout;
     planLabel_ = new QLabel(tr("No plan chosen."), this);
     planLabel_->setObjectName("labelPlan");
     auto* choose = new QPushButton(tr("&Plan..."), this);
     choose->setObjectName("btnPlan");
-    planRow->addWidget(planLabel_, 1);
-    planRow->addWidget(choose);
-    layout->addLayout(planRow);
+    row->addWidget(planLabel_, 1);
+    row->addWidget(choose);
+    connect(choose, &QPushButton::clicked, this, &BatchWindow::choosePlan);
+    return row;
+}
 
-    auto* portRow = new QHBoxLayout;
+QHBoxLayout* BatchWindow::portRow() {
+    auto* row = new QHBoxLayout;
     portList_ = new QListWidget(this);
     portList_->setObjectName("listPorts");
     portList_->setAccessibleName(tr("Ports to program on"));
     portList_->setMaximumHeight(90);
-    for (const PortEntry& entry : ports) {
-        auto* item = new QListWidgetItem(text(portListLine(entry)), portList_);
-        item->setData(Qt::UserRole, text(entry.name));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    for (const PortEntry& entry : ports_)
+        addPortItem(entry.name, text(portListLine(entry)), false);
     auto* startButton = new QPushButton(tr("&Start"), this);
     startButton->setObjectName("btnStart");
-    portRow->addWidget(portList_, 1);
-    portRow->addWidget(startButton, 0, Qt::AlignTop);
-    layout->addLayout(portRow);
+    portPath_ = new QLineEdit(this);
+    portPath_->setObjectName("editPortPath");
+    portPath_->setPlaceholderText(tr("Port path, e.g. /dev/ttyUSB0 or COM3"));
+    portPath_->setAccessibleName(tr("Port path"));
+    auto* addPort = new QPushButton(tr("&Add port"), this);
+    addPort->setObjectName("btnAddPort");
+    auto* typedRow = new QHBoxLayout;
+    typedRow->addWidget(portPath_, 1);
+    typedRow->addWidget(addPort);
+    auto* ports = new QVBoxLayout;
+    ports->addWidget(portList_);
+    ports->addLayout(typedRow);
+    row->addLayout(ports, 1);
+    row->addWidget(startButton, 0, Qt::AlignTop);
+    connect(startButton, &QPushButton::clicked, this, &BatchWindow::startChosen);
+    auto typed = [this] {
+        addTypedPort(portPath_->text());
+        portPath_->clear();
+    };
+    connect(addPort, &QPushButton::clicked, this, typed);
+    connect(portPath_, &QLineEdit::returnPressed, this, typed);
+    return row;
+}
 
+void BatchWindow::layTables(QVBoxLayout& layout) {
     lanes_ = table(this, {tr("Port"), tr("Row"), tr("Site"), tr("Progress"), tr("Result")},
                    "tableLanes");
     lanes_->setAccessibleName(tr("Lanes"));
     lanes_->setMaximumHeight(150);
-    layout->addWidget(lanes_);
+    layout.addWidget(lanes_);
     rows_ =
         table(this, {tr("Row"), tr("Site"), tr("State"), tr("Verify"), tr("Port"), tr("History")},
               "tableRows");
@@ -144,13 +179,11 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
         for (std::size_t c = 0; c < columns.size(); ++c)
             t->setColumnWidth(static_cast<int>(c), columns[c]);
     }
-    layout->addWidget(rows_, 1);
+    layout.addWidget(rows_, 1);
+}
 
-    summary_ = new QLabel(this);
-    summary_->setObjectName("labelSummary");
-    layout->addWidget(summary_);
-
-    auto* buttons = new QHBoxLayout;
+QHBoxLayout* BatchWindow::buttonRow() {
+    auto* row = new QHBoxLayout;
     const std::pair<const char*, QString> named[] = {
         {"btnSkip", tr("S&kip row")},
         {"btnRetry", tr("&Retry row")},
@@ -161,13 +194,9 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
     for (const auto& [name, caption] : named) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        buttons->addWidget(b);
+        row->addWidget(b);
     }
-    buttons->insertStretch(3);
-    layout->addLayout(buttons);
-
-    connect(choose, &QPushButton::clicked, this, &BatchWindow::choosePlan);
-    connect(startButton, &QPushButton::clicked, this, &BatchWindow::startChosen);
+    row->insertStretch(3);
     connect(button("btnSkip"), &QPushButton::clicked, this, &BatchWindow::skipChosen);
     connect(button("btnRetry"), &QPushButton::clicked, this, &BatchWindow::retryChosen);
     connect(button("btnStop"), &QPushButton::clicked, this, &BatchWindow::stop);
@@ -187,9 +216,7 @@ BatchWindow::BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidge
         if (!folder.isEmpty() && !writeSheets(folder))
             QMessageBox::warning(this, windowTitle(), tr("Unable to write to %1").arg(folder));
     });
-    button("btnReport")->setEnabled(false);
-    button("btnSheets")->setEnabled(false);
-    resize(760, 520);
+    return row;
 }
 
 BatchWindow::~BatchWindow() {
@@ -201,8 +228,8 @@ QPushButton* BatchWindow::button(const char* name) const {
 }
 
 QString BatchWindow::dialogFolder() const {
-    if (folder_.isEmpty() && plan_)
-        return startFolder(QString::fromStdString(displayPath(plan_->file)));
+    if (folder_.isEmpty() && job_)
+        return startFolder(QString::fromStdString(displayPath(job_->plan().file)));
     return startFolder(folder_);
 }
 
@@ -218,35 +245,20 @@ void BatchWindow::choosePlan() {
 bool BatchWindow::loadPlan(const QString& path) {
     if (running())
         return false;
-    Plan plan;
-    std::vector<BuiltRow> built;
+    std::unique_ptr<PlanJob> job;
     QStringList problems;
-    std::vector<RowRecord> previous;
     try {
-        plan = readPlan(toPath(path));
-        FileSources sources(plan.file.parent_path(), sites::sitesFolder());
-        for (const PlanProblem& p : headerProblems(plan))
-            problems << text(problemText(p));
-        for (std::size_t n = 0; n < plan.rows.size(); ++n) {
-            built.push_back(buildRow(plan, n, sources, text::defaultCodePage().page));
-            for (const PlanProblem& p : built.back().problems)
-                problems << text(problemText(p));
-        }
-        if (const auto bytes = readFileBytes(progressFileOf(plan.file)))
-            previous = parseProgress(*bytes);
-        if (problems.isEmpty()) {
-            configs_.clear();
-            for (const BuiltRow& row : built)
-                configs_.push_back(row.config);
-            run_ = std::make_unique<BatchRun>(
-                std::move(built), previous,
-                BatchRun::Hooks{
-                    .saveProgress = [this](const std::string& t) { saveProgress(t); },
-                    .keepInHistory = [this](const LaneJob& job,
-                                            const RowEnd& end) { return keepInHistory(job, end); },
-                    .rowChanged = [this](std::size_t index) { showRow(index); },
-                    .author = history::currentAuthor()});
-        }
+        job = std::make_unique<PlanJob>(toPath(path), JobSetup{sites::sitesFolder(),
+                                                               TextCodePage::instance().page(),
+                                                               log_,
+                                                               history::currentAuthor(),
+                                                               {}});
+        for (const PlanProblem& p : job->problems())
+            problems << messageText(problemMessage(p));
+        if (problems.isEmpty())
+            job->begin([this](std::size_t index) { showRow(index); }, [this] { progressLost(); });
+    } catch (const JobError& e) {
+        problems << messageText(e.message()) + ". " + messageText(e.hintMessage());
     } catch (const std::exception& e) {
         problems << errorText(e);
     }
@@ -255,14 +267,69 @@ bool BatchWindow::loadPlan(const QString& path) {
                              tr("The plan cannot be run:\n%1").arg(problems.join('\n')));
         return false;
     }
-    plan_ = std::move(plan);
-    planLabel_->setText(text(displayPath(plan_->file)));
+    laneParts_.clear();
+    job_ = std::move(job);
+    run_ = job_->run();
+    planLabel_->setText(text(displayPath(job_->plan().file)));
     rows_->setRowCount(static_cast<int>(run_->records().size()));
     for (std::size_t i = 0; i < run_->records().size(); ++i)
         showRow(i);
     lanes_->setRowCount(0);
     showSummary();
     return true;
+}
+
+void BatchWindow::addPortItem(const std::string& name, const QString& line, bool checked) {
+    auto* item = new QListWidgetItem(line, portList_);
+    item->setData(Qt::UserRole, text(name));
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void BatchWindow::setPorts(const std::vector<PortEntry>& ports) {
+    ports_ = ports;
+    // Kept: the ports chosen and those typed in, even while they are gone.
+    std::vector<std::pair<std::string, QString>> kept;
+    std::set<std::string> chosen;
+    for (int i = 0; i < portList_->count(); ++i) {
+        const QListWidgetItem* item = portList_->item(i);
+        const std::string name = item->data(Qt::UserRole).toString().toStdString();
+        if (item->checkState() == Qt::Checked)
+            chosen.insert(name);
+        if (item->checkState() == Qt::Checked || item->data(Qt::UserRole + 1).toBool())
+            kept.emplace_back(name, item->text());
+    }
+    portList_->clear();
+    std::set<std::string> listed;
+    for (const PortEntry& entry : ports) {
+        addPortItem(entry.name, text(portListLine(entry)), chosen.count(entry.name) > 0);
+        listed.insert(entry.name);
+    }
+    for (const auto& [name, line] : kept)
+        if (!listed.count(name)) {
+            addPortItem(name, line, chosen.count(name) > 0);
+            portList_->item(portList_->count() - 1)->setData(Qt::UserRole + 1, true);
+        }
+}
+
+void BatchWindow::addTypedPort(const QString& path) {
+    const std::string name = path.trimmed().toStdString();
+    if (name.empty())
+        return;
+    for (int i = 0; i < portList_->count(); ++i)
+        if (portList_->item(i)->data(Qt::UserRole).toString().toStdString() == name) {
+            portList_->item(i)->setCheckState(Qt::Checked);
+            return;
+        }
+    addPortItem(name, text(name), true);
+    portList_->item(portList_->count() - 1)->setData(Qt::UserRole + 1, true);
+}
+
+bool BatchWindow::portPresent(const std::string& port) const {
+    for (const PortEntry& entry : ports_)
+        if (entry.name == port || (!entry.path.empty() && entry.path == port))
+            return true;
+    return QFileInfo::exists(text(port));
 }
 
 bool BatchWindow::running() const {
@@ -293,14 +360,16 @@ bool BatchWindow::start(const std::vector<std::string>& ports) {
     for (const std::string& port : ports) {
         LaneParts lane;
         lane.line = lineFor_(port);
+        lane.traced = job_->traced(port, *lane.line);
         std::string serial;
         for (const PortEntry& entry : ports_)
             if (entry.name == port && entry.usb)
                 serial = entry.usb->serialNumber;
-        lane.driver = std::make_unique<LaneDriver>(
-            *lane.line, *run_, Lane::Setup{port, serial, currentLocalTime, [] {
-                                               return history::currentMoment().local;
-                                           }});
+        lane.driver =
+            std::make_unique<LaneDriver>(*lane.line, *run_,
+                                         Lane::Setup{port, serial, currentLocalTime,
+                                                     [] { return history::currentMoment().local; },
+                                                     [this, port] { return portPresent(port); }});
         const std::size_t index = laneParts_.size();
         connect(lane.driver.get(), &LaneDriver::changed, this,
                 [this, index](const LaneView& view) { laneChanged(index, view); });
@@ -362,12 +431,17 @@ void BatchWindow::showSummary() {
         done += r.done() ? 1 : 0;
     summary_->setText(
         tr("%1 of %2 rows done and confirmed.").arg(done).arg(run_->records().size()) +
-        (progressLost_ ? tr(" The progress could not be kept.") : QString()));
+        (job_->progressLost() ? tr(" The progress could not be kept.") : QString()));
+    QStringList notDone;
+    for (const Message& line : job_->notDone())
+        notDone << messageText(line);
+    summary_->setToolTip(notDone.join('\n'));
 }
 
 void BatchWindow::laneOver() {
     if (running())
         return;
+    job_->keepLeftTraces();
     button("btnReport")->setEnabled(true);
     button("btnSheets")->setEnabled(true);
     showSummary();
@@ -396,34 +470,9 @@ void BatchWindow::retryChosen() {
         run_->retry(*row);
 }
 
-void BatchWindow::saveProgress(const std::string& progress) {
-    if (progressLost_ || replaceFile(progressFileOf(plan_->file), progress, std::nullopt))
-        return;
+void BatchWindow::progressLost() {
     // Without its progress a later run could send a row again.
-    progressLost_ = true;
     QMetaObject::invokeMethod(this, &BatchWindow::stop, Qt::QueuedConnection);
-}
-
-std::string BatchWindow::keepInHistory(const LaneJob& job, const RowEnd& end) {
-    if (!log_)
-        return {};
-    try {
-        const bool confirmed = end.verify == VerifyResult::Confirmed;
-        const fs::path site =
-            plan_->file.parent_path() / fs::path(std::u8string(job.site.begin(), job.site.end()));
-        const history::SnapshotInfo info = log_->sendCompleted(
-            job.config, {.port = end.port,
-                         .sourceFile = displayPath(site),
-                         .verified = true,
-                         .verifyResult = confirmed                             ? "passed"
-                                         : end.verify == VerifyResult::Differs ? "failed"
-                                                                               : "not confirmed"});
-        log_->store().setNote(info.id, "Batch " + displayPath(plan_->file.filename()) + ", row " +
-                                           std::to_string(job.row) + ", site " + job.site);
-        return info.id;
-    } catch (const std::exception&) {
-        return {};
-    }
 }
 
 bool BatchWindow::saveReport(const QString& path) const {
@@ -431,18 +480,7 @@ bool BatchWindow::saveReport(const QString& path) const {
 }
 
 bool BatchWindow::writeSheets(const QString& folder) const {
-    if (!run_ || !QDir().mkpath(folder))
-        return false;
-    bool all = true;
-    const auto& records = run_->records();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].result != RowResult::Sent)
-            continue;
-        const QString out = QDir(folder).filePath(QString("row-%1.pdf").arg(records[i].row));
-        all = writeSheet(configs_[i], {text(records[i].site), QDateTime::currentDateTime()}, out) &&
-              all;
-    }
-    return all;
+    return job_ && run_ && job_->writeSheets(toPath(folder), writeRowSheet).empty();
 }
 
 } // namespace tarvel::ui

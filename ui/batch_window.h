@@ -1,11 +1,12 @@
 #pragma once
 // Program many dialers: a plan's rows sent one dialer each on every chosen
-// port at once. A row per lane (port, row, site, progress, result) above a
-// table of the plan's rows and their state; the installer can skip a row,
-// try one again and stop. At the end it offers the report and the sheets.
+// port at once. The ports listed follow the cables (setPorts), and a port
+// path may be typed in. A row per lane (port, row, site, progress, result)
+// above a table of the plan's rows and their state; the installer can skip a
+// row, try one again and stop. At the end it offers the report and the
+// sheets. The run itself is batch::PlanJob's; the window only draws it.
 
-#include "batch/batch_run.h"
-#include "batch/plan.h"
+#include "batch/plan_job.h"
 #include "batch/qt/lane_driver.h"
 #include "ports/port_entry.h"
 
@@ -15,10 +16,13 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace tarvel::history {
 class TransferLog;
@@ -39,11 +43,16 @@ public:
     BatchWindow(LineFactory lines, std::vector<PortEntry> ports, QWidget* parent = nullptr);
     ~BatchWindow() override;
 
-    // Keeps the sent rows there; none: nothing is kept.
+    // Keeps the sent rows of plans loaded from now on there; none: nothing is kept.
     void setHistory(history::TransferLog* log) { log_ = log; }
 
-    // Reads and checks the plan; false, with the problems shown, when it cannot be run.
+    // Reads and checks the plan, its letters in the window's code page of
+    // texts; false, with the problems shown, when it cannot be run.
     bool loadPlan(const QString& path);
+    // The ports the system has now; the chosen ones and those typed in stay.
+    void setPorts(const std::vector<PortEntry>& ports);
+    // A port by its path, as typed: listed and chosen.
+    void addTypedPort(const QString& path);
     // Starts a lane on each port; false when nothing could start.
     bool start(const std::vector<std::string>& ports);
     bool running() const;
@@ -55,6 +64,7 @@ public:
     QTableWidget* lanes() const { return lanes_; }
     QTableWidget* rows() const { return rows_; }
     QListWidget* portList() const { return portList_; }
+    QLineEdit* portPath() const { return portPath_; }
     QLabel* summary() const { return summary_; }
     QPushButton* button(const char* name) const;
 
@@ -68,6 +78,12 @@ signals:
     void finished();
 
 private:
+    // The window's parts, top to bottom.
+    QHBoxLayout* planRow();
+    QHBoxLayout* portRow();
+    void layTables(QVBoxLayout& layout);
+    QHBoxLayout* buttonRow();
+
     void choosePlan();
     // Where the window's file dialogs start: the folder last chosen in them,
     // else the plan's, else Documents.
@@ -78,26 +94,28 @@ private:
     void showSummary();
     void laneOver();
     std::optional<std::size_t> chosenRow() const;
-    void saveProgress(const std::string& text);
-    std::string keepInHistory(const batch::LaneJob& job, const batch::RowEnd& end);
+    void progressLost();
+    // Whether `port` is there now: listed, or a path that exists.
+    bool portPresent(const std::string& port) const;
+    void addPortItem(const std::string& name, const QString& line, bool checked);
 
     struct LaneParts {
         std::unique_ptr<SerialLine> line;
+        std::unique_ptr<TracedLine> traced; // over `line`, under `driver`
         std::unique_ptr<batch::LaneDriver> driver;
     };
 
     LineFactory lineFor_;
     std::vector<PortEntry> ports_;
     history::TransferLog* log_ = nullptr;
-    std::optional<batch::Plan> plan_;
-    std::vector<Configuration> configs_;
-    std::unique_ptr<batch::BatchRun> run_;
+    std::unique_ptr<batch::PlanJob> job_;
+    batch::BatchRun* run_ = nullptr;
     std::vector<LaneParts> laneParts_;
-    bool progressLost_ = false;
     QString folder_; // last chosen in a file dialog of this window
 
     QLabel* planLabel_ = nullptr;
     QListWidget* portList_ = nullptr;
+    QLineEdit* portPath_ = nullptr;
     QTableWidget* lanes_ = nullptr;
     QTableWidget* rows_ = nullptr;
     QLabel* summary_ = nullptr;

@@ -5,11 +5,15 @@
 #include "ui/form/field_caption.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tarvel::ui {
 
@@ -29,6 +33,7 @@ DifferencesWindow::DifferencesWindow(QWidget* parent)
     layout->addWidget(summary_);
     layout->addWidget(list_);
     layout->addWidget(buttons);
+    list_->viewport()->installEventFilter(this);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         emit fieldChosen(item->data(0, Qt::UserRole).value<qulonglong>());
     });
@@ -54,12 +59,28 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
         item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(d.field));
         item->setToolTip(0, QString::fromStdString(catalogue::spec(d.field).name));
     }
+    // The field column takes up to two fifths of the list: the window grows
+    // until the longest caption fits whole, as far as its screen allows.
+    int caption = 0;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row)
+        caption = std::max(
+            caption, list_->fontMetrics().horizontalAdvance(list_->topLevelItem(row)->text(0)));
+    constexpr int kFrames = 48; // the window's and the list's margins and frame
+    const int needed = (caption + 12) * 5 / 2 + kFrames;
+    if (needed > width())
+        resize(std::min(needed, screen()->availableGeometry().width()), height());
     shareColumns(*list_);
 }
 
 void DifferencesWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     shareColumns(*list_);
+}
+
+bool DifferencesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::Resize)
+        shareColumns(*list_);
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace tarvel::ui

@@ -26,8 +26,10 @@ signals:
     void fieldChosen(FieldId field);
 
 protected:
-    // The columns share the list's width: none runs past its edge.
+    // The columns share the list's width: none runs past its edge. The list
+    // takes its width after the window does, so its own resizes count.
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* summary_;

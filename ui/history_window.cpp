@@ -1,14 +1,17 @@
 #include "ui/history_window.h"
 
 #include "files/configuration_file.h"
+#include "office/office_reports.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/form/form_texts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,8 +19,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+#include <string_view>
 
 namespace tarvel::ui {
 namespace {
@@ -25,9 +33,6 @@ namespace {
 using history::SnapshotInfo;
 
 constexpr int kIdRole = Qt::UserRole;
-// The site and technician filters' entry for every snapshot.
-constexpr int kAllSites = 0;
-constexpr int kAllTechnicians = 0;
 
 // The names in the snapshots, each once, sorted; the filter keeps its choice
 // (or shows everything when no snapshot names it any more).
@@ -75,22 +80,231 @@ QString shownCheck(const SnapshotInfo& info) {
     return HistoryWindow::tr("check failed");
 }
 
+// Where to export: a .csv, or an .xlsx where this build writes workbooks.
+std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
+    QString filters = QCoreApplication::translate("tarvel::ui::HistoryWindow", "CSV table (*.csv)");
+    if (office::writesWorkbooks())
+        filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::HistoryWindow",
+                                                                      "Excel workbook (*.xlsx)");
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("tarvel::ui::HistoryWindow", "Export"), proposed,
+        filters);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 bool askQuestion(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QString(), question) == QMessageBox::Yes;
 }
 
 } // namespace
 
+// The listed snapshots as rows; each cell's text is made when it is asked for.
+class HistoryModel final : public QAbstractTableModel {
+public:
+    using SetNote = std::function<void(const SnapshotInfo& info, const QString& note)>;
+
+    HistoryModel(SetNote setNote, QObject* parent)
+        : QAbstractTableModel(parent), setNote_(std::move(setNote)) {}
+
+    void reset(std::vector<SnapshotInfo> snapshots) {
+        beginResetModel();
+        snapshots_ = std::move(snapshots);
+        endResetModel();
+    }
+    const std::vector<SnapshotInfo>& snapshots() const { return snapshots_; }
+    const SnapshotInfo& at(int row) const { return snapshots_[static_cast<std::size_t>(row)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(snapshots_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : HistoryWindow::ColumnCount;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        switch (section) {
+        case HistoryWindow::Time:
+            return HistoryWindow::tr("Time");
+        case HistoryWindow::Direction:
+            return HistoryWindow::tr("Direction");
+        case HistoryWindow::Port:
+            return HistoryWindow::tr("Port");
+        case HistoryWindow::File:
+            return HistoryWindow::tr("File");
+        case HistoryWindow::Site:
+            return HistoryWindow::tr("Site");
+        case HistoryWindow::Verified:
+            return HistoryWindow::tr("Check");
+        case HistoryWindow::Technician:
+            return HistoryWindow::tr("Technician");
+        case HistoryWindow::Note:
+            return HistoryWindow::tr("Note");
+        }
+        return {};
+    }
+
+    QString text(const SnapshotInfo& info, int column) const {
+        switch (column) {
+        case HistoryWindow::Time:
+            return shownTime(info);
+        case HistoryWindow::Direction:
+            return shownDirection(info);
+        case HistoryWindow::Port:
+            return portText(info.port);
+        case HistoryWindow::File:
+            return QFileInfo(QDir::toNativeSeparators(fromUtf8(info.sourceFile))).fileName();
+        case HistoryWindow::Site:
+            return fromUtf8(info.site);
+        case HistoryWindow::Verified:
+            return shownCheck(info);
+        case HistoryWindow::Technician:
+            return fromUtf8(info.author.technician);
+        case HistoryWindow::Note:
+            return fromUtf8(info.note);
+        }
+        return {};
+    }
+
+    QString toolTip(const SnapshotInfo& info, int column) const {
+        switch (column) {
+        case HistoryWindow::Time:
+            return HistoryWindow::tr("UTC %1, id %2")
+                .arg(fromUtf8(history::utcText(info.time.utc)), fromUtf8(info.id));
+        case HistoryWindow::File:
+            // The whole path with the system's separators.
+            return QDir::toNativeSeparators(fromUtf8(info.sourceFile));
+        case HistoryWindow::Verified:
+            return fromUtf8(info.verifyResult);
+        case HistoryWindow::Technician:
+            return info.author.computer.empty()
+                       ? QString()
+                       : HistoryWindow::tr("on %1").arg(fromUtf8(info.author.computer));
+        case HistoryWindow::Note:
+            return HistoryWindow::tr("Double-click to write a note");
+        }
+        return {};
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const SnapshotInfo& info = at(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return text(info, index.column());
+        case Qt::ToolTipRole:
+            return toolTip(info, index.column());
+        case kIdRole:
+            return fromUtf8(info.id);
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+        return index.column() == HistoryWindow::Note ? flags | Qt::ItemIsEditable : flags;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || index.column() != HistoryWindow::Note)
+            return false;
+        SnapshotInfo& info = snapshots_[static_cast<std::size_t>(index.row())];
+        const QString note = value.toString();
+        if (note == fromUtf8(info.note))
+            return true;
+        setNote_(info, note);
+        info.note = note.toStdString();
+        emit dataChanged(index, index);
+        return true;
+    }
+
+private:
+    SetNote setNote_;
+    std::vector<SnapshotInfo> snapshots_;
+};
+
+// Lets through the snapshots of the chosen site and technician whose cells'
+// texts or tooltips hold the filter's text.
+class HistoryFilter final : public QSortFilterProxyModel {
+public:
+    explicit HistoryFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+    void setWanted(QString text, std::optional<std::string> site,
+                   std::optional<std::string> technician) {
+        text_ = std::move(text);
+        site_ = std::move(site);
+        technician_ = std::move(technician);
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        const auto* model = static_cast<const HistoryModel*>(sourceModel());
+        const SnapshotInfo& info = model->at(row);
+        if ((site_ && info.site != *site_) ||
+            (technician_ && info.author.technician != *technician_))
+            return false;
+        if (text_.isEmpty())
+            return true;
+        for (int column = 0; column < HistoryWindow::ColumnCount; ++column)
+            if (model->text(info, column).contains(text_, Qt::CaseInsensitive) ||
+                model->toolTip(info, column).contains(text_, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+private:
+    QString text_;
+    std::optional<std::string> site_;
+    std::optional<std::string> technician_;
+};
+
 HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, MessageBoxes& boxes,
                              QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), paths_(paths), boxes_(boxes),
-      confirm_(askQuestion), filter_(new QLineEdit(this)), siteFilter_(new QComboBox(this)),
-      technicianFilter_(new QComboBox(this)), table_(new QTableWidget(this)),
-      skipped_(new QLabel(this)) {
+      confirm_(askQuestion), askExportPath_(askExportPathInDialog), filter_(new QLineEdit(this)),
+      siteFilter_(new QComboBox(this)), technicianFilter_(new QComboBox(this)),
+      model_(new HistoryModel(
+          [this](const SnapshotInfo& info, const QString& note) {
+              try {
+                  store_.setNote(info.id, note.toStdString());
+              } catch (const FileError& e) {
+                  showCommandError(boxes_, this, e);
+                  QMetaObject::invokeMethod(this, &HistoryWindow::refresh, Qt::QueuedConnection);
+              }
+          },
+          this)),
+      shown_(new HistoryFilter(this)), table_(new QTableView(this)), skipped_(new QLabel(this)) {
     setObjectName("historyWindow");
     setWindowTitle(tr("History of transfers"));
     resize(760, 420);
 
+    setUpFilters();
+    setUpTable();
+    skipped_->setObjectName("historySkipped");
+    skipped_->setWordWrap(true);
+    skipped_->hide();
+    QHBoxLayout* actions = makeButtons();
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(filter_, 1);
+    filters->addWidget(siteFilter_);
+    filters->addWidget(technicianFilter_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(table_);
+    layout->addWidget(skipped_);
+    layout->addLayout(actions);
+    updateButtons();
+}
+
+// The text filter and the site and technician choices above the list.
+void HistoryWindow::setUpFilters() {
     filter_->setObjectName("historyFilter");
     filter_->setPlaceholderText(tr("Filter: port, file name, note, date ..."));
     filter_->setClearButtonEnabled(true);
@@ -111,41 +325,33 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     technicianFilter_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     technicianFilter_->addItem(tr("All technicians"));
     connect(technicianFilter_, &QComboBox::currentIndexChanged, this, &HistoryWindow::applyFilter);
+}
 
+// The list of snapshots, its note column edited in place.
+void HistoryWindow::setUpTable() {
     table_->setObjectName("historyList");
     table_->setAccessibleName(tr("Snapshots, newest first"));
-    table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({tr("Time"), tr("Direction"), tr("Port"), tr("File"),
-                                       tr("Site"), tr("Check"), tr("Technician"), tr("Note")});
+    shown_->setSourceModel(model_);
+    table_->setModel(shown_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table_->setAlternatingRowColors(true);
+    table_->setWordWrap(false);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::updateButtons);
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (filling_ || item->column() != Note)
-            return;
-        const std::string id =
-            table_->item(item->row(), Time)->data(kIdRole).toString().toStdString();
-        try {
-            store_.setNote(id, item->text().toStdString());
-        } catch (const FileError& e) {
-            showCommandError(boxes_, this, e);
-            refresh();
-        }
-    });
-    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
-        if (column != Note)
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &HistoryWindow::updateButtons);
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() != Note)
             openChosen();
     });
+}
 
-    skipped_->setObjectName("historySkipped");
-    skipped_->setWordWrap(true);
-    skipped_->hide();
-
+// The row of buttons below the list.
+QHBoxLayout* HistoryWindow::makeButtons() {
     auto* actions = new QHBoxLayout;
     auto addButton = [&](const QString& text, const char* name, void (HistoryWindow::*slot)()) {
         auto* button = new QPushButton(text, this);
@@ -159,22 +365,17 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
     addButton(tr("S&end again..."), "historySend", &HistoryWindow::sendChosen);
     addButton(tr("Save &as..."), "historySaveAs", &HistoryWindow::saveChosenAs);
     addButton(tr("&Delete"), "historyDelete", &HistoryWindow::deleteChosen);
+    auto* exportButton = new QPushButton(tr("E&xport..."), this);
+    exportButton->setObjectName("historyExport");
+    exportButton->setToolTip(tr("The transfers shown, as a table for the office (CSV or Excel)"));
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportShown);
+    actions->addWidget(exportButton);
     actions->addStretch();
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("historyClose");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     actions->addWidget(close);
-
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(filter_, 1);
-    filters->addWidget(siteFilter_);
-    filters->addWidget(technicianFilter_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(filters);
-    layout->addWidget(table_);
-    layout->addWidget(skipped_);
-    layout->addLayout(actions);
-    updateButtons();
+    return actions;
 }
 
 QPushButton* HistoryWindow::button(const char* name) const {
@@ -186,7 +387,7 @@ QPushButton* HistoryWindow::button(const char* name) const {
 
 QString HistoryWindow::captionOf(const SnapshotInfo& info) {
     const QString direction = info.direction == history::Direction::Read ? tr("read") : tr("sent");
-    return tr("%1 %2 on %3").arg(direction, shownTime(info), fromUtf8(info.port));
+    return tr("%1 %2 on %3").arg(direction, shownTime(info), portText(info.port));
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
@@ -194,41 +395,39 @@ void HistoryWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+HistoryWindow::~HistoryWindow() = default;
+
+QAbstractItemModel* HistoryWindow::snapshots() const {
+    return model_;
+}
+
+int HistoryWindow::rowCount() const {
+    return model_->rowCount();
+}
+
+QString HistoryWindow::cellText(int row, int column) const {
+    return model_->text(model_->at(row), column);
+}
+
+QString HistoryWindow::cellToolTip(int row, int column) const {
+    return model_->toolTip(model_->at(row), column);
+}
+
+bool HistoryWindow::rowShown(int row) const {
+    return shown_->mapFromSource(model_->index(row, 0)).isValid();
+}
+
+int HistoryWindow::shownRows() const {
+    return shown_->rowCount();
+}
+
 void HistoryWindow::refresh() {
     const auto kept = chosenId();
-    const auto listing = store_.list();
-    filling_ = true;
-    table_->clearContents();
-    table_->setRowCount(static_cast<int>(listing.snapshots.size()));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const SnapshotInfo& info = listing.snapshots[static_cast<std::size_t>(row)];
-        // The file's name, and in its tooltip its whole path with the system's separators.
-        const QString file = QDir::toNativeSeparators(fromUtf8(info.sourceFile));
-        const QString cells[ColumnCount] = {shownTime(info),
-                                            shownDirection(info),
-                                            fromUtf8(info.port),
-                                            QFileInfo(file).fileName(),
-                                            fromUtf8(info.site),
-                                            shownCheck(info),
-                                            fromUtf8(info.author.technician),
-                                            fromUtf8(info.note)};
-        for (int column = 0; column < ColumnCount; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            if (column != Note)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            table_->setItem(row, column, item);
-        }
-        table_->item(row, Time)->setData(kIdRole, fromUtf8(info.id));
-        table_->item(row, Time)->setToolTip(
-            tr("UTC %1, id %2").arg(fromUtf8(history::utcText(info.time.utc)), fromUtf8(info.id)));
-        table_->item(row, File)->setToolTip(file);
-        table_->item(row, Verified)->setToolTip(fromUtf8(info.verifyResult));
-        if (!info.author.computer.empty())
-            table_->item(row, Technician)
-                ->setToolTip(tr("on %1").arg(fromUtf8(info.author.computer)));
-        table_->item(row, Note)->setToolTip(tr("Double-click to write a note"));
-    }
-    filling_ = false;
+    auto listing = store_.list();
+    fillSiteFilter(listing.snapshots);
+    fillTechnicianFilter(listing.snapshots);
+    model_->reset(std::move(listing.snapshots));
+    // The widths of the first rows' texts (the header's precision), not of years of them.
     for (int column = 0; column < Note; ++column)
         table_->resizeColumnToContents(column);
 
@@ -244,67 +443,71 @@ void HistoryWindow::refresh() {
         skipped_->setToolTip(all.trimmed());
         skipped_->show();
     }
-    fillSiteFilter(listing.snapshots);
-    fillTechnicianFilter(listing.snapshots);
     applyFilter();
     if (!kept || !choose(*kept))
         updateButtons();
 }
 
-void HistoryWindow::fillSiteFilter(const std::vector<SnapshotInfo>& snapshots) {
-    QStringList sites;
+// Each name once, collected before any becomes a QString: years of snapshots
+// name a few thousand sites and a few technicians.
+template <typename Name>
+QStringList namesIn(const std::vector<SnapshotInfo>& snapshots, Name name) {
+    std::set<std::string_view> distinct;
     for (const SnapshotInfo& info : snapshots)
-        if (!info.site.empty())
-            sites << fromUtf8(info.site);
-    fillNameFilter(siteFilter_, std::move(sites));
+        if (const std::string& text = name(info); !text.empty())
+            distinct.insert(text);
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(distinct.size()));
+    for (const std::string_view text : distinct)
+        names << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return names;
+}
+
+void HistoryWindow::fillSiteFilter(const std::vector<SnapshotInfo>& snapshots) {
+    fillNameFilter(siteFilter_,
+                   namesIn(snapshots, [](const SnapshotInfo& info) -> const std::string& {
+                       return info.site;
+                   }));
 }
 
 void HistoryWindow::fillTechnicianFilter(const std::vector<SnapshotInfo>& snapshots) {
-    QStringList technicians;
-    for (const SnapshotInfo& info : snapshots)
-        if (!info.author.technician.empty())
-            technicians << fromUtf8(info.author.technician);
-    fillNameFilter(technicianFilter_, std::move(technicians));
+    fillNameFilter(technicianFilter_,
+                   namesIn(snapshots, [](const SnapshotInfo& info) -> const std::string& {
+                       return info.author.technician;
+                   }));
 }
 
 void HistoryWindow::applyFilter() {
-    const QString wanted = filter_->text().trimmed();
-    const bool anySite = siteFilter_->currentIndex() == kAllSites;
-    const QString site = siteFilter_->currentText();
-    const bool anyTechnician = technicianFilter_->currentIndex() == kAllTechnicians;
-    const QString technician = technicianFilter_->currentText();
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        if ((!anySite && table_->item(row, Site)->text() != site) ||
-            (!anyTechnician && table_->item(row, Technician)->text() != technician)) {
-            table_->setRowHidden(row, true);
-            continue;
-        }
-        bool shown = wanted.isEmpty();
-        for (int column = 0; column < ColumnCount && !shown; ++column) {
-            const QTableWidgetItem* item = table_->item(row, column);
-            shown = item->text().contains(wanted, Qt::CaseInsensitive) ||
-                    item->toolTip().contains(wanted, Qt::CaseInsensitive);
-        }
-        table_->setRowHidden(row, !shown);
-    }
+    const auto chosenIn = [](const QComboBox* filter) -> std::optional<std::string> {
+        if (filter->currentIndex() <= 0)
+            return std::nullopt;
+        return filter->currentText().toStdString();
+    };
+    shown_->setWanted(filter_->text().trimmed(), chosenIn(siteFilter_),
+                      chosenIn(technicianFilter_));
     updateButtons();
 }
 
 std::optional<std::string> HistoryWindow::chosenId() const {
     const auto rows = table_->selectionModel()->selectedRows();
-    if (rows.isEmpty() || table_->isRowHidden(rows.first().row()))
+    if (rows.isEmpty())
         return std::nullopt;
-    return table_->item(rows.first().row(), Time)->data(kIdRole).toString().toStdString();
+    return rows.first().data(kIdRole).toString().toStdString();
 }
 
 bool HistoryWindow::choose(const std::string& id) {
-    for (int row = 0; row < table_->rowCount(); ++row)
-        if (table_->item(row, Time)->data(kIdRole).toString().toStdString() == id) {
-            table_->selectRow(row);
-            updateButtons();
-            return true;
-        }
-    return false;
+    const auto& all = model_->snapshots();
+    const auto found = std::ranges::find(all, id, &SnapshotInfo::id);
+    if (found == all.end())
+        return false;
+    const QModelIndex row =
+        shown_->mapFromSource(model_->index(static_cast<int>(found - all.begin()), 0));
+    if (!row.isValid())
+        return false;
+    table_->selectRow(row.row());
+    table_->scrollTo(row);
+    updateButtons();
+    return true;
 }
 
 void HistoryWindow::updateButtons() {
@@ -362,6 +565,29 @@ void HistoryWindow::deleteChosen() {
         store_.remove(info.id);
         refresh();
     });
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void HistoryWindow::exportShown() {
+    const auto path = askExportPath_(this, tr("transfers.csv"));
+    if (!path)
+        return;
+    std::vector<SnapshotInfo> shown;
+    shown.reserve(static_cast<std::size_t>(shown_->rowCount()));
+    for (int row = 0; row < shown_->rowCount(); ++row)
+        shown.push_back(model_->at(shown_->mapToSource(shown_->index(row, 0)).row()));
+    try {
+        office::writeTable(
+            office::transfersReport(shown, sites_ ? sites_() : std::vector<sites::SiteEntry>(), {}),
+            toPath(*path));
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, e);
+    } catch (const office::UnknownFormat&) {
+        boxes_.warning(this, windowTitle(), tr("A report is written as a .csv or an .xlsx file."));
+    }
 }
 
 } // namespace tarvel::ui

@@ -6,20 +6,25 @@
 
 #include "history/history_store.h"
 #include "model/configuration.h"
+#include "sites/site_library.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
+class QAbstractItemModel;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace tarvel::ui {
 
+class HistoryFilter;
+class HistoryModel;
 class MessageBoxes;
 class PathProvider;
 
@@ -29,6 +34,10 @@ class HistoryWindow final : public QWidget {
 public:
     // Asks a yes/no question; true for yes. Tests answer in its place.
     using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
+    // Asks where to export a report, starting from `proposed`; nothing when
+    // cancelled. Tests answer in its place.
+    using AskExportPath =
+        std::function<std::optional<QString>(QWidget* parent, const QString& proposed)>;
 
     enum Column { Time, Direction, Port, File, Site, Verified, Technician, Note, ColumnCount };
 
@@ -36,8 +45,27 @@ public:
                   QWidget* parent = nullptr);
 
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+    void setAskExportPath(AskExportPath ask) { askExportPath_ = std::move(ask); }
+    // The library whose customers the export names; none: no customers.
+    void setSites(std::function<std::vector<sites::SiteEntry>()> sites) {
+        sites_ = std::move(sites);
+    }
 
-    QTableWidget* table() const { return table_; }
+    ~HistoryWindow() override;
+
+    // The view shows the snapshots the filters let through; a history of
+    // years is one model of them, its texts made as rows are drawn.
+    QTableView* table() const { return table_; }
+    // Every listed snapshot (newest first), whatever the filters show: a row
+    // per snapshot, a column per Column; the Note column takes edits.
+    QAbstractItemModel* snapshots() const;
+    int rowCount() const;
+    // A cell's text and tooltip, of a row of snapshots().
+    QString cellText(int row, int column) const;
+    QString cellToolTip(int row, int column) const;
+    // Whether the filters show that row of snapshots(), and how many they show.
+    bool rowShown(int row) const;
+    int shownRows() const;
     QLineEdit* filter() const { return filter_; }
     // "All sites", then each site the history names, by name.
     QComboBox* siteFilter() const { return siteFilter_; }
@@ -60,6 +88,8 @@ public slots:
     void sendChosen();
     void saveChosenAs();
     void deleteChosen();
+    // The snapshots the filters show, one row per transfer, as CSV or a workbook.
+    void exportShown();
 
 signals:
     // Open the snapshot's configuration file into the form.
@@ -73,6 +103,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void setUpFilters();
+    void setUpTable();
+    QHBoxLayout* makeButtons();
     void applyFilter();
     // Lists the sites of the snapshots in the site filter, keeping the chosen one.
     void fillSiteFilter(const std::vector<history::SnapshotInfo>& snapshots);
@@ -85,13 +118,16 @@ private:
     PathProvider& paths_;
     MessageBoxes& boxes_;
     Confirm confirm_;
+    AskExportPath askExportPath_;
+    std::function<std::vector<sites::SiteEntry>()> sites_;
     QLineEdit* filter_;
     QComboBox* siteFilter_;
     QComboBox* technicianFilter_;
-    QTableWidget* table_;
+    HistoryModel* model_;
+    HistoryFilter* shown_;
+    QTableView* table_;
     QLabel* skipped_;
     std::vector<QPushButton*> buttons_;
-    bool filling_ = false;
 };
 
 } // namespace tarvel::ui

@@ -1,6 +1,7 @@
 #include "ui/sheet.h"
 
 #include "model/field_catalogue.h"
+#include "sites/site_file.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
@@ -211,12 +212,16 @@ QString hiddenFields(const Configuration& config) {
            "</p><table class='fields' cellspacing='0' width='100%'>" + html + "</table>";
 }
 
-QString signatureBlock() {
+QString signatureBlock(const SheetHeading& heading) {
     const QString space = "<br><br><br>";
+    QString site;
+    for (const QString& line : {heading.siteName, heading.siteAddress})
+        if (!line.trimmed().isEmpty())
+            site += "<br><b>" + line.trimmed().toHtmlEscaped() + "</b>";
     return "<p class='group'>" + sheetText(QT_TRANSLATE_NOOP("Sheet", "Installation")) +
            "</p><table class='sign' cellspacing='0' width='100%'><tr><td width='50%'>" +
-           sheetText(QT_TRANSLATE_NOOP("Sheet", "Site (name and address):")) + space +
-           "</td><td width='50%'>" +
+           sheetText(QT_TRANSLATE_NOOP("Sheet", "Site (name and address):")) +
+           (site.isEmpty() ? space : site + "<br>") + "</td><td width='50%'>" +
            sheetText(QT_TRANSLATE_NOOP("Sheet", "Dialer serial number / SIM card:")) + space +
            "</td></tr><tr><td>" +
            sheetText(QT_TRANSLATE_NOOP("Sheet", "Installer (name, company):")) + space +
@@ -263,8 +268,8 @@ QString sheetHtml(const Configuration& config, const SheetHeading& heading) {
            "<table width='100%' cellspacing='0' cellpadding='0'><tr>"
            "<td width='50%' valign='top' style='padding-right: 6px'>" +
            columns[0] + "</td><td width='50%' valign='top' style='padding-left: 6px'>" +
-           columns[1] + "</td></tr></table>" + texts + hiddenFields(config) + signatureBlock() +
-           "<p class='small'>" +
+           columns[1] + "</td></tr></table>" + texts + hiddenFields(config) +
+           signatureBlock(heading) + "<p class='small'>" +
            sheetText(QT_TRANSLATE_NOOP("Sheet", "Written by Programmer for Tarvel.")) +
            "</p></body></html>\n";
 }
@@ -279,6 +284,32 @@ void printSheet(const Configuration& config, const SheetHeading& heading,
 bool isSheetName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == "pdf" || suffix == "html" || suffix == "htm";
+}
+
+SheetHeading sheetHeadingOf(const QString& file, const QDateTime& date, text::CodePage legacy) {
+    SheetHeading heading{file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath(), date};
+    if (file.isEmpty())
+        return heading;
+    try {
+        const sites::SiteFile site = sites::SiteFile::open(file.toStdU16String(), legacy);
+        const QString name = QString::fromStdString(
+            sites::siteNameOf(std::filesystem::path(file.toStdU16String()), legacy));
+        if (!name.isEmpty()) {
+            heading.siteName = name;
+            heading.siteAddress = QString::fromStdString(site.info().address);
+        }
+    } catch (const std::exception&) {
+        // A file that cannot be read names no site; its sheet says so elsewhere.
+    }
+    return heading;
+}
+
+bool writeRowSheet(const batch::RowSheet& sheet) {
+    const QString file = QString::fromStdU16String(sheet.siteFile.u16string());
+    const SheetHeading heading{file, QDateTime::currentDateTime(),
+                               QString::fromStdString(sheet.siteName),
+                               QString::fromStdString(sheet.siteAddress)};
+    return writeSheet(*sheet.config, heading, QString::fromStdU16String(sheet.path.u16string()));
 }
 
 bool writeSheet(const Configuration& config, const SheetHeading& heading, const QString& path) {

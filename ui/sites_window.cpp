@@ -1,14 +1,23 @@
 #include "ui/sites_window.h"
 
 #include "files/configuration_file.h"
+#include "history/qt/history_place.h"
+#include "history/qt/technician.h"
+#include "office/office_reports.h"
+#include "sites/conflict_copies.h"
+#include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/local_path.h"
+#include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -17,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +67,20 @@ QString savedByTip(const sites::SiteInfo& info) {
              saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString());
 }
 
+// Where to export: a .csv, or an .xlsx where this build writes workbooks.
+std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
+    QString filters = QCoreApplication::translate("tarvel::ui::SitesWindow", "CSV table (*.csv)");
+    if (office::writesWorkbooks())
+        filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::SitesWindow",
+                                                                      "Excel workbook (*.xlsx)");
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("tarvel::ui::SitesWindow", "Export"), proposed,
+        filters);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
 std::optional<QString> askNameInDialog(QWidget* parent, const QString& title,
                                        const QString& proposed) {
     bool ok = false;
@@ -72,20 +96,60 @@ bool askQuestion(QWidget* parent, const QString& question) {
     return QMessageBox::question(parent, QString(), question) == QMessageBox::Yes;
 }
 
+QString stateText(const std::optional<sites::TemplateState>& state) {
+    if (!state)
+        return {};
+    switch (*state) {
+    case sites::TemplateState::Current:
+        return SitesWindow::tr("yes");
+    case sites::TemplateState::TemplateChanged:
+        return SitesWindow::tr("template changed");
+    case sites::TemplateState::SiteDiffers:
+        return SitesWindow::tr("site differs");
+    case sites::TemplateState::NotInLibrary:
+        return SitesWindow::tr("template not in the library");
+    }
+    return {};
+}
+
+QString stateHint(sites::TemplateState state) {
+    switch (state) {
+    case sites::TemplateState::Current:
+        return SitesWindow::tr(
+            "The site holds the values of its template, as it is in the library");
+    case sites::TemplateState::TemplateChanged:
+        return SitesWindow::tr("The template was changed since it was applied to the site");
+    case sites::TemplateState::SiteDiffers:
+        return SitesWindow::tr("A field the template sets holds another value in the site (a row "
+                               "left out when it was applied, or a later change)");
+    case sites::TemplateState::NotInLibrary:
+        return SitesWindow::tr("The library holds no template of that name (it was applied from a "
+                               "file, or removed since)");
+    }
+    return {};
+}
+
 } // namespace
 
 SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStore* history,
                          MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Window), library_(library), history_(history), boxes_(boxes),
-      askName_(askNameInDialog), confirm_(askQuestion), search_(new QLineEdit(this)),
-      technicianFilter_(new QComboBox(this)),
+      askName_(askNameInDialog), confirm_(askQuestion), askExportPath_(askExportPathInDialog),
+      runMerge_([](MergeVersionsDialog& dialog) { return dialog.exec() == QDialog::Accepted; }),
+      search_(new QLineEdit(this)), technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
-      table_(new QTableWidget(this)) {
+      table_(new QTableWidget(this)), sortLanguage_(sites::preferredLanguage()) {
     setObjectName("sitesWindow");
     setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
     resize(900, 460);
+    setUpFilters();
+    setUpTable();
+    layOut(makeActions());
+    updateButtons();
+}
 
+void SitesWindow::setUpFilters() {
     search_->setObjectName("sitesSearch");
     search_->setPlaceholderText(tr("Search: name, customer, address, notes ..."));
     search_->setAccessibleName(tr("Search the sites"));
@@ -101,10 +165,12 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     deleted_->setObjectName("sitesShowDeleted");
     connect(deleted_, &QCheckBox::toggled, this, &SitesWindow::refresh);
     onlyChanged_->setObjectName("sitesOnlyChanged");
-    onlyChanged_->setToolTip(
-        tr("The sites whose template was changed since it was applied to them"));
+    onlyChanged_->setToolTip(tr("The sites whose template was changed since it was applied to "
+                                "them, or where a field the template sets holds another value"));
     connect(onlyChanged_, &QCheckBox::toggled, this, &SitesWindow::applySearch);
+}
 
+void SitesWindow::setUpTable() {
     table_->setObjectName("sitesList");
     table_->setAccessibleName(tr("Sites"));
     table_->setColumnCount(ColumnCount);
@@ -122,7 +188,9 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
         if (!deleted_->isChecked())
             openChosen();
     });
+}
 
+QHBoxLayout* SitesWindow::makeActions() {
     auto* actions = new QHBoxLayout;
     auto addButton = [&](const QString& text, const char* name, auto slot) {
         auto* button = new QPushButton(text, this);
@@ -138,12 +206,22 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     addButton(tr("De&lete"), "sitesDelete", &SitesWindow::deleteOrRestoreChosen);
     addButton(tr("Update from &template..."), "sitesUpdate",
               &SitesWindow::updateChosenFromTemplate);
+    addButton(tr("&Merge versions..."), "sitesMerge", &SitesWindow::mergeChosenVersions);
+    auto* exportButton = new QPushButton(tr("E&xport..."), this);
+    exportButton->setObjectName("sitesExport");
+    exportButton->setToolTip(tr("The sites shown, as a table for the office (CSV or Excel)"));
+    connect(exportButton, &QPushButton::clicked, this, &SitesWindow::exportShown);
+    actions->addWidget(exportButton);
     actions->addStretch();
     auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName("sitesClose");
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     actions->addWidget(close);
 
+    return actions;
+}
+
+void SitesWindow::layOut(QHBoxLayout* actions) {
     auto* top = new QHBoxLayout;
     top->addWidget(search_, 1);
     top->addWidget(technicianFilter_);
@@ -158,7 +236,6 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     layout->addWidget(table_);
     layout->addWidget(place);
     layout->addLayout(actions);
-    updateButtons();
 }
 
 QPushButton* SitesWindow::button(const char* name) const {
@@ -176,67 +253,72 @@ void SitesWindow::showOnlyChangedTemplates(bool only) {
     onlyChanged_->setChecked(only);
 }
 
+void SitesWindow::setSortLanguage(const QLocale& language) {
+    sortLanguage_ = language;
+    refresh();
+}
+
 void SitesWindow::showEvent(QShowEvent* event) {
     refresh();
+    if (!placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
     QWidget::showEvent(event);
+}
+
+void SitesWindow::placeOnScreen() {
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The frame is not known before the first showing; a title bar's height
+    // and a border are kept free for it.
+    constexpr int kFrameHeight = 40;
+    constexpr int kFrameWidth = 16;
+    const QSize fits(std::min(width(), room.width() - kFrameWidth),
+                     std::min(height(), room.height() - kFrameHeight));
+    resize(fits);
+    // What the layout allows: a window wider than the screen starts at its left edge.
+    const QSize made = size();
+    QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
+                                     QPoint(made.width() / 2, made.height() / 2)
+                               : pos();
+    const int rightmost = std::max(room.left(), room.right() - made.width() - kFrameWidth + 1);
+    const int lowest = std::max(room.top(), room.bottom() - made.height() - kFrameHeight + 1);
+    at.setX(std::clamp(at.x(), room.left(), rightmost));
+    at.setY(std::clamp(at.y(), room.top(), lowest));
+    move(at);
+}
+
+bool SitesWindow::updatable(int row) const {
+    const auto& state = states_[static_cast<std::size_t>(row)];
+    return state == sites::TemplateState::TemplateChanged ||
+           state == sites::TemplateState::SiteDiffers;
 }
 
 void SitesWindow::refresh() {
     const auto kept = chosenFiles();
     const bool deleted = deleted_->isChecked();
-    const auto listing = deleted ? library_.listDeleted() : library_.list();
+    auto listing = deleted ? library_.listDeleted() : library_.list();
+    sites::sortForPeople(listing.sites, sortLanguage_);
     const auto templates = library_.templates();
     std::map<QString, history::SnapshotInfo> last;
     if (history_)
         last = sites::lastTransfers(history_->list().snapshots);
     listed_ = listing.sites;
-    current_.clear();
+    states_.clear();
     table_->clearContents();
     table_->setRowCount(static_cast<int>(listed_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const sites::SiteEntry& site = listed_[static_cast<std::size_t>(row)];
-        const std::optional<bool> current = library_.templateCurrent(site.info, templates);
-        current_.push_back(current);
+        states_.push_back(sites::SiteLibrary::templateState(site, templates));
         const auto transfer = last.find(sites::comparablePath(site.file));
-        const QString cells[ColumnCount] = {
-            QString::fromStdString(site.info.name),
-            QString::fromStdString(site.info.customer),
-            QString::fromStdString(site.info.address),
-            QString::fromStdString(site.info.templateName),
-            !current   ? QString()
-            : *current ? tr("yes")
-                       : tr("template changed"),
-            QString::fromStdString(site.info.technician),
-            transfer == last.end() ? QString() : lastTransferText(transfer->second)};
-        for (int column = 0; column < ColumnCount; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            table_->setItem(row, column, item);
-        }
-        table_->item(row, Name)->setData(kFileRole, shownPath(site.file));
-        table_->item(row, Name)->setToolTip(shownPath(site.file));
-        if (!site.info.notes.empty())
-            table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
-        table_->item(row, SavedBy)->setToolTip(savedByTip(site.info));
-        if (current && !*current)
-            table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
+        fillRow(row, site, states_.back(), transfer == last.end() ? nullptr : &transfer->second);
     }
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
-    QStringList technicians;
-    for (const sites::SiteEntry& site : listed_)
-        if (!site.info.technician.empty())
-            technicians << QString::fromStdString(site.info.technician);
-    technicians.removeDuplicates();
-    technicians.sort(Qt::CaseInsensitive);
-    {
-        const QString chosen =
-            technicianFilter_->currentIndex() == 0 ? QString() : technicianFilter_->currentText();
-        const QSignalBlocker quiet(technicianFilter_);
-        while (technicianFilter_->count() > 1)
-            technicianFilter_->removeItem(1);
-        technicianFilter_->addItems(technicians);
-        technicianFilter_->setCurrentIndex(static_cast<int>(technicians.indexOf(chosen)) + 1);
-    }
+    offerTechnicians();
     applySearch();
     if (!kept.empty())
         choose(kept);
@@ -249,6 +331,51 @@ void SitesWindow::refresh() {
     updateButtons();
 }
 
+void SitesWindow::fillRow(int row, const sites::SiteEntry& site,
+                          const std::optional<sites::TemplateState>& state,
+                          const history::SnapshotInfo* lastTransfer) {
+    const QString cells[ColumnCount] = {
+        site.conflictCopies.empty()
+            ? QString::fromStdString(site.info.name)
+            : tr("%1 (%n version(s))", nullptr, static_cast<int>(site.conflictCopies.size() + 1))
+                  .arg(QString::fromStdString(site.info.name)),
+        QString::fromStdString(site.info.customer),
+        QString::fromStdString(site.info.address),
+        QString::fromStdString(site.info.templateName),
+        stateText(state),
+        QString::fromStdString(site.info.technician),
+        lastTransfer ? lastTransferText(*lastTransfer) : QString()};
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        table_->setItem(row, column, item);
+    }
+    table_->item(row, Name)->setData(kFileRole, shownPath(site.file));
+    table_->item(row, Name)->setToolTip(shownPath(site.file));
+    if (!site.info.notes.empty())
+        table_->item(row, Address)->setToolTip(QString::fromStdString(site.info.notes));
+    table_->item(row, SavedBy)->setToolTip(savedByTip(site.info));
+    if (state && *state != sites::TemplateState::Current)
+        table_->item(row, InLine)->setForeground(QColor(0xB0, 0x40, 0x00));
+    if (state)
+        table_->item(row, InLine)->setToolTip(stateHint(*state));
+}
+
+void SitesWindow::offerTechnicians() {
+    QStringList technicians;
+    for (const sites::SiteEntry& site : listed_)
+        if (!site.info.technician.empty())
+            technicians << QString::fromStdString(site.info.technician);
+    technicians.removeDuplicates();
+    technicians.sort(Qt::CaseInsensitive);
+    const QString chosen =
+        technicianFilter_->currentIndex() == 0 ? QString() : technicianFilter_->currentText();
+    const QSignalBlocker quiet(technicianFilter_);
+    while (technicianFilter_->count() > 1)
+        technicianFilter_->removeItem(1);
+    technicianFilter_->addItems(technicians);
+    technicianFilter_->setCurrentIndex(static_cast<int>(technicians.indexOf(chosen)) + 1);
+}
+
 void SitesWindow::applySearch() {
     const auto found = sites::SiteLibrary::search(listed_, search_->text().toStdString());
     const bool onlyChanged = onlyChanged_->isChecked();
@@ -257,7 +384,7 @@ void SitesWindow::applySearch() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const auto at = static_cast<std::size_t>(row);
         const fs::path& file = listed_[at].file;
-        const bool shown = (!onlyChanged || current_[at] == false) &&
+        const bool shown = (!onlyChanged || updatable(row)) &&
                            (anyTechnician || listed_[at].info.technician == technician) &&
                            std::ranges::any_of(found, [&](const sites::SiteEntry& site) {
                                return site.file == file;
@@ -313,8 +440,7 @@ void SitesWindow::updateButtons() {
     const auto site = chosen();
     const bool deleted = deleted_->isChecked();
     const auto rows = chosenRows();
-    const bool anyChanged = std::ranges::any_of(
-        rows, [&](int row) { return current_[static_cast<std::size_t>(row)] == false; });
+    const bool anyChanged = std::ranges::any_of(rows, [&](int row) { return updatable(row); });
     for (QPushButton* b : buttons_) {
         const QString name = b->objectName();
         if (name == QLatin1String("sitesNew"))
@@ -323,6 +449,9 @@ void SitesWindow::updateButtons() {
             b->setEnabled(site.has_value());
         else if (name == QLatin1String("sitesUpdate"))
             b->setEnabled(anyChanged && !deleted);
+        else if (name == QLatin1String("sitesMerge"))
+            b->setEnabled(!deleted && rows.size() == 1 &&
+                          !listed_[static_cast<std::size_t>(rows.front())].conflictCopies.empty());
         else
             b->setEnabled(site.has_value() && !deleted);
     }
@@ -382,19 +511,90 @@ void SitesWindow::deleteOrRestoreChosen() {
                                "from where it can be restored.")
                                 .arg(QString::fromStdString(entry->info.name))))
             return site;
-        library_.remove(site);
+        // The site as listed: one changed since is left for a second look.
+        library_.remove(site, entry->version);
         return std::nullopt;
     });
 }
 
 void SitesWindow::updateChosenFromTemplate() {
-    // Only the chosen sites whose template changed; the others are in line.
+    // Only the chosen sites an update changes; the others are in line, or
+    // their template is not in the library.
     QStringList paths;
     for (const int row : chosenRows())
-        if (current_[static_cast<std::size_t>(row)] == false)
+        if (updatable(row))
             paths << shownPath(listed_[static_cast<std::size_t>(row)].file);
     if (!paths.isEmpty() && !deleted_->isChecked())
         emit templateUpdateRequested(paths);
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void SitesWindow::exportShown() {
+    const auto path = askExportPath_(this, tr("sites.csv"));
+    if (!path)
+        return;
+    std::vector<sites::SiteEntry> shown;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (!table_->isRowHidden(row))
+            shown.push_back(listed_[static_cast<std::size_t>(row)]);
+    try {
+        const std::vector<history::SnapshotInfo> snapshots =
+            history_ ? history_->list().snapshots : std::vector<history::SnapshotInfo>();
+        office::writeTable(office::sitesReport(library_, shown, snapshots, {}), toPath(*path));
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, e);
+    } catch (const office::UnknownFormat&) {
+        boxes_.warning(this, windowTitle(), tr("A report is written as a .csv or an .xlsx file."));
+    }
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void SitesWindow::mergeChosenVersions() {
+    const auto rows = chosenRows();
+    if (rows.size() != 1 || deleted_->isChecked())
+        return;
+    const sites::SiteEntry& entry = listed_[static_cast<std::size_t>(rows.front())];
+    if (entry.conflictCopies.empty())
+        return;
+    const fs::path chosenFile = entry.file;
+    const auto savedBy = [](const sites::SiteInfo& info, const fs::path& file) {
+        const QDateTime saved =
+            QDateTime::fromString(QString::fromStdString(info.saved), Qt::ISODate);
+        const QString when =
+            saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString();
+        return info.technician.empty() ? tr("%1, %2").arg(shownPath(file.filename()), when)
+                                       : tr("saved by %1 on %2, %3")
+                                             .arg(QString::fromStdString(info.technician),
+                                                  QString::fromStdString(info.computer), when);
+    };
+    try {
+        sites::SiteFile site = sites::SiteFile::open(chosenFile, library_.legacyCodePage());
+        const sites::SiteFile copy =
+            sites::SiteFile::open(entry.conflictCopies.front(), library_.legacyCodePage());
+        MergeVersionsDialog preview(QString::fromStdString(site.info().name),
+                                    savedBy(site.info(), site.path()),
+                                    savedBy(copy.info(), copy.path()),
+                                    differences(site.configuration(), copy.configuration()), this);
+        if (!runMerge_(preview))
+            return;
+        sites::mergeConflictCopy(library_, site, copy, preview.taken(), history::currentAuthor(),
+                                 history::currentMoment().utc);
+    } catch (const sites::SiteChanged&) {
+        boxes_.warning(this, windowTitle(),
+                       tr("The site was changed by another program while the preview was open, "
+                          "so nothing was merged; both versions are kept. Merge again to see "
+                          "the differences as they are now."));
+    } catch (const FileError& e) {
+        showCommandError(boxes_, this, e);
+    }
+    refresh();
+    choose(chosenFile);
 }
 
 } // namespace tarvel::ui

@@ -10,6 +10,7 @@
 #include "history/history_store.h"
 #include "sites/site_library.h"
 
+#include <QLocale>
 #include <QWidget>
 
 #include <filesystem>
@@ -18,12 +19,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace tarvel::ui {
 
+class MergeVersionsDialog;
 class MessageBoxes;
 
 class SitesWindow final : public QWidget {
@@ -35,6 +38,10 @@ public:
                                                          const QString& proposed)>;
     // Asks a yes/no question; true for yes.
     using Confirm = std::function<bool(QWidget* parent, const QString& question)>;
+    // Asks where to export a report, starting from `proposed`; nothing when
+    // cancelled. Tests answer in its place.
+    using AskExportPath =
+        std::function<std::optional<QString>(QWidget* parent, const QString& proposed)>;
 
     enum Column { Name, Customer, Address, Template, InLine, SavedBy, LastTransfer, ColumnCount };
 
@@ -43,7 +50,13 @@ public:
                 MessageBoxes& boxes, QWidget* parent = nullptr);
 
     void setAskName(AskName ask) { askName_ = std::move(ask); }
+    // The language whose collation orders the names; the system's by default.
+    void setSortLanguage(const QLocale& language);
     void setConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+    void setAskExportPath(AskExportPath ask) { askExportPath_ = std::move(ask); }
+    // Runs the merge preview; true when the installer merges. Tests answer in its place.
+    using RunMerge = std::function<bool(MergeVersionsDialog& dialog)>;
+    void setRunMerge(RunMerge run) { runMerge_ = std::move(run); }
 
     QTableWidget* table() const { return table_; }
     QLineEdit* search() const { return search_; }
@@ -52,7 +65,8 @@ public:
     QPushButton* button(const char* name) const;
     // Shows the deleted sites instead of the library, to restore one.
     void showDeleted(bool deleted);
-    // Lists only the sites whose template changed since it was applied.
+    // Lists only the sites that an update from their template would change:
+    // their template changed since it was applied, or a field it sets differs.
     void showOnlyChangedTemplates(bool only);
     // The file of the chosen site, when exactly one is chosen.
     std::optional<std::filesystem::path> chosen() const;
@@ -72,6 +86,11 @@ public slots:
     // Deletes (into deleted/, after asking) or, among the deleted, restores.
     void deleteOrRestoreChosen();
     void updateChosenFromTemplate();
+    // The sites the search shows, one row per site, as CSV or a workbook.
+    void exportShown();
+    // The chosen site's other version (a sync service's conflict copy) merged
+    // into it through the ticked preview; the copy goes to deleted/.
+    void mergeChosenVersions();
 
 signals:
     void openRequested(const QString& path);
@@ -84,7 +103,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The search box, the technician filter and the two ticks, wired to the list.
+    void setUpFilters();
+    // The list's columns and how rows are chosen and opened.
+    void setUpTable();
+    // The row of buttons under the list.
+    QHBoxLayout* makeActions();
+    // The filters above the list, the library's folder and the buttons below it.
+    void layOut(QHBoxLayout* actions);
+    // One site's cells, with its file, notes, saver and template state in tooltips.
+    void fillRow(int row, const sites::SiteEntry& site,
+                 const std::optional<sites::TemplateState>& state,
+                 const history::SnapshotInfo* lastTransfer);
+    // The technician filter offers who saved a listed site last, keeping the choice.
+    void offerTechnicians();
     void applySearch();
+    // Whether an update from its template would change the row's site.
+    bool updatable(int row) const;
+    // On first showing: the whole window on its screen, over its parent.
+    void placeOnScreen();
     void updateButtons();
     // The chosen rows shown, in the list's order.
     std::vector<int> chosenRows() const;
@@ -99,6 +136,8 @@ private:
     MessageBoxes& boxes_;
     AskName askName_;
     Confirm confirm_;
+    AskExportPath askExportPath_;
+    RunMerge runMerge_;
     QLineEdit* search_;
     QComboBox* technicianFilter_;
     QCheckBox* deleted_;
@@ -106,7 +145,10 @@ private:
     QTableWidget* table_;
     std::vector<QPushButton*> buttons_;
     std::vector<sites::SiteEntry> listed_;
-    std::vector<std::optional<bool>> current_; // each row's template state
+    // Each row's state with its template.
+    std::vector<std::optional<sites::TemplateState>> states_;
+    QLocale sortLanguage_;
+    bool placed_ = false;
 };
 
 } // namespace tarvel::ui

@@ -30,13 +30,17 @@ double seconds(std::int64_t ns) {
 }
 
 std::string Fault::label() const {
-    char text[64];
+    char text[96];
     switch (kind) {
     case Damage:
         std::snprintf(text, sizeof text,
-                      noise == Noise::Bit     ? "%g%% of answer bytes, one bit flipped"
-                      : noise == Noise::Burst ? "%g%% of answer bytes, in bursts of 2-6"
-                                              : "%g%% of answer bytes damaged",
+                      noise == Noise::Bit       ? "%g%% of answer bytes, one bit flipped"
+                      : noise == Noise::Burst   ? "%g%% of answer bytes, in bursts of 2-6"
+                      : noise == Noise::SameBit ? "%g%% of answer bytes, the highest bit flipped"
+                      : noise == Noise::LowBits ? "%g%% of answer bytes, a low bit flipped"
+                      : noise == Noise::Records
+                          ? "%g%% of answer bytes, a tenth of the records at ten times the rate"
+                          : "%g%% of answer bytes damaged",
                       rate * 100);
         return text;
     case Stray:
@@ -74,6 +78,7 @@ PacedLine::PacedLine(DialerEmulator& dialer, Exchange exchange, const Fault& fau
         script.corruptedFraction = fault.rate;
         script.noise = fault.noise;
         script.randomStart = static_cast<std::uint32_t>(fault.run);
+        script.cable = script.randomStart;
         break;
     case Fault::Stray:
         script.strayBytes.push_back({exchange, fault.answer});

@@ -1,6 +1,7 @@
 // Reads and verified sends under each noise model: single bit flips, bytes
-// replaced by random values, bursts of 2 to 6 damaged bytes. One row per model
-// and rate, with how the runs ended. A read or a read-back that ends done with
+// replaced by random values, bursts of 2 to 6 damaged bytes, and the uneven
+// ones: always the highest bit, a tenth of the records at ten times the rate.
+// One row per model and rate, with how the runs ended. A read or a read-back that ends done with
 // any field that differs from the dialer's memory is a defect.
 
 #include "bench/line/runner.h"
@@ -16,6 +17,16 @@ namespace {
 
 constexpr double kRates[] = {0.001, 0.003, 0.01, 0.02};
 constexpr Noise kModels[] = {Noise::Bit, Noise::Byte, Noise::Burst};
+// Damage that falls unevenly on bits or records.
+constexpr double kUnevenRates[] = {0.01, 0.03};
+constexpr Noise kUnevenModels[] = {Noise::SameBit, Noise::Records};
+
+// A read's failure that names fields and says why, as `tarvel read` words it.
+bool namesItsFields(const std::string& reason) {
+    return reason.find("still do") != std::string::npos ||
+           reason.find("changed between passes") != std::string::npos ||
+           reason.find("agree on") != std::string::npos;
+}
 
 double median(std::vector<double> values) {
     if (values.empty())
@@ -41,7 +52,7 @@ void readRow(Runner& runner, Noise noise, double rate) {
             const bool same = after.differing && *after.differing == 0;
             same ? ++exact : ++wrong;
         } else if (!m.hung && !after.fileWritten && after.unknownNames == 0 &&
-                   m.reason.find("still do") != std::string::npos) {
+                   namesItsFields(m.reason)) {
             ++failedNaming;
         } else {
             ++other;
@@ -97,14 +108,14 @@ void sendRow(Runner& runner, Noise noise, double rate) {
 void noiseRows(Runner& runner) {
     std::printf("### Reads and verified sends under each noise model\n\n");
     std::printf("`tarvel read` with its defaults (at most 12 passes), and `tarvel send --verify`, "
-                "%d runs each, each run a fresh draw of damage. A read: done and exact (the file "
+                "%d run%s each, each run a fresh draw of damage. A read: done and exact (the file "
                 "equals the clean read's), done with a wrong field, failed naming fields (no file "
                 "written), other. A verified send: exit 0 with the dialer holding every record, a "
                 "difference reported for a dialer that holds what was sent, exit 3 (sent, not "
                 "confirmed), a failed send. Passes are those the emulator served (for a send, "
                 "those of its read-back); \"vs clean\" divides the median elapsed of the runs "
                 "that completed by the median clean verified read.\n\n",
-                runner.runs());
+                runner.runs(), runner.runs() == 1 ? "" : "s");
     std::printf("| transfer | noise | runs | done exact / confirmed | done wrong / wrong "
                 "difference | failed naming / not confirmed | other / send failed | passes "
                 "(median) | vs clean |\n");
@@ -112,8 +123,14 @@ void noiseRows(Runner& runner) {
     for (Noise noise : kModels)
         for (double rate : kRates)
             readRow(runner, noise, rate);
+    for (Noise noise : kUnevenModels)
+        for (double rate : kUnevenRates)
+            readRow(runner, noise, rate);
     for (Noise noise : kModels)
         for (double rate : kRates)
+            sendRow(runner, noise, rate);
+    for (Noise noise : kUnevenModels)
+        for (double rate : kUnevenRates)
             sendRow(runner, noise, rate);
     std::printf("\n");
 }

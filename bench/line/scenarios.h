@@ -14,7 +14,8 @@ void verifiedReads(Runner& runner);
 void sendRecovery(Runner& runner);
 // A stray byte, a silence and a dropped line, in both transfers.
 void lineFaults(Runner& runner);
-// Reads and verified sends under each noise model at 0.1 % to 2 %.
+// Reads and verified sends under each noise model at 0.1 % to 2 %, the uneven
+// ones at 1 % and 3 %.
 void noiseRows(Runner& runner);
 // Every goal with its figure and verdict.
 void targets(const Runner& runner);

@@ -50,10 +50,15 @@ void targets(const Runner& runner) {
     std::printf("| elapsed / line-rate bound at most 1.02 (send, one-pass read) | send %.4f, read "
                 "--single %.4f (worst run) | %s |\n",
                 c.sendRatio, c.singleRatio, verdict(c.sendRatio <= 1.02 && c.singleRatio <= 1.02));
-    std::printf("| clean verified read in two passes, under 2.03 × the one-pass bound | %.3f × "
-                "(worst run), at most %d passes | %s |\n",
-                c.readOnePass, c.readPassesMost,
-                verdict(c.readOnePass < 2.03 && c.readPassesMost == 2));
+    // Two passes for a site's usual configuration, three when every list and
+    // text is full; each pass adds the line-rate bound of one and its turnaround.
+    const bool typical = runner.options().typical;
+    const int passes = typical ? 2 : 3;
+    const double most = typical ? 2.03 : 3.05;
+    std::printf("| clean verified read of the %s configuration in %d passes, under %.2f × the "
+                "one-pass bound | %.3f × (worst run), at most %d passes | %s |\n",
+                typical ? "typical" : "rich", passes, most, c.readOnePass, c.readPassesMost,
+                verdict(c.readOnePass < most && c.readPassesMost == passes));
     std::printf("| turnaround 99th percentile under 2 ms | send %.2f ms, verified read %.2f ms | "
                 "%s |\n",
                 c.sendP99, c.readP99, verdict(c.sendP99 < 2 && c.readP99 < 2));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -12,7 +13,12 @@
 namespace tarvel::history {
 
 std::filesystem::path historyFolder() {
-    const QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
+    QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
+    if (chosen.isEmpty())
+        chosen = QSettings(QSettings::UserScope, QStringLiteral("Kelvara"),
+                           QStringLiteral("tarvel-programmer"))
+                     .value(QLatin1String(kHistoryFolderKey))
+                     .toString();
     if (!chosen.isEmpty())
         return std::filesystem::path(
             QDir::toNativeSeparators(QDir::cleanPath(chosen)).toStdU16String());

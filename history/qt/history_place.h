@@ -9,6 +9,9 @@ namespace tarvel::history {
 
 // The environment variable that puts the history in another folder.
 inline constexpr const char* kHistoryFolderVariable = "TARVEL_HISTORY_DIR";
+// The window's settings key of a history folder the installer chose (a
+// shared folder on the office's NAS, say).
+inline constexpr const char* kHistoryFolderKey = "history/folder";
 
 // The window program's data folder (QStandardPaths' AppDataLocation of
 // "tarvel-programmer"), which both programs share; for a portable copy the
@@ -20,7 +23,8 @@ std::filesystem::path dataFolder();
 // so once.
 bool portableDataInProfile();
 
-// TARVEL_HISTORY_DIR when set, else the window program's data folder
+// TARVEL_HISTORY_DIR when set, else the folder chosen in the window's
+// Settings > History folder... (kept in its user settings), else the window program's data folder
 // (QStandardPaths' AppDataLocation of "tarvel-programmer") + "/history", with
 // the system's separators. The command line asks for the same folder, so both
 // keep one history.

@@ -1,5 +1,8 @@
 #include "sites/qt/site_transfers.h"
 
+#include "files/file_access.h"
+#include "text/utf8.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +13,8 @@ QString comparablePath(const QString& path) {
 }
 
 QString comparablePath(const std::filesystem::path& path) {
-    return comparablePath(QString::fromStdU16String(path.u16string()));
+    // A name that is no valid text gets U+FFFD, where u16string() would throw.
+    return comparablePath(QString::fromStdString(text::validUtf8(displayPath(path))));
 }
 
 std::map<QString, history::SnapshotInfo>

@@ -24,10 +24,19 @@ class StartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A data folder of the test's own: no crash record or recovered form of
+    // the computer's stops the start with a question.
+    void initTestCase() {
+        QVERIFY(data_.isValid());
+        qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+    }
     void argumentsGiveTheStartOptions_data();
     void argumentsGiveTheStartOptions();
     void fileOnTheCommandLineOpensAtStart();
     void missingFileOnTheCommandLineIsReported();
+
+private:
+    QTemporaryDir data_;
 };
 
 void StartTest::argumentsGiveTheStartOptions_data() {

@@ -117,7 +117,7 @@ public:
         BatchRun& run_;
     };
 
-    Depot(BatchRun& run, int dialers) : run_(run), desk_(*this, run), dialers(dialers) {}
+    Depot(BatchRun& run, int dialers) : dialers(dialers), run_(run), desk_(*this, run) {}
 
     // `portPresent`: the lane asks whether the port is listed; else it opens it to see.
     void addPort(const std::string& name, std::deque<int> queue, bool askPresence = false) {

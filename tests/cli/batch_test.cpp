@@ -4,6 +4,9 @@
 #include "tests/support/tarvel_process.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -64,10 +67,16 @@ class BatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = qgetenv("TARVEL_HISTORY_DIR");
+        previousSites_ = qgetenv("TARVEL_SITES_DIR");
         qputenv("TARVEL_HISTORY_DIR", dir.filePath("history").toLocal8Bit());
+        qputenv("TARVEL_SITES_DIR", dir.filePath("sites").toLocal8Bit());
+        QDir(dir.path()).mkpath("sites");
         QFile::copy(kRich, dir.filePath("site.tvl"));
     }
-    void TearDown() override { qputenv("TARVEL_HISTORY_DIR", previous_); }
+    void TearDown() override {
+        qputenv("TARVEL_HISTORY_DIR", previous_);
+        qputenv("TARVEL_SITES_DIR", previousSites_);
+    }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
@@ -104,6 +113,7 @@ protected:
 
 private:
     QByteArray previous_;
+    QByteArray previousSites_;
 };
 
 // Plays the installer: on "P: Waiting for a dialer." a new dialer goes on P's
@@ -246,6 +256,11 @@ TEST_F(BatchTest, DialersOnTwoPortsEachGetTheirRowExactlyAndTheReportSaysSo) {
         EXPECT_EQ(r[9], kTechnician);
         EXPECT_EQ(r[10], QSysInfo::machineHostName().toStdString());
         EXPECT_TRUE(QFile::exists(path("sheets/row-%1.pdf").arg(n)));
+        // The row's trace is kept beside its snapshot, with its frames and verdict.
+        const QByteArray trace =
+            readFile(path("history/%1.trace").arg(QString::fromStdString(r[8])));
+        EXPECT_TRUE(trace.contains("] = record frame 20 00\n")) << r[8];
+        EXPECT_TRUE(trace.contains("] = verdict: the dialer holds what was sent\n")) << r[8];
     }
     // Every dialer that got a row holds that row's configuration exactly.
     std::map<QString, int> rowOfDialer;
@@ -433,6 +448,116 @@ TEST_F(BatchTest, OutsideADesktopSessionNoQtWarningReachesTheTerminal) {
         const RunResult run = runTarvel(args, 30s, session);
         EXPECT_EQ(run.exitCode, 0) << args.join(' ').toStdString() << run.err;
         EXPECT_EQ(run.err, "") << args.join(' ').toStdString();
+    }
+}
+
+QJsonObject snapshotRecord(const QString& historyFolder, const std::string& id) {
+    return QJsonDocument::fromJson(
+               readFile(historyFolder + "/" + QString::fromStdString(id) + ".json"))
+        .object();
+}
+
+TEST_F(BatchTest, RowsNamingLibrarySitesInSlovakAreRecordedAsThoseSitesLastTransfers) {
+    // One site named in its [Site] section as this version writes it, one by
+    // its file's name; the plan names both in other letter case.
+    const QByteArray rich = readFile(kRich);
+    writeFile(path("sites/posta.tvl"), rich + "\r\n[Site]\r\nName=Pošta Ôčová\r\n"
+                                              "Address=Hlavná 5, Ôčová\r\nText=UTF-8\r\n");
+    writeFile(path("sites/Lekáreň Ľubochňa.tvl"), rich);
+    writeFile(path("plan.csv"), "site,editTCV1_1\r\n"
+                                "pošta ôčová,0905111201\r\n"
+                                "LEKÁREŇ ĽUBOCHŇA,0905111202\r\n");
+    const RunResult check = runTarvel({"batch", "check", path("plan.csv")});
+    ASSERT_EQ(check.exitCode, 0) << check.out << check.err;
+
+    Installer installer(this, dir);
+    const QString name = portLinkName();
+    installer.addPort(name);
+    ASSERT_TRUE(installer.ready());
+    const RunResult run = installer.serve({"batch", "run", path("plan.csv"), "--port",
+                                           installer.port(name), "--report", path("report.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto report = csvRows(readFile(path("report.csv")));
+    ASSERT_EQ(report.size(), 3u);
+
+    const RunResult listed = runTarvel({"sites", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const QJsonArray sites = QJsonDocument::fromJson(QByteArray::fromStdString(listed.out)).array();
+    ASSERT_EQ(sites.size(), 2) << listed.out;
+    const std::pair<const char*, const char*> expected[] = {
+        {"Pošta Ôčová", "sites/posta.tvl"}, {"Lekáreň Ľubochňa", "sites/Lekáreň Ľubochňa.tvl"}};
+    for (std::size_t n = 0; n < 2; ++n) {
+        const auto& [siteName, file] = expected[n];
+        SCOPED_TRACE(siteName);
+        const std::string id = report[n + 1][8];
+        ASSERT_FALSE(id.empty());
+        // The snapshot names the site and its real file, not one beside the plan.
+        const QJsonObject record = snapshotRecord(path("history"), id);
+        EXPECT_EQ(record["site"].toString(), QString(siteName));
+        EXPECT_EQ(QFileInfo(record["sourceFile"].toString()).canonicalFilePath(),
+                  QFileInfo(path(file)).canonicalFilePath())
+            << record["sourceFile"].toString().toStdString();
+        bool shown = false;
+        for (const QJsonValue& site : sites)
+            if (site["name"].toString() == QString(siteName)) {
+                shown = true;
+                EXPECT_EQ(site["lastTransfer"]["id"].toString().toStdString(), id);
+            }
+        EXPECT_TRUE(shown) << listed.out;
+    }
+}
+
+TEST_F(BatchTest, TheSheetOfASiteFileFillsTheSiteBoxWithItsNameAndAddress) {
+    const QByteArray rich = readFile(kRich);
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QStringList extra;
+        std::string box; // what follows the box's caption
+    };
+    const Case cases[] = {
+        {"site-of-this-version",
+         rich + "\r\n[Site]\r\nName=Pošta Ôčová\r\nAddress=Hlavná 5, Ôčová\r\nText=UTF-8\r\n",
+         {},
+         "<br><b>Pošta Ôčová</b><br><b>Hlavná 5, Ôčová</b><br></td>"},
+        {"site-of-an-earlier-version-in-its-code-page",
+         rich + "\r\n[Site]\r\nName=Po\x9Ata \xD4\xE8ov\xE1\r\nAddress=Hlavn\xE1 5\r\n",
+         {"--codepage", "windows-1250"},
+         "<br><b>Pošta Ôčová</b><br><b>Hlavná 5</b><br></td>"},
+        {"site-without-an-address",
+         rich + "\r\n[Site]\r\nName=Sklad\r\nText=UTF-8\r\n",
+         {},
+         "<br><b>Sklad</b><br></td>"},
+        {"plain-file-leaves-room-to-write", rich, {}, "<br><br><br></td>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(path("sheet-site.tvl"), c.file);
+        const RunResult sheet =
+            runTarvel(QStringList{"sheet", path("sheet-site.tvl"), "--output", "-"} + c.extra);
+        ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+        const std::string caption = "Site (name and address):";
+        const std::size_t at = sheet.out.find(caption);
+        ASSERT_NE(at, std::string::npos) << sheet.out;
+        EXPECT_EQ(sheet.out.substr(at + caption.size(), c.box.size()), c.box);
+    }
+}
+
+TEST_F(BatchTest, TwoSitesOfOneNameAreRefusedNamingBothFiles) {
+    const QByteArray rich = readFile(kRich);
+    writeFile(path("sites/twin-a.tvl"), rich + "\r\n[Site]\r\nName=Twin\r\nText=UTF-8\r\n");
+    writeFile(path("sites/twin-b.tvl"), rich + "\r\n[Site]\r\nName=twin\r\nText=UTF-8\r\n");
+    writeFile(path("plan.csv"), "site\r\nTwin\r\n");
+    const QStringList commands[] = {
+        {"batch", "check", path("plan.csv")},
+        {"batch", "run", path("plan.csv"), "--port", path(portLinkName())}};
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const RunResult run = runTarvel(command);
+        EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+        EXPECT_TRUE(run.out.starts_with("row 1, site: ")) << run.out;
+        EXPECT_NE(run.out.find("twin-a.tvl"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("twin-b.tvl"), std::string::npos) << run.out;
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace tarvel::testing {
 namespace {
 
@@ -110,6 +112,60 @@ TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges)
     EXPECT_EQ(readFile(path("shop.tvl")), written);
 }
 
+// Two installers apply two templates that set different fields to one site at
+// the same moment, round after round: each apply either lands or fails naming
+// the file; never do both succeed with one change gone.
+TEST_F(SitesTest, TwoAppliesAtOnceBothLandOrOneFailsNamingTheSite) {
+    writeFile(path("numbers.tvl"), "[Template]\r\nName=Numbers\r\nSets=editPCO_1\r\n"
+                                   "[PCO]\r\neditPCO_1=0999000111\r\n");
+    writeFile(path("code.tvl"), "[Template]\r\nName=Code\r\nSets=editPCO_3\r\n"
+                                "[PCO]\r\neditPCO_3=12AB\r\n");
+    const QString site = library() + "/shop.tvl";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TARVEL_SITES_DIR", library());
+    environment.insert("TARVEL_HISTORY_DIR", path("history"));
+    int bothLanded = 0;
+    int oneFailed = 0;
+    for (int round = 0; round < 20; ++round) {
+        writeFile(site, kSite);
+        QProcess numbers, code;
+        for (QProcess* p : {&numbers, &code})
+            p->setProcessEnvironment(environment);
+        numbers.start(tarvelProgram(), {"apply", path("numbers.tvl"), site});
+        code.start(tarvelProgram(), {"apply", path("code.tvl"), site});
+        for (QProcess* p : {&numbers, &code})
+            ASSERT_TRUE(p->waitForFinished(20000));
+        const QByteArray now = readFile(site);
+        const struct {
+            QProcess& process;
+            const char* change;
+        } applies[] = {{numbers, "editPCO_1=0999000111"}, {code, "editPCO_3=12AB"}};
+        int landed = 0;
+        for (const auto& a : applies) {
+            const QString err = QString::fromUtf8(a.process.readAllStandardError());
+            if (a.process.exitCode() == 0) {
+                EXPECT_NE(now.indexOf(a.change), -1)
+                    << "round " << round << ": " << a.change << " was lost\n"
+                    << now.toStdString();
+                ++landed;
+            } else {
+                EXPECT_EQ(a.process.exitCode(), 1) << err.toStdString();
+                EXPECT_TRUE(err.contains(QDir::toNativeSeparators(site)) || err.contains(site))
+                    << err.toStdString();
+                EXPECT_TRUE(err.contains("was changed by another program")) << err.toStdString();
+                EXPECT_EQ(now.indexOf(a.change), -1) << "a failed apply wrote nothing";
+            }
+        }
+        EXPECT_GE(landed, 1) << "round " << round;
+        (landed == 2 ? bothLanded : oneFailed) += 1;
+        EXPECT_NE(now.indexOf("[Installer]\r\nCable=blue"), -1) << now.toStdString();
+    }
+    std::printf("two applies at once, 20 rounds: both landed %d, one failed naming the site %d\n",
+                bothLanded, oneFailed);
+    QDir folder(library());
+    EXPECT_TRUE(folder.entryList({"*.tmp"}, QDir::Files).isEmpty());
+}
+
 TEST_F(SitesTest, ApplyFindsATemplateByItsNameInTheLibrary) {
     writeFile(library() + "/templates/company.tvl", kTemplate);
     writeFile(path("shop.tvl"), kSite);
@@ -191,20 +247,24 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                                {"file", file("farm.tvl")},
                                                {"template", "Company"},
                                                {"templateCurrent", false},
+                                               {"templateState", "templateChanged"},
                                                {"lastTransfer", QJsonValue()},
                                                {"technician", QJsonValue()},
                                                {"computer", QJsonValue()},
-                                               {"saved", QJsonValue()}}));
+                                               {"saved", QJsonValue()},
+                                               {"conflictCopies", QJsonArray()}}));
     EXPECT_EQ(list[1].toObject(), (QJsonObject{{"name", "plain"},
                                                {"customer", ""},
                                                {"address", ""},
                                                {"file", file("plain.tvl")},
                                                {"template", QJsonValue()},
                                                {"templateCurrent", QJsonValue()},
+                                               {"templateState", QJsonValue()},
                                                {"lastTransfer", QJsonValue()},
                                                {"technician", QJsonValue()},
                                                {"computer", QJsonValue()},
-                                               {"saved", QJsonValue()}}));
+                                               {"saved", QJsonValue()},
+                                               {"conflictCopies", QJsonArray()}}));
     QJsonObject shop = list[2].toObject();
     const QDateTime saved = QDateTime::fromString(shop.take("saved").toString(), Qt::ISODate);
     EXPECT_TRUE(saved >= before && saved <= after) << saved.toString().toStdString();
@@ -214,24 +274,96 @@ TEST_F(SitesTest, SitesListsTheLibraryWithTemplateStateAndLastTransfer) {
                                  {"file", file("shop.tvl")},
                                  {"template", "Company"},
                                  {"templateCurrent", true},
+                                 {"templateState", "current"},
                                  {"lastTransfer", QJsonObject{{"id", "20261220T120130Z"},
                                                               {"direction", "sent"},
                                                               {"time", "2026-12-20T12:01:30Z"},
                                                               {"verified", true}}},
                                  {"technician", QString::fromUtf8("Jana Nováková")},
-                                 {"computer", QSysInfo::machineHostName()}}));
+                                 {"computer", QSysInfo::machineHostName()},
+                                 {"conflictCopies", QJsonArray()}}));
 
     const RunResult plain = run({"sites"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     // UTF-8 as every listing prints, the earlier version's windows-1252 name included.
     EXPECT_EQ(plain.out, "Farm \xC3\xA1\t\t\t" + file("farm.tvl").toStdString() +
-                             "\tCompany\tfalse\t\n"
+                             "\tCompany\tfalse\t\ttemplateChanged\n"
                              "plain\t\t\t" +
                              file("plain.tvl").toStdString() +
-                             "\t\t\t\n"
+                             "\t\t\t\t\n"
                              "Shop\tJana\tMain 1\t" +
                              file("shop.tvl").toStdString() +
-                             "\tCompany\ttrue\t20261220T120130Z\n");
+                             "\tCompany\ttrue\t20261220T120130Z\tcurrent\n");
+}
+
+// A link in the library and a file name that is no text: each listed with a
+// warning or left out with one, never ending the listing; apply writes
+// through no link of the library.
+TEST_F(SitesTest, LinksAndNamesThatAreNoTextAreWarnedAboutAndLinksNotWritten) {
+    writeFile(path("company.tvl"), kTemplate);
+    writeFile(library() + "/shop.tvl", kSite);
+    writeFile(path("elsewhere.tvl"), kSite);
+    const bool linked = QFile::link(path("elsewhere.tvl"), library() + "/linked.tvl");
+#ifndef _WIN32
+    // A name in windows-1250, as an old copy tool leaves it.
+    const QByteArray odd = QFile::encodeName(library()) + "/Ko\x9A\x69\x63\x65.tvl";
+    std::FILE* f = std::fopen(odd.constData(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[TCV]\r\neditTCV1_1=1\r\n", f);
+    std::fclose(f);
+#endif
+
+    const RunResult listed = run({"sites", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(listed.out)).array();
+    QStringList names;
+    for (const auto& site : list)
+        names << site.toObject()["name"].toString();
+#ifndef _WIN32
+    EXPECT_EQ(names, (QStringList{QString::fromUtf8("Ko\uFFFDice"), "Shop"}));
+    EXPECT_NE(listed.err.find("is not valid text"), std::string::npos) << listed.err;
+#else
+    EXPECT_EQ(names, (QStringList{"Shop"}));
+#endif
+    if (!linked)
+        return;
+    EXPECT_NE(listed.err.find("linked.tvl is a symbolic link"), std::string::npos) << listed.err;
+
+    const RunResult applied = run({"apply", path("company.tvl"), library() + "/linked.tvl"});
+    EXPECT_EQ(applied.exitCode, 1);
+    EXPECT_NE(applied.err.find("is a symbolic link"), std::string::npos) << applied.err;
+    EXPECT_EQ(readFile(path("elsewhere.tvl")), kSite);
+}
+
+TEST_F(SitesTest, LockFilesAndConflictCopiesNeverListASiteTwice) {
+    const QByteArray site = "[Site]\r\nName=Shop\r\nText=UTF-8\r\n[TCV]\r\neditTCV1_1=0911\r\n";
+    writeFile(library() + "/shop.tvl", site);
+    writeFile(library() + "/shop.tvl.lock", "Jana Nováková\nvan-2\n");
+    const QStringList copies = {"shop (Peter's conflicted copy 2026-12-20).tvl", "shop-LAPTOP7.tvl",
+                                "shop.sync-conflict-20261220-131030-ABCDEFG.tvl"};
+    for (const QString& copy : copies)
+        writeFile(library() + "/" + copy, site);
+    // A site of its own whose file's name looks like a copy's.
+    writeFile(library() + "/shop-Nitra.tvl", "[Site]\r\nName=Shop Nitra\r\n[TCV]\r\n");
+
+    const RunResult plain = run({"sites"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    const auto rows = QString::fromStdString(plain.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 2) << plain.out;
+    EXPECT_TRUE(rows[0].startsWith("Shop\t")) << plain.out;
+    EXPECT_TRUE(rows[1].startsWith("Shop Nitra\t")) << plain.out;
+
+    const RunResult json = run({"sites", "--json"});
+    const QJsonArray list = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+    ASSERT_EQ(list.size(), 2) << json.out;
+    QStringList listed;
+    for (const QJsonValue& copy : list[0].toObject()["conflictCopies"].toArray())
+        listed << QFileInfo(copy.toString()).fileName();
+    listed.sort();
+    QStringList expected = copies;
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(list[1].toObject()["conflictCopies"].toArray().isEmpty());
 }
 
 TEST_F(SitesTest, SitesOfAnEmptyOrMissingLibraryListNothing) {

@@ -88,6 +88,14 @@ TEST_F(TarvelDoctorTest, ACauseExitsOneWithItsRemedyInLinesAndJson) {
     EXPECT_EQ(found[1].toObject().keys(), (QStringList{"advice", "cause", "device", "port"}));
 }
 
+TEST_F(TarvelDoctorTest, APortTheComputerDoesNotHaveIsACause) {
+    twoAdapters("ch341");
+    const RunResult run = doctor({"--port", "ttyUSB9"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out, "ttyUSB9: There is no port ttyUSB9 on this computer.\n  Plug the cable in "
+                       "and name its port again; 'tarvel ports' lists the ports.\n");
+}
+
 TEST_F(TarvelDoctorTest, WrongUsageExitsTwo) {
     twoAdapters("ch341");
     for (const QStringList& args : {QStringList{"--port"}, QStringList{"--port", ""},

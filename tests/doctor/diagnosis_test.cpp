@@ -293,6 +293,15 @@ TEST(DoctorFindingsFor, APortKeepsItsOwnFindingsAndThoseOfAdaptersWithoutAPort) 
     ASSERT_EQ(forS0.size(), 2u);
     EXPECT_EQ(forS0[1].advice.english(),
               "The port is in use by gpsd (process 6); close it and try again.");
+    // A port the system does not have says so first.
+    const auto missing = findingsFor(all, facts, "/dev/ttyUSB7");
+    ASSERT_EQ(missing.size(), 2u);
+    EXPECT_EQ(missing[0].cause, Cause::NoSuchPort);
+    EXPECT_EQ(missing[0].port, "/dev/ttyUSB7");
+    EXPECT_EQ(missing[0].what.english(), "There is no port /dev/ttyUSB7 on this computer.");
+    EXPECT_EQ(missing[0].advice.english(),
+              "Plug the cable in and name its port again; 'tarvel ports' lists the ports.");
+    EXPECT_EQ(missing[1].cause, Cause::BrlttyHolds);
 }
 
 } // namespace

@@ -322,6 +322,49 @@ TEST_F(RoundTrip, ReadBackAfterASendReportsOnlyWhatTheDialerReallyHolds) {
     EXPECT_EQ(passes, 3);
 }
 
+// A dialer that stores a value one bit off from what was sent, whose first
+// read-back copy of that record comes with the same bit flipped back: the
+// copies that follow show what it holds, and one copy equal to the sent frame
+// never outweighs them.
+struct FlipBack {
+    const char* field;
+    std::uint16_t address;
+    int answer;       // its place in a read
+    std::size_t byte; // of the frame, a byte the read takes
+};
+
+TEST_F(RoundTrip, ACopyFlippedBackNeverHidesWhatTheDialerHolds) {
+    const Configuration sent = richConfiguration();
+    const RecordTable table = fill(sent, kSendTime);
+    for (const FlipBack& c :
+         {FlipBack{"editPCO_1", 0x1000, 291, 3}, FlipBack{"memoSMSV2", 0x6100, 125, 3},
+          FlipBack{"spinKREDIT", 0x7300, 290, 3}}) {
+        SCOPED_TRACE(c.field);
+        ASSERT_EQ(send(sent).outcome, Outcome::Done);
+        RecordData held = dialer.memory().at(c.address);
+        held[c.byte - 2] ^= 0x01;
+        dialer.memory().store(c.address, held);
+        FaultScript faults;
+        faults.damagedAnswers = {{{Exchange::Read, c.answer}, c.byte, 0x01}};
+        dialer.setFaults(faults);
+        Configuration readBack = unreadConfiguration();
+        const TransferResult r = read(readBack, readBackOptions(sent, table));
+        // Not confirmed (the passes stop helping before the copies outweigh
+        // the sent frame) or the difference, never "holds what was sent".
+        if (r.outcome == Outcome::Done) {
+            const auto found = readBackDifferences(sent, readBack);
+            ASSERT_EQ(found.size(), 1u) << "the dialer holds what was sent, said wrongly";
+            EXPECT_EQ(catalogue::spec(found[0].field).name, c.field);
+        } else {
+            ASSERT_EQ(r.outcome, Outcome::Failed);
+            const auto& named = r.failure.fields;
+            EXPECT_NE(std::find(named.begin(), named.end(), *catalogue::find(c.field)),
+                      named.end());
+        }
+        dialer.setFaults({});
+    }
+}
+
 TEST_F(RoundTrip, AnswersInSmallPiecesMakeNoDifference) {
     line.setPieceSize(5);
     const Configuration sent = richConfiguration();

@@ -98,6 +98,24 @@ TEST_P(DataRecords, NoTwoFieldsShareAByteAndTheReadCarriesEachField) {
     EXPECT_EQ(fieldsOfRecord(mapRecord(static_cast<std::size_t>(k))), carried);
 }
 
+// The counts record: one byte a list, every list of the catalogue counted.
+TEST(DataRecords, EveryNumberListIsCountedInAByteOfItsOwn) {
+    std::set<std::size_t> bytes;
+    std::set<FieldId> counted;
+    for (const DataField& f : dataFieldsOf(RecordKind::Counts)) {
+        EXPECT_EQ(f.encoding, ByteEncoding::ListCount) << f.field;
+        EXPECT_LT(f.byte, 16u) << f.field;
+        EXPECT_TRUE(bytes.insert(f.byte).second) << f.field << " shares byte " << f.byte;
+        const auto entries = fieldsOf(f);
+        EXPECT_EQ(entries.size(), std::size_t(catalogue::kListLength)) << f.field << f.list;
+        counted.insert(entries.begin(), entries.end());
+    }
+    std::set<FieldId> listed;
+    for (const NumberList& list : catalogue::numberLists())
+        listed.insert(list.entries.begin(), list.entries.end());
+    EXPECT_EQ(counted, listed);
+}
+
 INSTANTIATE_TEST_SUITE_P(CodesAndTiming, DataRecords,
                          ::testing::Values(RecordKind::Codes, RecordKind::Timing),
                          [](const auto& info) {

@@ -572,5 +572,54 @@ TEST_F(ReadTransferTest, AnotherPositionsFrameInTheFirstPassesNeverEndsDone) {
     }
 }
 
+// The failure says "do not agree" only when copies disagree.
+struct WordingCase {
+    const char* what;
+    std::function<Bytes(int pass, Bytes frame)> editPCO_1; // position 291's copy in a pass
+    FailureReason reason;
+    const char* says;
+};
+
+void PrintTo(const WordingCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class FailureWording : public ReadTransferTest,
+                       public ::testing::WithParamInterface<WordingCase> {};
+
+TEST_P(FailureWording, SaysWhatTheCopiesShow) {
+    const WordingCase& c = GetParam();
+    dialer.shape = [&c](int pass, int position, Bytes frame) {
+        return position == 291 ? c.editPCO_1(pass, frame) : frame;
+    };
+    readToTheEnd();
+    const TransferResult& r = *rig.listener.result;
+    ASSERT_EQ(r.outcome, Outcome::Failed);
+    EXPECT_EQ(r.failure.reason, c.reason);
+    EXPECT_EQ(names(r.failure.fields), std::vector<std::string>{"editPCO_1"});
+    EXPECT_NE(r.failure.message.find(c.says), std::string::npos) << r.failure.message;
+    EXPECT_EQ(config, Configuration{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadTransferTest, FailureWording,
+                         ::testing::Values(WordingCase{"the same letter in a number in every pass",
+                                                       [](int, Bytes frame) {
+                                                           frame[5] = 'A';
+                                                           return frame;
+                                                       },
+                                                       FailureReason::AnswersUnreadable,
+                                                       "agree on a value a read cannot take"},
+                                           WordingCase{"another letter in each pass",
+                                                       [](int pass, Bytes frame) {
+                                                           frame[5] = static_cast<std::uint8_t>(
+                                                               'A' + pass);
+                                                           return frame;
+                                                       },
+                                                       FailureReason::AnswersUnconfirmed,
+                                                       "still do not agree"}),
+                         [](const ::testing::TestParamInfo<WordingCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
+
 } // namespace
 } // namespace tarvel

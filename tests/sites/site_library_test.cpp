@@ -119,6 +119,26 @@ TEST_F(SiteLibraryTest, RenameDuplicateDeleteAndRestoreKeepEveryByteButTheName) 
     EXPECT_TRUE(library.listDeleted().sites.empty());
 }
 
+// A delete from the list moves the site only as it was listed: one another
+// program changed since stays, and so does its change.
+TEST_F(SiteLibraryTest, ADeleteLeavesASiteChangedSinceItWasListed) {
+    const fs::path path = library.create(configurationWith("0911"), siteNamed("Shop"));
+    const SiteEntry listed = library.list().sites.front();
+    saveConfiguration(configurationWith("0922"), path); // the other program
+    EXPECT_THROW(library.remove(path, listed.version), FileChanged);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(SiteFile::open(path).configuration().text(field("editTCV1_1")), "0922");
+    EXPECT_TRUE(library.listDeleted().sites.empty()) << "the reserved name is given back";
+    std::vector<std::string> left;
+    if (fs::exists(library.deletedFolder()))
+        for (const auto& entry : fs::directory_iterator(library.deletedFolder()))
+            left.push_back(displayPath(entry.path().filename()));
+    EXPECT_TRUE(left.empty()) << left.front();
+
+    const fs::path gone = library.remove(path, library.list().sites.front().version);
+    EXPECT_EQ(gone.parent_path(), library.deletedFolder());
+}
+
 // The site's section survives every save of the configuration alone, as a
 // configuration file keeps every section it does not know.
 TEST_F(SiteLibraryTest, SavingTheFieldsAloneKeepsTheSiteSection) {

@@ -1,6 +1,8 @@
 #include "sites/site_template.h"
 
 #include "files/configuration_file.h"
+#include "files/file_access.h"
+#include "files/versioned_file.h"
 #include "tests/support/site_folder.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,57 @@ TEST_F(TemplateTest, ApplyingToAnotherOutputLeavesTheFileAndAddsNoSiteToAPlainFi
     EXPECT_EQ(config.text(field("editPCO_3")), "12AB");
     EXPECT_TRUE(config.isChecked(field("rbVST1_2")));
     EXPECT_EQ(changes.size(), 4u); // editPCO_1 was empty, and the radio pair
+}
+
+// Another program writes while the apply works out its changes (the moment
+// the save is signed, between the apply's read and its write). Whatever names
+// the output, that change is kept and the apply fails naming the output;
+// with nothing written meanwhile the apply lands.
+TEST_F(TemplateTest, AChangeMadeWhileApplyingIsNeverOverwritten) {
+    const Template loaded = company();
+    const std::string theirs = "[Site]\r\nName=Theirs\r\n[PCO]\r\neditPCO_1=0944000444\r\n";
+    const struct {
+        const char* name;
+        const char* output;  // nullptr: the site's own path
+        bool hardLink;       // the output is a second name of the site
+        const char* changed; // what the other program writes to meanwhile; nullptr: nothing
+    } cases[] = {
+        {"same-path", nullptr, false, "site.tvl"},
+        {"same-path-untouched", nullptr, false, nullptr},
+        {"other-spelling", "./site.tvl", false, "site.tvl"},
+        {"second-name", "link.tvl", true, "site.tvl"},
+        {"other-file", "out.tvl", false, "out.tvl"},
+        {"other-file-untouched", "out.tvl", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path("out.tvl"));
+        fs::remove(path("link.tvl"));
+        writeBytes(path("site.tvl"), kSiteFile);
+        writeBytes(path("out.tvl"), "[PCO]\r\neditPCO_3=1\r\n");
+        if (c.hardLink) {
+            std::error_code noLinks;
+            fs::create_hard_link(path("site.tvl"), path("link.tvl"), noLinks);
+            if (noLinks)
+                continue; // this file system makes no second names
+        }
+        const fs::path output = c.output ? path(c.output) : path("site.tvl");
+        const auto meanwhile = [&](SiteInfo&) {
+            if (c.changed)
+                writeBytes(path(c.changed), theirs); // in place, as an editor saves
+        };
+        try {
+            applyTemplateToFile(loaded, path("site.tvl"), output, false, kLegacy, meanwhile);
+            EXPECT_EQ(c.changed, nullptr) << "applied over the other program's change";
+            EXPECT_NE(readBytes(output).find("editPCO_3=12AB"), std::string::npos);
+        } catch (const FileChanged& e) {
+            EXPECT_NE(c.changed, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(displayPath(output)), std::string::npos)
+                << e.what();
+        }
+        if (c.changed)
+            EXPECT_EQ(readBytes(path(c.changed)), theirs);
+    }
 }
 
 TEST_F(TemplateTest, ChosenRowsOnlyAreAppliedInMemory) {

@@ -12,6 +12,7 @@
 #include "ui/window/uHlavny.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <deque>
@@ -143,5 +144,15 @@ struct WindowHarness {
     RecordedBoxes boxes;
     std::unique_ptr<ui::TfHlavny> window;
 };
+
+// The texts of the boxes shown so far, errors and warnings, for a failure's message.
+inline QString shownTexts(const WindowHarness& h) {
+    QStringList texts;
+    for (const ShownBox& box : h.boxes.shown)
+        texts << box.text;
+    for (const ShownBox& box : h.boxes.warnings)
+        texts << box.text;
+    return texts.join(" | ");
+}
 
 } // namespace tarvel::testing

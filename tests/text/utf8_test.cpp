@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tarvel::test {
+namespace tarvel::testing {
 namespace {
 
 using namespace text;
@@ -51,4 +51,4 @@ TEST(Utf8, EveryCharacterEncodesToBytesThatDecodeBackToIt) {
 }
 
 } // namespace
-} // namespace tarvel::test
+} // namespace tarvel::testing

@@ -19,6 +19,7 @@ GROUPS = {
     # The menu bar's titles and the form's buttons share the window's Alt keys.
     "main window": items("MainMenu", "&File", "Ed&it", "&Dialer")
     + items("SettingsCommands", "Se&ttings")
+    + items("SupportCommands", "&Help")
     + items("FormLook", "&Save", "&Open", "&Read", "C&lear", "S&end"),
     "File menu": items("MainMenu", "&Open...", "Recent &files", "&Save", "Save &as...",
                        "&Export sheet...", "&Print...", "&Quit")
@@ -28,7 +29,7 @@ GROUPS = {
                        "C&lear form")
     + items("SiteCommands", "Apply &template..."),
     "Dialer menu": items("MainMenu", "S&end to dialer", "&Read from dialer", "&Test connection", "&Port path...",
-                         "&History..."),
+                         "&History...", "&Check the cable..."),
     "Settings menu": items("SettingsCommands", "&Code page of texts", "&Language"),
     "History window": items("HistoryWindow", "&Open in the form", "&Compare with the form",
                             "S&end again...", "Save &as...", "&Delete"),
@@ -42,6 +43,9 @@ GROUPS = {
                                          "&New site from the form...", "&Open", "&Rename...",
                                          "D&uplicate...", "Re&store", "Update from &template..."),
     "number field menu": items("NumberField", "&Step up", "Step &down"),
+    "support report": items("SupportReportDialog",
+                            "&What happened? Your words go into the report:",
+                            "&Include phone numbers and SMS texts as they are", "&Save report..."),
 }
 
 ACCELERATOR = re.compile(r"&([^&\s])")

@@ -5,6 +5,14 @@
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
 #include "ui/batch_window.h"
+#include "ui/form/text_bytes.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTranslator>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,6 +66,29 @@ class BatchWindowTest : public QObject {
         return file.fileName();
     }
 
+    // The text of the message box loadPlan() shows, closed at once.
+    static QString refusal(ui::BatchWindow& window, const QString& plan) {
+        QString said;
+        // The closer goes with this call: a plan that loads shows no box, and a closer
+        // left pending would fire into the next call's box with this frame gone.
+        QObject closer;
+        QTimer::singleShot(0, &closer, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        const bool loaded = window.loadPlan(plan);
+        return loaded ? QStringLiteral("(loaded)") : said;
+    }
+
+    static QString writePlan(QTemporaryDir& dir, const QByteArray& text) {
+        QFile file(dir.filePath("plan.csv"));
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text);
+        return file.fileName();
+    }
+
     static QString cell(QTableWidget* table, int row, int column) {
         auto* item = table->item(row, column);
         return item ? item->text() : QString();
@@ -101,6 +132,74 @@ private slots:
         QVERIFY(QFile::exists(dir.filePath("sheets/row-2.pdf")));
         QCOMPARE(store.list().snapshots.size(), std::size_t(2));
         QVERIFY(QFile::exists(dir.filePath("plan.csv.progress")));
+    }
+
+    void aPortThatIsNotThereIsWaitedForAndTheListFollowsTheCables() {
+        QTemporaryDir dir;
+        Dialers dialers;
+        ui::BatchWindow window(dialers.factory(), {{"portB"}});
+        QVERIFY(window.loadPlan(plan(dir, 1)));
+        // A typed port is listed and chosen, whether or not it is there.
+        window.portPath()->setText("portA");
+        QTest::keyClick(window.portPath(), Qt::Key_Return);
+        QCOMPARE(window.portList()->count(), 2);
+        QCOMPARE(window.portList()->item(1)->data(Qt::UserRole).toString(), QString("portA"));
+        QCOMPARE(window.portList()->item(1)->checkState(), Qt::Checked);
+        window.portList()->item(0)->setCheckState(Qt::Checked);
+
+        QSignalSpy finished(&window, &ui::BatchWindow::finished);
+        QVERIFY(window.start({"portA"}));
+        QTRY_COMPARE_WITH_TIMEOUT(cell(window.lanes(), 0, ui::BatchWindow::LaneResult),
+                                  QString("Waiting for the port portA to be plugged in."), 10000);
+        QCOMPARE(dialers.emulators.front().memory(), DialerEmulator().memory());
+        // Its adapter is plugged in: the list has it, the lane programs the dialer.
+        window.setPorts({{"portA"}, {"portC"}});
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(cell(window.rows(), 0, ui::BatchWindow::RowState), QString("done"));
+        // portB is gone but stays as it was chosen; portC came.
+        QStringList listed;
+        for (int i = 0; i < window.portList()->count(); ++i)
+            listed << window.portList()->item(i)->data(Qt::UserRole).toString() +
+                          (window.portList()->item(i)->checkState() == Qt::Checked ? "+" : "");
+        QCOMPARE(listed, (QStringList{"portA+", "portC", "portB+"}));
+    }
+
+    void planCellsTakeTheCodePageChosenInSettings() {
+        QTemporaryDir dir;
+        plan(dir, 1);
+        const QString file = writePlan(dir, "site,memoSMSV1\r\nsite.tvl,Počet ľudí\r\n");
+        Dialers dialers;
+        ui::BatchWindow window(dialers.factory(), {});
+        const text::CodePage before = ui::TextCodePage::instance().page();
+        ui::TextCodePage::instance().setPage(text::CodePage::Windows1250);
+        const QString central = refusal(window, file);
+        ui::TextCodePage::instance().setPage(text::CodePage::Windows1252);
+        const QString western = refusal(window, file);
+        ui::TextCodePage::instance().setPage(before);
+        QCOMPARE(central, QString("(loaded)"));
+        QVERIFY2(
+            western.contains("row 1, memoSMSV1: \"Počet ľudí\" holds a letter windows-1252 has "
+                             "no byte for"),
+            qPrintable(western));
+    }
+
+    void theProblemLinesAreInTheWindowsLanguage() {
+        QTemporaryDir dir;
+        const QString file = writePlan(dir, "site,editBogus\r\nnone.tvl,1\r\n");
+        QTranslator slovak;
+        QVERIFY(slovak.load(QStringLiteral(":/i18n/tarvel_sk")));
+        QCoreApplication::installTranslator(&slovak);
+        Dialers dialers;
+        ui::BatchWindow window(dialers.factory(), {});
+        const QString said = refusal(window, file);
+        QCoreApplication::removeTranslator(&slovak);
+        QVERIFY2(
+            said.contains(QString::fromUtf8("hlavička, editBogus: žiadne pole nemá tento kľúč")),
+            qPrintable(said));
+        QVERIFY2(
+            said.contains(QString::fromUtf8("riadok 1, site: žiadny objekt ani súbor none.tvl")),
+            qPrintable(said));
+        QVERIFY2(!said.contains("no field"), qPrintable(said));
     }
 
     void aSkippedRowIsNotSentAndStopEndsTheLanes() {

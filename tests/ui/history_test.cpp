@@ -3,6 +3,7 @@
 
 #include "app/demo_dialer.h"
 #include "files/configuration_file.h"
+#include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "sites/site_library.h"
@@ -13,15 +14,18 @@
 #include "ui/form/text_bytes.h"
 #include "ui/history_window.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/settings_commands.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,11 +56,8 @@ history::SnapshotInfo snapshot(history::Direction direction, const std::string& 
     return info;
 }
 
-int visibleRows(const QTableWidget* table) {
-    int n = 0;
-    for (int row = 0; row < table->rowCount(); ++row)
-        n += table->isRowHidden(row) ? 0 : 1;
-    return n;
+int visibleRows(const ui::HistoryWindow& window) {
+    return window.shownRows();
 }
 
 // Clicks the button and cancels its dialog if it is still open after 30 s.
@@ -104,31 +105,30 @@ void HistoryTest::listsNewestFirstAndFiltersByAnyColumn() {
     ui::HistoryWindow window(store, paths, boxes);
     window.show();
 
-    QTableWidget* table = window.table();
-    QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->item(0, ui::HistoryWindow::File)->text(), QString("warehouse.tvl"));
-    QCOMPARE(table->item(0, ui::HistoryWindow::Direction)->text(), QString("Sent"));
-    QCOMPARE(table->item(0, ui::HistoryWindow::Port)->text(), QString("ttyS0"));
-    QCOMPARE(table->item(1, ui::HistoryWindow::Time)->text(), QString("2026-12-20 09:00:00"));
-    QCOMPARE(table->item(1, ui::HistoryWindow::Note)->text(), QString("cellar panel"));
+    QCOMPARE(window.rowCount(), 2);
+    QCOMPARE(window.cellText(0, ui::HistoryWindow::File), QString("warehouse.tvl"));
+    QCOMPARE(window.cellText(0, ui::HistoryWindow::Direction), QString("Sent"));
+    QCOMPARE(window.cellText(0, ui::HistoryWindow::Port), QString("ttyS0"));
+    QCOMPARE(window.cellText(1, ui::HistoryWindow::Time), QString("2026-12-20 09:00:00"));
+    QCOMPARE(window.cellText(1, ui::HistoryWindow::Note), QString("cellar panel"));
     auto* skipped = window.findChild<QLabel*>("historySkipped");
     QVERIFY(skipped->isVisible());
     QVERIFY(skipped->toolTip().contains("20261220T090000Z is damaged"));
 
     QTest::keyClicks(window.filter(), "CELLAR");
-    QCOMPARE(visibleRows(table), 1);
-    QVERIFY(!table->isRowHidden(1));
+    QCOMPARE(visibleRows(window), 1);
+    QVERIFY(window.rowShown(1));
     window.filter()->clear();
     QTest::keyClicks(window.filter(), "ttys0");
-    QCOMPARE(visibleRows(table), 1);
-    QVERIFY(!table->isRowHidden(0));
+    QCOMPARE(visibleRows(window), 1);
+    QVERIFY(window.rowShown(0));
     window.filter()->clear();
-    QCOMPARE(visibleRows(table), 2);
+    QCOMPARE(visibleRows(window), 2);
     // Nothing chosen: nothing to act on.
     QVERIFY(!window.button("historyOpen")->isEnabled());
     // A screen reader can name the filter and the table.
     QVERIFY(!window.filter()->accessibleName().isEmpty());
-    QVERIFY(!table->accessibleName().isEmpty());
+    QVERIFY(!window.table()->accessibleName().isEmpty());
 }
 
 void HistoryTest::actsOnTheChosenSnapshot() {
@@ -176,7 +176,10 @@ void HistoryTest::actsOnTheChosenSnapshot() {
     QVERIFY(copy == withNumber("111"));
 
     // A note typed into its cell is kept in the store.
-    window.table()->item(1, ui::HistoryWindow::Note)->setText("before the new SIM");
+    QAbstractItemModel* listed = window.snapshots();
+    QVERIFY(listed->flags(listed->index(1, ui::HistoryWindow::Note)) & Qt::ItemIsEditable);
+    QVERIFY(!(listed->flags(listed->index(1, ui::HistoryWindow::Port)) & Qt::ItemIsEditable));
+    QVERIFY(listed->setData(listed->index(1, ui::HistoryWindow::Note), "before the new SIM"));
     QCOMPARE(store.info(older).note, std::string("before the new SIM"));
 
     // Delete asks first; "no" keeps the snapshot.
@@ -186,7 +189,7 @@ void HistoryTest::actsOnTheChosenSnapshot() {
     answer = true;
     window.button("historyDelete")->click();
     QCOMPARE(store.list().snapshots.size(), std::size_t(1));
-    QCOMPARE(window.table()->rowCount(), 1);
+    QCOMPARE(window.rowCount(), 1);
     QCOMPARE(store.list().snapshots.front().id, newer);
     QVERIFY(boxes.shown.empty());
 }
@@ -249,7 +252,7 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     h.window->menu().history->trigger();
     ui::HistoryWindow* window = h.window->historyWindow();
     QVERIFY(window && window->isVisible());
-    QCOMPARE(window->table()->rowCount(), 4);
+    QCOMPARE(window->rowCount(), 4);
     QVERIFY(window->choose(firstSend.id));
     window->button("historyOpen")->click();
     QVERIFY(h.config == first);
@@ -302,21 +305,20 @@ void HistoryTest::siteFilterShowsTheTransfersOfOneSite() {
     QCOMPARE(sites->itemText(0), QString("All sites"));
     QCOMPARE(sites->itemText(1), QString("Bakery"));
     QCOMPARE(sites->itemText(2), QString("Farm"));
-    QTableWidget* table = window.table();
-    QCOMPARE(table->item(0, ui::HistoryWindow::Site)->text(), QString());
-    QCOMPARE(table->item(1, ui::HistoryWindow::Site)->text(), QString("Farm"));
+    QCOMPARE(window.cellText(0, ui::HistoryWindow::Site), QString());
+    QCOMPARE(window.cellText(1, ui::HistoryWindow::Site), QString("Farm"));
 
     sites->setCurrentIndex(2);
-    QCOMPARE(visibleRows(table), 2);
+    QCOMPARE(visibleRows(window), 2);
     // With the text filter, both must match.
     QTest::keyClicks(window.filter(), "ttys0");
-    QCOMPARE(visibleRows(table), 1);
-    QVERIFY(!table->isRowHidden(1));
+    QCOMPARE(visibleRows(window), 1);
+    QVERIFY(window.rowShown(1));
     window.filter()->clear();
     // The text filter alone finds a site too.
     sites->setCurrentIndex(0);
     QTest::keyClicks(window.filter(), "bakery");
-    QCOMPARE(visibleRows(table), 1);
+    QCOMPARE(visibleRows(window), 1);
     window.filter()->clear();
 
     // Listed again, the chosen site stays chosen; once no snapshot names it,
@@ -327,12 +329,12 @@ void HistoryTest::siteFilterShowsTheTransfersOfOneSite() {
     window.refresh();
     QCOMPARE(sites->currentText(), QString("Bakery"));
     QCOMPARE(sites->count(), 4);
-    QCOMPARE(visibleRows(table), 1);
+    QCOMPARE(visibleRows(window), 1);
     QCOMPARE(window.chosenId(), std::optional<std::string>(bakery));
     store.remove(bakery);
     window.refresh();
     QCOMPARE(sites->currentIndex(), 0);
-    QCOMPARE(visibleRows(table), 4);
+    QCOMPARE(visibleRows(window), 4);
     QVERIFY(boxes.shown.empty());
 }
 
@@ -386,7 +388,7 @@ void HistoryTest::transfersOfASitesFormRecordTheSite() {
     QCOMPARE(sites->count(), 2);
     sites->setCurrentIndex(1);
     QCOMPARE(sites->currentText(), QString::fromStdString(name));
-    QCOMPARE(visibleRows(h.window->historyWindow()->table()), 3);
+    QCOMPARE(visibleRows(*h.window->historyWindow()), 3);
 }
 
 void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
@@ -451,17 +453,44 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
     QVERIFY(!technicians->accessibleName().isEmpty());
     QCOMPARE(technicians->count(), 3);
     QCOMPARE(technicians->itemText(1), QString::fromUtf8("Jana Nováková"));
-    QTableWidget* table = window->table();
-    QCOMPARE(table->item(0, ui::HistoryWindow::Technician)->text(), QString("Peter"));
-    QVERIFY(table->item(0, ui::HistoryWindow::Technician)
-                ->toolTip()
+    QCOMPARE(window->cellText(0, ui::HistoryWindow::Technician), QString("Peter"));
+    QVERIFY(window->cellToolTip(0, ui::HistoryWindow::Technician)
                 .contains(QString::fromStdString(history::computerName())));
     technicians->setCurrentIndex(1);
-    QCOMPARE(visibleRows(table), 1);
-    QVERIFY(!table->isRowHidden(1));
+    QCOMPARE(visibleRows(*window), 1);
+    QVERIFY(window->rowShown(1));
     technicians->setCurrentIndex(2);
-    QCOMPARE(visibleRows(table), 1);
-    QVERIFY(!table->isRowHidden(0));
+    QCOMPARE(visibleRows(*window), 1);
+    QVERIFY(window->rowShown(0));
+
+    // Export writes the transfers shown: one row each, after the header.
+    const QString report = dir.filePath("report.csv");
+    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    window->findChild<QPushButton*>("historyExport")->click();
+    QFile written(report);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[1].startsWith("local,Peter," + QString::fromStdString(history::computerName())),
+             qPrintable(lines[1]));
+    QVERIFY(lines[1].endsWith(QString::fromStdString(listed[0].id)));
+    technicians->setCurrentIndex(0);
+    window->findChild<QPushButton*>("historyExport")->click();
+    written.close();
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 3);
+    QVERIFY(h.boxes.shown.empty());
+
+    // Settings > History folder... keeps the folder chosen for the next start.
+    QAction* folder = h.window->findChild<QAction*>("actionHistoryFolder");
+    QVERIFY(folder);
+    h.window->findChild<ui::SettingsCommands*>()->setChooseFolder(
+        [&](QWidget*, const QString&) { return dir.filePath("shared"); });
+    folder->trigger();
+    QCOMPARE(settings.value(history::kHistoryFolderKey).toString(), dir.filePath("shared"));
+    QCOMPARE(h.boxes.informed.size(), std::size_t(1));
+    QVERIFY(h.boxes.informed[0].text.contains("shared"));
 
     // A name given by TARVEL_TECHNICIAN is not asked for, and wins.
     QSettings fresh(dir.filePath("fresh.ini"), QSettings::IniFormat);

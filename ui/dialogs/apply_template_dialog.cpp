@@ -1,10 +1,8 @@
 #include "ui/dialogs/apply_template_dialog.h"
 
-#include "ui/form/field_caption.h"
-#include "ui/form/text_bytes.h"
+#include "ui/dialogs/ticked_differences.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,58 +16,14 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
     : QDialog(parent), rows_(std::move(rows)), table_(new QTableWidget(this)) {
     setObjectName("applyTemplateDialog");
     resize(760, 420);
-    QString introText;
-    if (siteName.isEmpty()) {
+    if (siteName.isEmpty())
         setWindowTitle(tr("Apply template %1").arg(templateName));
-        introText =
-            rows_.empty()
-                ? tr("The form already holds every value the template %1 sets.").arg(templateName)
-                : (rows_.size() == 1 ? tr("The template %1 changes this field.").arg(templateName)
-                                     : tr("The template %1 changes these %2 fields.")
-                                           .arg(templateName)
-                                           .arg(rows_.size())) +
-                      tr(" Untick a row to keep the form's value; applying is one step that Undo "
-                         "takes back.");
-    } else {
+    else
         setWindowTitle(tr("Apply template %1 to %2").arg(templateName, siteName));
-        if (rows_.empty())
-            introText = tr("The site %1 already holds every value the template %2 sets; Apply "
-                           "records the template in it.")
-                            .arg(siteName, templateName);
-        else
-            introText = (rows_.size() == 1
-                             ? tr("The template %1 changes this field of the site %2.")
-                                   .arg(templateName, siteName)
-                             : tr("The template %1 changes these %2 fields of the site %3.")
-                                   .arg(templateName, QString::number(rows_.size()), siteName)) +
-                        tr(" Untick a row to keep the site's value; Apply saves the site, Cancel "
-                           "leaves it as it is.");
-    }
-    auto* intro = new QLabel(introText, this);
+    auto* intro = new QLabel(introText(templateName, siteName, rows_.size()), this);
     intro->setWordWrap(true);
 
-    table_->setObjectName("applyTemplateRows");
-    table_->setAccessibleName(tr("Fields the template changes"));
-    table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({tr("Field"),
-                                       siteName.isEmpty() ? tr("In the form") : tr("In the site"),
-                                       tr("In the template")});
-    table_->setRowCount(static_cast<int>(rows_.size()));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const FieldDifference& d = rows_[static_cast<std::size_t>(row)];
-        auto* caption = new QTableWidgetItem(fieldCaption(d.field));
-        caption->setFlags(caption->flags() | Qt::ItemIsUserCheckable);
-        caption->setCheckState(Qt::Checked);
-        caption->setToolTip(QString::fromStdString(catalogue::spec(d.field).name));
-        table_->setItem(row, Caption, caption);
-        table_->setItem(row, SiteValue, new QTableWidgetItem(fromBytes(d.a)));
-        table_->setItem(row, TemplateValue, new QTableWidgetItem(fromBytes(d.b)));
-    }
-    table_->resizeColumnsToContents();
+    fillTable(siteName);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Apply"));
@@ -83,12 +37,42 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
     layout->addWidget(buttons);
 }
 
+QString ApplyTemplateDialog::introText(const QString& templateName, const QString& siteName,
+                                       std::size_t rows) {
+    if (siteName.isEmpty())
+        return rows == 0 ? tr("The form already holds every value the template %1 sets.")
+                               .arg(templateName)
+                         : (rows == 1 ? tr("The template %1 changes this field.").arg(templateName)
+                                      : tr("The template %1 changes these %2 fields.")
+                                            .arg(templateName)
+                                            .arg(rows)) +
+                               tr(" Untick a row to keep the form's value; applying is one step "
+                                  "that Undo "
+                                  "takes back.");
+    if (rows == 0)
+        return tr("The site %1 already holds every value the template %2 sets; Apply "
+                  "records the template in it.")
+            .arg(siteName, templateName);
+    return (rows == 1 ? tr("The template %1 changes this field of the site %2.")
+                            .arg(templateName, siteName)
+                      : tr("The template %1 changes these %2 fields of the site %3.")
+                            .arg(templateName, QString::number(rows), siteName)) +
+           tr(" Untick a row to keep the site's value; Apply saves the site, Cancel "
+              "leaves it as it is.");
+}
+
+void ApplyTemplateDialog::fillTable(const QString& siteName) {
+    table_->setObjectName("applyTemplateRows");
+    table_->setAccessibleName(tr("Fields the template changes"));
+    // Every row ticked: the template is applied whole unless a row is unticked.
+    fillTickedDifferences(*table_, rows_,
+                          {tr("Field"), siteName.isEmpty() ? tr("In the form") : tr("In the site"),
+                           tr("In the template")},
+                          true);
+}
+
 std::vector<FieldDifference> ApplyTemplateDialog::chosen() const {
-    std::vector<FieldDifference> ticked;
-    for (int row = 0; row < table_->rowCount(); ++row)
-        if (table_->item(row, Caption)->checkState() == Qt::Checked)
-            ticked.push_back(rows_[static_cast<std::size_t>(row)]);
-    return ticked;
+    return tickedDifferences(*table_, rows_);
 }
 
 } // namespace tarvel::ui

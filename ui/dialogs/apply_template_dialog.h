@@ -29,6 +29,11 @@ public:
     std::vector<FieldDifference> chosen() const;
 
 private:
+    // What the dialog says above its rows.
+    static QString introText(const QString& templateName, const QString& siteName,
+                             std::size_t rows);
+    void fillTable(const QString& siteName);
+
     std::vector<FieldDifference> rows_;
     QTableWidget* table_;
 };

@@ -24,6 +24,7 @@ CableDoctorDialog::CableDoctorDialog(Look look, std::string port, QWidget* paren
     view_ = new QTextBrowser(this);
     view_->setOpenLinks(false);
     view_->setMinimumSize(520, 280);
+    heading->setBuddy(view_);
     layout->addWidget(view_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* again = buttons->addButton(tr("Check &again"), QDialogButtonBox::ActionRole);

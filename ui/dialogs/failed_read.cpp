@@ -1,4 +1,6 @@
 #include "ui/dialogs/failed_read.h"
+#include "ui/dialogs/error_box.h"
+#include "ui/form/form_texts.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -38,6 +40,30 @@ FailedReadChoice askAfterFailedRead(QWidget* parent, const QString& caption, con
     if (again && box.clickedButton() == again)
         return FailedReadChoice::ReadAgain;
     return FailedReadChoice::Close;
+}
+
+bool goOnNotConfirmed(MessageBoxes& boxes, QWidget* parent, std::size_t notConfirmed,
+                      NotConfirmedUse use) {
+    if (notConfirmed == 0)
+        return true;
+    const int count = static_cast<int>(notConfirmed);
+    const QString said =
+        count == 1
+            ? QCoreApplication::translate("FailedRead",
+                                          "1 field of this form was not confirmed by the read: it "
+                                          "still holds the form's earlier value, which the dialer "
+                                          "may not hold.")
+            : QCoreApplication::translate(
+                  "FailedRead",
+                  "%n fields of this form were not confirmed by the read: they still hold "
+                  "the form's earlier values, which the dialer may not hold.",
+                  nullptr, count);
+    const QString asked =
+        use == NotConfirmedUse::Save
+            ? QCoreApplication::translate("FailedRead", "Save the form all the same?")
+            : QCoreApplication::translate("FailedRead",
+                                          "Send the form to the dialer all the same?");
+    return boxes.question(parent, applicationTitle(), said + QStringLiteral("\n\n") + asked);
 }
 
 } // namespace tarvel::ui

@@ -4,9 +4,13 @@
 
 #include <QString>
 
+#include <cstddef>
+
 class QWidget;
 
 namespace tarvel::ui {
+
+class MessageBoxes;
 
 enum class FailedReadChoice { Close, OpenConfirmed, ReadAgain };
 
@@ -23,5 +27,12 @@ QString readAgainText();
 // Escape). Reading again is the default when it is offered.
 FailedReadChoice askAfterFailedRead(QWidget* parent, const QString& caption, const QString& text,
                                     FailedReadOffer offer);
+
+// Before Save or Send of a form opened as far as a read confirmed: true when
+// no field is left unconfirmed, or when the installer answers Yes to the
+// question that says how many are.
+enum class NotConfirmedUse { Save, Send };
+bool goOnNotConfirmed(MessageBoxes& boxes, QWidget* parent, std::size_t notConfirmed,
+                      NotConfirmedUse use);
 
 } // namespace tarvel::ui

@@ -1,5 +1,6 @@
 #include "ui/dialogs/progress_dialog.h"
 
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/form_texts.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ constexpr int kBarWidth = 225;
 constexpr int kBarHeight = 20;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 22;
+constexpr int kTitleBarExtras = 60;
 } // namespace
 
 ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
@@ -43,6 +45,12 @@ ProgressDialog::ProgressDialog(const DialogShape& shape, QWidget* parent)
     btnStorno->setObjectName("btnStorno");
     btnStorno->setAutoDefault(false);
     connect(btnStorno, &QPushButton::clicked, this, &ProgressDialog::reject);
+    // Wide enough for its caption whole, which the title bar would cut
+    // otherwise ("Odosiali... pre Tarvel"); the program's name after it may
+    // be cut. The title bar's icon and margins take about 60.
+    const int titled = titleTextWidth(*this, false) + kTitleBarExtras;
+    if (titled > width())
+        setFixedSize(titled, height());
     layOut();
 }
 
@@ -58,16 +66,17 @@ void ProgressDialog::setPasses(int pass, int mostPasses, int unconfirmedFields) 
         Gauge1->resetFormat();
         return;
     }
-    const QString line = unconfirmedFields == 1
-                             ? QCoreApplication::translate(
-                                   "Dialogs", "Pass %1 of at most %2: 1 field not yet confirmed")
-                                   .arg(pass)
-                                   .arg(mostPasses)
-                             : QCoreApplication::translate(
-                                   "Dialogs", "Pass %1 of at most %2: %3 fields not yet confirmed")
-                                   .arg(pass)
-                                   .arg(mostPasses)
-                                   .arg(unconfirmedFields);
+    const QString line =
+        unconfirmedFields == 1
+            ? QCoreApplication::translate("Dialogs",
+                                          "Pass %1 of at most %2: 1 field not yet confirmed")
+                  .arg(pass)
+                  .arg(mostPasses)
+            : QCoreApplication::translate("Dialogs",
+                                          "Pass %1 of at most %2: %n fields not yet confirmed",
+                                          nullptr, unconfirmedFields)
+                  .arg(pass)
+                  .arg(mostPasses);
     Gauge1->setFormat(line);
     // The line is read on the bar whole: the dialog widens, never narrows,
     // as far as it needs, and stays centred where it was.

@@ -32,16 +32,20 @@ void shareColumns(QTreeWidget& list) {
     header->resizeSection(0, std::min(wanted, room * 2 / 5));
 }
 
-void makeRoomForTitle(QWidget& window) {
+int titleTextWidth(const QWidget& window, bool withProgramName) {
     // The title bar's font is the system's; the application's, a little
-    // larger, stands in for it. Its icon and three buttons take about 160.
+    // larger, stands in for it.
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * 1.2);
     QString title = window.windowTitle();
-    if (!QGuiApplication::applicationDisplayName().isEmpty())
+    if (withProgramName && !QGuiApplication::applicationDisplayName().isEmpty())
         title += QStringLiteral(" - ") + QGuiApplication::applicationDisplayName();
-    window.setMinimumWidth(
-        std::max(window.minimumWidth(), QFontMetrics(font).horizontalAdvance(title) + 160));
+    return QFontMetrics(font).horizontalAdvance(title);
+}
+
+void makeRoomForTitle(QWidget& window) {
+    // The title bar's icon and three buttons take about 160.
+    window.setMinimumWidth(std::max(window.minimumWidth(), titleTextWidth(window) + 160));
 }
 
 } // namespace tarvel::ui

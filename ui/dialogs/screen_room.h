@@ -22,5 +22,8 @@ void shareColumns(QTreeWidget& list);
 // Makes `window` wide enough for its title and the title bar's buttons, as
 // the system shows the title with the program's name after it.
 void makeRoomForTitle(QWidget& window);
+// The width of `window`'s title as the title bar shows it, with the
+// program's name after it when `withProgramName`.
+int titleTextWidth(const QWidget& window, bool withProgramName = true);
 
 } // namespace tarvel::ui

@@ -107,6 +107,13 @@ void CompareMarks::showNotConfirmed(const std::vector<FieldId>& fields, const QS
     emit changed();
 }
 
+std::vector<FieldId> CompareMarks::marked() const {
+    std::vector<FieldId> fields;
+    for (const auto& [field, mark] : marks_)
+        fields.push_back(field);
+    return fields;
+}
+
 void CompareMarks::removeAll() {
     for (auto& [field, mark] : marks_) {
         QWidget* editor = form_.fields[field];

@@ -36,6 +36,8 @@ public:
 
     bool isMarked(FieldId field) const { return marks_.count(field) > 0; }
     std::size_t count() const { return marks_.size(); }
+    // The marked fields, in catalogue order.
+    std::vector<FieldId> marked() const;
     // The frame drawn over the field's editor; none for a hidden field.
     QWidget* frame(FieldId field) const;
 

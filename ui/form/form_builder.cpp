@@ -177,7 +177,7 @@ const char* pageHint(const std::vector<FieldId>& ids) {
     return nullptr;
 }
 
-void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
+QGroupBox* makeGroupBox(const GroupLook& g, QWidget* client) {
     auto* box = new QGroupBox(lookText(g.caption), client);
     box->setObjectName(g.name);
     box->setGeometry(g.rect);
@@ -187,17 +187,25 @@ void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
     box->setPalette(palette);
     if (*g.hint)
         box->setToolTip(lookText(g.hint));
-    out.groups.push_back(box);
+    return box;
+}
 
-    // Pages in order of their first field, the look table's first page ahead.
+// A group's fields: those on no page, and the pages with theirs.
+struct GroupFields {
     std::vector<FieldId> loose;
     std::vector<std::pair<std::string, std::vector<FieldId>>> pages;
+};
+
+// Pages in order of their first field, the look table's first page ahead.
+GroupFields fieldsOfGroup(const GroupLook& g) {
+    GroupFields fields;
+    auto& pages = fields.pages;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
         const FieldSpec& f = catalogue::spec(id);
         if (f.group != g.name)
             continue;
         if (f.page.empty()) {
-            loose.push_back(id);
+            fields.loose.push_back(id);
             continue;
         }
         auto page = std::find_if(pages.begin(), pages.end(),
@@ -212,36 +220,48 @@ void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
         });
         std::rotate(pages.begin(), first, first + (first == pages.end() ? 0 : 1));
     }
+    return fields;
+}
+
+PageControl* makePages(const GroupLook& g, QGroupBox* box, const GroupFields& fields,
+                       FormWidgets& out) {
+    auto* control = new PageControl(box);
+    control->setObjectName(QString("PageControl_") + g.name);
+    out.pageControls.push_back(control);
+    int number = 0;
+    for (const auto& [caption, ids] : fields.pages) {
+        QWidget* page = makePage(QString("TabSheet_%1_%2").arg(g.name).arg(++number));
+        if (const char* hint = pageHint(ids))
+            page->setToolTip(lookText(hint));
+        if (!catalogue::spec(ids.front()).innerPage.empty())
+            fillInputTypes(page, ids, out);
+        else
+            fillPage(page, ids, out);
+        control->addPage(page, text(caption));
+    }
+    return control;
+}
+
+void buildGroup(const GroupLook& g, QWidget* client, FormWidgets& out) {
+    QGroupBox* box = makeGroupBox(g, client);
+    out.groups.push_back(box);
+    const GroupFields fields = fieldsOfGroup(g);
 
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(3);
     auto addLoose = [&] {
-        if (loose.empty())
+        if (fields.loose.empty())
             return;
         RowsBuilder rows(box);
-        for (FieldId id : loose)
+        for (FieldId id : fields.loose)
             rows.add(id, out);
         layout->addLayout(rows.grid());
     };
-    if (g.loose == LooseFields::AbovePages || pages.empty())
+    if (g.loose == LooseFields::AbovePages || fields.pages.empty())
         addLoose();
-    if (!pages.empty()) {
-        auto* control = new PageControl(box);
-        control->setObjectName(QString("PageControl_") + g.name);
-        out.pageControls.push_back(control);
-        int number = 0;
-        for (const auto& [caption, ids] : pages) {
-            QWidget* page = makePage(QString("TabSheet_%1_%2").arg(g.name).arg(++number));
-            if (const char* hint = pageHint(ids))
-                page->setToolTip(lookText(hint));
-            if (!catalogue::spec(ids.front()).innerPage.empty())
-                fillInputTypes(page, ids, out);
-            else
-                fillPage(page, ids, out);
-            control->addPage(page, text(caption));
-        }
-        layout->addWidget(control, 1);
+    if (!fields.pages.empty()) {
+        layout->addWidget(makePages(g, box, fields, out), 1);
         if (g.loose == LooseFields::BelowPages)
             addLoose();
     } else {

@@ -1,6 +1,7 @@
 #include "ui/form/form_document.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace tarvel::ui {
 
@@ -61,13 +62,21 @@ bool FormDocument::settle() {
     return true;
 }
 
-QString windowTitleFor(const QString& caption, const QString& path, bool sentNotSaved) {
-    const QString sent = sentNotSaved ? QObject::tr("(sent, not saved)") : QString();
+QString windowTitleFor(const QString& caption, const QString& path, bool sentNotSaved,
+                       std::size_t notConfirmed) {
+    QStringList notes;
+    if (sentNotSaved)
+        notes << QObject::tr("(sent, not saved)");
+    if (notConfirmed == 1)
+        notes << QObject::tr("(1 field not confirmed)");
+    else if (notConfirmed > 1)
+        notes << QObject::tr("(%n fields not confirmed)", nullptr, static_cast<int>(notConfirmed));
+    const QString said = notes.join(QLatin1Char(' '));
     if (path.isEmpty())
-        return sentNotSaved ? sent + QStringLiteral("[*] - ") + caption
-                            : QStringLiteral("[*]") + caption;
+        return said.isEmpty() ? QStringLiteral("[*]") + caption
+                              : said + QStringLiteral("[*] - ") + caption;
     return QFileInfo(path).fileName() + QStringLiteral("[*]") +
-           (sentNotSaved ? QLatin1Char(' ') + sent : QString()) + QStringLiteral(" - ") + caption;
+           (said.isEmpty() ? QString() : QLatin1Char(' ') + said) + QStringLiteral(" - ") + caption;
 }
 
 } // namespace tarvel::ui

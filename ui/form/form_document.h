@@ -79,7 +79,9 @@ private:
 // caption, e.g. "site.tvl[*] - Programmer for Tarvel"; with `sentNotSaved`,
 // "site.tvl[*] (sent, not saved) - Programmer for Tarvel". The caption ends
 // the title because desktops name the program last (Qt appends the program's
-// name to any title that does not end with it).
-QString windowTitleFor(const QString& caption, const QString& path, bool sentNotSaved = false);
+// name to any title that does not end with it). `notConfirmed` fields of a
+// read opened as far as confirmed add "(2 fields not confirmed)" after it.
+QString windowTitleFor(const QString& caption, const QString& path, bool sentNotSaved = false,
+                       std::size_t notConfirmed = 0);
 
 } // namespace tarvel::ui

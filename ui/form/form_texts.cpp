@@ -91,4 +91,10 @@ QString messageText(const char* utf8) {
     return messageText(QString::fromUtf8(utf8));
 }
 
+QString portText(const std::string& text) {
+    if (text.empty())
+        return {};
+    return QCoreApplication::translate("Ports", text.c_str());
+}
+
 } // namespace tarvel::ui

@@ -25,6 +25,10 @@ QString messageText(std::string_view utf8);
 QString messageText(const std::string& utf8);
 QString messageText(const QString& text);
 QString messageText(const char* utf8);
+// A port's name or description as the window shows it: the program's own
+// port ("Demo dialer", marked in context "Ports") in the window's language,
+// any other as the system names it.
+QString portText(const std::string& text);
 // A message of the rooms below the window in the window's language: its
 // pattern translated (context "Messages") and its arguments filled in, a
 // verbatim argument as it is. A message that is verbatim as a whole is read

@@ -36,19 +36,27 @@ namespace {
 constexpr int kFieldEditId = 1;
 
 // A step that is already done when it is pushed: the first redo does nothing.
+// The marks a step keeps: none when the window keeps none.
+std::vector<FieldId> taken(const FormUndo::Marks& marks) {
+    return marks.take ? marks.take() : std::vector<FieldId>{};
+}
+
 class FormStep : public QUndoCommand {
 public:
     FormStep(Configuration& config, FormDocument& document, const QString& name,
              Configuration before, std::optional<FormDocument::State> documentBefore,
+             const FormUndo::Marks& marks, std::vector<FieldId> marksBefore,
              FormUndo::Aside aside = {})
         : QUndoCommand(name), config_(config), document_(document), before_(std::move(before)),
-          after_(config), documentBefore_(std::move(documentBefore)), aside_(std::move(aside)) {
+          after_(config), marks_(marks), marksBefore_(std::move(marksBefore)),
+          marksAfter_(taken(marks)), documentBefore_(std::move(documentBefore)),
+          aside_(std::move(aside)) {
         if (documentBefore_)
             documentAfter_ = document.state();
     }
 
     void undo() override {
-        put(before_, documentBefore_);
+        put(before_, documentBefore_, marksBefore_);
         if (aside_.undone)
             aside_.undone();
     }
@@ -57,13 +65,13 @@ public:
             done_ = false;
             return;
         }
-        put(after_, documentAfter_);
+        put(after_, documentAfter_, marksAfter_);
         if (aside_.redone)
             aside_.redone();
     }
 
     bool changesNothing() const {
-        return before_ == after_ &&
+        return before_ == after_ && marksBefore_ == marksAfter_ &&
                (!documentBefore_ || (documentBefore_->path == documentAfter_->path &&
                                      documentBefore_->unsaved == documentAfter_->unsaved));
     }
@@ -73,12 +81,19 @@ protected:
     FormDocument& document_;
     Configuration before_;
     Configuration after_;
+    const FormUndo::Marks& marks_;
+    std::vector<FieldId> marksBefore_;
+    std::vector<FieldId> marksAfter_;
 
 private:
-    void put(const Configuration& values, const std::optional<FormDocument::State>& document) {
+    // The values first: writing them takes the marks of the fields they change.
+    void put(const Configuration& values, const std::optional<FormDocument::State>& document,
+             const std::vector<FieldId>& marks) {
         writeValues(config_, values);
         if (document)
             document_.restore(*document);
+        if (marks_.put)
+            marks_.put(marks);
     }
 
     std::optional<FormDocument::State> documentBefore_;
@@ -90,8 +105,9 @@ private:
 class FieldEdit final : public FormStep {
 public:
     FieldEdit(Configuration& config, FormDocument& document, FieldId field, Configuration before,
-              bool continuesBurst)
-        : FormStep(config, document, editName(field), std::move(before), std::nullopt),
+              const FormUndo::Marks& marks, std::vector<FieldId> marksBefore, bool continuesBurst)
+        : FormStep(config, document, editName(field), std::move(before), std::nullopt, marks,
+                   std::move(marksBefore)),
           field_(field), continuesBurst_(continuesBurst) {}
 
     int id() const override { return kFieldEditId; }
@@ -101,8 +117,9 @@ public:
         if (next->field_ != field_ || !next->continuesBurst_)
             return false;
         after_ = next->after_;
+        marksAfter_ = next->marksAfter_;
         // Typed back to what it was: the burst leaves no step.
-        setObsolete(before_ == after_);
+        setObsolete(before_ == after_ && marksBefore_ == marksAfter_);
         return true;
     }
 
@@ -161,9 +178,10 @@ void FormUndo::record(const QString& name, const std::function<void()>& change,
     endBurst();
     const Configuration before = config_;
     const FormDocument::State documentBefore = document_.state();
+    const std::vector<FieldId> marksBefore = taken(marks_);
     auto keep = [&] {
-        auto step =
-            std::make_unique<FormStep>(config_, document_, name, before, documentBefore, aside);
+        auto step = std::make_unique<FormStep>(config_, document_, name, before, documentBefore,
+                                               marks_, marksBefore, aside);
         if (step->changesNothing())
             return;
         stack_->push(step.release());
@@ -180,10 +198,11 @@ void FormUndo::record(const QString& name, const std::function<void()>& change,
 
 void FormUndo::recordEdit(FieldId field, const std::function<void()>& write) {
     const Configuration before = config_;
+    const std::vector<FieldId> marksBefore = taken(marks_);
     write();
     if (before == config_)
         return;
-    stack_->push(new FieldEdit(config_, document_, field, before, burstOpen_));
+    stack_->push(new FieldEdit(config_, document_, field, before, marks_, marksBefore, burstOpen_));
     burstOpen_ = true;
 }
 

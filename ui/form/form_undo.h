@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QUndoStack;
 class QWidget;
@@ -41,6 +42,16 @@ public:
     // error, and the error passes on.
     void record(const QString& name, const std::function<void()>& change, const Aside& aside = {});
 
+    // What the window keeps beside the values: the fields marked as not
+    // confirmed by a read. Every step takes them as they were before and
+    // after it, and undo and redo put them back after the values, so that a
+    // mark comes back with the value it belongs to.
+    struct Marks {
+        std::function<std::vector<FieldId>()> take;
+        std::function<void(const std::vector<FieldId>&)> put;
+    };
+    void keepWithValues(Marks marks) { marks_ = std::move(marks); }
+
     // The user's edit of one field. Edits of the same field in a row make one
     // step until the burst ends: another field, another step, undo or redo, or
     // endBurst().
@@ -59,6 +70,7 @@ private:
     FormDocument& document_;
     QUndoStack* stack_;
     bool burstOpen_ = false;
+    Marks marks_;
 };
 
 // Writes `target`'s values into `config` field by field in catalogue order

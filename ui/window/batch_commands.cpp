@@ -4,6 +4,7 @@
 #include "ui/batch_window.h"
 #include "ui/window/history_commands.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/port_watch.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,8 +29,14 @@ void BatchCommands::show() {
                 QtSerialLine::Timing{std::chrono::milliseconds(0), QtSerialLine::kWriteTimeout});
         };
         const WindowParts& parts = context_.parts;
-        window_ = new BatchWindow(lines, parts.listPorts ? parts.listPorts() : parts.ports,
-                                  &context_.window);
+        const std::vector<PortEntry> ports = parts.listPorts ? parts.listPorts() : parts.ports;
+        window_ = new BatchWindow(lines, ports, &context_.window);
+        // Its list follows the cables as the port selector's does.
+        if (parts.listPorts) {
+            auto* watch =
+                new PortWatch(parts.listPorts, ports, parts.listPortsInBackground, window_);
+            connect(watch, &PortWatch::portsChanged, window_, &BatchWindow::setPorts);
+        }
     }
     window_->setHistory(history_.log());
     window_->show();

@@ -1,7 +1,7 @@
 #pragma once
 // File > Program many dialers...: opens the batch window and keeps it for the
-// run of the program, with the ports as listed when it first opens and the
-// window's history.
+// run of the program, with the ports the system has (its list follows the
+// cables) and the window's history.
 
 #include "ui/window/command_context.h"
 

@@ -8,6 +8,7 @@
 #include "ports/port_selection.h"
 #include "ui/window/window_placement.h"
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct WindowParts {
     bool listPortsInBackground = false;
     // The screens the window may open on; none: the desktop's.
     ScreenList screens = {};
+    // Where an edited form is copied until it is saved; none: nowhere.
+    std::filesystem::path recoveryFolder = {};
 };
 
 struct CommandContext {

@@ -35,6 +35,18 @@ CompareCommands::CompareCommands(const CommandContext& context, DocumentCommands
     // A whole form written over a failed read's leaves nothing its marks
     // could speak of, even where a value stayed as it was.
     connect(&document_.undo(), &FormUndo::formWritten, this, &CompareCommands::dropNotConfirmed);
+    // Undo and redo bring a failed read's marks back with their values, and
+    // the title and Save count them until the last one has gone.
+    document_.undo().keepWithValues(
+        {[this] { return notConfirmed_ ? marks_->marked() : std::vector<FieldId>{}; },
+         [this](const std::vector<FieldId>& fields) {
+             if (!fields.empty())
+                 markNotConfirmed(fields);
+             else
+                 dropNotConfirmed();
+         }});
+    document_.countNotConfirmed([this] { return notConfirmedCount(); });
+    connect(marks_, &CompareMarks::changed, &document_, &DocumentCommands::showTitle);
     // The list follows the form: a field edited, opened or read over loses
     // its row with its mark, and the window closes with the last one.
     connect(marks_, &CompareMarks::changed, this, [this] {
@@ -55,11 +67,16 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
     otherName_ = otherName;
     notConfirmed_ = false;
     marks_->show(found, otherName);
-    if (!differences_) {
-        QWidget& window = context_.window;
-        differences_ = new DifferencesWindow(&window);
+    const bool first = !differences_;
+    if (first) {
+        differences_ = new DifferencesWindow(&context_.window);
         connect(differences_, &DifferencesWindow::fieldChosen, this,
                 [this](FieldId field) { marks_->showField(field); });
+    }
+    // Filled first: the list widens the window to its captions.
+    differences_->showDifferences(found, otherName);
+    if (first) {
+        QWidget& window = context_.window;
         // Beside the form, so that the marks stay in sight, as far as the
         // screen allows; no larger than the screen. Its frame is taken to be
         // as the window's.
@@ -72,7 +89,6 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
         differences_->resize(placed.size() - margins);
         differences_->move(placed.topLeft());
     }
-    differences_->showDifferences(found, otherName);
     differences_->show();
     differences_->raise();
 }
@@ -96,8 +112,12 @@ void CompareCommands::markNotConfirmed(const std::vector<FieldId>& fields) {
     compared_.clear();
     if (differences_)
         differences_->hide();
+    notConfirmed_ = true; // before the marks tell they changed
     marks_->showNotConfirmed(fields, tr("Not confirmed by the read"));
-    notConfirmed_ = true;
+}
+
+std::size_t CompareCommands::notConfirmedCount() const {
+    return notConfirmed_ ? marks_->count() : 0;
 }
 
 void CompareCommands::dropNotConfirmed() {

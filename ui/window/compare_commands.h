@@ -37,6 +37,8 @@ public:
     // another form was opened, the opening was undone): its marks go.
     void dropNotConfirmed();
     void clearMarks();
+    // How many fields a failed read opened as far as confirmed left marked.
+    std::size_t notConfirmedCount() const;
 
 private:
     CommandContext context_;

@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/failed_read.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/number_mend.h"
@@ -81,8 +82,8 @@ DocumentCommands::DocumentCommands(const CommandContext& context)
     document_ = new FormDocument(config, this);
     undo_ = new FormUndo(config, *document_, this);
     recent_ = std::make_unique<RecentFiles>(context_.parts.settings);
-    connect(document_, &FormDocument::changed, this, &DocumentCommands::showDocument);
-    showDocument();
+    connect(document_, &FormDocument::changed, this, &DocumentCommands::showTitle);
+    showTitle();
 
     // A typing burst ends where the focus moves.
     connect(qApp, &QApplication::focusChanged, undo_, [this] { undo_->endBurst(); });
@@ -115,9 +116,10 @@ QString DocumentCommands::dialogStart() const {
     return document_->path().isEmpty() ? recent_->folder() : document_->path();
 }
 
-void DocumentCommands::showDocument() {
-    context_.window.setWindowTitle(
-        windowTitleFor(lookText(look::kCaption), document_->path(), document_->isSentNotSaved()));
+void DocumentCommands::showTitle() {
+    context_.window.setWindowTitle(windowTitleFor(lookText(look::kCaption), document_->path(),
+                                                  document_->isSentNotSaved(),
+                                                  notConfirmed_ ? notConfirmed_() : 0));
     context_.window.setWindowModified(document_->isModified());
     context_.menu.save->setEnabled(true);
 }
@@ -175,6 +177,9 @@ bool DocumentCommands::maySetFormAside() {
 }
 
 bool DocumentCommands::saveForm(bool chooseFile) {
+    if (!goOnNotConfirmed(context_.parts.boxes, &context_.window,
+                          notConfirmed_ ? notConfirmed_() : 0, NotConfirmedUse::Save))
+        return false;
     QString path = document_->path();
     if (chooseFile || path.isEmpty()) {
         context_.parts.paths.setStart(path.isEmpty() ? recent_->folder() : path);
@@ -182,14 +187,18 @@ bool DocumentCommands::saveForm(bool chooseFile) {
         if (!chosen)
             return false;
         path = *chosen;
-    } else if (saveCheck_ && !saveCheck_(path)) {
-        return false;
+    } else {
+        for (const auto& check : saveChecks_)
+            if (!check(path))
+                return false;
     }
     bool saved = false;
     context_.guarded([&] {
         // The fields and the entries the form holds for its file, in one replacement.
         rewriteProfileFile(toPath(path),
-                           [&](ProfileDocument& file, const std::optional<std::string>&) {
+                           [&](ProfileDocument& file, const std::optional<std::string>& before) {
+                               if (saveGuard_)
+                                   saveGuard_(path, before);
                                writeConfiguration(context_.parts.config, file);
                                for (const FormDocument::FileEntry& entry : document_->unsaved())
                                    file.write(entry.section, entry.key, entry.value);

@@ -10,6 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QMimeData;
 
@@ -57,9 +60,25 @@ public:
     // cancels or the save fails, true when the form may be replaced.
     bool maySetFormAside();
 
-    // Runs before Save writes to the form's own file; false stops the save.
-    void setSaveCheck(std::function<bool(const QString& path)> check) {
-        saveCheck_ = std::move(check);
+    // How many fields of the form a read left not confirmed: the title says
+    // so, and Save asks first.
+    void countNotConfirmed(std::function<std::size_t()> count) {
+        notConfirmed_ = std::move(count);
+        showTitle();
+    }
+    // The title and the modified marker, as the form and its marks stand.
+    void showTitle();
+
+    // Runs before Save writes to the form's own file, after the checks added
+    // before it; false stops the save.
+    void addSaveCheck(std::function<bool(const QString& path)> check) {
+        saveChecks_.push_back(std::move(check));
+    }
+    // Runs under the file's lock with the bytes the save replaces (nothing for
+    // a new file); what it throws stops the save and leaves the file.
+    void setSaveGuard(
+        std::function<void(const QString& path, const std::optional<std::string>& before)> guard) {
+        saveGuard_ = std::move(guard);
     }
 
     // Runs as Save writes the form's file, after the fields: adds what the
@@ -74,7 +93,6 @@ signals:
     void saved(const QString& path);
 
 private:
-    void showDocument();
     void showUndoSteps();
     void fillRecentMenu();
     // Saves to the form's file, or to one the user chooses; false when
@@ -88,8 +106,10 @@ private:
     FormDocument* document_ = nullptr;
     FormUndo* undo_ = nullptr;
     std::unique_ptr<RecentFiles> recent_;
-    std::function<bool(const QString&)> saveCheck_;
+    std::vector<std::function<bool(const QString&)>> saveChecks_;
+    std::function<void(const QString&, const std::optional<std::string>&)> saveGuard_;
     std::function<void(ProfileDocument&)> saveStamp_;
+    std::function<std::size_t()> notConfirmed_;
 };
 
 } // namespace tarvel::ui

@@ -1,7 +1,10 @@
 #include "ui/window/history_commands.h"
 
 #include "history/transfer_log.h"
+#include "sites/qt/sites_place.h"
+#include "sites/site_library.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/form/form_texts.h"
 #include "ui/history_window.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
@@ -36,6 +39,8 @@ void HistoryCommands::showHistory() {
     if (!window_) {
         window_ = new HistoryWindow(log_->store(), context_.parts.paths, context_.parts.boxes,
                                     &context_.window);
+        // The export names each site's customer as the library holds it.
+        window_->setSites([] { return sites::SiteLibrary(sites::sitesFolder()).list().sites; });
         connect(window_, &HistoryWindow::openRequested, this,
                 [this](const QString& path, const QString& caption) {
                     document_.openSnapshot(path, tr("Open snapshot %1").arg(caption));
@@ -53,7 +58,7 @@ void HistoryCommands::showHistory() {
                     const QString question =
                         tr("Send the snapshot %1 to the dialer on %2?\n\nIt replaces the whole "
                            "configuration the dialer holds.")
-                            .arg(caption, QString::fromStdString(transfers_.portName()));
+                            .arg(caption, portText(transfers_.portName()));
                     if (!context_.parts.boxes.question(window_, applicationTitle(), question))
                         return;
                     if (document_.openSnapshot(path, tr("Open snapshot %1").arg(caption)))

@@ -1,5 +1,7 @@
 #include "ui/window/port_selector.h"
 
+#include "ui/form/form_texts.h"
+
 #include "ui/form/form_look.h"
 
 #include <QAbstractItemView>
@@ -67,11 +69,16 @@ void PortSelector::setPorts(const std::vector<PortEntry>& ports) {
     clear();
     int widest = 0;
     for (const PortEntry& port : ports_) {
-        addItem(QString::fromStdString(port.name));
+        // The program's own port is named in the window's language; the
+        // entry keeps the name the line and the settings know it by.
+        PortEntry shownPort = port;
+        shownPort.name = portText(port.name).toStdString();
+        shownPort.description = portText(port.description).toStdString();
+        addItem(QString::fromStdString(shownPort.name));
         const int item = count() - 1;
-        const QString line = QString::fromStdString(portListLine(port));
+        const QString line = QString::fromStdString(portListLine(shownPort));
         setItemData(item, line, kListLineRole);
-        const std::string tip = portToolTip(port);
+        const std::string tip = portToolTip(shownPort);
         if (!tip.empty())
             setItemData(item, QString::fromStdString(tip), Qt::ToolTipRole);
         widest = std::max(widest, fontMetrics().horizontalAdvance(line));
@@ -146,7 +153,7 @@ void PortSelector::show(const PortChoice& choice) {
     }
     switch (choice.reason) {
     case Reason::Unplugged:
-        setPlaceholderText(tr("%1 (unplugged)").arg(QString::fromStdString(wanted_.name)));
+        setPlaceholderText(tr("%1 (unplugged)").arg(portText(wanted_.name)));
         break;
     case Reason::Ambiguous:
         setPlaceholderText(tr("Choose the port"));
@@ -165,8 +172,8 @@ const PortEntry* PortSelector::chosenEntry() const {
 }
 
 std::string PortSelector::portToOpen() const {
-    if (currentIndex() >= 0)
-        return currentText().toStdString();
+    if (const PortEntry* entry = chosenEntry())
+        return entry->name;
     if (choice_.reason == Reason::Unplugged)
         return wanted_.name;
     if (choice_.reason == Reason::Ambiguous)

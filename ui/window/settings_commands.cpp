@@ -1,5 +1,6 @@
 #include "ui/window/settings_commands.h"
 
+#include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "history/transfer_log.h"
 #include "ui/dialogs/error_box.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,6 +78,28 @@ SettingsCommands::SettingsCommands(const CommandContext& context)
     QAction* technician = menu_->addAction(tr("&Technician..."));
     technician->setObjectName("actionTechnician");
     connect(technician, &QAction::triggered, this, &SettingsCommands::chooseTechnician);
+    QAction* historyFolder = menu_->addAction(tr("&History folder..."));
+    historyFolder->setObjectName("actionHistoryFolder");
+    connect(historyFolder, &QAction::triggered, this, &SettingsCommands::chooseHistoryFolder);
+    chooseFolder_ = [](QWidget* parent, const QString& start) {
+        return QFileDialog::getExistingDirectory(parent, tr("History folder"), start);
+    };
+}
+
+void SettingsCommands::chooseHistoryFolder() {
+    QSettings* settings = context_.parts.settings;
+    if (!settings)
+        return;
+    const QString now = QString::fromStdU16String(history::historyFolder().u16string());
+    const QString chosen = chooseFolder_(&context_.window, now);
+    if (chosen.isEmpty())
+        return;
+    settings->setValue(QLatin1String(history::kHistoryFolderKey), chosen);
+    context_.parts.boxes.information(
+        &context_.window, applicationTitle(),
+        tr("From the next start the history is kept in %1; snapshots already kept stay where "
+           "they are. TARVEL_HISTORY_DIR, when set, still comes first.")
+            .arg(QDir::toNativeSeparators(chosen)));
 }
 
 void SettingsCommands::setHistory(history::TransferLog* log) {

@@ -5,6 +5,9 @@
 #include "ui/window/command_context.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class QActionGroup;
 class QMenu;
@@ -33,6 +36,11 @@ public:
     // At the first start, with no name given by TARVEL_TECHNICIAN or kept
     // in the settings: asks once.
     void askTechnicianAtFirstStart();
+    // Settings > History folder...: a folder for the history (shared by many
+    // computers, say), used from the next start. Tests answer in its place.
+    using ChooseFolder = std::function<QString(QWidget* parent, const QString& start)>;
+    void setChooseFolder(ChooseFolder choose) { chooseFolder_ = std::move(choose); }
+    void chooseHistoryFolder();
 
     static constexpr const char* kCodePageKey = "texts/codePage";
     // Set once the first start has asked for the technician, answered or not.
@@ -45,6 +53,7 @@ private:
     CommandContext context_;
     QMenu* menu_ = nullptr;
     QActionGroup* codePages_ = nullptr;
+    ChooseFolder chooseFolder_;
 };
 
 } // namespace tarvel::ui

@@ -3,6 +3,7 @@
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/form/form_document.h"
+#include "ui/form/text_bytes.h"
 #include "ui/sheet.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/main_menu.h"
@@ -17,10 +18,11 @@
 namespace tarvel::ui {
 namespace {
 
-// The form's file by its whole path, wherever the program was started from.
+// The form's file by its whole path, wherever the program was started from,
+// and the site it is.
 SheetHeading headingFor(const FormDocument& document) {
-    return {document.path().isEmpty() ? QString() : QFileInfo(document.path()).absoluteFilePath(),
-            QDateTime::currentDateTime()};
+    return sheetHeadingOf(document.path(), QDateTime::currentDateTime(),
+                          TextCodePage::instance().page());
 }
 
 } // namespace

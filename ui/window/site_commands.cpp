@@ -8,6 +8,7 @@
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_file.h"
+#include "sites/site_lock.h"
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/local_path.h"
@@ -20,8 +21,10 @@
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
 #include "ui/window/main_menu.h"
+#include "ui/window/window_language.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -56,13 +59,27 @@ std::optional<fs::path> chooseInList(QWidget* parent,
     return templates[static_cast<std::size_t>(names.indexOf(chosen))].file;
 }
 
+std::optional<fs::path> chooseSiteInList(QWidget* parent, const std::vector<sites::SiteEntry>& list,
+                                         int preselected) {
+    QStringList names;
+    for (const sites::SiteEntry& entry : list)
+        names << QString::fromStdString(entry.info.name);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, SiteCommands::tr("Compare with site"),
+                                                 SiteCommands::tr("Site:"), names,
+                                                 std::max(preselected, 0), false, &ok);
+    if (!ok || !names.contains(chosen))
+        return std::nullopt;
+    return list[static_cast<std::size_t>(names.indexOf(chosen))].file;
+}
+
 } // namespace
 
 SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& document,
                            CompareCommands& compare)
     : QObject(&context.window), context_(context), document_(document), compare_(compare),
       library_(sites::sitesFolder(), TextCodePage::instance().page()), runDialog_(execDialog),
-      chooseTemplate_(chooseInList) {
+      chooseTemplate_(chooseInList), chooseSite_(chooseSiteInList) {
     MainMenu& m = context_.menu;
     sites_ = new QAction(tr("S&ites..."), this);
     sites_->setObjectName("actionSites");
@@ -76,15 +93,34 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
     connect(sites_, &QAction::triggered, this, &SiteCommands::showSites);
     connect(saveAsTemplate_, &QAction::triggered, this, &SiteCommands::saveAsTemplate);
     connect(applyTemplate_, &QAction::triggered, this, &SiteCommands::applyTemplate);
+    compareWithSite_ = new QAction(tr("Compare with s&ite..."), this);
+    compareWithSite_->setObjectName("actionCompareWithSite");
+    m.editMenu()->insertAction(m.clearMarks, compareWithSite_);
+    connect(compareWithSite_, &QAction::triggered, this, &SiteCommands::compareWithSite);
 
-    connect(&document_, &DocumentCommands::opened, this,
-            [this](const QString& path) { remember(path); });
+    connect(&document_, &DocumentCommands::opened, this, [this](const QString& path) {
+        remember(path);
+        markEdited(path);
+    });
     connect(&document_, &DocumentCommands::saved, this, [this](const QString& path) {
         remember(path);
         if (window_)
             window_->refresh(); // the site's template state, say
     });
-    document_.setSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    document_.addSaveCheck([this](const QString& path) { return mayOverwrite(path); });
+    // The check again under the file's lock: a change in the moment between
+    // the question and the save is not overwritten either.
+    document_.setSaveGuard([this](const QString& path, const std::optional<std::string>& before) {
+        const auto known = seen_.find(path);
+        const bool chosen = overwriteChosen_ == path;
+        overwriteChosen_.clear();
+        if (known != seen_.end() && before != known->second && !chosen)
+            throw sites::SiteChanged(
+                Message(TARVEL_MESSAGE("%1 was changed by another program since it was read; "
+                                       "nothing was written to it"),
+                        {displayPath(toPath(path))}));
+    });
+    library_.removeLeftovers();
     document_.setSaveStamp([this](ProfileDocument& file) {
         if (sites::holdsSiteSection(file))
             sites::stampSave(file, author(), history::currentMoment().utc,
@@ -102,10 +138,69 @@ history::Author SiteCommands::author() const {
     return history::currentAuthor(context_.parts.settings);
 }
 
-SiteCommands::~SiteCommands() = default;
+SiteCommands::~SiteCommands() {
+    releaseMark();
+}
+
+void SiteCommands::releaseMark() {
+    if (marked_)
+        sites::releaseLock(*marked_, author());
+    marked_.reset();
+    if (refresh_)
+        refresh_->stop();
+}
+
+void SiteCommands::markEdited(const QString& path) {
+    const fs::path file = toPath(path);
+    if (marked_ && *marked_ == file)
+        return;
+    releaseMark();
+    readOnly_.reset();
+    std::error_code ec;
+    if (!fs::equivalent(file.parent_path(), library_.folder(), ec))
+        return; // a file outside the library is no one else's business
+    try {
+        const auto now = history::currentMoment().utc;
+        sites::LockAttempt attempt = sites::takeLock(file, author(), now);
+        if (!attempt.taken && attempt.other) {
+            const sites::LockHolder& other = *attempt.other;
+            const QString since =
+                QDateTime::fromSecsSinceEpoch(other.refreshed.time_since_epoch().count())
+                    .toString("yyyy-MM-dd HH:mm");
+            if (!context_.parts.boxes.question(
+                    &context_.window, applicationTitle(),
+                    tr("%1 has %2 open on %3 (still there at %4).\n\nTake it over? No opens it "
+                       "read-only: Save will not write it.")
+                        .arg(QString::fromStdString(other.author.technician),
+                             QFileInfo(path).fileName(),
+                             QString::fromStdString(other.author.computer), since))) {
+                readOnly_ = path;
+                return;
+            }
+            attempt = sites::takeLock(file, author(), now, true);
+        }
+        if (!attempt.taken) {
+            readOnly_ = path;
+            return;
+        }
+        marked_ = file;
+        if (!refresh_) {
+            refresh_ = new QTimer(this);
+            connect(refresh_, &QTimer::timeout, this, [this] {
+                if (marked_ &&
+                    !sites::refreshLock(*marked_, author(), history::currentMoment().utc))
+                    marked_.reset(); // taken over: the next save asks as for any change
+            });
+        }
+        refresh_->start(std::chrono::duration_cast<std::chrono::milliseconds>(sites::kLockRefresh));
+    } catch (const FileError&) {
+        // A folder that takes no mark (read-only for this user): edited as before.
+    }
+}
 
 void SiteCommands::setLibraryFolder(fs::path folder) {
     library_ = sites::SiteLibrary(std::move(folder), TextCodePage::instance().page());
+    library_.removeLeftovers();
     if (window_)
         window_->refresh();
 }
@@ -124,6 +219,14 @@ void SiteCommands::remember(const QString& path) {
 }
 
 bool SiteCommands::mayOverwrite(const QString& path) {
+    if (readOnly_ && *readOnly_ == path) {
+        context_.parts.boxes.warning(
+            &context_.window, applicationTitle(),
+            tr("%1 is open read-only: another technician edits it. Save as... keeps the form in "
+               "another file.")
+                .arg(QFileInfo(path).fileName()));
+        return false;
+    }
     const auto known = seen_.find(path);
     if (known == seen_.end() || readFileBytes(toPath(path)) == known->second)
         return true;
@@ -132,8 +235,10 @@ bool SiteCommands::mayOverwrite(const QString& path) {
             &context_.window, applicationTitle(),
             tr("%1 was changed by another program since it was opened here.\n\nOverwrite it with "
                "the form? No leaves it and compares the form with it.")
-                .arg(name)))
+                .arg(name))) {
+        overwriteChosen_ = path;
         return true;
+    }
     context_.guarded([&] {
         Configuration theirs;
         openConfiguration(theirs, toPath(path));
@@ -170,6 +275,7 @@ void SiteCommands::recordInForm(const sites::Template& applied) {
 void SiteCommands::showSites() {
     if (!window_) {
         window_ = new SitesWindow(library_, history_, context_.parts.boxes, &context_.window);
+        window_->setSortLanguage(QLocale(installedLanguage()));
         connect(window_, &SitesWindow::openRequested, this,
                 [this](const QString& path) { document_.openFile(path); });
         connect(window_, &SitesWindow::newSiteRequested, this, &SiteCommands::newSiteFromForm);
@@ -306,6 +412,41 @@ void SiteCommands::updateSiteFile(const fs::path& file) {
                "again to see the template's changes over it.")
                 .arg(siteName));
     }
+}
+
+} // namespace tarvel::ui
+
+namespace tarvel::ui {
+
+void SiteCommands::compareWithSite() {
+    context_.guarded([&] {
+        const auto listing = library_.list();
+        if (listing.sites.empty()) {
+            context_.parts.boxes.information(
+                &context_.window, applicationTitle(),
+                tr("The site library holds no site yet: File > Sites... makes one from the form."));
+            return;
+        }
+        // The form's own site first, when it is one of the library's.
+        int preselected = -1;
+        const QString formFile = document_.document().path();
+        for (std::size_t n = 0; n < listing.sites.size() && !formFile.isEmpty(); ++n)
+            if (sites::comparablePath(listing.sites[n].file) == sites::comparablePath(formFile))
+                preselected = static_cast<int>(n);
+        const auto chosen = chooseSite_(&context_.window, listing.sites, preselected);
+        if (!chosen)
+            return;
+        const sites::SiteFile site = sites::SiteFile::open(*chosen, library_.legacyCodePage());
+        const sites::SiteInfo& info = site.info();
+        const QString name =
+            info.name.empty() ? shownPath(chosen->stem()) : QString::fromStdString(info.name);
+        QString caption = tr("site %1").arg(name);
+        if (!info.technician.empty())
+            caption = tr("site %1, saved by %2 on %3")
+                          .arg(name, QString::fromStdString(info.technician),
+                               QString::fromStdString(info.computer));
+        compare_.compareWith(site.configuration(), caption);
+    });
 }
 
 } // namespace tarvel::ui

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -55,6 +56,12 @@ public:
     void setHistory(history::TransferLog* log);
     void setRunDialog(RunDialog run) { runDialog_ = std::move(run); }
     void setChooseTemplate(ChooseTemplate choose) { chooseTemplate_ = std::move(choose); }
+    // Picks the site to compare with, `preselected` first (an index, or -1);
+    // nothing when cancelled. Tests answer in its place.
+    using ChooseSite = std::function<std::optional<std::filesystem::path>(
+        QWidget* parent, const std::vector<sites::SiteEntry>& sites, int preselected)>;
+    void setChooseSite(ChooseSite choose) { chooseSite_ = std::move(choose); }
+    QAction* compareWithSiteAction() const { return compareWithSite_; }
 
     QAction* sitesAction() const { return sites_; }
     QAction* saveAsTemplateAction() const { return saveAsTemplate_; }
@@ -66,6 +73,10 @@ public:
     void saveAsTemplate();
     // Chooses a template of the library and applies it to the form with its preview.
     void applyTemplate();
+    // Edit > Compare with site...: how the form (a read's dialer, say)
+    // differs from the library's copy of a site, marked as Compare marks it,
+    // the caption naming who saved the site last.
+    void compareWithSite();
     // Applies `chosen` to the form: the preview, then one undo step. False
     // when nothing was applied.
     bool applyToForm(const sites::Template& chosen);
@@ -97,12 +108,23 @@ private:
     const history::HistoryStore* history_ = nullptr;
     RunDialog runDialog_;
     ChooseTemplate chooseTemplate_;
+    ChooseSite chooseSite_;
     QAction* sites_ = nullptr;
     QAction* saveAsTemplate_ = nullptr;
     QAction* applyTemplate_ = nullptr;
+    QAction* compareWithSite_ = nullptr;
     SitesWindow* window_ = nullptr;
     // The bytes of each file as the form last opened or saved it.
     std::map<QString, std::optional<std::string>> seen_;
+    // The library's site the form edits, whose mark (site_lock.h) it holds,
+    // or which it opened read-only because another technician holds it.
+    void markEdited(const QString& path);
+    void releaseMark();
+    std::optional<std::filesystem::path> marked_;
+    std::optional<QString> readOnly_;
+    QTimer* refresh_ = nullptr;
+    // The file the installer chose to overwrite in spite of a change.
+    QString overwriteChosen_;
 };
 
 } // namespace tarvel::ui

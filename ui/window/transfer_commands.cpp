@@ -2,10 +2,13 @@
 
 #include <QProgressBar>
 
+#include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "link/check_transfer.h"
 #include "link/confirmed_read.h"
+#include "link/line_trace.h"
 #include "link/qt/transfer_driver.h"
+#include "link/qt/transfer_trace.h"
 #include "link/read_back.h"
 #include "link/record_table.h"
 #include "link/transfer_end.h"
@@ -84,7 +87,9 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
     QWidget* window = &context_.window;
     fOdoslat_ = new TfOdoslat(window);
     fNacitat_ = new TfNacitat(window);
-    driver_ = new TransferDriver(context_.parts.line, this);
+    traced_ = std::make_unique<TracedLine>(context_.parts.line);
+    driver_ = new TransferDriver(*traced_, this);
+    noteTransfers(*driver_, *traced_);
     for (ProgressDialog* dialog :
          {static_cast<ProgressDialog*>(fOdoslat_), static_cast<ProgressDialog*>(fNacitat_)})
         connect(dialog, &ProgressDialog::cancelRequested, driver_, &TransferDriver::cancel);
@@ -122,6 +127,44 @@ TransferCommands::TransferCommands(const CommandContext& context, DocumentComman
     });
 }
 
+// The driver goes before the line it runs over.
+TransferCommands::~TransferCommands() {
+    delete driver_;
+}
+
+class TransferCommands::CommandTrace {
+public:
+    explicit CommandTrace(TransferCommands& commands) : commands_(commands) {
+        commands_.trace_ = std::make_unique<LineTrace>();
+        commands_.tracedSnapshot_.reset();
+        commands_.traced_->recordInto(commands_.trace_.get());
+    }
+    ~CommandTrace() { commands_.keepTrace(); }
+
+private:
+    TransferCommands& commands_;
+};
+
+// A trace that cannot be kept costs the installer nothing: it is told on the
+// program's log, never in a box.
+void TransferCommands::keepTrace() {
+    traced_->recordInto(nullptr);
+    const std::unique_ptr<LineTrace> trace = std::move(trace_);
+    if (!log_ || !trace || trace->empty())
+        return;
+    try {
+        history::TraceStore store(log_->store().folder());
+        if (tracedSnapshot_)
+            store.keep(*tracedSnapshot_, trace->text());
+        else
+            store.keepUnlisted(
+                std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+                trace->text());
+    } catch (const std::exception& e) {
+        qWarning("The transfer's trace was not kept: %s", e.what());
+    }
+}
+
 bool TransferCommands::running() const {
     return driver_->running();
 }
@@ -155,8 +198,10 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
                 text += QStringLiteral("\n\n") + fieldCaptionList(end->fields);
             if (end->partlySent)
                 text += QStringLiteral("\n\n") + messageText(texts::kPartlySent);
-            if (result->failure.reason == FailureReason::NoAnswer) {
-                // A dialer that does not answer is most often a cable's trouble.
+            const FailureReason reason = result->failure.reason;
+            if (reason == FailureReason::NoAnswer || reason == FailureReason::AnswersStopped ||
+                reason == FailureReason::RecordNotConfirmed) {
+                // A dialer that does not answer, or stops, is most often a cable's trouble.
                 const QString hint = messageText(end->hint);
                 if (boxes.question(
                         window, applicationTitle(),
@@ -175,6 +220,9 @@ void TransferCommands::runTransfer(ProgressDialog* dialog, const std::function<v
 
 void TransferCommands::send(const std::string& restoredFrom) {
     Configuration& config = context_.parts.config;
+    if (!goOnNotConfirmed(context_.parts.boxes, &context_.window, compare_.notConfirmedCount(),
+                          NotConfirmedUse::Send))
+        return;
     if (!numberFieldsReady(context_.parts.boxes, &context_.window, config))
         return;
     const auto unreadable = unreadableValues(config);
@@ -183,6 +231,7 @@ void TransferCommands::send(const std::string& restoredFrom) {
         return;
     const LocalTime time = currentLocalTime();
     const Configuration sent = config;
+    const CommandTrace trace(*this);
     runTransfer(fOdoslat_, [this, &config, &time] {
         driver_->startSend(ports_.portName(), config, time);
         keepBeforeSend();
@@ -190,7 +239,10 @@ void TransferCommands::send(const std::string& restoredFrom) {
     if (ended_ && ended_->outcome == Outcome::Done) {
         document_.document().markSent(); // the dialer holds the form now; its file does not
         // The sent snapshot carries what its read-back found.
-        keepSent(readBackAfterSend(sent, time), restoredFrom);
+        const std::optional<ReadBackOutcome> readBack = readBackAfterSend(sent, time);
+        if (readBack && trace_)
+            trace_->note(verdictNote(*readBack));
+        keepSent(readBack, restoredFrom);
     }
 }
 
@@ -205,13 +257,15 @@ void TransferCommands::read() {
 void TransferCommands::read(int passes) {
     if (!document_.maySetFormAside())
         return;
+    const CommandTrace trace(*this);
     for (;;) {
         std::optional<ConfirmedRead> confirmed;
         FailedReadChoice choice = FailedReadChoice::Close;
         // The passes did not agree: the installer chooses what comes next.
         const auto tellFailedRead = [&](const TransferEnd& end, const TransferResult& result) {
             if (result.failure.reason != FailureReason::AnswersUnconfirmed &&
-                result.failure.reason != FailureReason::AnswersChanged)
+                result.failure.reason != FailureReason::AnswersChanged &&
+                result.failure.reason != FailureReason::AnswersUnreadable)
                 return false;
             confirmed = driver_->readAsFarAsConfirmed(context_.parts.config);
             const FailedReadOffer offer{confirmed && !confirmed->confirmed.empty(),
@@ -230,7 +284,7 @@ void TransferCommands::read(int passes) {
             if (ended_ && ended_->outcome == Outcome::Done) {
                 const QString formFile = document_.document().path();
                 document_.document().markKept(QString());
-                compare_.dropNotConfirmed();
+                compare_.clearMarks(); // the form is the dialer's now, whatever was compared
                 keepRead(formFile);
             }
         });
@@ -260,17 +314,13 @@ QString TransferCommands::failedReadText(const TransferEnd& end, const FailedRea
 void TransferCommands::openAsFarAsConfirmed(const ConfirmedRead& read) {
     // The marks belong to the step: undone, the form is as before the read
     // and holds nothing of it; redone, it is the read's again.
-    const FormUndo::Aside marks{
-        [this] { compare_.dropNotConfirmed(); },
-        [this, doubtful = read.doubtful] { compare_.markNotConfirmed(doubtful); }};
-    document_.undo().record(
-        tr("Open the read as far as confirmed"),
-        [&] {
-            writeValues(context_.parts.config, read.config);
-            // No file holds this form, nor could it: it stays modified until saved.
-            document_.document().restore({QString(), unreadConfiguration(), std::nullopt});
-        },
-        marks);
+    document_.undo().record(tr("Open the read as far as confirmed"), [&] {
+        writeValues(context_.parts.config, read.config);
+        // No file holds this form, nor could it: it stays modified until saved.
+        document_.document().restore({QString(), unreadConfiguration(), std::nullopt});
+        compare_.markNotConfirmed(read.doubtful);
+    });
+    // A form written whole drops a failed read's marks: these are this one's.
     compare_.markNotConfirmed(read.doubtful);
     reportReadNotes(context_.parts.boxes, &context_.window, read.notes);
 }
@@ -330,6 +380,7 @@ void TransferCommands::testConnection() {
         connect(fTest_, &ProgressDialog::cancelRequested, driver_, &TransferDriver::cancel);
     }
     std::string port;
+    const CommandTrace trace(*this);
     runTransfer(fTest_, [this, &port] {
         port = ports_.portName();
         driver_->startCheck(port, {CheckTransfer::kDefaultWakeUpLimit});
@@ -338,7 +389,7 @@ void TransferCommands::testConnection() {
         context_.parts.boxes.information(
             &context_.window, applicationTitle(),
             tr("The dialer answered on %1 in %2 ms.")
-                .arg(QString::fromStdString(port))
+                .arg(portText(port))
                 .arg(ended_->handshakeTime.value_or(std::chrono::milliseconds(0)).count()));
 }
 
@@ -376,7 +427,7 @@ void TransferCommands::keepSent(std::optional<ReadBackOutcome> readBack,
         details.verified = readBack.has_value();
         details.verifyResult = readBack ? historyWord(*readBack) : "";
         details.restoredFrom = restoredFrom;
-        log_->sendCompleted(context_.parts.config, details);
+        tracedSnapshot_ = log_->sendCompleted(context_.parts.config, details).id;
     });
     emit kept();
 }
@@ -391,7 +442,7 @@ void TransferCommands::keepRead(const QString& formFile) {
         details.site = log_->siteOf(detailsOf({}, formFile).sourceFile);
         details.verified = true;
         details.verifyResult = "passed";
-        log_->readCompleted(context_.parts.config, details);
+        tracedSnapshot_ = log_->readCompleted(context_.parts.config, details).id;
     });
     emit kept();
 }

@@ -16,9 +16,13 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace tarvel {
+class LineTrace;
+class TracedLine;
 class TransferDriver;
 struct ConfirmedRead;
 struct LocalTime;
@@ -48,6 +52,7 @@ public:
     // Puts "Read back and compare after sending" into the Dialer menu.
     TransferCommands(const CommandContext& context, DocumentCommands& document,
                      CompareCommands& compare, PortCommands& ports);
+    ~TransferCommands() override;
 
     // `restoredFrom`: the snapshot this send puts back, for its record.
     void send(const std::string& restoredFrom = {});
@@ -73,10 +78,16 @@ public:
 signals:
     // A completed transfer was kept in the history.
     void kept();
-    // The dialer did not answer, and the installer asked to check the cable.
+    // The dialer did not answer (or stopped answering, or kept not confirming
+    // a record), and the installer asked to check the cable.
     void cableCheckAsked();
 
 private:
+    // The trace of one command's transfers (a send and its read-back, a read
+    // and its reads again), kept in the history when the command ends.
+    class CommandTrace;
+    void keepTrace();
+
     // Takes over telling how a transfer ended; false leaves it to the error box.
     using EndTeller = std::function<bool(const TransferEnd& end, const TransferResult& result)>;
     // Starts a transfer and shows its dialog until the transfer ends or is
@@ -109,7 +120,10 @@ private:
     PortCommands& ports_;
     TfOdoslat* fOdoslat_ = nullptr;
     TfNacitat* fNacitat_ = nullptr;
-    ProgressDialog* fTest_ = nullptr; // Test connection's
+    ProgressDialog* fTest_ = nullptr;           // Test connection's
+    std::unique_ptr<TracedLine> traced_;        // the window's line, recorded into trace_
+    std::unique_ptr<LineTrace> trace_;          // the running command's; none between commands
+    std::optional<std::string> tracedSnapshot_; // the snapshot the command kept
     TransferDriver* driver_ = nullptr;
     ProgressDialog* running_ = nullptr; // the dialog of the running transfer
     std::optional<TransferResult> ended_;

@@ -13,9 +13,11 @@
 #include "ui/window/main_menu.h"
 #include "ui/window/port_commands.h"
 #include "ui/window/port_selector.h"
+#include "ui/window/recovery_commands.h"
 #include "ui/window/settings_commands.h"
 #include "ui/window/sheet_commands.h"
 #include "ui/window/site_commands.h"
+#include "ui/window/support_commands.h"
 #include "ui/window/transfer_commands.h"
 
 #include <QApplication>
@@ -86,6 +88,8 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     history_ = new HistoryCommands(c, *document_, *compare_, *transfers_);
     batch_ = new BatchCommands(c, *history_);
     sites_ = new SiteCommands(c, *document_, *compare_);
+    support_ = new SupportCommands(c, *document_);
+    recovery_ = new RecoveryCommands(c, *document_, parts_.recoveryFolder);
 }
 
 TfHlavny::~TfHlavny() {

@@ -37,7 +37,9 @@ class MainMenu;
 class PortCommands;
 class ReadBackOption;
 class RecentFiles;
+class RecoveryCommands;
 class CableCommands;
+class SupportCommands;
 class SettingsCommands;
 class SheetCommands;
 class SiteCommands;
@@ -82,6 +84,10 @@ public:
     SiteCommands& sites() const { return *sites_; }
     // Dialer > Check the cable...
     CableCommands& cable() const { return *cable_; }
+    // Help > Create a support report...
+    SupportCommands& support() const { return *support_; }
+    // The form copied until it is saved, and the forms recovered at start.
+    RecoveryCommands& recovery() const { return *recovery_; }
     TfOdoslat* sendDialog() const;
     TfNacitat* readDialog() const;
     // "Read back and compare after sending", in the Dialer menu.
@@ -134,6 +140,8 @@ private:
     HistoryCommands* history_ = nullptr;
     BatchCommands* batch_ = nullptr;
     SiteCommands* sites_ = nullptr;
+    SupportCommands* support_ = nullptr;
+    RecoveryCommands* recovery_ = nullptr;
 };
 
 } // namespace tarvel::ui

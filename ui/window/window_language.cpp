@@ -86,8 +86,20 @@ QString translatedInto(const QString& code, const char* context, const char* sou
     return QString::fromUtf8(source);
 }
 
+namespace {
+QString& installedCode() {
+    static QString code = QStringLiteral("en");
+    return code;
+}
+} // namespace
+
+QString installedLanguage() {
+    return installedCode();
+}
+
 InstalledLanguage installLanguage(const QString& code) {
     const QString language = resolvedLanguage(code);
+    installedCode() = language;
 
     InstalledLanguage installed;
     installed.code = language;

@@ -51,6 +51,8 @@ struct InstalledLanguage {
     InstalledLanguage& operator=(InstalledLanguage&&) noexcept;
 };
 InstalledLanguage installLanguage(const QString& code);
+// The code installLanguage() installed last; "en" before.
+QString installedLanguage();
 
 // The folder Qt's own translations are read from: translations/ beside the
 // program when it is there (the Windows package), else Qt's.

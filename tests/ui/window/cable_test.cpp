@@ -64,6 +64,7 @@ class CableTest : public QObject {
 private slots:
     void findingsOfTheSelectorsPortComeFirstAndCheckAgainLooksAgain();
     void theDialogSpeaksTheWindowsLanguage();
+    void aTestThatFindsNoAnswerOffersToCheckTheCable();
 };
 
 void CableTest::findingsOfTheSelectorsPortComeFirstAndCheckAgainLooksAgain() {
@@ -123,6 +124,38 @@ void CableTest::theDialogSpeaksTheWindowsLanguage() {
                  qPrintable(shown));
     }
     QCoreApplication::removeTranslator(&slovak);
+}
+
+// The line opens and takes every byte, and no dialer ever answers: the
+// connection test runs to its wake-up limit.
+void CableTest::aTestThatFindsNoAnswerOffersToCheckTheCable() {
+    WindowHarness h;
+    h.window->comboPort()->setCurrentIndex(1);
+    int looked = 0;
+    h.window->cable().lookWith([&](const std::string&) {
+        ++looked;
+        return twoTroubles();
+    });
+    bool doctorShown = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog =
+                qobject_cast<ui::CableDoctorDialog*>(QApplication::activeModalWidget())) {
+            doctorShown = true;
+            dialog->reject();
+        }
+    });
+    watch.start();
+    h.boxes.answerYes = true;
+    h.window->menu().testConnection->trigger();
+    QCOMPARE(h.boxes.questions.size(), std::size_t{1});
+    QVERIFY(h.boxes.shown.empty());
+    QCOMPARE(h.boxes.questions[0].text,
+             QStringLiteral("The dialer did not answer.\n\nCheck the cable and that the dialer is "
+                            "powered.\n\nCheck the cable now?"));
+    QCOMPARE(looked, 1);
+    QVERIFY(doctorShown);
 }
 
 QTEST_MAIN(CableTest)

@@ -1,8 +1,9 @@
 // A read whose passes do not confirm every field, through the window and the
 // demo dialer: what the failure box says and offers, the read opened as far as
 // it was confirmed, reading again with more passes, the read dialog's line of
-// passes; and what a send's read-back leaves in the history. Every transfer is
-// bounded: a dialog still open after the limit is cancelled and the test fails.
+// passes. Every transfer is bounded: a dialog still open after the limit is
+// cancelled and the test fails. What a send's read-back leaves in the history
+// is tests/ui/window/read_back_test.cpp.
 
 #include "app/demo_dialer.h"
 #include "files/configuration_file.h"
@@ -12,11 +13,13 @@
 #include "link/read_transfer.h"
 #include "link/record_frame.h"
 #include "link/record_table.h"
+#include "tests/support/demo_dialer.h"
 #include "tests/support/dialer_memory.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
+#include "ui/differences_window.h"
 #include "ui/form/compare_marks.h"
 #include "ui/form/field_caption.h"
 #include "ui/form/form_document.h"
@@ -27,6 +30,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -42,8 +46,6 @@ using namespace tarvel::testing;
 using namespace std::chrono;
 
 namespace {
-
-constexpr int kTransferLimitMs = 60000;
 
 FieldId id(const char* name) {
     return *catalogue::find(name);
@@ -68,12 +70,6 @@ Configuration dialerHolds() {
 constexpr int kTCV1_1 = 33;
 constexpr int kSecondChunk = 115;
 constexpr int kPCO_1 = 291;
-
-// `answer` loses a byte in each of its first `passes` passes.
-void loseIn(FaultScript& faults, int answer, int passes) {
-    for (int i = 0; i < passes; ++i)
-        faults.lostBytes.push_back({Exchange::Read, answer});
-}
 
 // A line on which a read confirms one more answer every second pass, so that
 // it never stalls, and `last` only after 2 + `lastLost` passes: answer
@@ -128,21 +124,6 @@ Watched pressRead(WindowHarness& h) {
     return watched;
 }
 
-QString shownTexts(const WindowHarness& h) {
-    QStringList texts;
-    for (const ShownBox& box : h.boxes.shown)
-        texts << box.text;
-    for (const ShownBox& box : h.boxes.warnings)
-        texts << box.text;
-    return texts.join(" | ");
-}
-
-void useDemoDialer(WindowHarness& h) {
-    QComboBox* combo = h.window->comboPort();
-    combo->setCurrentIndex(combo->findText(app::kDemoPortName));
-    emit combo->activated(combo->currentIndex());
-}
-
 const char* const kNotConfirmed = "Not confirmed by the read";
 
 } // namespace
@@ -156,12 +137,15 @@ private slots:
     void failedReadOpensAsFarAsConfirmed();
     void readAgainWithMorePassesCompletesOnALineThatNeedsThem();
     void readThatCompletesTakesTheMarksAway();
+    void readThatCompletesTakesACompareAway();
     void undoTakesTheReadsMarksAwayAndRedoBringsThemBack();
+    void partlyConfirmedFormAsksBeforeSaveAndSend_data();
+    void partlyConfirmedFormAsksBeforeSaveAndSend();
+    void titleCountsTheFieldsNotConfirmedUntilTheLastMarkGoes();
+    void undoBringsAMarkBackWithItsValueAndRedoTakesBoth();
     void formWrittenOverTheReadLosesItsMarks_data();
     void formWrittenOverTheReadLosesItsMarks();
     void readDialogShowsThePassesAndKeepsCancel();
-    void sendKeepsItsReadBackInTheHistory_data();
-    void sendKeepsItsReadBackInTheHistory();
 };
 
 // The first failure advises more passes and offers them; the failure after
@@ -376,6 +360,35 @@ void FailedReadTest::readThatCompletesTakesTheMarksAway() {
     QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString());
 }
 
+// The marks and list of Compare with... spoke of the form the read replaced,
+// also where the dialer holds what the form did.
+void FailedReadTest::readThatCompletesTakesACompareAway() {
+    QTemporaryDir dir;
+    app::DemoDialer dialer;
+    holdInDialer(dialer.emulator(), dialerHolds());
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    h.window->show();
+    h.config = dialerHolds();
+    h.config.setText("editTCV1_2", "0905000003"); // the read changes it
+    Configuration other;
+    other.setText("editTCV1_1", "0900");
+    other.setText("editTCV1_2", "0901");
+    const QString file = dir.filePath("other.tvl");
+    saveConfiguration(other, ui::toPath(file));
+    h.paths.open = file;
+    h.window->menu().compare->trigger();
+    QVERIFY(h.window->marks().isMarked(id("editTCV1_1"))); // the read leaves its value
+    QVERIFY(h.window->differencesWindow() && h.window->differencesWindow()->isVisible());
+
+    h.boxes.saveChoice = ui::SaveChoice::Discard;
+    QVERIFY(!pressRead(h).timedOut);
+    QVERIFY2(h.boxes.failedReads.empty() && h.boxes.shown.empty(), qPrintable(shownTexts(h)));
+    QVERIFY(h.config == dialerHolds());
+    QCOMPARE(h.window->marks().count(), std::size_t{0});
+    QVERIFY(!h.window->differencesWindow()->isVisible());
+    QVERIFY(!h.editor("editTCV1_1")->toolTip().contains("other.tvl"));
+}
+
 // A form whose editPCO_1 and empty memoSMSV1 the read leaves in doubt, opened
 // as far as confirmed: neither value changes with it.
 static void openWithTwoDoubtfulFields(WindowHarness& h, app::DemoDialer& dialer) {
@@ -440,6 +453,108 @@ void FailedReadTest::undoTakesTheReadsMarksAwayAndRedoBringsThemBack() {
     }
 }
 
+void FailedReadTest::partlyConfirmedFormAsksBeforeSaveAndSend_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("save, cancelled") << QString("save") << false;
+    QTest::newRow("save") << QString("save") << true;
+    QTest::newRow("save as, cancelled") << QString("saveAs") << false;
+    QTest::newRow("send, cancelled") << QString("send") << false;
+}
+
+// Asked before anything else (a file dialog, the port), naming how many
+// fields are in doubt; No writes nothing and sends nothing.
+void FailedReadTest::partlyConfirmedFormAsksBeforeSaveAndSend() {
+    QFETCH(QString, command);
+    QFETCH(bool, answer);
+    QTemporaryDir dir;
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    const QString file = dir.filePath("read.tvl");
+    h.paths.save = file;
+    h.boxes.answerYes = answer;
+    const std::size_t eventsBefore = dialer.emulator().events().size();
+    ui::MainMenu& menu = h.window->menu();
+    if (command == "send")
+        h.window->findChild<QPushButton*>("btnOdoslat")->click();
+    else
+        (command == "save" ? menu.save : menu.saveAs)->trigger();
+
+    QCOMPARE(h.boxes.questions.size(), std::size_t{1});
+    const QString asked = h.boxes.questions[0].text;
+    QVERIFY2(asked.startsWith("2 fields of this form were not confirmed by the read: they still "
+                              "hold the form's earlier values, which the dialer may not hold.\n\n"),
+             qPrintable(asked));
+    QVERIFY2(asked.endsWith(command == "send" ? "Send the form to the dialer all the same?"
+                                              : "Save the form all the same?"),
+             qPrintable(asked));
+    QCOMPARE(QFileInfo::exists(file), answer);
+    QCOMPARE(dialer.emulator().events().size(), eventsBefore);
+    QCOMPARE(h.window->marks().count(), std::size_t{2});
+    if (answer)
+        QCOMPARE(h.window->document().path(), file);
+}
+
+void FailedReadTest::titleCountsTheFieldsNotConfirmedUntilTheLastMarkGoes() {
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(h.window->windowTitle().startsWith("(2 fields not confirmed)[*] - "),
+             qPrintable(h.window->windowTitle()));
+    QWidget* editor = h.editor("editPCO_1");
+    editor->setFocus();
+    QTest::keyClicks(editor, "9");
+    QVERIFY2(h.window->windowTitle().startsWith("(1 field not confirmed)[*] - "),
+             qPrintable(h.window->windowTitle()));
+    h.window->menu().clearMarks->trigger();
+    QVERIFY2(!h.window->windowTitle().contains("confirmed"), qPrintable(h.window->windowTitle()));
+    // With no mark left, Save asks nothing more than for a name.
+    QTemporaryDir dir;
+    h.paths.save = dir.filePath("read.tvl");
+    h.window->menu().save->trigger();
+    QVERIFY(h.boxes.questions.empty());
+    QVERIFY(QFileInfo::exists(dir.filePath("read.tvl")));
+}
+
+// The mark belongs to the value it was put on: undoing the edit that took it
+// away brings both back, redoing takes both again.
+void FailedReadTest::undoBringsAMarkBackWithItsValueAndRedoTakesBoth() {
+    app::DemoDialer dialer;
+    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+    openWithTwoDoubtfulFields(h, dialer);
+    if (QTest::currentTestFailed())
+        return;
+    const std::string doubtful = h.config.text(id("editPCO_1"));
+    QWidget* editor = h.editor("editPCO_1");
+    editor->setFocus();
+    QTest::keyClicks(editor, "77");
+    const std::string typed = h.config.text(id("editPCO_1"));
+    QCOMPARE(typed, doubtful + "77");
+    QVERIFY(unmarked(h, "editPCO_1"));
+    ui::MainMenu& menu = h.window->menu();
+    for (int round = 0; round < 2; ++round) {
+        menu.undo->trigger();
+        QCOMPARE(h.config.text(id("editPCO_1")), doubtful);
+        QCOMPARE(h.window->marks().count(), std::size_t{2});
+        QCOMPARE(h.editor("editPCO_1")->accessibleDescription(), QString(kNotConfirmed));
+        QVERIFY(h.window->marks().frame(id("editPCO_1")));
+        QVERIFY2(h.window->windowTitle().startsWith("(2 fields not confirmed)"),
+                 qPrintable(h.window->windowTitle()));
+
+        menu.redo->trigger();
+        QCOMPARE(h.config.text(id("editPCO_1")), typed);
+        QVERIFY(unmarked(h, "editPCO_1"));
+        QVERIFY(h.window->marks().isMarked(id("memoSMSV1")));
+        QVERIFY2(h.window->windowTitle().startsWith("(1 field not confirmed)"),
+                 qPrintable(h.window->windowTitle()));
+    }
+}
+
 // Open and Clear put another form in place of the read's, though editPCO_1
 // stays as it was in the file and memoSMSV1 in the cleared form.
 void FailedReadTest::formWrittenOverTheReadLosesItsMarks_data() {
@@ -495,102 +610,6 @@ void FailedReadTest::readDialogShowsThePassesAndKeepsCancel() {
     QCOMPARE(lines[1], "Pass 2 of at most 12: " + everyField + " fields not yet confirmed");
     QCOMPARE(lines[2], QString("Pass 3 of at most 12: 2 fields not yet confirmed"));
     QCOMPARE(lines[3], QString("Pass 4 of at most 12: 2 fields not yet confirmed"));
-}
-
-// What happens while the read-back after a send runs.
-using During = std::function<void(app::DemoDialer&, ui::ProgressDialog*)>;
-Q_DECLARE_METATYPE(During)
-
-void FailedReadTest::sendKeepsItsReadBackInTheHistory_data() {
-    QTest::addColumn<During>("duringReadBack");
-    QTest::addColumn<bool>("readBackAgain"); // the answer to "Read the dialer back again now?"
-    QTest::addColumn<int>("asked");          // how often it was asked
-    QTest::addColumn<QString>("kept");
-    const auto loseEditPCO_1 = [](app::DemoDialer& dialer, ui::ProgressDialog*) {
-        FaultScript faults;
-        loseIn(faults, kPCO_1, 4);
-        dialer.emulator().setFaults(faults);
-    };
-    QTest::newRow("holds") << During([](app::DemoDialer&, ui::ProgressDialog*) {}) << false << 0
-                           << QString("passed");
-    QTest::newRow("other values") << During([](app::DemoDialer& dialer, ui::ProgressDialog*) {
-        RecordData other{};
-        const std::string number = "0905000111";
-        other[0] = static_cast<std::uint8_t>(number.size());
-        std::copy(number.begin(), number.end(), other.begin() + 1);
-        dialer.emulator().memory().store(0x2200, other); // editTCV1_1
-    }) << false << 0 << QString("differs");
-    QTest::newRow("not confirmed")
-        << During(loseEditPCO_1) << false << 1 << QString("not confirmed");
-    QTest::newRow("read back again") << During(loseEditPCO_1) << true << 1 << QString("passed");
-    QTest::newRow("cancelled") << During([](app::DemoDialer&, ui::ProgressDialog* dialog) {
-        dialog->btnStorno->click();
-    }) << false << 0 << QString("not confirmed");
-}
-
-void FailedReadTest::sendKeepsItsReadBackInTheHistory() {
-    QFETCH(During, duringReadBack);
-    QFETCH(bool, readBackAgain);
-    QFETCH(int, asked);
-    QFETCH(QString, kept);
-    QTemporaryDir dir;
-    history::HistoryStore store(dir.path().toStdString());
-    sys_seconds now = sys_days(year(2026) / 12 / 20) + hours(8);
-    history::TransferLog log(store, [&] {
-        now += 1s;
-        return history::Moment{now, "local"};
-    });
-    app::DemoDialer dialer;
-    WindowHarness h(&dialer.line(), {app::demoPortEntry()});
-    h.window->setHistory(&log);
-    h.window->show();
-    useDemoDialer(h);
-    h.config.setText("editTCV1_1", "0905123456");
-    h.boxes.answerYes = readBackAgain;
-
-    ui::ProgressDialog* readDialog = h.window->readDialog();
-    QTimer look;
-    look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        if (!readDialog->isVisible())
-            return;
-        look.stop();
-        duringReadBack(dialer, readDialog);
-    });
-    look.start();
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [&] {
-        h.window->sendDialog()->btnStorno->click();
-        readDialog->btnStorno->click();
-        QFAIL("the send did not end in time");
-    });
-    limit.start(kTransferLimitMs);
-    h.window->findChild<QPushButton*>("btnOdoslat")->click();
-    QCOMPARE(dialer.emulator().sendRecord(), 294);
-
-    const auto listed = store.list();
-    QVERIFY(!listed.snapshots.empty());
-    const history::SnapshotInfo& sent = listed.snapshots.front();
-    QCOMPARE(sent.direction, history::Direction::Sent);
-    QVERIFY(sent.verified);
-    QCOMPARE(QString::fromStdString(sent.verifyResult), kept);
-
-    // A failed read-back says the send went through and offers another; a
-    // cancelled one only says so.
-    QCOMPARE(h.boxes.questions.size(), std::size_t(asked));
-    QVERIFY2(h.boxes.shown.empty(), qPrintable(shownTexts(h)));
-    const QString sentNotConfirmed =
-        "The configuration was sent, but reading it back did not confirm what the dialer holds.";
-    if (asked > 0) {
-        const QString question = h.boxes.questions[0].text;
-        QVERIFY2(question.startsWith(sentNotConfirmed + "\n\nAfter "), qPrintable(question));
-        QVERIFY2(question.contains(ui::fieldCaption(id("editPCO_1"))), qPrintable(question));
-        QVERIFY2(question.endsWith("\n\nRead the dialer back again now?"), qPrintable(question));
-    }
-    const bool toldNotConfirmed =
-        !h.boxes.informed.empty() && h.boxes.informed[0].text.startsWith(sentNotConfirmed);
-    QCOMPARE(toldNotConfirmed, QTest::currentDataTag() == QByteArray("cancelled"));
 }
 
 QTEST_MAIN(FailedReadTest)

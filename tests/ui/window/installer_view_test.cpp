@@ -100,6 +100,7 @@ private slots:
     void captionsCarryNoRunsOfBlanks();
     void readBackReportIsWideEnoughForItsTitle();
     void differencesKeepWithinASmallScreen();
+    void differencesShowEveryCaptionWhole();
 };
 
 // Opened from its own folder while the program runs in another.
@@ -291,6 +292,45 @@ void InstallerViewTest::differencesKeepWithinASmallScreen() {
         columns += header->sectionSize(i);
     QVERIFY(columns <= list->list()->viewport()->width());
     QVERIFY(header->sectionSize(2) > 0);
+}
+
+// The field column holds each caption whole, from the first time the list
+// opens, on a screen with room for it.
+void InstallerViewTest::differencesShowEveryCaptionWhole() {
+    QTemporaryDir dir;
+    Configuration other;
+    other.setText("editTCZSSMS_1", "0905");
+    other.setText("memoSMSNV4", "Back to normal");
+    other.setText("editServisSamotest", "1A");
+    saveConfiguration(other, ui::toPath(dir.filePath("other.tvl")));
+    const QRect whole(0, 0, 1920, 1080);
+    const ui::ScreenArea desk{"desk", whole, whole.adjusted(0, 0, 0, -40)};
+    Configuration config;
+    FakeLine line;
+    MemoryStore store;
+    GivenPaths paths;
+    RecordedBoxes boxes;
+    ui::TfHlavny::Parts parts{config, line, store, kTwoPorts, paths, boxes};
+    parts.screens = [desk] { return std::vector<ui::ScreenArea>{desk}; };
+    ui::TfHlavny window(std::move(parts));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    paths.open = dir.filePath("other.tvl");
+    window.menu().compare->trigger();
+    ui::DifferencesWindow* list = window.differencesWindow();
+    QVERIFY(list && list->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QTreeWidget* rows = list->list();
+    QCOMPARE(rows->topLevelItemCount(), 3);
+    for (int row = 0; row < rows->topLevelItemCount(); ++row) {
+        const QString caption = rows->topLevelItem(row)->text(0);
+        const int needed = rows->fontMetrics().horizontalAdvance(caption) + 8;
+        QVERIFY2(needed <= rows->header()->sectionSize(0),
+                 qPrintable(QString("%1: %2 of %3")
+                                .arg(caption)
+                                .arg(rows->header()->sectionSize(0))
+                                .arg(needed)));
+    }
 }
 
 QTEST_MAIN(InstallerViewTest)

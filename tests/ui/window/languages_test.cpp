@@ -5,6 +5,7 @@
 
 #include "app/demo_dialer.h"
 #include "history/history_store.h"
+#include "link/answer_fields.h"
 #include "link/failure.h"
 #include "link/number_fields.h"
 #include "link/read_back.h"
@@ -14,20 +15,25 @@
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/number_mend.h"
+#include "ui/dialogs/uNacitat.h"
+#include "ui/dialogs/uOdoslat.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
 #include "ui/history_window.h"
 #include "ui/sheet.h"
 #include "ui/sites_window.h"
+#include "ui/window/port_selector.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -270,9 +276,17 @@ QStringList provokedMessages() {
                 if (fields + withoutField > 0)
                     failed.push_back(failures::answersUnconfirmed(
                         passes, std::vector<FieldId>(fields, FieldId{0}), withoutField));
+    // Answers that changed between passes, and answers alike that no read can take.
+    for (std::size_t fields : {0, 1, 3})
+        failed.push_back(failures::answersChanged(4, std::vector<FieldId>(fields, FieldId{0})));
+    for (std::size_t fields : {1, 3})
+        failed.push_back(failures::answersUnreadable(4, std::vector<FieldId>(fields, FieldId{0})));
     for (const Failure& failure : failed)
         texts << ui::messageText(failure.said) + QStringLiteral("\n\n") +
                      ui::messageText(failure.hint);
+    // A done read's notes on answers it took as they came.
+    for (const char* note : {texts::kWrittenTwice, texts::kTextUnfinished})
+        texts << ui::messageText(std::string(note));
     for (const char* told : {texts::kSentNotConfirmed, texts::kReadBackAgain, texts::kPartlySent,
                              texts::kCancelled, texts::kWritingNotCompleted})
         texts << ui::messageText(Message(told));
@@ -318,6 +332,8 @@ private slots:
     void aCountIsSaidInTheFormItCallsFor();
     void everyTextFits_data();
     void everyTextFits();
+    void theDemoDialerAndTheTransferTitlesAreSaidWhole_data() { everyTextIsTranslated_data(); }
+    void theDemoDialerAndTheTransferTitlesAreSaidWhole();
 };
 
 void LanguagesTest::everyTextIsTranslated_data() {
@@ -382,7 +398,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 53);
+    QCOMPARE(english.size(), 60);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));
@@ -445,6 +461,52 @@ void LanguagesTest::everyTextFits() {
             }
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+    QCoreApplication::removeTranslator(&translation);
+}
+
+// The program's own port in the window's words, opened by the name the line
+// knows; each transfer dialog as wide as its caption needs in the title bar.
+void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
+    QFETCH(QString, language);
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/i18n/tarvel_") + language));
+    QCoreApplication::installTranslator(&translation);
+    {
+        app::DemoDialer dialer;
+        WindowHarness h(&dialer.line(), {app::demoPortEntry()});
+        auto* ports = static_cast<ui::PortSelector*>(h.window->comboPort());
+        const QString name = QCoreApplication::translate("Ports", "Demo dialer");
+        QVERIFY2(name != "Demo dialer", qPrintable(name));
+        QCOMPARE(ports->itemText(0), name);
+        // The opened list's line: the name and the description, both in the window's words.
+        QCOMPARE(ports->itemData(0, Qt::UserRole + 1).toString(),
+                 name + "  " +
+                     QCoreApplication::translate(
+                         "Ports", "A dialer inside the program, to try Send and Read without a "
+                                  "cable"));
+        ports->setCurrentIndex(0);
+        QCOMPARE(ports->portToOpen(), std::string(app::kDemoPortName));
+
+        // The pass line says its count in the language's own plural form.
+        if (language == "sk") {
+            ui::ProgressDialog* read = h.window->readDialog();
+            const std::pair<int, const char*> lines[] = {
+                {1, "Prechod 1 z najviac 12: 1 pole ešte nie je potvrdené"},
+                {3, "Prechod 1 z najviac 12: 3 polia ešte nie sú potvrdené"},
+                {136, "Prechod 1 z najviac 12: 136 polí ešte nie je potvrdených"}};
+            for (const auto& [count, line] : lines) {
+                read->setPasses(1, 12, count);
+                QCOMPARE(read->Gauge1->format(), QString::fromUtf8(line));
+            }
+        }
+        QFont titleFont = QApplication::font();
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+        for (QWidget* dialog : {static_cast<QWidget*>(h.window->sendDialog()),
+                                static_cast<QWidget*>(h.window->readDialog())})
+            QVERIFY2(QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + 60 <=
+                         dialog->width(),
+                     qPrintable(dialog->windowTitle()));
     }
     QCoreApplication::removeTranslator(&translation);
 }

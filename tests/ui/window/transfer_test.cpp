@@ -81,13 +81,6 @@ Seen press(WindowHarness& h, const char* button, ui::ProgressDialog* dialog,
     return seen;
 }
 
-QString shownTexts(const WindowHarness& h) {
-    QStringList texts;
-    for (const ShownBox& box : h.boxes.shown)
-        texts << box.text;
-    return texts.join(" | ");
-}
-
 void choosePort(WindowHarness& h, const QString& name) {
     QComboBox* combo = h.window->comboPort();
     const int index = combo->findText(name);

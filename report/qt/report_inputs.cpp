@@ -1,0 +1,107 @@
+#include "report/qt/report_inputs.h"
+
+#include "files/file_access.h"
+#include "history/history_store.h"
+#include "history/trace_store.h"
+#include "ports/qt/serial_ports.h"
+#include "text/code_page.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QSettings>
+#include <QSysInfo>
+#include <QtGlobal>
+
+namespace tarvel::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::vector<std::pair<std::string, std::string>> settingsOf(const Gathering& where) {
+    std::vector<std::pair<std::string, std::string>> lines{
+        {"history folder", displayPath(where.historyFolder)},
+        {"data folder", displayPath(where.dataFolder)},
+        {"site library", displayPath(where.sitesFolder)},
+        {"code page of texts when none is chosen",
+         std::string(text::codePageName(text::defaultCodePage().page))},
+        {"system languages", utf8(QLocale::system().uiLanguages().join(QStringLiteral(", ")))},
+    };
+    if (!where.settings)
+        return lines;
+    lines.emplace_back("settings file", utf8(where.settings->fileName()));
+    for (const QString& key : where.settings->allKeys()) {
+        const QVariant value = where.settings->value(key);
+        // Window places and states are the system's bytes, of no use to read.
+        lines.emplace_back(utf8(key),
+                           value.typeId() == QMetaType::QByteArray
+                               ? "(" + std::to_string(value.toByteArray().size()) + " bytes)"
+                               : utf8(value.toStringList().join(QStringLiteral(", "))));
+    }
+    return lines;
+}
+
+std::vector<PastTransfer> lastTransfers(const fs::path& folder) {
+    const history::TraceStore traces(folder);
+    const history::HistoryStore store(folder);
+    std::vector<PastTransfer> transfers;
+    for (const std::string& id : traces.ids()) {
+        if (transfers.size() == kReportTransfers)
+            break;
+        PastTransfer t;
+        t.id = id;
+        t.trace = traces.trace(id).value_or(std::string());
+        try {
+            t.snapshot = store.info(id);
+        } catch (const std::exception&) {
+            // A failed transfer's or a connection test's: no snapshot.
+        }
+        transfers.push_back(std::move(t));
+    }
+    return transfers;
+}
+
+} // namespace
+
+std::optional<CrashRecord> latestCrashRecord(const fs::path& folder) {
+    std::optional<std::pair<fs::file_time_type, fs::path>> newest;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+        std::error_code fileError;
+        if (!entry->is_regular_file(fileError))
+            continue;
+        const auto changed = entry->last_write_time(fileError);
+        if (fileError)
+            continue;
+        if (!newest || std::tie(changed, entry->path()) > std::tie(newest->first, newest->second))
+            newest = {changed, entry->path()};
+    }
+    if (!newest)
+        return std::nullopt;
+    const auto bytes = readFileBytes(newest->second);
+    if (!bytes)
+        return std::nullopt;
+    return CrashRecord{displayPath(newest->second.filename()), *bytes};
+}
+
+ReportInputs gatherReportInputs(const Gathering& where) {
+    ReportInputs inputs;
+    inputs.made = utf8(QDateTime::currentDateTime().toString(Qt::ISODate));
+    inputs.program = {
+        utf8(where.program),
+        "Qt " + std::string(qVersion()) + " (built with " QT_VERSION_STR ")",
+        utf8(QSysInfo::prettyProductName() + QStringLiteral(", kernel ") +
+             QSysInfo::kernelVersion() + QStringLiteral(", ") + QSysInfo::currentCpuArchitecture()),
+    };
+    inputs.facts = doctor::systemFacts();
+    inputs.ports = systemSerialPorts();
+    inputs.settings = settingsOf(where);
+    inputs.transfers = lastTransfers(where.historyFolder);
+    inputs.crash = latestCrashRecord(where.dataFolder / kCrashFolder);
+    return inputs;
+}
+
+} // namespace tarvel::report

@@ -1,0 +1,54 @@
+#include "ui/dialogs/merge_versions_dialog.h"
+
+#include "ui/dialogs/ticked_differences.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarvel::ui {
+
+MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const QString& thisSaved,
+                                         const QString& thatSaved,
+                                         std::vector<FieldDifference> rows, QWidget* parent)
+    : QDialog(parent), rows_(std::move(rows)), table_(new QTableWidget(this)) {
+    setObjectName("mergeVersionsDialog");
+    setWindowTitle(tr("Merge versions of %1").arg(siteName));
+    resize(720, 420);
+
+    auto* intro = new QLabel(
+        rows_.empty()
+            ? tr("Both versions hold the same values; Merge puts the other version away.")
+            : tr("The two versions differ in %n field(s). Tick a row to take that version's "
+                 "value; the others keep this version's. Merge saves the site and puts the "
+                 "other version into deleted/.",
+                 nullptr, static_cast<int>(rows_.size())),
+        this);
+    intro->setWordWrap(true);
+
+    table_->setObjectName("mergeVersionsRows");
+    table_->setAccessibleName(tr("Fields in which the versions differ"));
+    // No row ticked: a row is taken from the other version only when chosen.
+    fillTickedDifferences(
+        *table_, rows_,
+        {tr("Field"), tr("This version\n%1").arg(thisSaved), tr("That version\n%1").arg(thatSaved)},
+        false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Merge"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("mergeVersionsOk");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+}
+
+std::vector<FieldDifference> MergeVersionsDialog::taken() const {
+    return tickedDifferences(*table_, rows_);
+}
+
+} // namespace tarvel::ui

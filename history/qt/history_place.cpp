@@ -9,16 +9,24 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <memory>
 
 namespace tarvel::history {
 
 std::filesystem::path historyFolder() {
     QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
-    if (chosen.isEmpty())
-        chosen = QSettings(QSettings::UserScope, QStringLiteral("Kelvara"),
-                           QStringLiteral("tarvel-programmer"))
-                     .value(QLatin1String(kHistoryFolderKey))
-                     .toString();
+    if (chosen.isEmpty()) {
+        // The window's settings: a portable copy's .ini file beside the
+        // programs (opening the user's registry key would create it).
+        const auto& portable = platform::portablePlace();
+        const auto settings =
+            portable ? std::make_unique<QSettings>(
+                           QString::fromStdU16String(portable->settings.u16string()),
+                           QSettings::IniFormat)
+                     : std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
+                                                   QStringLiteral("tarvel-programmer"));
+        chosen = settings->value(QLatin1String(kHistoryFolderKey)).toString();
+    }
     if (!chosen.isEmpty())
         return std::filesystem::path(
             QDir::toNativeSeparators(QDir::cleanPath(chosen)).toStdU16String());

@@ -6,9 +6,8 @@
 #include <cstdio>
 
 namespace tarvel {
-namespace {
 
-std::string spaced(std::span<const std::uint8_t> bytes) {
+std::string spacedHex(std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     for (std::uint8_t b : bytes) {
@@ -19,8 +18,6 @@ std::string spaced(std::span<const std::uint8_t> bytes) {
     }
     return text;
 }
-
-} // namespace
 
 LineTrace::LineTrace()
     : LineTrace([start = std::chrono::steady_clock::now()] {
@@ -43,11 +40,11 @@ void LineTrace::written(std::span<const std::uint8_t> bytes, std::size_t count) 
     // An acknowledgement ends the answer before it: a whole frame, or not.
     if (bytes.size() == 1 && bytes[0] == ReadTransfer::kAckByte && !readSinceWrite_.empty())
         note(readSinceWrite_.size() == kFrameSize
-                 ? "answer frame " + spaced(std::span(readSinceWrite_).first(2))
+                 ? "answer frame " + spacedHex(std::span(readSinceWrite_).first(2))
                  : "answer of " + std::to_string(readSinceWrite_.size()) +
                        " bytes, not a whole frame");
     readSinceWrite_.clear();
-    add("> " + spaced(bytes) +
+    add("> " + spacedHex(bytes) +
         (count == bytes.size() ? "" : " (" + std::to_string(count) + " written)"));
     if (bytes.size() != kFrameSize)
         return;
@@ -55,7 +52,7 @@ void LineTrace::written(std::span<const std::uint8_t> bytes, std::size_t count) 
     const std::vector<std::uint8_t> frame(bytes.begin(), bytes.end());
     sameFrameAgain_ = frame == lastFrame_ ? sameFrameAgain_ + 1 : 0;
     lastFrame_ = frame;
-    const std::string address = spaced(bytes.first(2));
+    const std::string address = spacedHex(bytes.first(2));
     note(sameFrameAgain_ == 0
              ? "record frame " + address
              : "record frame " + address + " again (" + std::to_string(sameFrameAgain_) +
@@ -66,7 +63,7 @@ void LineTrace::read(std::span<const std::uint8_t> bytes) {
     if (bytes.empty())
         return;
     readSinceWrite_.insert(readSinceWrite_.end(), bytes.begin(), bytes.end());
-    add("< " + spaced(bytes));
+    add("< " + spacedHex(bytes));
 }
 
 void LineTrace::clear() {
@@ -138,7 +135,7 @@ std::size_t TracedLine::write(std::span<const std::uint8_t> bytes) {
         written = inner_.write(bytes);
     } catch (const LinkError& e) {
         if (trace_)
-            trace_->note("> " + spaced(bytes) + " refused: " + e.what());
+            trace_->note("> " + spacedHex(bytes) + " refused: " + e.what());
         throw;
     }
     if (trace_)

@@ -77,6 +77,9 @@ private:
     LineTrace* trace_ = nullptr;
 };
 
+// "20 00 0A": bytes as a trace writes them, spaced capital hex.
+std::string spacedHex(std::span<const std::uint8_t> bytes);
+
 // "verdict: the dialer holds what was sent" ...: what a read-back after a send found.
 std::string verdictNote(ReadBackOutcome outcome);
 

@@ -1,6 +1,7 @@
 #include "report/masking.h"
 
 #include "link/device_map.h"
+#include "link/line_trace.h"
 #include "link/record_frame.h"
 
 #include <cctype>
@@ -74,22 +75,10 @@ Line parse(const std::string& text) {
     return line;
 }
 
-std::string hex(const std::vector<std::uint8_t>& bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t b : bytes) {
-        if (!text.empty())
-            text += ' ';
-        text += kDigits[b >> 4];
-        text += kDigits[b & 0x0F];
-    }
-    return text;
-}
-
 std::string written(const Line& line) {
     if (!line.direction)
         return line.rest;
-    return line.stamp + line.direction + " " + hex(line.bytes) + line.rest;
+    return line.stamp + line.direction + " " + spacedHex(line.bytes) + line.rest;
 }
 
 // The bytes of one answer or written frame, in order, over the lines that carry it.

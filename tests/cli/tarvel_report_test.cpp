@@ -2,6 +2,7 @@
 // holds the send's trace with its frames, retries and verdict; masked, no
 // phone number of the sent form is left in it, neither as digits nor as the
 // bytes of its frames; with --include-values the frames carry them again.
+#include "tests/support/hex.h"
 #include "tests/support/tarvel_process.h"
 
 #include "model/field_catalogue.h"
@@ -59,19 +60,6 @@ std::vector<std::string> phoneNumbersOf(const QString& path) {
             numbers.push_back(value);
     }
     return numbers;
-}
-
-// "2B 34 32": the bytes of `text` as a trace writes them.
-std::string traced(const std::string& text) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (!out.empty())
-            out += ' ';
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0x0F];
-    }
-    return out;
 }
 
 TEST(TarvelReportTest, FailedNoisySendIsInTheReportWithItsNumbersMasked) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tarvel::testing {
 
@@ -18,6 +19,11 @@ inline std::string hex(std::span<const std::uint8_t> bytes) {
         text += digits;
     }
     return text;
+}
+
+// The bytes of a text as a trace writes them: "34 32 31" for "421".
+inline std::string traced(std::string_view text) {
+    return hex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 } // namespace tarvel::testing

@@ -1,10 +1,8 @@
 #include "ui/dialogs/apply_template_dialog.h"
 
-#include "ui/form/field_caption.h"
-#include "ui/form/text_bytes.h"
+#include "ui/dialogs/ticked_differences.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -66,34 +64,15 @@ QString ApplyTemplateDialog::introText(const QString& templateName, const QStrin
 void ApplyTemplateDialog::fillTable(const QString& siteName) {
     table_->setObjectName("applyTemplateRows");
     table_->setAccessibleName(tr("Fields the template changes"));
-    table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({tr("Field"),
-                                       siteName.isEmpty() ? tr("In the form") : tr("In the site"),
-                                       tr("In the template")});
-    table_->setRowCount(static_cast<int>(rows_.size()));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const FieldDifference& d = rows_[static_cast<std::size_t>(row)];
-        auto* caption = new QTableWidgetItem(fieldCaption(d.field));
-        caption->setFlags(caption->flags() | Qt::ItemIsUserCheckable);
-        caption->setCheckState(Qt::Checked);
-        caption->setToolTip(QString::fromStdString(catalogue::spec(d.field).name));
-        table_->setItem(row, Caption, caption);
-        table_->setItem(row, SiteValue, new QTableWidgetItem(fromBytes(d.a)));
-        table_->setItem(row, TemplateValue, new QTableWidgetItem(fromBytes(d.b)));
-    }
-    table_->resizeColumnsToContents();
+    // Every row ticked: the template is applied whole unless a row is unticked.
+    fillTickedDifferences(*table_, rows_,
+                          {tr("Field"), siteName.isEmpty() ? tr("In the form") : tr("In the site"),
+                           tr("In the template")},
+                          true);
 }
 
 std::vector<FieldDifference> ApplyTemplateDialog::chosen() const {
-    std::vector<FieldDifference> ticked;
-    for (int row = 0; row < table_->rowCount(); ++row)
-        if (table_->item(row, Caption)->checkState() == Qt::Checked)
-            ticked.push_back(rows_[static_cast<std::size_t>(row)]);
-    return ticked;
+    return tickedDifferences(*table_, rows_);
 }
 
 } // namespace tarvel::ui

@@ -1,10 +1,8 @@
 #include "ui/dialogs/merge_versions_dialog.h"
 
-#include "ui/form/field_caption.h"
-#include "ui/form/text_bytes.h"
+#include "ui/dialogs/ticked_differences.h"
 
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,25 +30,11 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const QString&
 
     table_->setObjectName("mergeVersionsRows");
     table_->setAccessibleName(tr("Fields in which the versions differ"));
-    table_->setColumnCount(ColumnCount);
-    table_->setHorizontalHeaderLabels({tr("Field"), tr("This version\n%1").arg(thisSaved),
-                                       tr("That version\n%1").arg(thatSaved)});
-    table_->setRowCount(static_cast<int>(rows_.size()));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const FieldDifference& d = rows_[static_cast<std::size_t>(row)];
-        auto* caption = new QTableWidgetItem(fieldCaption(d.field));
-        caption->setFlags(caption->flags() | Qt::ItemIsUserCheckable);
-        caption->setCheckState(Qt::Unchecked);
-        caption->setToolTip(QString::fromStdString(catalogue::spec(d.field).name));
-        table_->setItem(row, Caption, caption);
-        table_->setItem(row, ThisVersion, new QTableWidgetItem(fromBytes(d.a)));
-        table_->setItem(row, ThatVersion, new QTableWidgetItem(fromBytes(d.b)));
-    }
-    table_->resizeColumnsToContents();
+    // No row ticked: a row is taken from the other version only when chosen.
+    fillTickedDifferences(
+        *table_, rows_,
+        {tr("Field"), tr("This version\n%1").arg(thisSaved), tr("That version\n%1").arg(thatSaved)},
+        false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Merge"));
@@ -64,11 +48,7 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const QString&
 }
 
 std::vector<FieldDifference> MergeVersionsDialog::taken() const {
-    std::vector<FieldDifference> ticked;
-    for (int row = 0; row < table_->rowCount(); ++row)
-        if (table_->item(row, Caption)->checkState() == Qt::Checked)
-            ticked.push_back(rows_[static_cast<std::size_t>(row)]);
-    return ticked;
+    return tickedDifferences(*table_, rows_);
 }
 
 } // namespace tarvel::ui

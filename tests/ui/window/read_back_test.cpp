@@ -8,6 +8,7 @@
 #include "history/history_store.h"
 #include "history/transfer_log.h"
 #include "tests/support/demo_dialer.h"
+#include "tests/support/ticking_clock.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
@@ -78,11 +79,7 @@ void ReadBackTest::sendKeepsItsReadBackInTheHistory() {
     QFETCH(QString, kept);
     QTemporaryDir dir;
     history::HistoryStore store(dir.path().toStdString());
-    sys_seconds now = sys_days(year(2026) / 12 / 20) + hours(8);
-    history::TransferLog log(store, [&] {
-        now += 1s;
-        return history::Moment{now, "local"};
-    });
+    history::TransferLog log(store, tickingClock(sys_days(year(2026) / 12 / 20) + hours(8)));
     app::DemoDialer dialer;
     WindowHarness h(&dialer.line(), {app::demoPortEntry()});
     h.window->setHistory(&log);

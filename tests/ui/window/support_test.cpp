@@ -7,6 +7,7 @@
 #include "files/configuration_file.h"
 #include "history/history_store.h"
 #include "history/transfer_log.h"
+#include "tests/support/hex.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/cable_doctor_dialog.h"
 #include "ui/dialogs/local_path.h"
@@ -106,19 +107,6 @@ void SupportTest::previewShowsWhatGoesInAndSaveWritesTheZip() {
     QFile written(zip);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.read(2), QByteArray("PK"));
-}
-
-// The bytes of `text` as a trace writes them: "34 32 31".
-static std::string traced(const std::string& text) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (!out.empty())
-            out += ' ';
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0x0F];
-    }
-    return out;
 }
 
 void SupportTest::aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked() {

@@ -6,6 +6,7 @@
 #include "history/trace_store.h"
 #include "history/transfer_log.h"
 #include "tests/support/demo_dialer.h"
+#include "tests/support/ticking_clock.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/read_back_option.h"
 #include "ui/window/main_menu.h"
@@ -30,11 +31,7 @@ private slots:
 void TraceTest::everyTransferKeepsItsTraceBesideItsSnapshot() {
     QTemporaryDir dir;
     history::HistoryStore store(dir.path().toStdString());
-    sys_seconds now = sys_days(year(2027) / 1 / 3) + hours(9);
-    history::TransferLog log(store, [&] {
-        now += 1s;
-        return history::Moment{now, "local"};
-    });
+    history::TransferLog log(store, tickingClock(sys_days(year(2027) / 1 / 3) + hours(9)));
     history::TraceStore traces(store.folder());
     app::DemoDialer dialer;
     WindowHarness h(&dialer.line(), {app::demoPortEntry()});

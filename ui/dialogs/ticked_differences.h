@@ -1,0 +1,25 @@
+#pragma once
+// A table of field differences with a tick per row, as the previews that
+// take some of them show it: the field's caption (its name in the tooltip),
+// then the two values.
+
+#include "model/configuration_diff.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class QTableWidget;
+
+namespace tarvel::ui {
+
+// Fills `table` with `rows` under `headers` (the field, then the two values),
+// each row ticked or not as `ticked` says.
+void fillTickedDifferences(QTableWidget& table, const std::vector<FieldDifference>& rows,
+                           const QStringList& headers, bool ticked);
+
+// The rows of `rows` whose tick is set in `table`, in the table's order.
+std::vector<FieldDifference> tickedDifferences(const QTableWidget& table,
+                                               const std::vector<FieldDifference>& rows);
+
+} // namespace tarvel::ui

@@ -320,3 +320,27 @@ TEXT
         "$TARVEL_ROOT/packaging/windows/tarvel-programmer.nsi"
     ls -l "$dist/$name.zip" "$dist/$name-setup.exe"
 }
+
+# Under xvfb-run, Wine 8 fails to create the windows of the first program that
+# shows any on a new display ("CreateWindowEx failed") while it starts its
+# desktop there: a throw-away program takes that turn first.
+# Until then the desktop also tells the default screen of 1024 x 768, not the
+# display's: the turn lasts until a second throw-away program shows its window.
+windows_wake_desktop() {
+    local attempt notepad shown
+    for attempt in 1 2 3; do
+        wine notepad >/dev/null 2>&1 &
+        notepad=$!
+        shown=
+        for _ in $(seq 20); do
+            shown=$(xdotool search --onlyvisible --name "Notepad" 2>/dev/null | head -n 1 || true)
+            [ -n "$shown" ] && break
+            sleep 0.5
+        done
+        wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true
+        kill "$notepad" 2>/dev/null || true
+        wait "$notepad" 2>/dev/null || true
+        [ -n "$shown" ] && [ "$attempt" -gt 1 ] && return 0
+    done
+    return 0
+}

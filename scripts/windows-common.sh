@@ -219,7 +219,7 @@ windows_is_system_dll() {
             dwmapi.dll | uxtheme.dll | setupapi.dll | shlwapi.dll | d3d11.dll | dxgi.dll | \
             dwrite.dll | d2d1.dll | wtsapi32.dll | authz.dll | secur32.dll | crypt32.dll | \
             iphlpapi.dll | dnsapi.dll | ntdll.dll | comctl32.dll | cfgmgr32.dll | bcrypt.dll | \
-            d3d9.dll | shcore.dll | normaliz.dll | \
+            d3d9.dll | shcore.dll | normaliz.dll | dbghelp.dll | \
             api-ms-win-*) return 0 ;;
     esac
     return 1

@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
 #include "files/profile_document.h"
 #include "history/history_index.h"
 #include "history/snapshot_id.h"
@@ -273,6 +274,10 @@ bool HistoryStore::remove(std::string_view id) {
     fs::remove(file(id, ".tvl"), ec);
     fs::remove(file(id, ".trace"), ec);
     return removed;
+}
+
+int HistoryStore::removeLeftovers() const {
+    return removeLeftoverTemporaries(folder_);
 }
 
 } // namespace tarvel::history

@@ -48,6 +48,7 @@ Program::Program(const StartOptions& options)
                true,
                {},
                history::dataFolder() / "recovery"}) {
+    history_.removeLeftovers(); // what a crash of an earlier run left
     window_.setHistory(&transfers_);
 }
 

@@ -172,9 +172,30 @@ void buildSources(const Plan& plan, const PlanRow& row, ConfigurationSources& so
     }
 }
 
-// Each non-empty field cell through the field's write operation.
+// The plan's field columns in catalogue order, so that a list's entries are
+// written first to last whatever the columns' order.
+std::vector<std::size_t> fieldColumnsInListOrder(const Plan& plan) {
+    std::vector<std::pair<FieldId, std::size_t>> fields;
+    for (std::size_t n = 0; n < plan.columns.size(); ++n)
+        if (const auto id = catalogue::find(plan.columns[n]);
+            id && !isSourceColumn(plan.columns[n]))
+            fields.emplace_back(*id, n);
+    std::ranges::sort(fields);
+    std::vector<std::size_t> columns;
+    for (const auto& [id, n] : fields)
+        columns.push_back(n);
+    return columns;
+}
+
+// Each non-empty field cell through the field's write operation; a number the
+// list cannot keep (the entry before it is empty) is a problem, not dropped.
 void buildCells(const Plan& plan, const PlanRow& row, text::CodePage page, BuiltRow& built) {
-    for (std::size_t n = 0; n < plan.columns.size(); ++n) {
+    struct Written {
+        FieldId id;
+        const std::string& value;
+    };
+    std::vector<Written> written;
+    for (const std::size_t n : fieldColumnsInListOrder(plan)) {
         const std::string& key = plan.columns[n];
         const std::string& value = cell(row, n);
         const auto id = catalogue::find(key);
@@ -200,7 +221,15 @@ void buildCells(const Plan& plan, const PlanRow& row, text::CodePage page, Built
             continue;
         }
         built.config.setText(*id, *bytes);
+        written.push_back({*id, value});
     }
+    for (const Written& kept : written)
+        if (built.config.text(kept.id).empty()) // the list rule emptied it
+            built.problems.push_back(
+                {row.number, catalogue::spec(kept.id).name,
+                 Message(TARVEL_MESSAGE(
+                             "\"%1\" is not kept: the number before it in the list is empty"),
+                         {kept.value})});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "batch/file_sources.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
+#include "files/versioned_file.h"
 #include "history/history_store.h"
 #include "history/trace_store.h"
 #include "history/transfer_log.h"
@@ -64,8 +66,11 @@ PlanJob::~PlanJob() = default;
 BatchRun& PlanJob::begin(std::function<void(std::size_t)> rowChanged,
                          std::function<void()> progressLost) {
     const fs::path progress = progressFile();
+    // What a run killed while keeping its progress left beside the plan.
+    removeLeftoverTemporaries(progress.has_parent_path() ? progress.parent_path() : fs::path("."));
     std::vector<RowRecord> previous;
-    if (const auto bytes = readFileBytes(progress)) {
+    const VersionedBytes read = readVersioned(progress);
+    if (const auto& bytes = read.bytes) {
         try {
             previous = parseProgress(*bytes);
         } catch (const std::exception& e) {
@@ -74,6 +79,7 @@ BatchRun& PlanJob::begin(std::function<void(std::size_t)> rowChanged,
                            Message(TARVEL_MESSAGE("Move it away to start the plan afresh.")));
         }
     }
+    progressVersion_ = read.version;
     onProgressLost_ = std::move(progressLost);
     try {
         run_ = std::make_unique<BatchRun>(
@@ -94,8 +100,19 @@ BatchRun& PlanJob::begin(std::function<void(std::size_t)> rowChanged,
 }
 
 void PlanJob::saveProgress(const std::string& text) {
-    if (progressLost_ || replaceFile(progressFile(), text, std::nullopt))
+    if (progressLost_)
         return;
+    try {
+        // Another run of the plan writing it too is not overwritten: this
+        // one stops instead, as a row it took may already be that one's.
+        replaceIfUnchanged(progressFile(), progressVersion_, text);
+        progressVersion_ = versionOf(text);
+        return;
+    } catch (const FileChanged& e) {
+        if (setup_.warn)
+            setup_.warn(e.message());
+    } catch (const FileError&) {
+    }
     progressLost_ = true;
     if (onProgressLost_)
         onProgressLost_();

@@ -9,6 +9,7 @@
 #include "batch/batch_run.h"
 #include "batch/lane_traces.h"
 #include "batch/plan.h"
+#include "files/versioned_file.h"
 #include "history/author.h"
 #include "text/code_page.h"
 #include "text/message.h"
@@ -80,7 +81,9 @@ public:
     // progress is damaged or a row done earlier has changed since.
     // `rowChanged` follows every change of a row; `progressLost` is called
     // once when the progress cannot be kept, and the lanes must then stop,
-    // as a later run could send a row again.
+    // as a later run could send a row again. The progress is replaced only
+    // while it holds what this run read or last kept: another run of the plan
+    // at once is warned of, naming the file, and loses this run its progress.
     BatchRun& begin(std::function<void(std::size_t index)> rowChanged,
                     std::function<void()> progressLost);
     // The run begun; none before.
@@ -116,6 +119,7 @@ private:
     std::vector<PlanProblem> problems_;
     LaneTraces traces_; // before the run and the lanes, which record into it
     std::unique_ptr<BatchRun> run_;
+    FileVersion progressVersion_; // of the progress as read or last kept
     std::function<void()> onProgressLost_;
     bool progressLost_ = false;
 };

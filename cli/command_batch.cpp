@@ -37,8 +37,9 @@ fs::path toPath(const QString& path) {
 struct CommandHistory {
     history::HistoryStore store{history::historyFolder()};
     history::TransferLog log{store, history::currentMoment};
-    CommandHistory() {
-        nameSitesByTheirFiles(log);
+    explicit CommandHistory(text::CodePage page) {
+        store.removeLeftovers();
+        nameSitesByTheirFiles(log, page);
         recordTheTechnician(log);
     }
 };
@@ -236,7 +237,7 @@ int runPlan(const QStringList& args) {
         return kSuccess;
     if (!request.sheets.isEmpty() && !QDir().mkpath(request.sheets))
         throw CommandFailure{"Unable to make the folder " + request.sheets.toStdString(), {}};
-    CommandHistory kept;
+    CommandHistory kept(request.page);
     const auto job = checkedJob(request.plan, request.page, &kept.log);
 
     std::vector<PortLane> lanes;

@@ -35,8 +35,9 @@ template <typename Keep> void keepTraceBy(Keep&& keepIt) {
 template <typename Keep> void keep(Keep&& keepIt) {
     try {
         history::HistoryStore store(history::historyFolder());
+        store.removeLeftovers();
         TransferLog log(store, history::currentMoment);
-        nameSitesByTheirFiles(log);
+        nameSitesByTheirFiles(log, text::defaultCodePage().page);
         recordTheTechnician(log);
         keepIt(log);
     } catch (const std::exception& e) { // FileError, or the folder's own trouble
@@ -46,10 +47,10 @@ template <typename Keep> void keep(Keep&& keepIt) {
 
 } // namespace
 
-void nameSitesByTheirFiles(TransferLog& log) {
-    log.nameSitesBy([](const std::string& file) {
+void nameSitesByTheirFiles(TransferLog& log, text::CodePage page) {
+    log.nameSitesBy([page](const std::string& file) {
         return sites::siteNameOf(std::filesystem::path(std::u8string(file.begin(), file.end())),
-                                 text::defaultCodePage().page);
+                                 page);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "link/read_back.h"
 #include "model/configuration.h"
+#include "text/code_page.h"
 
 #include <QString>
 
@@ -20,8 +21,9 @@ class TransferLog;
 
 namespace tarvel::cli {
 
-// The log's transfers of a site file record the site.
-void nameSitesByTheirFiles(history::TransferLog& log);
+// The log's transfers of a site file record the site; `page` reads the
+// [Site] texts an earlier version wrote.
+void nameSitesByTheirFiles(history::TransferLog& log, text::CodePage page);
 // The log's transfers record the technician (TARVEL_TECHNICIAN, the window's
 // name, the system user's) and this computer.
 void recordTheTechnician(history::TransferLog& log);

@@ -2,6 +2,7 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
 #include "files/profile_document.h"
 #include "history/history_index.h"
 #include "history/snapshot_id.h"
@@ -25,6 +26,95 @@ std::string idText(std::string_view id) {
 
 [[noreturn]] void noSnapshot(std::string_view id) {
     throw FileError(Message(TARVEL_MESSAGE("No snapshot %1 in the history"), {idText(id)}));
+}
+
+// A snapshot's record or configuration as the folder names it.
+struct NamedFile {
+    SnapshotId id;
+    bool record;
+    const platform::FolderEntry* entry;
+};
+
+// The snapshots' records and configurations as the folder has them now,
+// newest first, a snapshot's record before its configuration.
+std::vector<NamedFile> snapshotFiles(const std::vector<platform::FolderEntry>& entries) {
+    std::vector<NamedFile> named;
+    named.reserve(entries.size());
+    for (const platform::FolderEntry& entry : entries) {
+        // Shown, a name that is no valid text (Windows allows unpaired UTF-16
+        // halves) has stand-ins, so it is no id either.
+        std::string name = displayPath(entry.name);
+        const bool record = name.ends_with(".json");
+        if (!record && !name.ends_with(".tvl"))
+            continue; // the index, and files a crash left half written
+        name.resize(name.size() - (record ? 5 : 4));
+        if (const auto id = parseSnapshotId(name))
+            named.push_back({*id, record, &entry});
+    }
+    std::ranges::sort(named, [](const NamedFile& a, const NamedFile& b) {
+        return a.id != b.id ? a.id > b.id : a.record > b.record;
+    });
+    return named;
+}
+
+// The index's ids, newest first as the index must be; an index in any other
+// order is no index of this store and is dropped.
+std::vector<SnapshotId> indexedIdsNewestFirst(std::optional<HistoryIndex>& indexed) {
+    std::vector<SnapshotId> ids;
+    if (!indexed)
+        return ids;
+    ids.reserve(indexed->snapshots.size());
+    for (const SnapshotInfo& info : indexed->snapshots) {
+        const auto id = parseSnapshotId(info.id);
+        if (!id || (!ids.empty() && !(ids.back() > *id))) {
+            indexed.reset();
+            return {};
+        }
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+// A snapshot of a listing: from the index, or read afresh.
+struct FoundSnapshot {
+    bool fromIndex;
+    std::size_t at; // in the index, or in the snapshots read
+};
+
+// The index the snapshots found make, newest first; `unchanged` when nothing
+// was read afresh and nothing has gone, so that the old index is the listing.
+HistoryIndex indexOfFound(std::optional<HistoryIndex>& indexed, HistoryIndex& read,
+                          const std::vector<FoundSnapshot>& found, bool& unchanged) {
+    unchanged = indexed && read.snapshots.empty() && found.size() == indexed->snapshots.size() &&
+                std::ranges::all_of(found, [n = std::size_t(0)](const FoundSnapshot& f) mutable {
+                    return f.at == n++;
+                });
+    if (unchanged)
+        return std::move(*indexed);
+    HistoryIndex fresh;
+    fresh.snapshots.reserve(found.size());
+    fresh.stamps.reserve(found.size());
+    for (const FoundSnapshot& f : found) {
+        fresh.snapshots.push_back(
+            std::move(f.fromIndex ? indexed->snapshots[f.at] : read.snapshots[f.at]));
+        fresh.stamps.push_back(f.fromIndex ? indexed->stamps[f.at] : read.stamps[f.at]);
+    }
+    return fresh;
+}
+
+FileStamp stampOf(const platform::FolderEntry* entry) {
+    return entry ? FileStamp{entry->size, entry->modified} : FileStamp{};
+}
+
+bool regular(const platform::FolderEntry* entry) {
+    return entry && entry->kind == platform::FolderEntry::Kind::Regular;
+}
+
+// The index beside the snapshots, or none when it is missing or damaged.
+std::optional<HistoryIndex> readIndex(const fs::path& indexFile) {
+    if (const auto bytes = readFileBytes(indexFile))
+        return parseIndex(*bytes);
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,10 +176,7 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
     // The index first, and its bytes let go before the folder's names come:
     // a listing of years holds only one of them at a time.
     const fs::path indexFile = folder_ / kIndexFileName;
-    std::optional<HistoryIndex> indexed;
-    if (useIndex)
-        if (const auto bytes = readFileBytes(indexFile))
-            indexed = parseIndex(*bytes);
+    std::optional<HistoryIndex> indexed = useIndex ? readIndex(indexFile) : std::nullopt;
     auto entries = platform::listFolder(folder_);
     if (!entries) {
         std::error_code missing;
@@ -99,58 +186,12 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
         return listing;
     }
 
-    // The snapshots' records and configurations as the folder has them now,
-    // newest first, a snapshot's record before its configuration.
-    struct Named {
-        SnapshotId id;
-        bool record;
-        const platform::FolderEntry* entry;
-    };
-    std::vector<Named> named;
-    named.reserve(entries->size());
-    for (const platform::FolderEntry& entry : *entries) {
-        // Shown, a name that is no valid text (Windows allows unpaired UTF-16
-        // halves) has stand-ins, so it is no id either.
-        std::string name = displayPath(entry.name);
-        const bool record = name.ends_with(".json");
-        if (!record && !name.ends_with(".tvl"))
-            continue; // the index, and files a crash left half written
-        name.resize(name.size() - (record ? 5 : 4));
-        if (const auto id = parseSnapshotId(name))
-            named.push_back({*id, record, &entry});
-    }
-    std::ranges::sort(named, [](const Named& a, const Named& b) {
-        return a.id != b.id ? a.id > b.id : a.record > b.record;
-    });
-
-    // The index is newest first as well (else it is no index of this store).
-    std::vector<SnapshotId> indexedIds;
-    if (indexed) {
-        indexedIds.reserve(indexed->snapshots.size());
-        for (const SnapshotInfo& info : indexed->snapshots) {
-            const auto id = parseSnapshotId(info.id);
-            if (!id || (!indexedIds.empty() && !(indexedIds.back() > *id))) {
-                indexed.reset();
-                indexedIds.clear();
-                break;
-            }
-            indexedIds.push_back(*id);
-        }
-    }
-    const auto stampOf = [](const platform::FolderEntry* entry) {
-        return entry ? FileStamp{entry->size, entry->modified} : FileStamp{};
-    };
-    const auto regular = [](const platform::FolderEntry* entry) {
-        return entry && entry->kind == platform::FolderEntry::Kind::Regular;
-    };
+    std::vector<NamedFile> named = snapshotFiles(*entries);
+    const std::vector<SnapshotId> indexedIds = indexedIdsNewestFirst(indexed);
 
     // Each snapshot, taken from the index where both its files are as the
     // index recorded them, else read (and kept in `read`); newest first.
-    struct Found {
-        bool fromIndex;
-        std::size_t at; // in the index, or in `read`
-    };
-    std::vector<Found> found;
+    std::vector<FoundSnapshot> found;
     found.reserve(named.size() / 2 + 1);
     HistoryIndex read;
     std::size_t inIndex = 0;
@@ -181,25 +222,11 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
     }
     named = {};
     entries.reset();
-    const auto snapshotOf = [&](const Found& f) -> SnapshotInfo& {
-        return f.fromIndex ? indexed->snapshots[f.at] : read.snapshots[f.at];
-    };
-
-    // Nothing read afresh and nothing gone: the index is the listing, in its order.
-    const bool same =
-        indexed && read.snapshots.empty() && found.size() == indexed->snapshots.size() &&
-        std::ranges::all_of(found,
-                            [n = std::size_t(0)](const Found& f) mutable { return f.at == n++; });
-    if (same) {
-        listing.snapshots = std::move(indexed->snapshots);
+    bool unchanged = false;
+    HistoryIndex fresh = indexOfFound(indexed, read, found, unchanged);
+    if (unchanged) {
+        listing.snapshots = std::move(fresh.snapshots);
         return listing;
-    }
-    HistoryIndex fresh;
-    fresh.snapshots.reserve(found.size());
-    fresh.stamps.reserve(found.size());
-    for (const Found& f : found) {
-        fresh.snapshots.push_back(std::move(snapshotOf(f)));
-        fresh.stamps.push_back(f.fromIndex ? indexed->stamps[f.at] : read.stamps[f.at]);
     }
     // A folder others only read (a share without write access) keeps its old index.
     if (useIndex)
@@ -273,6 +300,10 @@ bool HistoryStore::remove(std::string_view id) {
     fs::remove(file(id, ".tvl"), ec);
     fs::remove(file(id, ".trace"), ec);
     return removed;
+}
+
+int HistoryStore::removeLeftovers() const {
+    return removeLeftoverTemporaries(folder_);
 }
 
 } // namespace tarvel::history

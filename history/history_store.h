@@ -51,6 +51,11 @@ public:
     // Removes the snapshot; false when there was none of that id.
     bool remove(std::string_view id);
 
+    // Removes the temporary files a crash left in the folder
+    // (files/leftover_files.h); returns how many. Each program that keeps
+    // snapshots calls it once as it starts.
+    int removeLeftovers() const;
+
 private:
     Listing listing(bool useIndex) const;
     std::filesystem::path file(std::string_view id, const char* extension) const;

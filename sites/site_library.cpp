@@ -440,9 +440,13 @@ std::vector<TemplateEntry> SiteLibrary::templates(std::vector<Message>* warnings
     std::vector<TemplateEntry> found;
     for (const fs::path& file : tvlFiles(templatesFolder(), said)) {
         try {
-            const Template loaded = loadTemplate(file, legacy_);
+            const VersionedBytes read = readVersioned(file);
+            if (!read.bytes)
+                throw FileError(unableToOpen(file));
+            const Template loaded =
+                templateFrom(ProfileDocument::parse(*read.bytes), file, legacy_);
             found.push_back({file, loaded.name.empty() ? stemName(file) : loaded.name,
-                             loaded.digest(), loaded});
+                             loaded.digest(), loaded, read.version});
         } catch (const FileError& e) {
             said.push_back(e.message());
         }
@@ -474,14 +478,27 @@ Template SiteLibrary::findTemplate(std::string_view nameOrPath) const {
 fs::path SiteLibrary::saveTemplate(const Template& made) {
     makeFolder(templatesFolder());
     const std::string wanted = text::nameKey(made.name);
-    fs::path path;
     for (const TemplateEntry& entry : templates())
-        if (text::nameKey(entry.name) == wanted)
-            path = entry.file;
-    if (path.empty())
-        path = freePath(templatesFolder(), made.name);
-    sites::saveTemplate(made, path);
-    return path;
+        if (text::nameKey(entry.name) == wanted) {
+            sites::saveTemplate(made, entry.file, entry.version);
+            return entry.file;
+        }
+    for (int attempt = 0; attempt < kMostCopies; ++attempt) {
+        // The empty file reserves the name; the template then takes its place.
+        const fs::path path = freePath(templatesFolder(), made.name);
+        if (!createNewFile(path))
+            continue;
+        try {
+            sites::saveTemplate(made, path, versionOf(std::string()));
+        } catch (const FileChanged&) {
+            throw; // another program wrote the reserved name: that is theirs
+        } catch (const FileError&) {
+            platform::removeFile(path);
+            throw;
+        }
+        return path;
+    }
+    throwUnableToWrite(templatesFolder());
 }
 
 std::optional<bool> SiteLibrary::templateCurrent(const SiteInfo& info,

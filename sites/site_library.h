@@ -40,6 +40,7 @@ struct TemplateEntry {
     std::string name;
     std::string digest;
     Template loaded;
+    FileVersion version; // of the bytes loaded
 };
 
 // How a site stands with the template it records.
@@ -119,7 +120,10 @@ public:
     // Throws FileError naming what was looked for when there is none.
     Template findTemplate(std::string_view nameOrPath) const;
     // Saves a template into templates/ under its name; replaces one of that
-    // name. Returns its path. Throws FileError.
+    // name while it holds what the library found there (a new name is
+    // reserved first, so nothing made meanwhile is replaced). Returns its
+    // path. Throws FileChanged naming the file another program changed
+    // meanwhile, FileError.
     std::filesystem::path saveTemplate(const Template& made);
 
     // Whether the site's template is as it was applied: nothing without one,

@@ -90,7 +90,7 @@ Template makeTemplate(std::string name, const Configuration& config, std::vector
     return {std::move(name), std::move(sets), config};
 }
 
-void saveTemplate(const Template& made, const fs::path& path) {
+void saveTemplate(const Template& made, const fs::path& path, const FileVersion& expected) {
     ProfileDocument document;
     std::string list;
     for (const FieldId id : made.sets) {
@@ -100,8 +100,7 @@ void saveTemplate(const Template& made, const fs::path& path) {
     document.write(kTemplateSection, "Name", exactValue(made.name));
     document.write(kTemplateSection, "Sets", list);
     document.write(kTemplateSection, kTextEntry, kUtf8);
-    if (!replaceFile(path, document.bytes(), std::nullopt))
-        throw FileError(unableToWrite(path));
+    replaceIfUnchanged(path, expected, document.bytes());
 }
 
 std::vector<FieldDifference> templateChanges(const Template& applied, const Configuration& site) {

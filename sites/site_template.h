@@ -13,6 +13,7 @@
 // value or of which fields are set does.
 
 #include "files/profile_document.h"
+#include "files/versioned_file.h"
 #include "model/configuration.h"
 #include "model/configuration_diff.h"
 #include "sites/site_info.h"
@@ -47,9 +48,12 @@ Template templateFrom(const ProfileDocument& document, const std::filesystem::pa
 
 // A template of `name` setting `sets` to their values in `config`.
 Template makeTemplate(std::string name, const Configuration& config, std::vector<FieldId> sets);
-// Writes it as a file (the set fields, the [Template] section, nothing else).
-// Throws FileError.
-void saveTemplate(const Template& made, const std::filesystem::path& path);
+// Writes it as a file (the set fields, the [Template] section, nothing else)
+// when the file still holds `expected`, the version the caller read (by
+// default: no file there). Throws FileChanged (versioned_file.h) naming the
+// file when it holds another, and then leaves it; FileError.
+void saveTemplate(const Template& made, const std::filesystem::path& path,
+                  const FileVersion& expected = {});
 
 // What applying `applied` to `site` would change, one row per field in
 // catalogue order (a = the site's value, b = the template's). A radio member

@@ -1178,6 +1178,10 @@
         <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
         <translation>Připojte kabel a zadejte jeho port znovu; &apos;tarvel ports&apos; vypíše porty.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
+        <translation>„%1“ se neuchová: číslo před ním v seznamu je prázdné</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

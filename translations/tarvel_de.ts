@@ -1167,6 +1167,10 @@
         <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
         <translation>Stecken Sie das Kabel ein und geben Sie seinen Port erneut an; &apos;tarvel ports&apos; listet die Ports auf.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
+        <translation>„%1“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1156,6 +1156,10 @@
         <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
         <translation>Csatlakoztassa a kábelt, és adja meg újra a portját; a &apos;tarvel ports&apos; kilistázza a portokat.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
+        <translation>„%1” nem marad meg: a listában az előtte lévő szám üres</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1178,6 +1178,10 @@
         <source>Plug the cable in and name its port again; &apos;tarvel ports&apos; lists the ports.</source>
         <translation>Podłącz kabel i ponownie podaj jego port; &apos;tarvel ports&apos; wyświetla porty.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
+        <translation>„%1” nie zostanie zachowany: numer przed nim na liście jest pusty</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -4,6 +4,7 @@
 #include "batch/plan_job.h"
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "files/leftover_files.h"
 #include "history/history_store.h"
 #include "history/transfer_log.h"
 #include "tests/support/temporary_folder.h"
@@ -181,6 +182,57 @@ TEST_F(PlanJobTest, AProgressThatCannotBeKeptIsSaidOnce) {
     sendAll(run, confirmed());
     EXPECT_TRUE(job.progressLost());
     EXPECT_EQ(said, 1);
+}
+
+// A run killed while keeping its progress left its temporary file; the next
+// run's start removes it and keeps the progress.
+TEST_F(PlanJobTest, TheNextRunRemovesWhatAKilledRunLeftBesideThePlan) {
+    const std::string mine = temporarySuffix(0x1a2b3c4d);
+    const std::string gone =
+        ".00000001." + std::to_string(0x7FFFFFF0u) + mine.substr(mine.find('@'));
+    PlanJob job(plan(), setup());
+    const fs::path left = fs::path(job.progressFile()) += gone;
+    std::ofstream(left, std::ios::binary) << "row,";
+    sendAll(job.begin({}, {}), confirmed());
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(job.doneCount(), 2u);
+    EXPECT_TRUE(readFileBytes(job.progressFile()));
+}
+
+// Two runs of one plan at once: the second's first change of the progress
+// finds the first's there and is not written; it stops, naming the file.
+TEST_F(PlanJobTest, ASecondRunOfThePlanAtOnceLeavesTheFirstsProgress) {
+    PlanJob first(plan(), setup());
+    JobSetup second = setup();
+    std::vector<Message> warnings;
+    second.warn = [&](const Message& m) { warnings.push_back(m); };
+    PlanJob other(plan(), second);
+    BatchRun& run = first.begin({}, {});
+    int lost = 0;
+    BatchRun& otherRun = other.begin({}, [&] { ++lost; });
+
+    const auto job = run.take("ttyUSB0", "A1");
+    ASSERT_TRUE(job);
+    RowEnd end = confirmed();
+    end.index = job->index;
+    run.ended(*job, end);
+    const std::string kept = *readFileBytes(first.progressFile());
+
+    EXPECT_TRUE(otherRun.take("ttyUSB1", "B2"));
+    EXPECT_TRUE(other.progressLost());
+    EXPECT_EQ(lost, 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].english().find(displayPath(other.progressFile()) +
+                                         " was changed by another program"),
+              std::string::npos)
+        << warnings[0].english();
+    EXPECT_EQ(*readFileBytes(first.progressFile()), kept);
+
+    // The first goes on keeping its own.
+    sendAll(run, confirmed());
+    EXPECT_FALSE(first.progressLost());
+    EXPECT_EQ(first.doneCount(), 2u);
+    EXPECT_NE(*readFileBytes(first.progressFile()), kept);
 }
 
 } // namespace

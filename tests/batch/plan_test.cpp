@@ -150,6 +150,44 @@ TEST_F(PlanTest, EveryProblemIsNamedByRowAndKey) {
               }));
 }
 
+// gate.tvl holds the first number of list 1 and not the second.
+TEST_F(PlanTest, ANumberIsKeptWhateverTheColumnsOrderOrNamedWhenItsListCannotHoldIt) {
+    struct Case {
+        const char* name;
+        std::string plan;
+        std::vector<std::string> problems;
+        const char* second;
+        const char* third;
+    };
+    const Case cases[] = {
+        {"columns-in-list-order",
+         "site,editTCV1_2,editTCV1_3\ngate.tvl,0902,0903\n",
+         {},
+         "0902",
+         "0903"},
+        {"columns-in-reverse-order",
+         "site,editTCV1_3,editTCV1_2\ngate.tvl,0903,0902\n",
+         {},
+         "0902",
+         "0903"},
+        {"a-gap-before-the-number",
+         "site,editTCV1_3\ngate.tvl,0903\n",
+         {"row 1, editTCV1_3: \"0903\" is not kept: the number before it in the list is empty"},
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        FileSources sources(folder_);
+        const BuiltRow row = buildRow(plan(c.plan), 0, sources);
+        std::vector<std::string> found;
+        for (const PlanProblem& p : row.problems)
+            found.push_back(problemText(p));
+        EXPECT_EQ(found, c.problems) << c.name;
+        EXPECT_EQ(*row.config.text("editTCV1_2"), c.second) << c.name;
+        EXPECT_EQ(*row.config.text("editTCV1_3"), c.third) << c.name;
+    }
+}
+
 TEST_F(PlanTest, CellsBecomeTheBytesOfTheCodePageOfTexts) {
     FileSources sources(folder_);
     const Plan p = plan("site,memoSMSV1\ngate.tvl,\xC5\xBDilina \xC4\x8D\n");

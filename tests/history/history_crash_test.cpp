@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -67,6 +68,24 @@ TEST(HistoryCrash, KilledWriterLeavesOnlyWholeSnapshotsListed) {
         EXPECT_EQ(sms.rfind("round ", 0), 0u) << info.id;
         EXPECT_TRUE(config == configurationWith(sms)) << info.id;
     }
+    // The next start removes the temporary files the kills left, and nothing else.
+    const auto names = [&] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir))
+            found.push_back(entry.path().filename());
+        std::ranges::sort(found);
+        return found;
+    };
+    std::vector<fs::path> kept;
+    int temporary = 0;
+    for (const fs::path& name : names()) {
+        if (name.extension() == ".tmp")
+            ++temporary;
+        else
+            kept.push_back(name);
+    }
+    EXPECT_EQ(store.removeLeftovers(), temporary);
+    EXPECT_EQ(names(), kept);
     // The store goes on after the crashes: new snapshots find free ids.
     EXPECT_NO_THROW(store.add(first, readOn("a", kNoon)));
 }

@@ -1,6 +1,7 @@
 #include "history/history_store.h"
 
 #include "files/configuration_file.h"
+#include "files/leftover_files.h"
 #include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
 #include "tests/support/file_bytes.h"
@@ -289,6 +290,25 @@ TEST_F(HistoryStoreTest, NoteIsReplacedInPlace) {
     EXPECT_EQ(store.info(id).note, "Site: Nová Ves, gate 2");
     EXPECT_EQ(store.list().snapshots.size(), 1u);
     EXPECT_THROW(store.setNote("20261220T120131Z", "x"), FileError);
+}
+
+// The temporary file of a writer that is gone goes at the next start; a
+// live writer's stays, and so do the snapshots.
+TEST_F(HistoryStoreTest, TheNextStartRemovesOnlyTheTemporaryFilesOfGoneWriters) {
+    const std::string id = store.add(configurationWith("one"), readOn("a", kNoon)).id;
+    const std::string mine = temporarySuffix(0x1a2b3c4d);
+    // A process id no system hands out, on this computer.
+    const std::string gone =
+        ".00000001." + std::to_string(0x7FFFFFF0u) + mine.substr(mine.find('@'));
+    const fs::path dead = store.folder() / (id + ".json" + gone);
+    const fs::path live = store.folder() / (id + ".json" + mine);
+    writeBytes(dead, "{\"form");
+    writeBytes(live, "{\"form");
+    EXPECT_EQ(store.removeLeftovers(), 1);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_EQ(idsOf(store.list()), std::vector<std::string>{id});
+    EXPECT_EQ(HistoryStore(folder.path() / "missing").removeLeftovers(), 0);
 }
 
 TEST_F(HistoryStoreTest, FolderThatCannotBeMadeIsAFileError) {

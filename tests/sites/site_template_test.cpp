@@ -233,5 +233,44 @@ TEST_F(TemplateTest, MadeFromAFormItSavesAndLoadsTheSame) {
     EXPECT_EQ(back.values.text(field("memoSMSV1")), "  Fire  ");
 }
 
+// A template is written over a file only while it holds the version read.
+TEST_F(TemplateTest, ASaveReplacesOnlyTheTemplateFileAsItWasRead) {
+    const Template made = company();
+    const std::string other = "[Template]\r\nName=Other\r\nSets=\r\n";
+    const struct {
+        const char* name;
+        const char* there;     // the file before; nullptr: none
+        bool readFirst;        // the save expects the version read before the change
+        const char* meanwhile; // written after the read; nullptr: nothing
+        bool saved;
+    } cases[] = {
+        {"new-name", nullptr, false, nullptr, true},
+        {"made-meanwhile", nullptr, false, "made by another", false},
+        {"existing-unread", "old", false, nullptr, false},
+        {"existing-as-read", "old", true, nullptr, true},
+        {"changed-since-read", "old", true, "changed by another", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = path("saved.tvl");
+        fs::remove(file);
+        if (c.there)
+            writeBytes(file, c.there);
+        const FileVersion read = c.readFirst ? readVersioned(file).version : FileVersion{};
+        if (c.meanwhile)
+            writeBytes(file, c.meanwhile);
+        const std::optional<std::string> before = readFileBytes(file);
+        try {
+            saveTemplate(made, file, read);
+            EXPECT_TRUE(c.saved);
+            EXPECT_EQ(loadTemplate(file).digest(), made.digest());
+        } catch (const FileChanged& e) {
+            EXPECT_FALSE(c.saved) << e.what();
+            EXPECT_NE(std::string(e.what()).find(displayPath(file)), std::string::npos);
+            EXPECT_EQ(readFileBytes(file), before);
+        }
+    }
+}
+
 } // namespace
 } // namespace tarvel::sites

@@ -68,4 +68,13 @@ inline sites::SiteInfo applied(const char* name) {
     return info;
 }
 
+// A site that had company() applied before the template changed: the digest
+// it records is no longer the template's.
+inline sites::SiteInfo appliedBeforeAChange(const char* name, const char* customer) {
+    sites::SiteInfo info = named(name, customer);
+    sites::recordTemplate(company(), info);
+    info.templateDigest = "an older digest";
+    return info;
+}
+
 } // namespace tarvel::testing

@@ -48,10 +48,7 @@ void SitesWindowTest::windowListsSearchesAndKeepsTheLibrary() {
     library.create(withNumber("1"), named("Bakery", "Peter"));
     const fs::path farm = library.create(withNumber("2"), named("Farm", "Jana"));
     library.saveTemplate(company());
-    sites::SiteInfo changed = named("Shop", "Jana");
-    sites::recordTemplate(company(), changed);
-    changed.templateDigest = "an older digest";
-    library.create(withNumber("3"), changed);
+    library.create(withNumber("3"), appliedBeforeAChange("Shop", "Jana"));
 
     RecordedBoxes boxes;
     ui::SitesWindow window(library, nullptr, boxes);
@@ -117,10 +114,7 @@ void SitesWindowTest::templateStateAndOrderTellTheTruth() {
     Configuration unticked = withCompany("2");
     unticked.setText("editPCO_3", "77"); // a row left out when it was applied
     library.create(unticked, differs);
-    sites::SiteInfo changed = named("Kov\u00E1\u010D", "");
-    sites::recordTemplate(company(), changed);
-    changed.templateDigest = "an older digest";
-    library.create(withCompany("3"), changed);
+    library.create(withCompany("3"), appliedBeforeAChange("Kov\u00E1\u010D", ""));
     sites::SiteInfo elsewhere = named("Zvolen", "");
     sites::recordTemplate(company(), elsewhere);
     elsewhere.templateName = "From a file";

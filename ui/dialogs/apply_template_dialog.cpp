@@ -2,11 +2,8 @@
 
 #include "ui/dialogs/ticked_differences.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace tarvel::ui {
 
@@ -25,16 +22,7 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
 
     fillTable(siteName);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Apply"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("applyTemplateApply");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addWidget(table_);
-    layout->addWidget(buttons);
+    layOutPreview(*this, intro, table_, tr("&Apply"), "applyTemplateApply");
 }
 
 QString ApplyTemplateDialog::introText(const QString& templateName, const QString& siteName,

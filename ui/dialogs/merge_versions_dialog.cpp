@@ -2,11 +2,8 @@
 
 #include "ui/dialogs/ticked_differences.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace tarvel::ui {
 
@@ -36,15 +33,7 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const QString&
         {tr("Field"), tr("This version\n%1").arg(thisSaved), tr("That version\n%1").arg(thatSaved)},
         false);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Merge"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("mergeVersionsOk");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(intro);
-    layout->addWidget(table_);
-    layout->addWidget(buttons);
+    layOutPreview(*this, intro, table_, tr("&Merge"), "mergeVersionsOk");
 }
 
 std::vector<FieldDifference> MergeVersionsDialog::taken() const {

@@ -2,6 +2,7 @@
 
 #include "ui/form/field_caption.h"
 #include "ui/form/form_look.h"
+#include "ui/form/form_texts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -38,7 +39,8 @@ TemplateFieldsDialog::TemplateFieldsDialog(QWidget* parent)
     tree_->setAccessibleName(tr("Fields the template sets"));
     tree_->setHeaderLabels({tr("Field"), tr("Key")});
     for (const GroupLook& group : look::groups()) {
-        const QString caption = QString::fromUtf8(group.caption).trimmed();
+        // In the window's language, as the form and fieldCaption() show it.
+        const QString caption = lookText(group.caption).simplified();
         QTreeWidgetItem* groupItem = nullptr;
         for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
             const FieldSpec& field = catalogue::spec(id);

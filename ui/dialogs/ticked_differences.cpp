@@ -4,8 +4,12 @@
 #include "ui/form/field_caption.h"
 #include "ui/form/text_bytes.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace tarvel::ui {
 namespace {
@@ -43,6 +47,19 @@ std::vector<FieldDifference> tickedDifferences(const QTableWidget& table,
         if (table.item(row, Caption)->checkState() == Qt::Checked)
             ticked.push_back(rows[static_cast<std::size_t>(row)]);
     return ticked;
+}
+
+void layOutPreview(QDialog& dialog, QWidget* intro, QTableWidget* table, const QString& okText,
+                   const char* okName) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(okText);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(okName);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(intro);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
 }
 
 } // namespace tarvel::ui

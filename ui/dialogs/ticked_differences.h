@@ -9,7 +9,9 @@
 
 #include <vector>
 
+class QDialog;
 class QTableWidget;
+class QWidget;
 
 namespace tarvel::ui {
 
@@ -21,5 +23,10 @@ void fillTickedDifferences(QTableWidget& table, const std::vector<FieldDifferenc
 // The rows of `rows` whose tick is set in `table`, in the table's order.
 std::vector<FieldDifference> tickedDifferences(const QTableWidget& table,
                                                const std::vector<FieldDifference>& rows);
+
+// A preview's layout: `intro` above `table`, and below them OK (saying
+// `okText`, named `okName`) and Cancel, which accept and reject `dialog`.
+void layOutPreview(QDialog& dialog, QWidget* intro, QTableWidget* table, const QString& okText,
+                   const char* okName);
 
 } // namespace tarvel::ui

@@ -5,6 +5,7 @@
 #include "sites/site_library.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/form/form_texts.h"
+#include "ui/form/text_bytes.h"
 #include "ui/history_window.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
@@ -40,7 +41,11 @@ void HistoryCommands::showHistory() {
         window_ = new HistoryWindow(log_->store(), context_.parts.paths, context_.parts.boxes,
                                     &context_.window);
         // The export names each site's customer as the library holds it.
-        window_->setSites([] { return sites::SiteLibrary(sites::sitesFolder()).list().sites; });
+        window_->setSites([] {
+            return sites::SiteLibrary(sites::sitesFolder(), TextCodePage::instance().page())
+                .list()
+                .sites;
+        });
         connect(window_, &HistoryWindow::openRequested, this,
                 [this](const QString& path, const QString& caption) {
                     document_.openSnapshot(path, tr("Open snapshot %1").arg(caption));

@@ -137,9 +137,9 @@ void RecoveryCommands::keepCopy() {
         removeCopy();
         return;
     }
-    context_.guarded([&] {
-        std::error_code ec;
-        fs::create_directories(folder_, ec);
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    try {
         rewriteProfileFile(own_, [&](ProfileDocument& file, const std::optional<std::string>&) {
             file = ProfileDocument();
             writeConfiguration(context_.parts.config, file);
@@ -148,7 +148,13 @@ void RecoveryCommands::keepCopy() {
             file.write(kSection, "Changed",
                        QDateTime::currentDateTime().toString(Qt::ISODate).toStdString());
         });
-    });
+        copyFailed_ = false;
+    } catch (const FileError&) {
+        // Said once, not after every change, until a copy is made again.
+        if (!copyFailed_)
+            context_.guarded([] { throw; });
+        copyFailed_ = true;
+    }
 }
 
 void RecoveryCommands::removeCopy() {

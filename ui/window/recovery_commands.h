@@ -89,6 +89,7 @@ private:
     std::optional<std::string> fileHash_;
     QString restoredFile_;
     std::optional<std::string> restoredHash_;
+    bool copyFailed_ = false;
 };
 
 } // namespace tarvel::ui

@@ -15,8 +15,10 @@
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/number_mend.h"
+#include "ui/dialogs/template_fields_dialog.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
+#include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
 #include "ui/history_window.h"
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeWidget>
 
 using namespace tarvel;
 using namespace tarvel::testing;
@@ -75,6 +78,13 @@ QStringList textsOf(QWidget* window) {
     }
     for (QAction* action : window->findChildren<QAction*>())
         texts << action->text() << action->toolTip();
+    for (QTreeWidget* tree : window->findChildren<QTreeWidget*>())
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = tree->topLevelItem(i);
+            texts << item->text(0);
+            for (int c = 0; c < item->childCount(); ++c)
+                texts << item->child(c)->text(0);
+        }
     return texts;
 }
 
@@ -374,12 +384,23 @@ void LanguagesTest::everyTextIsTranslated() {
         sites::SiteLibrary library(toPath(dir.filePath(QStringLiteral("sites"))));
         ui::HistoryWindow historyWindow(store, h.paths, h.boxes);
         ui::SitesWindow sitesWindow(library, &store, h.boxes);
+        ui::TemplateFieldsDialog templateFields;
         for (QWidget* window :
-             {static_cast<QWidget*>(&historyWindow), static_cast<QWidget*>(&sitesWindow)}) {
+             {static_cast<QWidget*>(&historyWindow), static_cast<QWidget*>(&sitesWindow),
+              static_cast<QWidget*>(&templateFields)}) {
             window->show();
             for (const QString& text : textsOf(window))
                 if (text.contains(QString::fromUtf8(kMarker)))
                     left << text;
+        }
+        // The template's field groups are named as the form names them.
+        for (const ui::GroupLook& group : ui::look::groups()) {
+            const QString english = QString::fromUtf8(group.caption).simplified();
+            if (ui::lookText(group.caption).simplified() == english)
+                continue;
+            for (int i = 0; i < templateFields.tree()->topLevelItemCount(); ++i)
+                if (templateFields.tree()->topLevelItem(i)->text(0) == english)
+                    left << english;
         }
         const QString sheet = ui::sheetHtml(h.config, {QStringLiteral("site.tvl"), {}});
         if (sheet.contains(QString::fromUtf8(kMarker)))

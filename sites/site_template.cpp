@@ -73,6 +73,15 @@ Template templateFrom(const ProfileDocument& document, const fs::path& path,
         if (chosen[id])
             made.sets.push_back(id);
     readConfiguration(document, made.values);
+    // A number its list would empty (the entry before it empty) is refused by
+    // name rather than lost without a word.
+    for (const FieldId id : made.sets) {
+        const FieldSpec& field = catalogue::spec(id);
+        if (field.numberList && made.values.text(id).empty() &&
+            !document.readText(field.section, field.name, "").empty())
+            throw FileError(displayPath(path) + ": the template sets '" + field.name +
+                            "', but the number before it in the list is empty");
+    }
     return made;
 }
 
@@ -156,6 +165,14 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
     Configuration site;
     readConfiguration(document, site);
     const std::vector<FieldDifference> rows = templateChanges(applied, site);
+    // A number the site's list would empty is refused by name, dry run or not.
+    Configuration after = site;
+    applyChanges(rows, after);
+    for (const FieldDifference& row : rows)
+        if (catalogue::spec(row.field).numberList &&
+            !sameValue(row.field, after.text(row.field), row.b))
+            throw FileError(displayPath(file) + ": '" + catalogue::spec(row.field).name +
+                            "' is not kept: the number before it in the list is empty");
     if (dryRun)
         return rows;
 

@@ -272,5 +272,52 @@ TEST_F(TemplateTest, ASaveReplacesOnlyTheTemplateFileAsItWasRead) {
     }
 }
 
+// A phone number the template sets is never lost to the list rule (an entry is
+// emptied while the one before it is empty): it is applied, or refused by name.
+TEST_F(TemplateTest, ANumberTheListWouldEmptyIsKeptOrRefusedByName) {
+    struct Case {
+        const char* what;
+        std::string templateNumbers; // the template's [TCV] lines and its Sets
+        std::string siteFirst;       // the site's editTCV1_1
+        std::string refusedAt;       // "" when applied; else the file the refusal names
+    };
+    const Case cases[] = {
+        {"entry 2 only, entry 1 empty in the template",
+         "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_2=0905333444\r\n", "", "template.tvl"},
+        {"entry 2 only, site's entry 1 filled, template's given",
+         "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_1=0911\r\neditTCV1_2=0905333444\r\n", "0911000111",
+         ""},
+        {"entry 2 only, site's entry 1 empty",
+         "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_1=0911\r\neditTCV1_2=0905333444\r\n", "",
+         "site.tvl"},
+        {"entries 1 and 2, site's entry 1 empty",
+         "Sets=editTCV1_1,editTCV1_2\r\n[TCV]\r\neditTCV1_1=0911\r\n"
+         "editTCV1_2=0905333444\r\n",
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path("template.tvl"), "[Template]\r\nName=Numbers\r\n" + c.templateNumbers);
+        const std::string site =
+            "[Site]\r\nName=Shop\r\n[TCV]\r\neditTCV1_1=" + c.siteFirst + "\r\n";
+        writeBytes(path("site.tvl"), site);
+        try {
+            const Template made = loadTemplate(path("template.tvl"));
+            const auto rows =
+                applyTemplateToFile(made, path("site.tvl"), path("site.tvl"), false, kLegacy, {});
+            EXPECT_EQ(c.refusedAt, "");
+            EXPECT_FALSE(rows.empty());
+            Configuration after;
+            openConfiguration(after, path("site.tvl"));
+            EXPECT_EQ(after.text(field("editTCV1_2")), "0905333444");
+        } catch (const FileError& error) {
+            ASSERT_NE(c.refusedAt, "") << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.refusedAt), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find("editTCV1_2"), std::string::npos);
+            EXPECT_EQ(readBytes(path("site.tvl")), site); // nothing written
+        }
+    }
+}
+
 } // namespace
 } // namespace tarvel::sites

@@ -4,6 +4,7 @@
 #include "ui/window/recovery_commands.h"
 
 #include "history/qt/history_place.h"
+#include "history/qt/window_settings.h"
 #include "platform/program_place.h"
 #include "ports/qt/serial_ports.h"
 
@@ -26,11 +27,7 @@ std::vector<PortEntry> portList(bool demo) {
 std::unique_ptr<QSettings> programSettings(const QString& iniPath) {
     if (!iniPath.isEmpty())
         return std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
-    if (const auto& portable = platform::portablePlace())
-        return std::make_unique<QSettings>(
-            QString::fromStdU16String(portable->settings.u16string()), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
-                                       QStringLiteral("tarvel-programmer"));
+    return history::windowSettings();
 }
 
 Program::Program(const StartOptions& options)

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include "history/qt/history_place.h"
+#include "history/qt/window_settings.h"
 #include "platform/program_place.h"
 #include "report/qt/report_inputs.h"
 #include "report/zip_archive.h"
@@ -14,18 +15,6 @@
 #include <memory>
 
 namespace tarvel::cli {
-namespace {
-
-// The window program's settings, where it keeps them.
-std::unique_ptr<QSettings> windowSettings() {
-    if (const auto& portable = platform::portablePlace())
-        return std::make_unique<QSettings>(
-            QString::fromStdU16String(portable->settings.u16string()), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
-                                       QStringLiteral("tarvel-programmer"));
-}
-
-} // namespace
 
 int runReport(const QStringList& args) {
     QCommandLineParser parser;
@@ -43,7 +32,7 @@ int runReport(const QStringList& args) {
         return kSuccess;
     const QString path = requiredValue(parser, "output");
 
-    const std::unique_ptr<QSettings> settings = windowSettings();
+    const std::unique_ptr<QSettings> settings = history::windowSettings();
     report::ReportInputs inputs = report::gatherReportInputs(
         {QStringLiteral("tarvel " TARVEL_VERSION), settings.get(), history::historyFolder(),
          history::dataFolder(), sites::sitesFolder()});

@@ -1,4 +1,5 @@
 #include "history/qt/history_place.h"
+#include "history/qt/window_settings.h"
 
 #include "platform/program_place.h"
 
@@ -16,16 +17,7 @@ namespace tarvel::history {
 std::filesystem::path historyFolder() {
     QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
     if (chosen.isEmpty()) {
-        // The window's settings: a portable copy's .ini file beside the
-        // programs (opening the user's registry key would create it).
-        const auto& portable = platform::portablePlace();
-        const auto settings =
-            portable ? std::make_unique<QSettings>(
-                           QString::fromStdU16String(portable->settings.u16string()),
-                           QSettings::IniFormat)
-                     : std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
-                                                   QStringLiteral("tarvel-programmer"));
-        chosen = settings->value(QLatin1String(kHistoryFolderKey)).toString();
+        chosen = windowSettings()->value(QLatin1String(kHistoryFolderKey)).toString();
     }
     if (!chosen.isEmpty())
         return std::filesystem::path(

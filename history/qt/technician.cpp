@@ -1,4 +1,5 @@
 #include "history/qt/technician.h"
+#include "history/qt/window_settings.h"
 
 #include "platform/program_place.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 std::string utf8(const QString& text) {
     return text.trimmed().toUtf8().toStdString();
-}
-
-// The window program's own settings, where it keeps the name: a portable
-// copy's .ini file beside the programs, else the user's.
-std::unique_ptr<QSettings> windowSettings() {
-    if (const auto& portable = platform::portablePlace())
-        return std::make_unique<QSettings>(
-            QString::fromStdU16String(portable->settings.u16string()), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Kelvara"),
-                                       QStringLiteral("tarvel-programmer"));
 }
 
 std::string remembered(const QSettings* settings) {

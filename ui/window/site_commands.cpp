@@ -4,7 +4,9 @@
 #include "files/file_access.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
+#include "history/snapshot.h"
 #include "history/transfer_log.h"
+#include "sites/field_changes.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_file.h"
@@ -121,10 +123,18 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
                         {displayPath(toPath(path))}));
     });
     library_.removeLeftovers();
-    document_.setSaveStamp([this](ProfileDocument& file) {
-        if (sites::holdsSiteSection(file))
-            sites::stampSave(file, author(), history::currentMoment().utc,
-                             library_.legacyCodePage());
+    document_.setSaveStamp([this](ProfileDocument& file, const std::optional<std::string>& before) {
+        if (!sites::holdsSiteSection(file))
+            return;
+        const auto now = history::currentMoment().utc;
+        sites::stampSave(file, author(), now, library_.legacyCodePage());
+        Configuration was;
+        Configuration saved;
+        readConfiguration(ProfileDocument::parse(before.value_or("")), was);
+        readConfiguration(file, saved);
+        // A file the form makes anew holds what the form changed from the start.
+        sites::recordChanges(file, before ? was : Configuration(), saved,
+                             {author(), history::utcText(now)});
     });
     // An earlier version's [Site] texts are in the code page of texts.
     connect(&TextCodePage::instance(), &TextCodePage::changed, this, [this](text::CodePage page) {

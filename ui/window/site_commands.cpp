@@ -19,6 +19,7 @@
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
 #include "ui/form/text_bytes.h"
+#include "ui/last_changed.h"
 #include "ui/sites_window.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
@@ -455,7 +456,9 @@ void SiteCommands::compareWithSite() {
             caption = tr("site %1, saved by %2 on %3")
                           .arg(name, QString::fromStdString(info.technician),
                                QString::fromStdString(info.computer));
-        compare_.compareWith(site.configuration(), caption);
+        compare_.compareWith(site.configuration(), caption, [&site](FieldId field) {
+            return LastChanged::of(site.changes(), site.info(), field);
+        });
     });
 }
 

@@ -14,7 +14,7 @@
 namespace tarvel::ui {
 
 class LastChanged {
-    Q_DECLARE_TR_FUNCTIONS(LastChanged)
+    Q_DECLARE_TR_FUNCTIONS(tarvel::ui::LastChanged)
 
 public:
     // "Jana (OFFICE-PC), 2026-12-20 09:40"; "not changed since 2026-12-20 08:12";

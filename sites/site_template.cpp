@@ -226,6 +226,7 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
     Configuration site;
     readConfiguration(document, site);
     const std::vector<FieldDifference> rows = templateChanges(applied, site);
+    const Configuration unapplied = site;
     // A number the site's list would empty is refused by name, dry run or not.
     applyTemplateRows(rows, site, displayPath(file));
     if (dryRun)
@@ -243,7 +244,7 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
             stampSite(info);
         writeSiteInfo(info, document);
         if (const auto change = signedChange(info); signs && change)
-            recordChanges(document, site, after, *change);
+            recordChanges(document, unapplied, site, *change);
     }
     rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>& now) {
         if (now != outputBefore)

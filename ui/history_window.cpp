@@ -577,7 +577,8 @@ void HistoryWindow::deleteChosen() {
 namespace tarvel::ui {
 
 void HistoryWindow::exportShown() {
-    const auto path = askExportPath_(this, tr("transfers.csv"));
+    // In Documents, as the other file dialogs start, never the working folder.
+    const auto path = askExportPath_(this, QDir(startFolder()).filePath(tr("transfers.csv")));
     if (!path)
         return;
     std::vector<SnapshotInfo> shown;

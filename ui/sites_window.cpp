@@ -8,6 +8,7 @@
 #include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/dialogs/screen_room.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -509,7 +511,8 @@ void SitesWindow::updateChosenFromTemplate() {
 namespace tarvel::ui {
 
 void SitesWindow::exportShown() {
-    const auto path = askExportPath_(this, tr("sites.csv"));
+    // In Documents, as the other file dialogs start, never the working folder.
+    const auto path = askExportPath_(this, QDir(startFolder()).filePath(tr("sites.csv")));
     if (!path)
         return;
     std::vector<sites::SiteEntry> shown;

@@ -8,6 +8,7 @@
 #include "history/transfer_log.h"
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/technician_dialog.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -468,8 +470,16 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
 
     // Export writes the transfers shown: one row each, after the header.
     const QString report = dir.filePath("report.csv");
-    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    QString proposed;
+    window->setAskExportPath([&](QWidget*, const QString& name) {
+        proposed = name;
+        return std::optional(report);
+    });
     window->findChild<QPushButton*>("historyExport")->click();
+    // The dialog starts in Documents, as the other file dialogs do.
+    QVERIFY2(QFileInfo(proposed).isAbsolute(), qPrintable(proposed));
+    QCOMPARE(QFileInfo(proposed).absolutePath(), ui::startFolder());
+    QCOMPARE(QFileInfo(proposed).fileName(), QString("transfers.csv"));
     QFile written(report);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QStringList lines =

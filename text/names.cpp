@@ -67,6 +67,7 @@ std::u16string_view baseLetters(char16_t c) {
     case u'\u0131': // ı
         return u"i";
     case u'\u00DF': // ß, which the Windows folding keeps
+    case u'\u1E9E': // ẞ, which it does not lower
         return u"ss";
     default:
         return {};

@@ -1182,6 +1182,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1“ se neuchová: číslo před ním v seznamu je prázdné</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: šablona nastavuje „%2“, což není žádné pole</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Pole „%1“ se neuchová: číslo před ním v seznamu je prázdné</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: pole „%2“ se neuchová: číslo před ním v seznamu je prázdné</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

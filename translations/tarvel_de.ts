@@ -1171,6 +1171,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: Die Vorlage setzt „%2“, das kein Feld ist</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Das Feld „%1“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: Das Feld „%2“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

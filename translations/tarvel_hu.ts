@@ -1160,6 +1160,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1” nem marad meg: a listában az előtte lévő szám üres</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: a sablon a(z) „%2” kulcsot állítja be, amely nem mező</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>A(z) „%1” mező nem marad meg: a listában az előtte lévő szám üres</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: a(z) „%2” mező nem marad meg: a listában az előtte lévő szám üres</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1182,6 +1182,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1” nie zostanie zachowany: numer przed nim na liście jest pusty</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: szablon ustawia „%2”, które nie jest polem</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Pole „%1” nie zostanie zachowane: numer przed nim na liście jest pusty</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: pole „%2” nie zostanie zachowane: numer przed nim na liście jest pusty</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

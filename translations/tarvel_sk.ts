@@ -1182,6 +1182,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: šablóna nastavuje „%2“, čo nie je žiadne pole</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Pole „%1“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: pole „%2“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

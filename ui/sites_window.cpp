@@ -8,8 +8,10 @@
 #include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/merge_versions_dialog.h"
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +29,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -262,33 +264,9 @@ void SitesWindow::showEvent(QShowEvent* event) {
     refresh();
     if (!placed_) {
         placed_ = true;
-        placeOnScreen();
+        placeWholeOnScreen(*this);
     }
     QWidget::showEvent(event);
-}
-
-void SitesWindow::placeOnScreen() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    // The frame is not known before the first showing; a title bar's height
-    // and a border are kept free for it.
-    constexpr int kFrameHeight = 40;
-    constexpr int kFrameWidth = 16;
-    const QSize fits(std::min(width(), room.width() - kFrameWidth),
-                     std::min(height(), room.height() - kFrameHeight));
-    resize(fits);
-    // What the layout allows: a window wider than the screen starts at its left edge.
-    const QSize made = size();
-    QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
-                                     QPoint(made.width() / 2, made.height() / 2)
-                               : pos();
-    const int rightmost = std::max(room.left(), room.right() - made.width() - kFrameWidth + 1);
-    const int lowest = std::max(room.top(), room.bottom() - made.height() - kFrameHeight + 1);
-    at.setX(std::clamp(at.x(), room.left(), rightmost));
-    at.setY(std::clamp(at.y(), room.top(), lowest));
-    move(at);
 }
 
 bool SitesWindow::updatable(int row) const {
@@ -533,7 +511,8 @@ void SitesWindow::updateChosenFromTemplate() {
 namespace tarvel::ui {
 
 void SitesWindow::exportShown() {
-    const auto path = askExportPath_(this, tr("sites.csv"));
+    // In Documents, as the other file dialogs start, never the working folder.
+    const auto path = askExportPath_(this, QDir(startFolder()).filePath(tr("sites.csv")));
     if (!path)
         return;
     std::vector<sites::SiteEntry> shown;

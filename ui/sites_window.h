@@ -120,8 +120,6 @@ private:
     void applySearch();
     // Whether an update from its template would change the row's site.
     bool updatable(int row) const;
-    // On first showing: the whole window on its screen, over its parent.
-    void placeOnScreen();
     void updateButtons();
     // The chosen rows shown, in the list's order.
     std::vector<int> chosenRows() const;

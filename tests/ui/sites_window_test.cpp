@@ -9,12 +9,14 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/site_samples.h"
 #include "tests/support/window_harness.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/sites_window.h"
 #include "ui/window/site_commands.h"
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -246,8 +248,16 @@ void SitesWindowTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {
                 .contains(QString::fromStdString(history::computerName())));
     // Export writes the sites shown.
     const QString report = dir.filePath("sites.csv");
-    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    QString proposed;
+    window->setAskExportPath([&](QWidget*, const QString& name) {
+        proposed = name;
+        return std::optional(report);
+    });
     window->findChild<QPushButton*>("sitesExport")->click();
+    // The dialog starts in Documents, as the other file dialogs do.
+    QVERIFY2(QFileInfo(proposed).isAbsolute(), qPrintable(proposed));
+    QCOMPARE(QFileInfo(proposed).absolutePath(), ui::startFolder());
+    QCOMPARE(QFileInfo(proposed).fileName(), QString("sites.csv"));
     QVERIFY(h.boxes.shown.empty());
     const std::string written = readBytes(report.toStdString());
     QVERIFY2(written.find("\r\nShop,Jana,,,,Jana Nováková\r\n") != std::string::npos,

@@ -356,9 +356,10 @@ bool SiteCommands::applyToForm(const sites::Template& chosen) {
     if (!runDialog_(preview))
         return false;
     const std::vector<FieldDifference> rows = preview.chosen();
-    // The values and the record of the template: one step, which Save writes.
+    // The values and the record of the template: one step, which Save writes;
+    // a number the form's list would empty is refused with nothing written.
     document_.undo().record(tr("Apply template %1").arg(QString::fromStdString(chosen.name)), [&] {
-        sites::applyChanges(rows, config);
+        sites::applyTemplateRows(rows, config);
         recordInForm(chosen);
     });
     return true;
@@ -398,7 +399,7 @@ void SiteCommands::updateSiteFile(const fs::path& file) {
     if (!runDialog_(preview))
         return; // the site stays as it was
     Configuration config = site.configuration();
-    sites::applyChanges(preview.chosen(), config);
+    sites::applyTemplateRows(preview.chosen(), config, siteName.toStdString());
     sites::SiteInfo info = site.info();
     sites::recordTemplate(applied, info);
     sites::stampSave(info, author(), history::currentMoment().utc);

@@ -3,6 +3,7 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "files/versioned_file.h"
+#include "sites/field_changes.h"
 #include "sites/sha256.h"
 #include "text/trimmed.h"
 
@@ -225,6 +226,7 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
     Configuration site;
     readConfiguration(document, site);
     const std::vector<FieldDifference> rows = templateChanges(applied, site);
+    const Configuration unapplied = site;
     // A number the site's list would empty is refused by name, dry run or not.
     applyTemplateRows(rows, site, displayPath(file));
     if (dryRun)
@@ -237,9 +239,12 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
         const SiteInfo before = info;
         recordTemplate(applied, info);
         // Only a change is signed: applying again what is there saves nothing.
-        if (stampSite && (!rows.empty() || info != before))
+        const bool signs = stampSite && (!rows.empty() || info != before);
+        if (signs)
             stampSite(info);
         writeSiteInfo(info, document);
+        if (const auto change = signedChange(info); signs && change)
+            recordChanges(document, unapplied, site, *change);
     }
     rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>& now) {
         if (now != outputBefore)

@@ -14,6 +14,7 @@
 #include "ui/dialogs/screen_room.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
+#include "ui/last_changed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -539,31 +540,48 @@ void SitesWindow::mergeChosenVersions() {
     if (rows.size() != 1 || deleted_->isChecked())
         return;
     const sites::SiteEntry& entry = listed_[static_cast<std::size_t>(rows.front())];
-    if (entry.conflictCopies.empty())
-        return;
     const fs::path chosenFile = entry.file;
-    const auto savedBy = [](const sites::SiteInfo& info, const fs::path& file) {
-        const QDateTime saved =
-            QDateTime::fromString(QString::fromStdString(info.saved), Qt::ISODate);
-        const QString when =
-            saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString();
-        return info.technician.empty() ? tr("%1, %2").arg(shownPath(file.filename()), when)
+    const std::vector<fs::path> copies = entry.conflictCopies;
+    // Every other version, one after the other, each compared with the site
+    // as the merges before it left it; Cancel leaves it and those after it.
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+        const QString step =
+            copies.size() == 1 ? QString() : tr("version %1 of %2").arg(n + 1).arg(copies.size());
+        if (!mergeVersion(chosenFile, copies[n], step))
+            break;
+    }
+    refresh();
+    choose(chosenFile);
+}
+
+bool SitesWindow::mergeVersion(const fs::path& file, const fs::path& copyFile,
+                               const QString& step) {
+    const auto savedBy = [](const sites::SiteInfo& info, const fs::path& path) {
+        const QString when = LastChanged::localTime(info.saved);
+        return info.technician.empty() ? tr("%1, %2").arg(shownPath(path.filename()), when)
                                        : tr("saved by %1 on %2, %3")
                                              .arg(QString::fromStdString(info.technician),
                                                   QString::fromStdString(info.computer), when);
     };
+    const auto version = [&](const sites::SiteFile& side,
+                             const std::vector<FieldDifference>& differing) {
+        MergeVersionsDialog::Version shown{savedBy(side.info(), side.path()), {}};
+        for (const FieldDifference& d : differing)
+            shown.changed << LastChanged::of(side.changes(), side.info(), d.field);
+        return shown;
+    };
     try {
-        sites::SiteFile site = sites::SiteFile::open(chosenFile, library_.legacyCodePage());
-        const sites::SiteFile copy =
-            sites::SiteFile::open(entry.conflictCopies.front(), library_.legacyCodePage());
+        sites::SiteFile site = sites::SiteFile::open(file, library_.legacyCodePage());
+        const sites::SiteFile copy = sites::SiteFile::open(copyFile, library_.legacyCodePage());
+        const auto differing = differences(site.configuration(), copy.configuration());
         MergeVersionsDialog preview(QString::fromStdString(site.info().name),
-                                    savedBy(site.info(), site.path()),
-                                    savedBy(copy.info(), copy.path()),
-                                    differences(site.configuration(), copy.configuration()), this);
+                                    version(site, differing), version(copy, differing), differing,
+                                    step, this);
         if (!runMerge_(preview))
-            return;
+            return false;
         sites::mergeConflictCopy(library_, site, copy, preview.taken(), history::currentAuthor(),
                                  history::currentMoment().utc);
+        return true;
     } catch (const sites::SiteChanged&) {
         boxes_.warning(this, windowTitle(),
                        tr("The site was changed by another program while the preview was open, "
@@ -572,8 +590,7 @@ void SitesWindow::mergeChosenVersions() {
     } catch (const FileError& e) {
         showCommandError(boxes_, this, e);
     }
-    refresh();
-    choose(chosenFile);
+    return false;
 }
 
 } // namespace tarvel::ui

@@ -88,8 +88,10 @@ public slots:
     void updateChosenFromTemplate();
     // The sites the search shows, one row per site, as CSV or a workbook.
     void exportShown();
-    // The chosen site's other version (a sync service's conflict copy) merged
-    // into it through the ticked preview; the copy goes to deleted/.
+    // Each of the chosen site's other versions (sync services' conflict
+    // copies) merged into it through the ticked preview, one after the other
+    // until none is left or the installer cancels; each copy goes to deleted/
+    // after its merge.
     void mergeChosenVersions();
 
 signals:
@@ -103,6 +105,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // One version `copy` merged into the site `file` through its preview
+    // (`step` saying which of several it is); false when it was not merged.
+    bool mergeVersion(const std::filesystem::path& file, const std::filesystem::path& copy,
+                      const QString& step);
     // The search box, the technician filter and the two ticks, wired to the list.
     void setUpFilters();
     // The list's columns and how rows are chosen and opened.

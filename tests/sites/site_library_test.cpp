@@ -76,6 +76,8 @@ TEST_F(SiteLibraryTest, NewSitesAreListedByNameAndFoundByAnyWordOfTheirTexts) {
         {"PETER dolina", {"farm"}},
         {"under the MAT", {"farm"}},
         {"nov\u00E1", {"Obchod Nov\u00E1 Ves"}},
+        {"nova ves", {"Obchod Nov\u00E1 Ves"}}, // typed without diacritics
+        {"KOVACOVA hlavna", {"Obchod Nov\u00E1 Ves"}},
         {"peter cellar", {}},
     };
     for (const auto& s : searches)

@@ -5,6 +5,7 @@
 #include "sites/site_file.h"
 #include "sites/site_library.h"
 #include "ui/dialogs/merge_versions_dialog.h"
+#include "ui/last_changed.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,29 +30,46 @@ int mergePreview(const QStringList& out) {
     sites::stampSave(mine, {"Jana Kovacova", "OFFICE-PC"},
                      sys_days(year(2026) / 12 / 20) + hours(8) + minutes(12));
     const std::filesystem::path site = library.create(office, mine);
+    // The copy the sync service kept of the technician's laptop: his save on
+    // the site visit, while the office changed the object code.
+    const std::filesystem::path copy =
+        site.parent_path() / "Bakery Hlavna (Peter's conflicted copy 2026-12-20).tvl";
+    std::filesystem::copy_file(site, copy);
+    sites::SiteFile theirs = sites::SiteFile::open(copy);
     Configuration onSite = office;
     onSite.setText("editTCV1_1", "+421905654321");
     onSite.setText("memoSMSV1", "Alarm zone 1 - back door");
     onSite.setText("editPCO_3", "0413");
-    sites::SiteInfo theirs = mine;
-    sites::stampSave(theirs, {"Peter Horvath", "LAPTOP-7"},
+    sites::SiteInfo peter = theirs.info();
+    sites::stampSave(peter, {"Peter Horvath", "LAPTOP-7"},
                      sys_days(year(2026) / 12 / 20) + hours(9) + minutes(40));
-    const std::filesystem::path copy =
-        site.parent_path() / "Bakery Hlavna (Peter's conflicted copy 2026-12-20).tvl";
-    sites::createSiteFile(copy, onSite, theirs);
+    theirs.save(onSite, peter);
+    sites::SiteFile ours = sites::SiteFile::open(site);
+    Configuration inOffice = office;
+    inOffice.setText("editPCO_3", "0414");
+    sites::SiteInfo jana = ours.info();
+    sites::stampSave(jana, {"Jana Kovacova", "OFFICE-PC"},
+                     sys_days(year(2026) / 12 / 20) + hours(10) + minutes(5));
+    ours.save(inOffice, jana);
 
-    const auto savedBy = [](const sites::SiteInfo& info) {
+    const auto version = [](const sites::SiteFile& side, const std::vector<FieldDifference>& rows) {
         // As the Sites window names them.
-        return QCoreApplication::translate("tarvel::ui::SitesWindow", "saved by %1 on %2, %3")
-            .arg(QString::fromStdString(info.technician), QString::fromStdString(info.computer),
-                 QString::fromStdString(info.saved).left(16).replace('T', ' '));
+        const sites::SiteInfo& info = side.info();
+        ui::MergeVersionsDialog::Version shown{
+            QCoreApplication::translate("tarvel::ui::SitesWindow", "saved by %1 on %2, %3")
+                .arg(QString::fromStdString(info.technician), QString::fromStdString(info.computer),
+                     ui::LastChanged::localTime(info.saved)),
+            {}};
+        for (const FieldDifference& d : rows)
+            shown.changed << ui::LastChanged::of(side.changes(), info, d.field);
+        return shown;
     };
     const sites::SiteFile a = sites::SiteFile::open(site);
     const sites::SiteFile b = sites::SiteFile::open(copy);
-    ui::MergeVersionsDialog preview(QString::fromStdString(a.info().name), savedBy(a.info()),
-                                    savedBy(b.info()),
-                                    differences(a.configuration(), b.configuration()));
-    preview.resize(1120, 280);
+    const auto rows = differences(a.configuration(), b.configuration());
+    ui::MergeVersionsDialog preview(QString::fromStdString(a.info().name), version(a, rows),
+                                    version(b, rows), rows);
+    preview.resize(1280, 280);
     // The installer takes the technician's new number and text from the site visit.
     preview.table()->item(0, 0)->setCheckState(Qt::Checked);
     preview.table()->item(1, 0)->setCheckState(Qt::Checked);

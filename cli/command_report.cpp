@@ -31,6 +31,9 @@ int runReport(const QStringList& args) {
     if (!parseCommand(parser, args, 0, "", ""))
         return kSuccess;
     const QString path = requiredValue(parser, "output");
+    // The report is a zip: a name saying otherwise would hide what it holds.
+    if (!path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        throw UsageError{"--output takes a file name ending in .zip (the report is a zip file)."};
 
     const std::unique_ptr<QSettings> settings = history::windowSettings();
     report::ReportInputs inputs = report::gatherReportInputs(

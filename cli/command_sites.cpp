@@ -206,8 +206,9 @@ int runApply(const QStringList& args) {
         "a template file or the name of one in the site library's templates folder.\n"
         "Exit status: 0 when applied (also when nothing changed), 1 on a file error, when\n"
         "another program changed the file written (FILE, or OUT) while it was being applied\n"
-        "(it is then left as that program wrote it), or a template that sets a key that is no\n"
-        "field, 2 on wrong usage.");
+        "(it is then left as that program wrote it), a template that sets a key that is no\n"
+        "field, or a phone number FILE's list cannot keep because the number before it is\n"
+        "empty (named; nothing is written), 2 on wrong usage.");
     const QCommandLineOption output("output", "Write the result to OUT, leaving FILE as it is.",
                                     "OUT");
     const QCommandLineOption dryRun("dry-run", "Print the changes and write nothing.");

@@ -30,7 +30,9 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kDefaultWait = 30s;
 constexpr std::chrono::milliseconds kDefaultCheckWait = CheckTransfer::kDefaultWakeUpLimit;
-constexpr const char* kListPortsHint = "Run 'tarvel ports' to list the serial ports.";
+// The doctor says why a cable that is plugged in gives no usable port.
+constexpr const char* kDoctorHint =
+    "Run 'tarvel doctor' to learn why the cable gives no usable port.";
 
 // The port, its trace (printed as it comes with --trace, kept in the history
 // when the command ends) and the driver over it.
@@ -115,7 +117,7 @@ private:
 CommandFailure failureOfStart(const LinkError& e) {
     std::string hint = e.hint();
     if (std::string_view(e.what()).starts_with("Specified device not found"))
-        hint += (hint.empty() ? "" : " ") + std::string(kListPortsHint);
+        hint += (hint.empty() ? "" : " ") + std::string(kDoctorHint);
     return {e.what(), hint};
 }
 

@@ -42,21 +42,27 @@ void addLine(std::string& out, const std::vector<std::string>& fields) {
     out += "\r\n";
 }
 
-// The workbook goes into a new file beside `file` that then takes its place.
-void replaceWithWorkbook(const Table& table, const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+// The library writes the workbook into a file of its own in the system's
+// temporary folder (its Windows build takes no name past 260 characters); its
+// bytes then replace the report's file as a CSV's do. Nothing when the library
+// fails or the folder takes no file.
+std::optional<std::string> workbookBytes(const Table& table) {
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    if (error)
+        return std::nullopt;
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path beside =
-            folder / ("." + displayPath(file.filename()) + "." + std::to_string(random()) + ".tmp");
-        if (!createNewFile(beside))
+        const fs::path file = folder / ("tarvel-report." + std::to_string(random()) + ".xlsx");
+        if (!createNewFile(file))
             continue;
-        if (writeWorkbook(table, beside) && platform::renameOver(beside, file))
-            return;
-        platform::removeFile(beside);
-        break;
+        std::optional<std::string> bytes;
+        if (writeWorkbook(table, file))
+            bytes = readFileBytes(file);
+        platform::removeFile(file);
+        return bytes;
     }
-    throw FileError(unableToWrite(file));
+    return std::nullopt;
 }
 
 } // namespace
@@ -81,7 +87,9 @@ void writeTable(const Table& table, const fs::path& file) {
         return;
     }
     if (extension == ".xlsx" && writesWorkbooks()) {
-        replaceWithWorkbook(table, file);
+        const std::optional<std::string> bytes = workbookBytes(table);
+        if (!bytes || !replaceFile(file, *bytes, std::nullopt))
+            throw FileError(unableToWrite(file));
         return;
     }
     throw UnknownFormat(writesWorkbooks() ? "The file's name must end in .csv or .xlsx"

@@ -2,7 +2,7 @@
 // The seam to the workbook library: a build with libxlsxwriter writes .xlsx
 // (workbook_xlsxwriter.cpp), one without it says so (workbook_none.cpp), so
 // that the plain C++ floors build where the library is not at hand (the
-// Windows cross-build).
+// Windows build of the core's tests; the Windows programs bring their own).
 
 #include "office/report_table.h"
 

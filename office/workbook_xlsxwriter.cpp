@@ -25,7 +25,9 @@ bool workbooksWritten() {
 }
 
 bool writeWorkbook(const Table& table, const std::filesystem::path& file) {
-    lxw_workbook* book = workbook_new(file.string().c_str());
+    // The library takes the name in UTF-8 on every system.
+    const std::u8string name = file.u8string();
+    lxw_workbook* book = workbook_new(std::string(name.begin(), name.end()).c_str());
     if (!book)
         return false;
     lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName(table.title).c_str());

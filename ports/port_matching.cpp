@@ -125,7 +125,8 @@ AutoPort autoPort(std::span<const PortEntry> ports, const RememberedPort& rememb
         return {ports[static_cast<std::size_t>(found.front())], {}, {}};
     if (found.empty())
         return {std::nullopt, "--port auto: no USB serial adapter is plugged in.",
-                "Plug the cable in, or name the port with --port; 'tarvel ports' lists them."};
+                "Plug the cable in, or name the port with --port; 'tarvel doctor' says why a cable "
+                "that is plugged in gives no port."};
     return {std::nullopt,
             "--port auto: " + std::to_string(found.size()) +
                 " USB serial adapters are plugged in: " + listed(ports, found) + ".",

@@ -193,18 +193,52 @@ windows_zip_library() {
     echo "-DTARVEL_LIBZIP_PREFIX=$prefix"
 }
 
+# libxlsxwriter for the office's workbooks: Debian's source, with
+# packaging/windows/libxlsxwriter-mingw.patch (Unicode file names), built
+# static for mingw-w64 with its own minizip and MD5, cached beside Qt. Prints
+# the configure option that names it; the build's own output goes to stderr.
+windows_xlsxwriter_library() {
+    local prefix=$TARVEL_WINDOWS_CACHE/libxlsxwriter src=$TARVEL_WINDOWS_CACHE/src
+    if [ ! -f "$prefix/lib/libxlsxwriter.a" ]; then
+        windows_install_missing dpkg-dev patch libz-mingw-w64-dev >&2
+        mkdir -p "$src"
+        local source
+        source=$(find "$src" -maxdepth 1 -type d -name 'libxlsxwriter-[0-9]*' | head -n 1)
+        if [ -z "$source" ]; then
+            windows_ensure_deb_src >&2
+            (cd "$src" && apt-get source libxlsxwriter) >&2
+            source=$(find "$src" -maxdepth 1 -type d -name 'libxlsxwriter-[0-9]*' | head -n 1)
+        fi
+        [ -n "$source" ] || { echo "build-windows: no libxlsxwriter source found in $src" >&2; return 1; }
+        if [ ! -f "$source/.tarvel-mingw-patched" ]; then
+            patch -d "$source" -p1 --forward <"$TARVEL_ROOT/packaging/windows/libxlsxwriter-mingw.patch" >&2
+            touch "$source/.tarvel-mingw-patched"
+        fi
+        cmake -G Ninja -S "$source" -B "$src/libxlsxwriter-build" \
+            -DCMAKE_TOOLCHAIN_FILE="$TARVEL_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+            -DUSE_SYSTEM_MINIZIP=OFF -DUSE_OPENSSL_MD5=OFF -DBUILD_TESTS=OFF \
+            -DBUILD_EXAMPLES=OFF >&2
+        cmake --build "$src/libxlsxwriter-build" --parallel "$TARVEL_JOBS" >&2
+        cmake --install "$src/libxlsxwriter-build" >&2
+        cp "$source/License.txt" "$prefix/License.txt"
+    fi
+    echo "-DTARVEL_XLSXWRITER_PREFIX=$prefix"
+}
+
 windows_build_programs() {
-    local headers zip
+    local headers zip xlsx
     headers=$(windows_header_libraries "$TARVEL_WINDOWS_BUILD/headers")
     zip=$(windows_zip_library)
+    xlsx=$(windows_xlsxwriter_library)
     if [ ! -f "$TARVEL_WINDOWS_BUILD/programs/build.ninja" ]; then
         # shellcheck disable=SC2086
         "$TARVEL_QT/bin/qt-cmake" -S "$TARVEL_ROOT" -B "$TARVEL_WINDOWS_BUILD/programs" -G Ninja \
             -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TARVEL_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-            -DTARVEL_BUILD_TESTS=OFF -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $headers $zip
+            -DTARVEL_BUILD_TESTS=OFF -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $headers $zip $xlsx
     else
         # shellcheck disable=SC2086
-        cmake -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $zip "$TARVEL_WINDOWS_BUILD/programs" >/dev/null
+        cmake -DTARVEL_TEST_BUILD="${TARVEL_TEST_BUILD:-ON}" $zip $xlsx "$TARVEL_WINDOWS_BUILD/programs" >/dev/null
     fi
     cmake --build "$TARVEL_WINDOWS_BUILD/programs" --parallel "$TARVEL_JOBS" \
         --target tarvel-programmer tarvel
@@ -276,13 +310,18 @@ windows_package() {
     tar -xJf "$TARVEL_ROOT/packaging/windows/vendor/qtserialport-6.4.2.tar.xz" -O \
         qtserialport-6.4.2/LICENSES/LGPL-3.0-only.txt >"$stage/licenses/Qt-LGPL-3.0.txt"
     cp /usr/share/common-licenses/GPL-3 "$stage/licenses/gcc-runtime-GPL-3.0.txt"
+    cp "$TARVEL_WINDOWS_CACHE/libxlsxwriter/License.txt" "$stage/licenses/libxlsxwriter.txt"
     cat >"$stage/licenses/README.txt" <<'TEXT'
 Programmer for Tarvel is free software under the GNU General Public License,
 version 3 (tarvel-programmer-GPL-3.0.txt). It uses Qt 6.4.2 (Qt6*.dll and the
 plugins in platforms/) under the GNU Lesser General Public License,
 version 3 (Qt-LGPL-3.0.txt), and the runtime libraries of GCC and mingw-w64
 (libstdc++, libgcc_s, libssp: GPL 3 with the GCC Runtime Library Exception;
-libwinpthread: MIT-style licence of the mingw-w64 project).
+libwinpthread: MIT-style licence of the mingw-w64 project). The programs
+carry libxlsxwriter, which writes the Excel workbooks, with its minizip, MD5
+and tmpfileplus parts (libxlsxwriter.txt: FreeBSD licence, zlib licence,
+public domain and Mozilla Public License 2.0; the source is Debian's
+libxlsxwriter 1.1.4).
 TEXT
 
     # The zip's programs keep their settings in this file and their history and

@@ -74,7 +74,13 @@ void mergeConflictCopy(SiteLibrary& library, SiteFile& site, const SiteFile& cop
     applyChanges(taken, merged);
     SiteInfo info = site.info();
     stampSave(info, author, now);
-    site.save(merged, info);
+    // A field taken from the copy names who changed it there, as the copy
+    // records it; one it does not record is the merge's change.
+    std::map<FieldId, FieldChange> known;
+    for (const FieldDifference& row : taken)
+        if (const FieldChange* change = copy.changes().of(row.field))
+            known[row.field] = *change;
+    site.save(merged, info, false, known);
     // Only once the site holds the merge: a failure before leaves both versions.
     library.remove(copy.path());
 }

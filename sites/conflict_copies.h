@@ -28,7 +28,9 @@ std::vector<std::string> conflictCopyBases(std::string_view stem);
 // differences(site, copy), the copy's value in b) get the copy's value, the
 // site is saved as SiteFile::save saves it (SiteChanged when another program
 // changed it since it was opened), signed by `author`, and the copy moves
-// into deleted/. Throws FileError.
+// into deleted/. A taken field keeps the copy's record of who changed it
+// (field_changes.h); one the copy does not record names `author`. Throws
+// FileError.
 void mergeConflictCopy(SiteLibrary& library, SiteFile& site, const SiteFile& copy,
                        const std::vector<FieldDifference>& taken, const history::Author& author,
                        std::chrono::sys_seconds now);

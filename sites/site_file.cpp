@@ -17,6 +17,8 @@ SiteFile SiteFile::open(const fs::path& path, text::CodePage legacy) {
     site.path_ = path;
     readConfiguration(document, site.config_);
     site.info_ = readSiteInfo(document, legacy);
+    site.changes_ = readChangeRecord(document, legacy);
+    site.legacy_ = legacy;
     site.bytes_ = *bytes;
     return site;
 }
@@ -25,7 +27,8 @@ bool SiteFile::changedOnDisk() const {
     return readFileBytes(path_) != bytes_;
 }
 
-void SiteFile::save(const Configuration& config, const SiteInfo& info, bool overwrite) {
+void SiteFile::save(const Configuration& config, const SiteInfo& info, bool overwrite,
+                    const std::map<FieldId, FieldChange>& known) {
     std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(path_, ec)))
         throw FileError(
@@ -38,12 +41,17 @@ void SiteFile::save(const Configuration& config, const SiteInfo& info, bool over
             if (!overwrite && before != bytes_)
                 throw SiteChanged(displayPath(path_) + " was changed by another program since it "
                                                        "was opened");
+            Configuration was;
+            readConfiguration(document, was);
             writeConfiguration(config, document);
             writeSiteInfo(info, document);
+            if (const auto change = signedChange(info))
+                recordChanges(document, was, config, *change, known);
             written = document.bytes();
         });
     config_ = config;
     info_ = info;
+    changes_ = readChangeRecord(ProfileDocument::parse(written), legacy_);
     bytes_ = std::move(written);
 }
 
@@ -58,6 +66,8 @@ bool createSiteFile(const fs::path& path, const Configuration& config, const Sit
     ProfileDocument document;
     writeConfiguration(config, document);
     writeSiteInfo(info, document);
+    if (const auto change = signedChange(info))
+        recordChanges(document, Configuration(), config, *change);
     if (!replaceFile(path, document.bytes(), std::nullopt)) {
         std::error_code ec;
         fs::remove(path, ec);

@@ -5,6 +5,7 @@
 #include "files/configuration_file.h"
 #include "files/versioned_file.h"
 #include "model/configuration.h"
+#include "sites/field_changes.h"
 #include "sites/site_info.h"
 #include "text/code_page.h"
 
@@ -30,6 +31,8 @@ public:
     const std::filesystem::path& path() const { return path_; }
     const Configuration& configuration() const { return config_; }
     const SiteInfo& info() const { return info_; }
+    // Who last changed each field, as the file records it (field_changes.h).
+    const ChangeRecord& changes() const { return changes_; }
 
     // The version of the bytes opened or last saved.
     FileVersion version() const { return versionOf(bytes_); }
@@ -41,8 +44,11 @@ public:
     // the check and the replacement are one step (versioned_file.h). Throws
     // SiteChanged when the file changed since it was opened, unless
     // `overwrite`; FileError when it cannot be written or is a link, which the
-    // library does not take.
-    void save(const Configuration& config, const SiteInfo& info, bool overwrite = false);
+    // library does not take. Every field the save changes is recorded as
+    // changed by the save's signature in `info` (stampSave()), or as `known`
+    // says for a field whose value came from another version.
+    void save(const Configuration& config, const SiteInfo& info, bool overwrite = false,
+              const std::map<FieldId, FieldChange>& known = {});
 
 private:
     SiteFile() = default;
@@ -50,10 +56,14 @@ private:
     std::filesystem::path path_;
     Configuration config_;
     SiteInfo info_;
+    ChangeRecord changes_;
+    text::CodePage legacy_ = text::defaultCodePage().page;
     std::string bytes_; // the file as opened or last saved
 };
 
-// Writes a new site file at `path` with these fields and this [Site] section;
+// Writes a new site file at `path` with these fields and this [Site] section,
+// recording the fields that differ from the start-up state as changed by
+// `info`'s signature;
 // false when something of that name exists already. A crash leaves no file or
 // an empty one, never a half site. Throws FileError when it cannot be written.
 bool createSiteFile(const std::filesystem::path& path, const Configuration& config,

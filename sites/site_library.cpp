@@ -253,7 +253,7 @@ SiteLibrary::Listing SiteLibrary::listDeleted() const {
 std::vector<SiteEntry> SiteLibrary::search(const std::vector<SiteEntry>& sites,
                                            std::string_view query) {
     std::vector<std::string> words;
-    const std::string wanted = text::nameKey(query);
+    const std::string wanted = text::searchKey(query);
     for (std::size_t at = 0; at < wanted.size();) {
         const std::size_t end = std::min(wanted.find_first_of(" \t", at), wanted.size());
         if (end > at)
@@ -262,8 +262,8 @@ std::vector<SiteEntry> SiteLibrary::search(const std::vector<SiteEntry>& sites,
     }
     std::vector<SiteEntry> found;
     for (const SiteEntry& site : sites) {
-        const std::string key = text::nameKey(site.info.name + "\n" + site.info.customer + "\n" +
-                                              site.info.address + "\n" + site.info.notes);
+        const std::string key = text::searchKey(site.info.name + "\n" + site.info.customer + "\n" +
+                                                site.info.address + "\n" + site.info.notes);
         if (std::ranges::all_of(
                 words, [&](const std::string& word) { return text::keyContains(key, word); }))
             found.push_back(site);

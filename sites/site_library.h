@@ -5,8 +5,9 @@
 // change is one new file or one rename, and nothing is cached between calls.
 //
 // Names are UTF-8 and compared as text/names.h compares them (composed, letter
-// case folded): in lookups, in the search, and for the files' names, which are
-// unique without regard to letter case as Windows and shared folders see them.
+// case folded): in lookups and for the files' names, which are unique without
+// regard to letter case as Windows and shared folders see them. The search
+// also passes over diacritics, as its key does (text::searchKey).
 
 #include "files/versioned_file.h"
 #include "model/configuration.h"
@@ -75,7 +76,7 @@ public:
     Listing listDeleted() const;
 
     // The sites whose name, customer, address or notes hold every word of
-    // `query`, as names compare; all for an empty query.
+    // `query`, letter case and diacritics aside; all for an empty query.
     static std::vector<SiteEntry> search(const std::vector<SiteEntry>& sites,
                                          std::string_view query);
 

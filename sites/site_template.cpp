@@ -3,6 +3,7 @@
 #include "files/configuration_file.h"
 #include "files/file_access.h"
 #include "files/versioned_file.h"
+#include "sites/field_changes.h"
 #include "sites/sha256.h"
 #include "text/trimmed.h"
 
@@ -40,12 +41,65 @@ void writeField(ProfileDocument& document, FieldId id, const std::string& value)
         document.write(field.section, field.name, exactValue(value));
 }
 
+// The set fields' texts as a file read gives them, each field on its own.
+// The two members of a pair that are both set are one choice, as a
+// configuration reads it: the second when it is claimed, else the first.
+std::vector<SetValue> setValues(const ProfileDocument& document, const std::vector<bool>& chosen) {
+    std::vector<SetValue> values;
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
+        if (!chosen[id])
+            continue;
+        const FieldSpec& field = catalogue::spec(id);
+        switch (field.kind) {
+        case FieldKind::RadioMember:
+            values.push_back(
+                {id, document.readBoolean(field.section, field.name, false) ? "1" : "0"});
+            break;
+        case FieldKind::Number:
+            values.push_back({id, document.readText(field.section, field.name, "0")});
+            break;
+        default:
+            values.push_back({id, document.readText(field.section, field.name, "")});
+        }
+    }
+    for (SetValue& value : values) {
+        const auto partner = catalogue::spec(value.field).partner;
+        if (!partner || !chosen[*partner] || !catalogue::spec(value.field).name.ends_with("_1"))
+            continue;
+        const auto second = std::ranges::find(values, *partner, &SetValue::field);
+        value.text = second->text == "1" ? "0" : "1";
+    }
+    return values;
+}
+
+// The text `applied` gives `id` where it sets it or its pair's other member.
+std::optional<std::string> templateText(const Template& applied, FieldId id) {
+    if (const std::string* own = applied.value(id))
+        return *own;
+    if (const auto partner = catalogue::spec(id).partner)
+        if (const std::string* other = applied.value(*partner))
+            return *other == "1" ? "0" : "1";
+    return std::nullopt;
+}
+
 } // namespace
+
+std::vector<FieldId> Template::sets() const {
+    std::vector<FieldId> ids;
+    for (const SetValue& value : values)
+        ids.push_back(value.field);
+    return ids;
+}
+
+const std::string* Template::value(FieldId field) const {
+    const auto found = std::ranges::find(values, field, &SetValue::field);
+    return found == values.end() ? nullptr : &found->text;
+}
 
 std::string Template::digest() const {
     std::string bytes;
-    for (const FieldId id : sets)
-        bytes += catalogue::spec(id).name + "=" + values.text(id) + "\n";
+    for (const SetValue& value : values)
+        bytes += catalogue::spec(value.field).name + "=" + value.text + "\n";
     return sha256Hex(bytes);
 }
 
@@ -65,23 +119,11 @@ Template templateFrom(const ProfileDocument& document, const fs::path& path,
             continue;
         const auto id = fieldKeyed(key);
         if (!id)
-            throw FileError(displayPath(path) + ": the template sets '" + key +
-                            "', which is no field");
+            throw FileError(Message(TARVEL_MESSAGE("%1: the template sets '%2', which is no field"),
+                                    {displayPath(path), key}));
         chosen[*id] = true;
     }
-    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        if (chosen[id])
-            made.sets.push_back(id);
-    readConfiguration(document, made.values);
-    // A number its list would empty (the entry before it empty) is refused by
-    // name rather than lost without a word.
-    for (const FieldId id : made.sets) {
-        const FieldSpec& field = catalogue::spec(id);
-        if (field.numberList && made.values.text(id).empty() &&
-            !document.readText(field.section, field.name, "").empty())
-            throw FileError(displayPath(path) + ": the template sets '" + field.name +
-                            "', but the number before it in the list is empty");
-    }
+    made.values = setValues(document, chosen);
     return made;
 }
 
@@ -96,15 +138,18 @@ Template makeTemplate(std::string name, const Configuration& config, std::vector
     std::ranges::sort(sets);
     // std::unique: clang 14 cannot take std::ranges::unique's result apart.
     sets.erase(std::unique(sets.begin(), sets.end()), sets.end());
-    return {std::move(name), std::move(sets), config};
+    Template made{std::move(name), {}};
+    for (const FieldId id : sets)
+        made.values.push_back({id, config.text(id)});
+    return made;
 }
 
 void saveTemplate(const Template& made, const fs::path& path, const FileVersion& expected) {
     ProfileDocument document;
     std::string list;
-    for (const FieldId id : made.sets) {
-        list += (list.empty() ? "" : ",") + catalogue::spec(id).name;
-        writeField(document, id, made.values.text(id));
+    for (const SetValue& value : made.values) {
+        list += (list.empty() ? "" : ",") + catalogue::spec(value.field).name;
+        writeField(document, value.field, value.text);
     }
     document.write(kTemplateSection, "Name", exactValue(made.name));
     document.write(kTemplateSection, "Sets", list);
@@ -113,16 +158,12 @@ void saveTemplate(const Template& made, const fs::path& path, const FileVersion&
 }
 
 std::vector<FieldDifference> templateChanges(const Template& applied, const Configuration& site) {
-    std::vector<bool> set(catalogue::kFieldCount, false);
-    for (const FieldId id : applied.sets) {
-        set[id] = true;
-        if (const auto partner = catalogue::spec(id).partner)
-            set[*partner] = true;
-    }
     std::vector<FieldDifference> rows;
-    for (FieldId id = 0; id < catalogue::kFieldCount; ++id)
-        if (set[id] && !sameValue(id, site.text(id), applied.values.text(id)))
-            rows.push_back({id, site.text(id), applied.values.text(id)});
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
+        const auto wanted = templateText(applied, id);
+        if (wanted && !sameValue(id, site.text(id), *wanted))
+            rows.push_back({id, site.text(id), *wanted});
+    }
     return rows;
 }
 
@@ -140,6 +181,26 @@ void applyChanges(const std::vector<FieldDifference>& rows, Configuration& site)
             site.setText(row.field, row.b);
         }
     }
+}
+
+void applyTemplateRows(const std::vector<FieldDifference>& rows, Configuration& site,
+                       const Message& where) {
+    Configuration after = site;
+    applyChanges(rows, after);
+    for (const FieldDifference& row : rows) {
+        if (!catalogue::spec(row.field).numberList ||
+            sameValue(row.field, after.text(row.field), row.b))
+            continue;
+        const std::string key = catalogue::spec(row.field).name;
+        if (where.empty())
+            throw FileError(Message(
+                TARVEL_MESSAGE("'%1' is not kept: the number before it in the list is empty"),
+                {key}));
+        throw FileError(Message(
+            TARVEL_MESSAGE("%1: '%2' is not kept: the number before it in the list is empty"),
+            {where, key}));
+    }
+    applyChanges(rows, site);
 }
 
 void recordTemplate(const Template& applied, SiteInfo& info) {
@@ -165,14 +226,9 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
     Configuration site;
     readConfiguration(document, site);
     const std::vector<FieldDifference> rows = templateChanges(applied, site);
+    const Configuration unapplied = site;
     // A number the site's list would empty is refused by name, dry run or not.
-    Configuration after = site;
-    applyChanges(rows, after);
-    for (const FieldDifference& row : rows)
-        if (catalogue::spec(row.field).numberList &&
-            !sameValue(row.field, after.text(row.field), row.b))
-            throw FileError(displayPath(file) + ": '" + catalogue::spec(row.field).name +
-                            "' is not kept: the number before it in the list is empty");
+    applyTemplateRows(rows, site, displayPath(file));
     if (dryRun)
         return rows;
 
@@ -183,9 +239,12 @@ std::vector<FieldDifference> applyTemplateToFile(const Template& applied, const 
         const SiteInfo before = info;
         recordTemplate(applied, info);
         // Only a change is signed: applying again what is there saves nothing.
-        if (stampSite && (!rows.empty() || info != before))
+        const bool signs = stampSite && (!rows.empty() || info != before);
+        if (signs)
             stampSite(info);
         writeSiteInfo(info, document);
+        if (const auto change = signedChange(info); signs && change)
+            recordChanges(document, unapplied, site, *change);
     }
     rewriteProfileFile(output, [&](ProfileDocument& target, const std::optional<std::string>& now) {
         if (now != outputBefore)

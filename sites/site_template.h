@@ -4,6 +4,14 @@
 // written as the [Site] section's texts are (site_info.h). Applying one sets those
 // fields and leaves every other field to the site.
 //
+// A template holds only the fields it sets, each read on its own as a
+// configuration file's reader reads that field (a missing number "0", a
+// missing text empty, radio members "1" or "0"). The list rule of a
+// configuration (a number is kept only while the one before it is filled) is
+// a rule of the whole site: it is judged when the template is applied, on the
+// site's own numbers, so a template that sets a third number for sites that
+// have two keeps it.
+//
 // The digest a site records of the template applied to it is SHA-256, as 64
 // lower-case hexadecimal digits, of these bytes: for each field the template
 // sets, in catalogue order (the order of the configuration file), the field's
@@ -17,6 +25,7 @@
 #include "model/configuration.h"
 #include "model/configuration_diff.h"
 #include "sites/site_info.h"
+#include "text/message.h"
 
 #include <filesystem>
 #include <functional>
@@ -27,11 +36,21 @@ namespace tarvel::sites {
 
 inline constexpr const char* kTemplateSection = "Template";
 
+// One field a template sets and its text.
+struct SetValue {
+    FieldId field = 0;
+    std::string text;
+    friend bool operator==(const SetValue&, const SetValue&) = default;
+};
+
 struct Template {
     std::string name;
-    std::vector<FieldId> sets; // catalogue order, each once
-    Configuration values;      // the set fields' values; the others are ignored
+    std::vector<SetValue> values; // the fields it sets, in catalogue order, each once
 
+    // The fields it sets, in catalogue order.
+    std::vector<FieldId> sets() const;
+    // The text it sets `field` to; nothing when it does not set it.
+    const std::string* value(FieldId field) const;
     // The digest described above.
     std::string digest() const;
 };
@@ -62,6 +81,15 @@ std::vector<FieldDifference> templateChanges(const Template& applied, const Conf
 
 // Writes the chosen rows of templateChanges() into `site`.
 void applyChanges(const std::vector<FieldDifference>& rows, Configuration& site);
+
+// Writes the chosen rows of a template's changes into `site` as applyChanges()
+// does, when the site keeps every number they set; else writes nothing and
+// throws FileError "<where>: 'key' is not kept: the number before it in the
+// list is empty" (without `where`: "'key' is not kept: ..."), naming the first
+// such number. Every apply of a template, to a file or to the window's form,
+// goes through it.
+void applyTemplateRows(const std::vector<FieldDifference>& rows, Configuration& site,
+                       const Message& where = {});
 
 // The site's record of `applied`: its name and digest.
 void recordTemplate(const Template& applied, SiteInfo& info);

@@ -43,6 +43,37 @@ bool isAscii(std::string_view text) {
     return true;
 }
 
+// Marks that NFD leaves after a letter: the combining diacritical marks and
+// their supplements.
+bool isCombiningMark(char16_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+           (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+           (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// Letters whose mark is part of them, which NFD keeps whole, as a search
+// spells them; the text is case-folded already.
+std::u16string_view baseLetters(char16_t c) {
+    switch (c) {
+    case u'\u0142': // ł
+    case u'\u0140': // ŀ
+        return u"l";
+    case u'\u0111': // đ
+        return u"d";
+    case u'\u00F8': // ø
+        return u"o";
+    case u'\u0127': // ħ
+        return u"h";
+    case u'\u0131': // ı
+        return u"i";
+    case u'\u00DF': // ß, which the Windows folding keeps
+    case u'\u1E9E': // ẞ, which it does not lower
+        return u"ss";
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 std::string composed(std::string_view utf8) {
@@ -65,6 +96,23 @@ std::string nameKey(std::string_view utf8) {
 
 bool sameName(std::string_view a, std::string_view b) {
     return nameKey(a) == nameKey(b);
+}
+
+std::string searchKey(std::string_view utf8) {
+    const std::string key = nameKey(utf8);
+    if (isAscii(key))
+        return key;
+    std::u16string out;
+    for (const char16_t c : system::decomposed(toUtf16(key))) {
+        if (isCombiningMark(c))
+            continue;
+        const std::u16string_view base = baseLetters(c);
+        if (base.empty())
+            out += c;
+        else
+            out += base;
+    }
+    return fromUtf16(out);
 }
 
 bool keyContains(std::string_view key, std::string_view part) {

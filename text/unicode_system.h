@@ -9,6 +9,9 @@ namespace tarvel::text::system {
 // The text in composed form (NFC); unchanged when the system cannot tell.
 std::u16string composed(const std::u16string& text);
 
+// The text in decomposed form (NFD); unchanged when the system cannot tell.
+std::u16string decomposed(const std::u16string& text);
+
 // The text with its letter case folded; unchanged when the system cannot tell.
 std::u16string caseFolded(const std::u16string& text);
 

@@ -1,4 +1,4 @@
-// Names on Windows: the system composes (NormalizeString) and lowers the
+// Names on Windows: the system composes and decomposes (NormalizeString) and lowers the
 // letter case (LCMapStringEx with the invariant locale).
 #include "text/unicode_system.h"
 
@@ -12,19 +12,28 @@ const wchar_t* units(const std::u16string& text) {
     return reinterpret_cast<const wchar_t*>(text.data());
 }
 
-} // namespace
-
-std::u16string composed(const std::u16string& text) {
+// The text in the form `form` gives; unchanged when the system cannot tell.
+std::u16string normalized(NORM_FORM form, const std::u16string& text) {
     if (text.empty())
         return text;
-    std::u16string out(text.size() * 3 + 4, u'\0');
+    std::u16string out(text.size() * 4 + 4, u'\0');
     const int length =
-        NormalizeString(NormalizationC, units(text), static_cast<int>(text.size()),
+        NormalizeString(form, units(text), static_cast<int>(text.size()),
                         reinterpret_cast<wchar_t*>(out.data()), static_cast<int>(out.size()));
     if (length <= 0)
         return text;
     out.resize(static_cast<std::size_t>(length));
     return out;
+}
+
+} // namespace
+
+std::u16string composed(const std::u16string& text) {
+    return normalized(NormalizationC, text);
+}
+
+std::u16string decomposed(const std::u16string& text) {
+    return normalized(NormalizationD, text);
 }
 
 std::u16string caseFolded(const std::u16string& text) {

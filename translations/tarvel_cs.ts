@@ -1182,6 +1182,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1“ se neuchová: číslo před ním v seznamu je prázdné</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: šablona nastavuje „%2“, což není žádné pole</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Pole „%1“ se neuchová: číslo před ním v seznamu je prázdné</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: pole „%2“ se neuchová: číslo před ním v seznamu je prázdné</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1827,6 +1839,10 @@
         <source>In the form</source>
         <translation>Ve formuláři</translation>
     </message>
+    <message>
+        <source>Last changed by</source>
+        <translation>Naposledy změnil</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>
@@ -2074,6 +2090,29 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::LastChanged</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>not changed since %1</source>
+        <translation>nezměněno od %1</translation>
+    </message>
+    <message>
+        <source>last saved by %1</source>
+        <translation>naposledy uložil %1</translation>
+    </message>
+    <message>
+        <source>before this record was kept</source>
+        <translation>před zavedením tohoto záznamu</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::MainMenu</name>
     <message>
         <source>&amp;File</source>
@@ -2201,6 +2240,14 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Merge</source>
         <translation>&amp;Sloučit</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (%2)</source>
+        <translation>Sloučit verze objektu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Změnil</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2773,10 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt změnil jiný program, zatímco byl náhled otevřený, proto se nic nesloučilo; obě verze zůstávají. Slučte znovu, abyste viděli rozdíly, jak jsou teď.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>verze %1 z %2</translation>
     </message>
 </context>
 <context>

@@ -1171,6 +1171,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: Die Vorlage setzt „%2“, das kein Feld ist</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Das Feld „%1“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: Das Feld „%2“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1811,6 +1823,10 @@
         <source>In the form</source>
         <translation>Im Formular</translation>
     </message>
+    <message>
+        <source>Last changed by</source>
+        <translation>Zuletzt geändert von</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>
@@ -2057,6 +2073,29 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::LastChanged</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>not changed since %1</source>
+        <translation>unverändert seit %1</translation>
+    </message>
+    <message>
+        <source>last saved by %1</source>
+        <translation>zuletzt gespeichert von %1</translation>
+    </message>
+    <message>
+        <source>before this record was kept</source>
+        <translation>vor Beginn dieser Aufzeichnung</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::MainMenu</name>
     <message>
         <source>&amp;File</source>
@@ -2183,6 +2222,14 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>&amp;Merge</source>
         <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (%2)</source>
+        <translation>Versionen von %1 zusammenführen (%2)</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Geändert von</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2754,10 @@ Take it over? No opens it read-only: Save will not write it.</source>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Ein anderes Programm hat das Objekt geändert, während die Vorschau offen war; daher wurde nichts zusammengeführt, beide Versionen bleiben. Führen Sie erneut zusammen, um die Unterschiede zu sehen, wie sie jetzt sind.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>Version %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -1160,6 +1160,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1” nem marad meg: a listában az előtte lévő szám üres</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: a sablon a(z) „%2” kulcsot állítja be, amely nem mező</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>A(z) „%1” mező nem marad meg: a listában az előtte lévő szám üres</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: a(z) „%2” mező nem marad meg: a listában az előtte lévő szám üres</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1795,6 +1807,10 @@
         <source>In the form</source>
         <translation>Az űrlapon</translation>
     </message>
+    <message>
+        <source>Last changed by</source>
+        <translation>Utoljára módosította</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>
@@ -2040,6 +2056,29 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::LastChanged</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>not changed since %1</source>
+        <translation>%1 óta változatlan</translation>
+    </message>
+    <message>
+        <source>last saved by %1</source>
+        <translation>utoljára mentette: %1</translation>
+    </message>
+    <message>
+        <source>before this record was kept</source>
+        <translation>a nyilvántartás kezdete előttről</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::MainMenu</name>
     <message>
         <source>&amp;File</source>
@@ -2165,6 +2204,14 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>&amp;Merge</source>
         <translation>&amp;Egyesítés</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (%2)</source>
+        <translation>A(z) %1 verzióinak egyesítése (%2)</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Módosította</translation>
     </message>
 </context>
 <context>
@@ -2688,6 +2735,10 @@ Take it over? No opens it read-only: Save will not write it.</source>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Egy másik program megváltoztatta az objektumot, amíg az előnézet nyitva volt, ezért semmi sem egyesült; mindkét verzió megmarad. Egyesítsen újra, hogy lássa a mostani eltéréseket.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>%2 verzióból a(z) %1.</translation>
     </message>
 </context>
 <context>

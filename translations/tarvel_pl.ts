@@ -1182,6 +1182,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1” nie zostanie zachowany: numer przed nim na liście jest pusty</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: szablon ustawia „%2”, które nie jest polem</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Pole „%1” nie zostanie zachowane: numer przed nim na liście jest pusty</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: pole „%2” nie zostanie zachowane: numer przed nim na liście jest pusty</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1827,6 +1839,10 @@
         <source>In the form</source>
         <translation>W formularzu</translation>
     </message>
+    <message>
+        <source>Last changed by</source>
+        <translation>Ostatnio zmienił</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>
@@ -2074,6 +2090,29 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::LastChanged</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>not changed since %1</source>
+        <translation>niezmienione od %1</translation>
+    </message>
+    <message>
+        <source>last saved by %1</source>
+        <translation>ostatnio zapisał %1</translation>
+    </message>
+    <message>
+        <source>before this record was kept</source>
+        <translation>sprzed prowadzenia tego zapisu</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::MainMenu</name>
     <message>
         <source>&amp;File</source>
@@ -2201,6 +2240,14 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>&amp;Merge</source>
         <translation>&amp;Scal</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (%2)</source>
+        <translation>Scal wersje obiektu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Zmienił</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2773,10 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>wersja %1 z %2</translation>
     </message>
 </context>
 <context>

@@ -1182,6 +1182,18 @@
         <source>&quot;%1&quot; is not kept: the number before it in the list is empty</source>
         <translation>„%1“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
     </message>
+    <message>
+        <source>%1: the template sets &apos;%2&apos;, which is no field</source>
+        <translation>%1: šablóna nastavuje „%2“, čo nie je žiadne pole</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not kept: the number before it in the list is empty</source>
+        <translation>Pole „%1“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
+        <translation>%1: pole „%2“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1827,6 +1839,10 @@
         <source>In the form</source>
         <translation>Vo formulári</translation>
     </message>
+    <message>
+        <source>Last changed by</source>
+        <translation>Naposledy zmenil</translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>
@@ -2074,6 +2090,29 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     </message>
 </context>
 <context>
+    <name>tarvel::ui::LastChanged</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2), %3</source>
+        <translation>%1 (%2), %3</translation>
+    </message>
+    <message>
+        <source>not changed since %1</source>
+        <translation>nezmenené od %1</translation>
+    </message>
+    <message>
+        <source>last saved by %1</source>
+        <translation>naposledy uložil %1</translation>
+    </message>
+    <message>
+        <source>before this record was kept</source>
+        <translation>pred zavedením tohto záznamu</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::MainMenu</name>
     <message>
         <source>&amp;File</source>
@@ -2201,6 +2240,14 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>&amp;Merge</source>
         <translation>&amp;Zlúčiť</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (%2)</source>
+        <translation>Zlúčiť verzie objektu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Changed by</source>
+        <translation>Zmenil</translation>
     </message>
 </context>
 <context>
@@ -2726,6 +2773,10 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt zmenil iný program, kým bol náhľad otvorený, preto sa nič nezlúčilo; obe verzie zostávajú. Zlúčte znova, aby ste videli rozdiely, ako sú teraz.</translation>
+    </message>
+    <message>
+        <source>version %1 of %2</source>
+        <translation>verzia %1 z %2</translation>
     </message>
 </context>
 <context>

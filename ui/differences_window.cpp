@@ -40,7 +40,8 @@ DifferencesWindow::DifferencesWindow(QWidget* parent)
 }
 
 void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& differences,
-                                        const QString& otherName) {
+                                        const QString& otherName,
+                                        const std::map<FieldId, QString>& changedBy) {
     setWindowTitle(tr("Differences with %1").arg(otherName));
     summary_->setText(differences.empty() ? tr("The form holds the same as %1.").arg(otherName)
                       : differences.size() == 1
@@ -52,10 +53,19 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
                                nullptr, static_cast<int>(differences.size()))
                                 .arg(otherName));
     list_->clear();
-    list_->setHeaderLabels({tr("Field"), tr("In the form"), otherName});
+    QStringList headers{tr("Field"), tr("In the form"), otherName};
+    if (!changedBy.empty())
+        headers << tr("Last changed by");
+    list_->setColumnCount(static_cast<int>(headers.size()));
+    list_->setHeaderLabels(headers);
     for (const FieldDifference& d : differences) {
-        auto* item = new QTreeWidgetItem(
-            list_, {fieldCaption(d.field), shownValue(d.field, d.a), shownValue(d.field, d.b)});
+        QStringList cells{fieldCaption(d.field), shownValue(d.field, d.a),
+                          shownValue(d.field, d.b)};
+        if (!changedBy.empty()) {
+            const auto found = changedBy.find(d.field);
+            cells << (found == changedBy.end() ? QString() : found->second);
+        }
+        auto* item = new QTreeWidgetItem(list_, cells);
         item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(d.field));
         item->setToolTip(0, QString::fromStdString(catalogue::spec(d.field).name));
     }

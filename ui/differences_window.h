@@ -1,11 +1,13 @@
 #pragma once
 // The list of Compare with...: one row per differing field with its caption,
-// the form's value and the other side's. Choosing a row shows the field.
+// the form's value and the other side's, and who last changed it there when
+// the other side is a library's site. Choosing a row shows the field.
 
 #include "model/configuration_diff.h"
 
 #include <QDialog>
 
+#include <map>
 #include <vector>
 
 class QLabel;
@@ -19,7 +21,10 @@ class DifferencesWindow final : public QDialog {
 public:
     explicit DifferencesWindow(QWidget* parent = nullptr);
 
-    void showDifferences(const std::vector<FieldDifference>& differences, const QString& otherName);
+    // `changedBy` gives the column "Last changed by" its texts, by field; no
+    // such column when it is empty.
+    void showDifferences(const std::vector<FieldDifference>& differences, const QString& otherName,
+                         const std::map<FieldId, QString>& changedBy = {});
     QTreeWidget* list() const { return list_; }
 
 signals:

@@ -5,6 +5,7 @@
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/form_texts.h"
 
 #include <QComboBox>
@@ -392,6 +393,10 @@ QString HistoryWindow::captionOf(const SnapshotInfo& info) {
 
 void HistoryWindow::showEvent(QShowEvent* event) {
     refresh();
+    if (!placed_) {
+        placed_ = true;
+        placeWholeOnScreen(*this);
+    }
     QWidget::showEvent(event);
 }
 
@@ -572,7 +577,8 @@ void HistoryWindow::deleteChosen() {
 namespace tarvel::ui {
 
 void HistoryWindow::exportShown() {
-    const auto path = askExportPath_(this, tr("transfers.csv"));
+    // In Documents, as the other file dialogs start, never the working folder.
+    const auto path = askExportPath_(this, QDir(startFolder()).filePath(tr("transfers.csv")));
     if (!path)
         return;
     std::vector<SnapshotInfo> shown;

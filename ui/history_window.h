@@ -128,6 +128,7 @@ private:
     QTableView* table_;
     QLabel* skipped_;
     std::vector<QPushButton*> buttons_;
+    bool placed_ = false;
 };
 
 } // namespace tarvel::ui

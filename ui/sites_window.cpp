@@ -8,16 +8,20 @@
 #include "sites/qt/site_order.h"
 #include "sites/qt/site_transfers.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/merge_versions_dialog.h"
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
+#include "ui/last_changed.h"
 #include "ui/sites_window_watch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,7 +31,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -267,7 +270,7 @@ void SitesWindow::showEvent(QShowEvent* event) {
     followLibrary();
     if (!placed_) {
         placed_ = true;
-        placeOnScreen();
+        placeWholeOnScreen(*this);
     }
     QWidget::showEvent(event);
 }
@@ -304,30 +307,6 @@ void SitesWindow::asStep(const std::function<void()>& step) {
     stepRunning_ = false;
     if (changedMeanwhile_)
         libraryChanged();
-}
-
-void SitesWindow::placeOnScreen() {
-    QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    // The frame is not known before the first showing; a title bar's height
-    // and a border are kept free for it.
-    constexpr int kFrameHeight = 40;
-    constexpr int kFrameWidth = 16;
-    const QSize fits(std::min(width(), room.width() - kFrameWidth),
-                     std::min(height(), room.height() - kFrameHeight));
-    resize(fits);
-    // What the layout allows: a window wider than the screen starts at its left edge.
-    const QSize made = size();
-    QPoint at = parentWidget() ? parentWidget()->frameGeometry().center() -
-                                     QPoint(made.width() / 2, made.height() / 2)
-                               : pos();
-    const int rightmost = std::max(room.left(), room.right() - made.width() - kFrameWidth + 1);
-    const int lowest = std::max(room.top(), room.bottom() - made.height() - kFrameHeight + 1);
-    at.setX(std::clamp(at.x(), room.left(), rightmost));
-    at.setY(std::clamp(at.y(), room.top(), lowest));
-    move(at);
 }
 
 bool SitesWindow::updatable(int row) const {
@@ -580,7 +559,8 @@ void SitesWindow::updateChosenFromTemplate() {
 namespace tarvel::ui {
 
 void SitesWindow::exportShown() {
-    const auto path = askExportPath_(this, tr("sites.csv"));
+    // In Documents, as the other file dialogs start, never the working folder.
+    const auto path = askExportPath_(this, QDir(startFolder()).filePath(tr("sites.csv")));
     if (!path)
         return;
     std::vector<sites::SiteEntry> shown;
@@ -607,31 +587,48 @@ void SitesWindow::mergeChosenVersions() {
     if (rows.size() != 1 || deleted_->isChecked())
         return;
     const sites::SiteEntry& entry = listed_[static_cast<std::size_t>(rows.front())];
-    if (entry.conflictCopies.empty())
-        return;
     const fs::path chosenFile = entry.file;
-    const auto savedBy = [](const sites::SiteInfo& info, const fs::path& file) {
-        const QDateTime saved =
-            QDateTime::fromString(QString::fromStdString(info.saved), Qt::ISODate);
-        const QString when =
-            saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString();
-        return info.technician.empty() ? tr("%1, %2").arg(shownPath(file.filename()), when)
+    const std::vector<fs::path> copies = entry.conflictCopies;
+    // Every other version, one after the other, each compared with the site
+    // as the merges before it left it; Cancel leaves it and those after it.
+    for (std::size_t n = 0; n < copies.size(); ++n) {
+        const QString step =
+            copies.size() == 1 ? QString() : tr("version %1 of %2").arg(n + 1).arg(copies.size());
+        if (!mergeVersion(chosenFile, copies[n], step))
+            break;
+    }
+    refresh();
+    choose(chosenFile);
+}
+
+bool SitesWindow::mergeVersion(const fs::path& file, const fs::path& copyFile,
+                               const QString& step) {
+    const auto savedBy = [](const sites::SiteInfo& info, const fs::path& path) {
+        const QString when = LastChanged::localTime(info.saved);
+        return info.technician.empty() ? tr("%1, %2").arg(shownPath(path.filename()), when)
                                        : tr("saved by %1 on %2, %3")
                                              .arg(QString::fromStdString(info.technician),
                                                   QString::fromStdString(info.computer), when);
     };
+    const auto version = [&](const sites::SiteFile& side,
+                             const std::vector<FieldDifference>& differing) {
+        MergeVersionsDialog::Version shown{savedBy(side.info(), side.path()), {}};
+        for (const FieldDifference& d : differing)
+            shown.changed << LastChanged::of(side.changes(), side.info(), d.field);
+        return shown;
+    };
     try {
-        sites::SiteFile site = sites::SiteFile::open(chosenFile, library_.legacyCodePage());
-        const sites::SiteFile copy =
-            sites::SiteFile::open(entry.conflictCopies.front(), library_.legacyCodePage());
+        sites::SiteFile site = sites::SiteFile::open(file, library_.legacyCodePage());
+        const sites::SiteFile copy = sites::SiteFile::open(copyFile, library_.legacyCodePage());
+        const auto differing = differences(site.configuration(), copy.configuration());
         MergeVersionsDialog preview(QString::fromStdString(site.info().name),
-                                    savedBy(site.info(), site.path()),
-                                    savedBy(copy.info(), copy.path()),
-                                    differences(site.configuration(), copy.configuration()), this);
+                                    version(site, differing), version(copy, differing), differing,
+                                    step, this);
         if (!runMerge_(preview))
-            return;
+            return false;
         sites::mergeConflictCopy(library_, site, copy, preview.taken(), history::currentAuthor(),
                                  history::currentMoment().utc);
+        return true;
     } catch (const sites::SiteChanged&) {
         boxes_.warning(this, windowTitle(),
                        tr("The site was changed by another program while the preview was open, "
@@ -640,8 +637,7 @@ void SitesWindow::mergeChosenVersions() {
     } catch (const FileError& e) {
         showCommandError(boxes_, this, e);
     }
-    refresh();
-    choose(chosenFile);
+    return false;
 }
 
 } // namespace tarvel::ui

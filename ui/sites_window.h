@@ -93,8 +93,10 @@ public slots:
     void updateChosenFromTemplate();
     // The sites the search shows, one row per site, as CSV or a workbook.
     void exportShown();
-    // The chosen site's other version (a sync service's conflict copy) merged
-    // into it through the ticked preview; the copy goes to deleted/.
+    // Each of the chosen site's other versions (sync services' conflict
+    // copies) merged into it through the ticked preview, one after the other
+    // until none is left or the installer cancels; each copy goes to deleted/
+    // after its merge.
     void mergeChosenVersions();
 
 signals:
@@ -109,6 +111,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // One version `copy` merged into the site `file` through its preview
+    // (`step` saying which of several it is); false when it was not merged.
+    bool mergeVersion(const std::filesystem::path& file, const std::filesystem::path& copy,
+                      const QString& step);
     // The search box, the technician filter and the two ticks, wired to the list.
     void setUpFilters();
     // The list's columns and how rows are chosen and opened.
@@ -126,8 +132,6 @@ private:
     void applySearch();
     // Whether an update from its template would change the row's site.
     bool updatable(int row) const;
-    // On first showing: the whole window on its screen, over its parent.
-    void placeOnScreen();
     void updateButtons();
     // Another program changed the library: listed again, once a step of the
     // window that runs ends.

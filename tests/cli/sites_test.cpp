@@ -55,7 +55,8 @@ protected:
     QTemporaryDir dir;
 };
 
-// The file with its Saved time (checked to be a UTC time of now) written TIME.
+// The file with its Saved time (checked to be a UTC time of now) written TIME,
+// there and wherever the file's record of changed fields holds it.
 QByteArray savedTimeAside(QByteArray file) {
     const QByteArray key = "\r\nSaved=";
     const qsizetype at = file.indexOf(key);
@@ -68,7 +69,7 @@ QByteArray savedTimeAside(QByteArray file) {
     EXPECT_TRUE(saved.isValid() && saved.timeSpec() == Qt::UTC &&
                 qAbs(saved.secsTo(QDateTime::currentDateTimeUtc())) < 600)
         << file.mid(from, end - from).toStdString();
-    return file.replace(from, end - from, "TIME");
+    return file.replace(file.mid(from, end - from), "TIME");
 }
 
 TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges) {
@@ -91,14 +92,19 @@ TEST_F(SitesTest, ApplyWritesTheSetFieldsKeepsEverythingElseAndPrintsTheChanges)
     const RunResult applied = run({"apply", path("company.tvl"), path("shop.tvl")}, technician);
     EXPECT_EQ(applied.exitCode, 0) << applied.err;
     EXPECT_EQ(QByteArray::fromStdString(applied.out), expectedOut);
-    const QByteArray expected = "[Site]\r\nName=Shop\r\nCustomer=Jana\r\nAddress=Main 1\r\n"
-                                "Template=Company\r\nTemplateDigest=" +
-                                QByteArray(kDigest) + "\r\nTechnician=Jana\r\nComputer=" +
-                                QSysInfo::machineHostName().toUtf8() + "\r\nSaved=TIME" +
-                                "\r\nText=UTF-8\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
-                                "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=12AB\r\n"
-                                "[Installer]\r\nCable=blue\r\n"
-                                "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
+    const QByteArray expected =
+        "[Site]\r\nName=Shop\r\nCustomer=Jana\r\nAddress=Main 1\r\n"
+        "Template=Company\r\nTemplateDigest=" +
+        QByteArray(kDigest) +
+        "\r\nTechnician=Jana\r\nComputer=" + QSysInfo::machineHostName().toUtf8() +
+        "\r\nSaved=TIME" + "\r\nText=UTF-8\r\nChangesSince=TIME\r\nChanged.editPCO_3=TIME;" +
+        QSysInfo::machineHostName().toUtf8() + ";Jana\r\nChanged.rbVST1_1=TIME;" +
+        QSysInfo::machineHostName().toUtf8() + ";Jana\r\nChanged.rbVST1_2=TIME;" +
+        QSysInfo::machineHostName().toUtf8() + ";Jana" +
+        "\r\n[TCV]\r\neditTCV1_1=0911000111\r\n"
+        "[PCO]\r\neditPCO_1=0905111222\r\neditPCO_3=12AB\r\n"
+        "[Installer]\r\nCable=blue\r\n"
+        "[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=1\r\n";
     const QByteArray written = readFile(path("shop.tvl"));
     EXPECT_EQ(savedTimeAside(written), expected);
     // The copy aside, written by a run of no TARVEL_TECHNICIAN, is signed all the same.

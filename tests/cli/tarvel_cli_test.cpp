@@ -534,14 +534,15 @@ TEST_F(TarvelTest, PortThatDoesNotExistFailsAndSaysWhereToLook) {
     const QString missing = path("no-such-port");
     for (const QStringList& args :
          {QStringList{"send", kRich, "--port", missing},
-          QStringList{"read", "--port", missing, "--output", path("copy.tvl")}}) {
+          QStringList{"read", "--port", missing, "--output", path("copy.tvl")},
+          QStringList{"check", "--port", missing}}) {
         const RunResult run = runTarvel(args, 10s);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, "tarvel " + args.first().toStdString() +
                                ": Specified device not found (" + missing.toStdString() +
                                "). The cable was unplugged, or the port has gone: plug the "
-                               "cable in and choose its port again. Run 'tarvel ports' to list "
-                               "the serial ports.\n");
+                               "cable in and choose its port again. Run 'tarvel doctor' to learn "
+                               "why the cable gives no usable port.\n");
     }
 }
 

@@ -106,7 +106,8 @@ TEST_F(TarvelPortsTest, AutoWithoutAnAdapterNamesNone) {
     const RunResult run = runWith({builtInPort("ttyS0")}, {"check", "--port", "auto"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "tarvel check: --port auto: no USB serial adapter is plugged in. Plug the "
-                       "cable in, or name the port with --port; 'tarvel ports' lists them.\n");
+                       "cable in, or name the port with --port; 'tarvel doctor' says why a "
+                       "cable that is plugged in gives no port.\n");
 }
 
 TEST_F(TarvelPortsTest, AutoWithTwoAdaptersNamesBoth) {

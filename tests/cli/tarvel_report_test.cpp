@@ -129,5 +129,32 @@ TEST(TarvelReportTest, AReportThatCannotBeWrittenExitsOne) {
     EXPECT_EQ(runTarvel({"report"}, 10s).exitCode, 2);
 }
 
+// The report is a zip; a name that says otherwise is refused before
+// anything is gathered, and nothing is written under it.
+TEST(TarvelReportTest, OutputNameMustEndInZip) {
+    QTemporaryDir dir;
+    RunSetup setup;
+    setup.environment = {{"TARVEL_HISTORY_DIR", dir.filePath("history")},
+                         {"XDG_CONFIG_HOME", dir.filePath("config")},
+                         {"XDG_DATA_HOME", dir.filePath("data")}};
+    const struct {
+        const char* name;
+        int exitCode;
+    } cases[] = {{"r.txt", 2}, {"report", 2}, {"r.zip.txt", 2},
+                 {"zip", 2},   {"R.ZIP", 0},  {"r.Zip", 0}};
+    for (const auto& c : cases) {
+        const QString target = dir.filePath(QString::fromLatin1(c.name));
+        const RunResult run = runTarvel({"report", "--output", target}, 60s, setup);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+        EXPECT_EQ(QFile::exists(target), c.exitCode == 0) << c.name;
+        if (c.exitCode == 2)
+            EXPECT_EQ(run.err, "tarvel report: --output takes a file name ending in .zip (the "
+                               "report is a zip file).\nRun 'tarvel report --help' for usage.\n")
+                << c.name;
+        else
+            EXPECT_TRUE(zipEntries(target).count("report.txt")) << c.name;
+    }
+}
+
 } // namespace
 } // namespace tarvel::testing

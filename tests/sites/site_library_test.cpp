@@ -76,6 +76,8 @@ TEST_F(SiteLibraryTest, NewSitesAreListedByNameAndFoundByAnyWordOfTheirTexts) {
         {"PETER dolina", {"farm"}},
         {"under the MAT", {"farm"}},
         {"nov\u00E1", {"Obchod Nov\u00E1 Ves"}},
+        {"nova ves", {"Obchod Nov\u00E1 Ves"}}, // typed without diacritics
+        {"KOVACOVA hlavna", {"Obchod Nov\u00E1 Ves"}},
         {"peter cellar", {}},
     };
     for (const auto& s : searches)
@@ -218,6 +220,52 @@ TEST_F(SiteLibraryTest, TemplatesAreFoundByNameAndSitesKnowWhetherTheirsChanged)
     library.saveTemplate(makeTemplate("Company", values, {field("editPCO_3")}));
     EXPECT_EQ(library.templates().size(), 1u) << "replaced, not added";
     EXPECT_EQ(library.templateCurrent(applied, library.templates()), false);
+}
+
+// A site's state is told by the fields its template sets, a number as well:
+// a third number is the site's only where its first two are filled.
+TEST_F(SiteLibraryTest, TemplateStateComparesTheSetFieldsAsTheSiteHoldsThem) {
+    writeBytes(folder.path() / "third.tvl", "[Template]\r\nName=Third\r\nSets=editTCV1_3\r\n"
+                                            "[TCV]\r\neditTCV1_3=0905333444\r\n");
+    fs::create_directories(library.templatesFolder());
+    fs::rename(folder.path() / "third.tvl", library.templatesFolder() / "Third.tvl");
+    const Template third = library.findTemplate("Third");
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> numbers; // the site's, before
+        const char* recorded;                                     // its record's template
+        bool applied;                                             // the template's rows written
+        TemplateState state;
+    } cases[] = {
+        {"two numbers, applied",
+         {{"editTCV1_1", "0911"}, {"editTCV1_2", "0922"}},
+         "Third",
+         true,
+         TemplateState::Current},
+        {"two numbers, not applied",
+         {{"editTCV1_1", "0911"}, {"editTCV1_2", "0922"}},
+         "Third",
+         false,
+         TemplateState::SiteDiffers},
+        {"one number", {{"editTCV1_1", "0911"}}, "Third", false, TemplateState::SiteDiffers},
+        {"another template", {{"editTCV1_1", "0911"}}, "Gone", false, TemplateState::NotInLibrary},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SiteEntry site;
+        for (const auto& [key, number] : c.numbers)
+            site.configuration.setText(field(key), number);
+        if (c.applied)
+            applyTemplateRows(templateChanges(third, site.configuration), site.configuration);
+        recordTemplate(third, site.info);
+        site.info.templateName = c.recorded;
+        EXPECT_EQ(SiteLibrary::templateState(site, library.templates()), c.state);
+    }
+    SiteEntry changed;
+    recordTemplate(third, changed.info);
+    changed.info.templateDigest = makeTemplate("Third", Configuration(), {}).digest();
+    EXPECT_EQ(SiteLibrary::templateState(changed, library.templates()),
+              TemplateState::TemplateChanged);
 }
 
 // Files of the library that are no sites are warnings, and so are links,

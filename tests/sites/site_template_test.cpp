@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tarvel::sites {
 namespace {
 
@@ -53,9 +55,10 @@ protected:
 TEST_F(TemplateTest, ReadsItsNameAndTheFieldsItSetsInCatalogueOrder) {
     const Template loaded = company();
     EXPECT_EQ(loaded.name, "Company defaults");
-    EXPECT_EQ(loaded.sets,
+    EXPECT_EQ(loaded.sets(),
               (std::vector<FieldId>{field("editPCO_1"), field("editPCO_3"), field("rbVST1_2")}));
-    EXPECT_EQ(loaded.values.text(field("editPCO_3")), "12AB");
+    EXPECT_EQ(*loaded.value(field("editPCO_3")), "12AB");
+    EXPECT_EQ(loaded.value(field("editPCO_2")), nullptr) << "a field it does not set has none";
 }
 
 // The digest is SHA-256 of "key=value\n" for each set field in catalogue
@@ -228,9 +231,9 @@ TEST_F(TemplateTest, MadeFromAFormItSavesAndLoadsTheSame) {
     saveTemplate(made, path("servis.tvl"));
     const Template back = loadTemplate(path("servis.tvl"));
     EXPECT_EQ(back.name, "Servis");
-    EXPECT_EQ(back.sets, made.sets);
+    EXPECT_EQ(back.values, made.values);
     EXPECT_EQ(back.digest(), made.digest());
-    EXPECT_EQ(back.values.text(field("memoSMSV1")), "  Fire  ");
+    EXPECT_EQ(*back.value(field("memoSMSV1")), "  Fire  ");
 }
 
 // A template is written over a file only while it holds the version read.
@@ -272,49 +275,121 @@ TEST_F(TemplateTest, ASaveReplacesOnlyTheTemplateFileAsItWasRead) {
     }
 }
 
-// A phone number the template sets is never lost to the list rule (an entry is
-// emptied while the one before it is empty): it is applied, or refused by name.
-TEST_F(TemplateTest, ANumberTheListWouldEmptyIsKeptOrRefusedByName) {
+// A template keeps every number it sets, whatever it sets before it: the
+// list rule (a number is kept only while the one before it is filled) is the
+// site's. Applied, the number lands where the site's earlier entry is filled
+// and is refused by name, with nothing written, where the site would empty it.
+TEST_F(TemplateTest, ANumberIsKeptAsSetAndLandsOnlyWhereTheSiteHoldsIt) {
     struct Case {
         const char* what;
-        std::string templateNumbers; // the template's [TCV] lines and its Sets
-        std::string siteFirst;       // the site's editTCV1_1
-        std::string refusedAt;       // "" when applied; else the file the refusal names
+        std::string templateNumbers; // the template's Sets and its [TCV] lines
+        const char* key;             // the number looked at
+        std::string siteNumbers;     // the site's [TCV] lines
+        bool refused;                // else applied
     };
+    const std::string third = "Sets=editTCV1_3\r\n[TCV]\r\neditTCV1_3=0905333444\r\n";
+    const std::string second = "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_2=0905333444\r\n";
     const Case cases[] = {
-        {"entry 2 only, entry 1 empty in the template",
-         "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_2=0905333444\r\n", "", "template.tvl"},
-        {"entry 2 only, site's entry 1 filled, template's given",
-         "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_1=0911\r\neditTCV1_2=0905333444\r\n", "0911000111",
-         ""},
-        {"entry 2 only, site's entry 1 empty",
-         "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_1=0911\r\neditTCV1_2=0905333444\r\n", "",
-         "site.tvl"},
-        {"entries 1 and 2, site's entry 1 empty",
+        {"third number, site with two", third, "editTCV1_3",
+         "editTCV1_1=0911000111\r\neditTCV1_2=0911000222\r\n", false},
+        {"third number, site with one", third, "editTCV1_3", "editTCV1_1=0911000111\r\n", true},
+        {"second number, site with one", second, "editTCV1_2", "editTCV1_1=0911000111\r\n", false},
+        {"second number, site with none", second, "editTCV1_2", "", true},
+        {"second number, template's own first not set, site with one",
+         "Sets=editTCV1_2\r\n[TCV]\r\neditTCV1_1=0944\r\neditTCV1_2=0905333444\r\n", "editTCV1_2",
+         "editTCV1_1=0911000111\r\n", false},
+        {"first and second, site with none",
          "Sets=editTCV1_1,editTCV1_2\r\n[TCV]\r\neditTCV1_1=0911\r\n"
          "editTCV1_2=0905333444\r\n",
-         "", ""},
+         "editTCV1_2", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeBytes(path("template.tvl"), "[Template]\r\nName=Numbers\r\n" + c.templateNumbers);
-        const std::string site =
-            "[Site]\r\nName=Shop\r\n[TCV]\r\neditTCV1_1=" + c.siteFirst + "\r\n";
+        const std::string site = "[Site]\r\nName=Shop\r\n[TCV]\r\n" + c.siteNumbers;
         writeBytes(path("site.tvl"), site);
-        try {
-            const Template made = loadTemplate(path("template.tvl"));
-            const auto rows =
-                applyTemplateToFile(made, path("site.tvl"), path("site.tvl"), false, kLegacy, {});
-            EXPECT_EQ(c.refusedAt, "");
-            EXPECT_FALSE(rows.empty());
-            Configuration after;
-            openConfiguration(after, path("site.tvl"));
-            EXPECT_EQ(after.text(field("editTCV1_2")), "0905333444");
-        } catch (const FileError& error) {
-            ASSERT_NE(c.refusedAt, "") << error.what();
-            EXPECT_NE(std::string(error.what()).find(c.refusedAt), std::string::npos);
-            EXPECT_NE(std::string(error.what()).find("editTCV1_2"), std::string::npos);
+        const Template made = loadTemplate(path("template.tvl"));
+        ASSERT_NE(made.value(field(c.key)), nullptr);
+        EXPECT_EQ(*made.value(field(c.key)), "0905333444");
+        for (const bool dryRun : {true, false}) {
+            try {
+                const auto rows = applyTemplateToFile(made, path("site.tvl"), path("site.tvl"),
+                                                      dryRun, kLegacy, {});
+                EXPECT_FALSE(c.refused) << "applied";
+                EXPECT_NE(std::ranges::find(rows, field(c.key), &FieldDifference::field),
+                          rows.end());
+            } catch (const FileError& error) {
+                EXPECT_TRUE(c.refused) << error.what();
+                EXPECT_EQ(std::string(error.what()),
+                          displayPath(path("site.tvl")) + ": '" + c.key +
+                              "' is not kept: the number before it in the list is empty");
+            }
+        }
+        Configuration after;
+        openConfiguration(after, path("site.tvl"));
+        if (c.refused)
             EXPECT_EQ(readBytes(path("site.tvl")), site); // nothing written
+        else
+            EXPECT_EQ(after.text(field(c.key)), "0905333444");
+    }
+}
+
+// In memory, as the window applies its preview's ticked rows: a number whose
+// earlier entry was left unticked is refused by name and nothing is written.
+TEST_F(TemplateTest, TickedRowsThatLeaveANumberBehindAnEmptyOneAreRefused) {
+    Configuration values;
+    values.setText(field("editTCV1_1"), "0911");
+    values.setText(field("editTCV1_2"), "0905333444");
+    const Template numbers =
+        makeTemplate("Numbers", values, {field("editTCV1_1"), field("editTCV1_2")});
+    const Configuration empty;
+    auto rows = templateChanges(numbers, empty);
+    ASSERT_EQ(rows.size(), 2u);
+
+    Configuration site = empty;
+    applyTemplateRows(rows, site, std::string("Shop"));
+    EXPECT_EQ(site.text(field("editTCV1_2")), "0905333444");
+
+    rows.erase(rows.begin()); // the installer unticks the first number
+    site = empty;
+    for (const char* where : {"Shop", ""}) {
+        try {
+            applyTemplateRows(rows, site, std::string(where));
+            ADD_FAILURE() << "applied";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      std::string(*where ? "Shop: " : "") +
+                          "'editTCV1_2' is not kept: the number before it in the list is empty");
+        }
+        EXPECT_EQ(site, empty);
+    }
+}
+
+// A radio pair is one choice: the member a template sets decides both, and a
+// pair whose members are both set is read as a configuration reads it.
+TEST_F(TemplateTest, ARadioPairIsAppliedAsTheMembersItSetsSay) {
+    const struct {
+        const char* lines; // the template's Sets and [AKT-DEAKT] lines
+        bool second;       // the second member is the one applied
+    } cases[] = {
+        {"Sets=rbVST1_1\r\n[AKT-DEAKT]\r\nrbVST1_1=1\r\n", false},
+        {"Sets=rbVST1_1\r\n[AKT-DEAKT]\r\nrbVST1_1=0\r\n", true},
+        {"Sets=rbVST1_2\r\n[AKT-DEAKT]\r\nrbVST1_2=1\r\n", true},
+        {"Sets=rbVST1_2\r\n[AKT-DEAKT]\r\nrbVST1_2=0\r\n", false},
+        {"Sets=rbVST1_1,rbVST1_2\r\n[AKT-DEAKT]\r\nrbVST1_1=0\r\nrbVST1_2=0\r\n", false},
+        {"Sets=rbVST1_1,rbVST1_2\r\n[AKT-DEAKT]\r\nrbVST1_1=1\r\nrbVST1_2=1\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        writeBytes(path("pair.tvl"), std::string("[Template]\r\nName=Pair\r\n") + c.lines);
+        const Template pair = loadTemplate(path("pair.tvl"));
+        for (const bool siteSecond : {false, true}) {
+            Configuration site;
+            site.setChecked(field(siteSecond ? "rbVST1_2" : "rbVST1_1"), true);
+            applyTemplateRows(templateChanges(pair, site), site);
+            EXPECT_EQ(site.isChecked(field("rbVST1_2")), c.second);
+            EXPECT_EQ(site.isChecked(field("rbVST1_1")), !c.second);
+            EXPECT_TRUE(templateChanges(pair, site).empty());
         }
     }
 }

@@ -38,19 +38,17 @@ inline std::string valueIn(const Configuration& config, const char* name) {
 }
 
 // The company's template: the console's number and the object code.
-inline sites::Template company() {
+inline sites::Template company(const char* objectCode = "12AB") {
     Configuration values;
     values.setText("editPCO_1", "0905111222");
-    values.setText("editPCO_3", "12AB");
+    values.setText("editPCO_3", objectCode);
     return sites::makeTemplate("Company", values,
                                {*catalogue::find("editPCO_1"), *catalogue::find("editPCO_3")});
 }
 
 // The company's template after the console's object code changed.
 inline sites::Template changedCompany() {
-    sites::Template changed = company();
-    changed.values.setText("editPCO_3", "34CD");
-    return changed;
+    return company("34CD");
 }
 
 // A site's fields with company() applied.

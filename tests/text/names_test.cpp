@@ -34,6 +34,35 @@ TEST(NamesTest, ComposedFormJoinsMarksToTheirLetters) {
                             nameKey("\u013DUBOCH\u0147A")));
 }
 
+// A search passes over diacritics as installers type without them; names
+// themselves keep them apart (the first test).
+TEST(NamesTest, ASearchKeyDropsDiacriticsAndLetterCase) {
+    const struct {
+        const char* name;
+        const char* key;
+    } cases[] = {
+        {"Po\u0161ta \u00D4\u010Dov\u00E1", "posta ocova"},            // Slovak
+        {"Lek\u00E1re\u0148 \u013Dubochn\u030Ca", "lekaren lubochna"}, // a decomposed ň
+        {"\u0158eho\u0159 \u017Dlu\u0165ou\u010Dk\u00FD k\u016F\u0148",
+         "rehor zlutoucky kun"},                                                          // Czech
+        {"\u0141\u00F3d\u017A \u017B\u00F3\u0142\u0107 Gda\u0144sk", "lodz zolc gdansk"}, // Polish
+        {"Gy\u0151r \u0170rhaj\u00F3 \u00C1rv\u00EDzt\u0171r\u0151",
+         "gyor urhajo arvizturo"},                                                      // Hungarian
+        {"M\u00FCller Stra\u00DFe GRO\u1E9E \u00C4rger", "muller strasse gross arger"}, // German
+        {"plain ASCII 12", "plain ascii 12"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(searchKey(c.name), c.key) << c.name;
+        EXPECT_EQ(searchKey(c.key), c.key) << "typed without diacritics: " << c.key;
+    }
+    EXPECT_TRUE(
+        keyContains(searchKey("Obchod Po\u0161ta \u00D4\u010Dov\u00E1"), searchKey("POSTA")));
+    EXPECT_TRUE(keyContains(searchKey("Posta"), searchKey("Po\u0161ta")));
+    EXPECT_FALSE(keyContains(searchKey("Po\u0161ta"), searchKey("postb")));
+    EXPECT_FALSE(sameName("Po\u0161ta", "Posta")) << "names keep their diacritics";
+}
+
 TEST(NamesTest, Utf8IsCheckedAndMalformedBytesBecomeReplacementCharacters) {
     const struct {
         std::string bytes;

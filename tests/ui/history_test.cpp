@@ -8,6 +8,7 @@
 #include "history/transfer_log.h"
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/technician_dialog.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
@@ -20,9 +21,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -86,6 +90,7 @@ private slots:
     void siteFilterShowsTheTransfersOfOneSite();
     void transfersOfASitesFormRecordTheSite();
     void technicianIsAskedOnceAndRecordedInEveryTransfer();
+    void windowOpensWholeOnItsScreen();
 };
 
 void HistoryTest::listsNewestFirstAndFiltersByAnyColumn() {
@@ -465,8 +470,16 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
 
     // Export writes the transfers shown: one row each, after the header.
     const QString report = dir.filePath("report.csv");
-    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    QString proposed;
+    window->setAskExportPath([&](QWidget*, const QString& name) {
+        proposed = name;
+        return std::optional(report);
+    });
     window->findChild<QPushButton*>("historyExport")->click();
+    // The dialog starts in Documents, as the other file dialogs do.
+    QVERIFY2(QFileInfo(proposed).isAbsolute(), qPrintable(proposed));
+    QCOMPARE(QFileInfo(proposed).absolutePath(), ui::startFolder());
+    QCOMPARE(QFileInfo(proposed).fileName(), QString("transfers.csv"));
     QFile written(report);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QStringList lines =
@@ -502,6 +515,55 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
     qputenv(history::kTechnicianVariable, given);
     if (given.isEmpty())
         qunsetenv(history::kTechnicianVariable);
+}
+
+// Over a main window anywhere on the screen the History window opens whole
+// on the screen, with room for its frame, over the main window as far as the
+// screen allows; a window made larger than the screen is fitted to it.
+void HistoryTest::windowOpensWholeOnItsScreen() {
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.path().toStdString());
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        QPoint parentAt;
+        QSize larger; // added to the window's own size
+    } cases[] = {
+        {"bottom-right", room.bottomRight() - QPoint(150, 100), {}},
+        {"bottom-left", QPoint(room.left(), room.bottom() - 100), {}},
+        {"top-left", room.topLeft(), {}},
+        {"middle", room.center() - QPoint(200, 150), {}},
+        {"larger than the screen", room.topLeft(), room.size()},
+    };
+    for (const auto& c : cases) {
+        QWidget parent;
+        parent.resize(400, 300);
+        parent.move(c.parentAt);
+        parent.show();
+        GivenPaths paths;
+        RecordedBoxes boxes;
+        ui::HistoryWindow window(store, paths, boxes, &parent);
+        window.resize(window.size() + c.larger);
+        window.show();
+        const QRect at = window.frameGeometry();
+        const QString said = QString("%1: %2,%3 %4x%5 on %6x%7")
+                                 .arg(c.name)
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(at.width())
+                                 .arg(at.height())
+                                 .arg(room.width())
+                                 .arg(room.height());
+        QVERIFY2(room.contains(at), qPrintable(said));
+        // Its middle as near to the main window's as the screen lets it be.
+        const QRect over = parent.frameGeometry();
+        const int across = std::clamp(over.center().x(), room.left() + at.width() / 2,
+                                      room.right() - at.width() / 2);
+        const int down = std::clamp(over.center().y(), room.top() + at.height() / 2,
+                                    room.bottom() - at.height() / 2);
+        QVERIFY2(std::abs(at.center().x() - across) <= 20 && std::abs(at.center().y() - down) <= 40,
+                 qPrintable(said));
+    }
 }
 
 QTEST_MAIN(HistoryTest)

@@ -37,6 +37,7 @@ private slots:
     void saveAsTemplateSetsTheTickedFields();
     void templateIsRecordedInTheFormAtOnceAndUndoTakesItBack();
     void changedTemplateIsAppliedToTheChosenSitesOneByOne();
+    void aNumberLandsWhereItsListHoldsItAndIsRefusedWhereNot();
 };
 
 void SiteTemplatesTest::templatePreviewAppliesTheTickedRowsAsOneStep() {
@@ -123,11 +124,11 @@ void SiteTemplatesTest::saveAsTemplateSetsTheTickedFields() {
     QVERIFY(h.boxes.shown.empty());
     const sites::Template saved = commands.library().findTemplate("Servis");
     std::vector<std::string> keys;
-    for (const FieldId id : saved.sets)
+    for (const FieldId id : saved.sets())
         keys.push_back(catalogue::spec(id).name);
     QCOMPARE(keys, (std::vector<std::string>{"editPCO_1", "editPCO_2", "editPCO_3",
                                              "editServisVypadok"}));
-    QCOMPARE(valueIn(saved.values, "editPCO_1"), std::string("0905111222"));
+    QCOMPARE(*saved.value(*catalogue::find("editPCO_1")), std::string("0905111222"));
 }
 
 // The record of the template belongs to the step that applies it: the title
@@ -276,4 +277,65 @@ void SiteTemplatesTest::changedTemplateIsAppliedToTheChosenSitesOneByOne() {
 // names follow the window's language's collation, not their bytes.
 
 QTEST_MAIN(SiteTemplatesTest)
+// A template that sets the first two numbers: applied with both rows ticked
+// they land; with the first left unticked on a form and a site whose first
+// number is empty, the second is refused by name and nothing changes. A
+// template that sets only a third number lands on a form that has two.
+void SiteTemplatesTest::aNumberLandsWhereItsListHoldsItAndIsRefusedWhereNot() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+    Configuration values;
+    values.setText("editTCV1_1", "0911");
+    values.setText("editTCV1_2", "0922");
+    values.setText("editTCV1_3", "0933");
+    const sites::Template numbers = sites::makeTemplate(
+        "Numbers", values, {*catalogue::find("editTCV1_1"), *catalogue::find("editTCV1_2")});
+    const sites::Template third =
+        sites::makeTemplate("Third", values, {*catalogue::find("editTCV1_3")});
+    library.saveTemplate(numbers);
+    sites::SiteInfo info = named("Shop", "Jana");
+    sites::recordTemplate(third, info);
+    const fs::path shop = library.create(Configuration(), info);
+    const std::string shopBytes = readBytes(shop);
+    bool untickFirst = true;
+    commands.setRunDialog([&](QDialog& dialog) {
+        auto* preview = qobject_cast<ui::ApplyTemplateDialog*>(&dialog);
+        if (preview && untickFirst)
+            preview->table()->item(0, 0)->setCheckState(Qt::Unchecked);
+        return preview != nullptr;
+    });
+    ui::FormDocument& form = h.window->document();
+    const int steps = h.window->undoSteps().stack().count();
+    const std::string refused =
+        "'editTCV1_2' is not kept: the number before it in the list is empty.";
+
+    commands.setChooseTemplate([&](QWidget*, const std::vector<sites::TemplateEntry>& list) {
+        return std::optional<fs::path>(list.front().file);
+    });
+    commands.applyTemplateAction()->trigger();
+    QCOMPARE(h.boxes.shown.size(), std::size_t(1));
+    QCOMPARE(h.boxes.shown[0].text.toStdString(), refused);
+    QCOMPARE(valueIn(h.config, "editTCV1_2"), std::string(""));
+    QCOMPARE(h.window->undoSteps().stack().count(), steps);
+    QVERIFY(form.unsaved().empty()); // no record of a template not applied
+
+    // The Sites window's update of a site: the same refusal, naming the site.
+    library.saveTemplate(sites::makeTemplate(
+        "Third", values, {*catalogue::find("editTCV1_1"), *catalogue::find("editTCV1_2")}));
+    commands.updateFromTemplates({QString::fromStdU16String(shop.u16string())});
+    QCOMPARE(h.boxes.shown.size(), std::size_t(2));
+    QCOMPARE(h.boxes.shown[1].text.toStdString(), "Shop: " + refused);
+    QCOMPARE(readBytes(shop), shopBytes);
+
+    untickFirst = false;
+    QVERIFY(commands.applyToForm(numbers));
+    QCOMPARE(valueIn(h.config, "editTCV1_2"), std::string("0922"));
+    QVERIFY(commands.applyToForm(third));
+    QCOMPARE(valueIn(h.config, "editTCV1_3"), std::string("0933"));
+    QCOMPARE(h.boxes.shown.size(), std::size_t(2));
+}
+
 #include "site_templates_test.moc"

@@ -9,12 +9,14 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/site_samples.h"
 #include "tests/support/window_harness.h"
+#include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/sites_window.h"
 #include "ui/window/site_commands.h"
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +43,7 @@ private slots:
     void windowOpensWholeOnItsScreen();
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
     void aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview();
+    void everyCopyOfASiteIsMergedOneAfterAnother();
 };
 
 void SitesWindowTest::windowListsSearchesAndKeepsTheLibrary() {
@@ -311,8 +314,16 @@ void SitesWindowTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {
                 .contains(QString::fromStdString(history::computerName())));
     // Export writes the sites shown.
     const QString report = dir.filePath("sites.csv");
-    window->setAskExportPath([&](QWidget*, const QString&) { return std::optional(report); });
+    QString proposed;
+    window->setAskExportPath([&](QWidget*, const QString& name) {
+        proposed = name;
+        return std::optional(report);
+    });
     window->findChild<QPushButton*>("sitesExport")->click();
+    // The dialog starts in Documents, as the other file dialogs do.
+    QVERIFY2(QFileInfo(proposed).isAbsolute(), qPrintable(proposed));
+    QCOMPARE(QFileInfo(proposed).absolutePath(), ui::startFolder());
+    QCOMPARE(QFileInfo(proposed).fileName(), QString("sites.csv"));
     QVERIFY(h.boxes.shown.empty());
     const std::string written = readBytes(report.toStdString());
     QVERIFY2(written.find("\r\nShop,Jana,,,,Jana Nováková\r\n") != std::string::npos,
@@ -392,6 +403,88 @@ void SitesWindowTest::aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePre
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->item(0, ui::SitesWindow::Name)->text(), QString("Shop"));
     QVERIFY(!window.button("sitesMerge")->isEnabled());
+}
+
+void SitesWindowTest::everyCopyOfASiteIsMergedOneAfterAnother() {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    sites::SiteInfo mine = named("Shop", "Jana");
+    sites::stampSave(mine, {"Jana", "OFFICE"}, sys_days(year(2026) / 12 / 20));
+    const fs::path site = library.create(withCompany("0911"), mine);
+    // Three laptops changed one field each offline; the services kept each
+    // save as a copy of its own.
+    const struct {
+        const char* copy;
+        const char* technician;
+        const char* field;
+        const char* value;
+    } versions[] = {
+        {"Shop (Peter's conflicted copy 2026-12-21).tvl", "Peter", "editTCV1_2", "0922"},
+        {"Shop.sync-conflict-20261221-101500-ABCDEFG.tvl", "Eva", "memoSMSV1", "Fire"},
+        {"Shop-LAPTOP7.tvl", "Ivan", "editPCO_3", "77EE"},
+    };
+    for (const auto& v : versions) {
+        const fs::path copy = site.parent_path() / v.copy;
+        fs::copy_file(site, copy);
+        sites::SiteFile opened = sites::SiteFile::open(copy);
+        Configuration config = opened.configuration();
+        config.setText(v.field, v.value);
+        sites::SiteInfo info = opened.info();
+        sites::stampSave(info, {v.technician, "LAPTOP"}, sys_days(year(2026) / 12 / 21));
+        opened.save(config, info);
+    }
+    RecordedBoxes boxes;
+    ui::SitesWindow window(library, nullptr, boxes);
+    window.show();
+    QVERIFY(window.table()->item(0, ui::SitesWindow::Name)->text().startsWith("Shop (4 version"));
+
+    // Each preview ticks what its version changed; the second is cancelled.
+    QStringList titles;
+    std::vector<QString> takenFrom;
+    int cancelAt = 2;
+    window.setRunMerge([&](ui::MergeVersionsDialog& preview) {
+        titles << preview.windowTitle();
+        if (titles.size() == cancelAt)
+            return false;
+        QTableWidget* fields = preview.table();
+        for (int row = 0; row < fields->rowCount(); ++row) {
+            const QString changer = fields->item(row, ui::MergeVersionsDialog::ThatChanged)->text();
+            // Only what the version's own technician changed; the rest of it
+            // is older than the site's.
+            if (changer.startsWith("Peter (") || changer.startsWith("Eva (") ||
+                changer.startsWith("Ivan (")) {
+                fields->item(row, ui::MergeVersionsDialog::Caption)->setCheckState(Qt::Checked);
+                takenFrom.push_back(changer);
+            }
+        }
+        return true;
+    });
+    QVERIFY(window.choose(site));
+    window.button("sitesMerge")->click();
+    QCOMPARE(titles.size(), 2); // nothing more after the cancel
+    QVERIFY2(titles[0].contains("version 1 of 3"), qPrintable(titles.join('|')));
+    QVERIFY(window.table()->item(0, ui::SitesWindow::Name)->text().startsWith("Shop (3 version"));
+    QCOMPARE(library.listDeleted().sites.size(), std::size_t(1));
+
+    cancelAt = 0;
+    titles.clear();
+    QVERIFY(window.choose(site));
+    window.button("sitesMerge")->click();
+    QCOMPARE(titles.size(), 2);
+    QVERIFY2(titles[1].contains("version 2 of 2"), qPrintable(titles.join('|')));
+    QVERIFY(boxes.shown.empty());
+    QCOMPARE(window.table()->rowCount(), 1);
+    QCOMPARE(window.table()->item(0, ui::SitesWindow::Name)->text(), QString("Shop"));
+    QVERIFY(!window.button("sitesMerge")->isEnabled());
+    QCOMPARE(library.listDeleted().sites.size(), std::size_t(3));
+    const sites::SiteFile merged = sites::SiteFile::open(site);
+    for (const auto& v : versions) {
+        QCOMPARE(valueIn(merged.configuration(), v.field), std::string(v.value));
+        QCOMPARE(merged.changes().of(*catalogue::find(v.field))->author.technician,
+                 std::string(v.technician));
+        QVERIFY(!fs::exists(site.parent_path() / v.copy));
+    }
+    QCOMPARE(takenFrom.size(), std::size_t(3)); // one field from each version
 }
 
 QTEST_MAIN(SitesWindowTest)

@@ -7,12 +7,14 @@
 
 namespace tarvel::ui {
 
-MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const QString& thisSaved,
-                                         const QString& thatSaved,
-                                         std::vector<FieldDifference> rows, QWidget* parent)
+MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const Version& thisVersion,
+                                         const Version& thatVersion,
+                                         std::vector<FieldDifference> rows, const QString& step,
+                                         QWidget* parent)
     : QDialog(parent), rows_(std::move(rows)), table_(new QTableWidget(this)) {
     setObjectName("mergeVersionsDialog");
-    setWindowTitle(tr("Merge versions of %1").arg(siteName));
+    setWindowTitle(step.isEmpty() ? tr("Merge versions of %1").arg(siteName)
+                                  : tr("Merge versions of %1 (%2)").arg(siteName, step));
     resize(720, 420);
 
     auto* intro = new QLabel(
@@ -28,10 +30,23 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const QString&
     table_->setObjectName("mergeVersionsRows");
     table_->setAccessibleName(tr("Fields in which the versions differ"));
     // No row ticked: a row is taken from the other version only when chosen.
-    fillTickedDifferences(
-        *table_, rows_,
-        {tr("Field"), tr("This version\n%1").arg(thisSaved), tr("That version\n%1").arg(thatSaved)},
-        false);
+    fillTickedDifferences(*table_, rows_,
+                          {tr("Field"), tr("This version\n%1").arg(thisVersion.saved),
+                           tr("That version\n%1").arg(thatVersion.saved)},
+                          false);
+    // Who changed each field in each version, beside its value.
+    table_->insertColumn(ThisChanged);
+    table_->insertColumn(ThatChanged);
+    table_->setHorizontalHeaderItem(ThisChanged, new QTableWidgetItem(tr("Changed by")));
+    table_->setHorizontalHeaderItem(ThatChanged, new QTableWidgetItem(tr("Changed by")));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const auto text = [row](const Version& version) {
+            return row < version.changed.size() ? version.changed.at(row) : QString();
+        };
+        table_->setItem(row, ThisChanged, new QTableWidgetItem(text(thisVersion)));
+        table_->setItem(row, ThatChanged, new QTableWidgetItem(text(thatVersion)));
+    }
+    table_->resizeColumnsToContents();
 
     layOutPreview(*this, intro, table_, tr("&Merge"), "mergeVersionsOk");
 }

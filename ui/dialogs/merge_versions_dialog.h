@@ -1,12 +1,14 @@
 #pragma once
-// Merge versions: a site and the copy a sync service left beside it, one row
-// per field in which they differ (caption, this version's value, that
-// version's), each with a tick; none are ticked at first, and the ticked rows
-// take that version's value. The column headers say who saved each and when.
+// Merge versions: a site and a copy a sync service left beside it, one row
+// per field in which they differ (caption, this version's value and who
+// changed it there, that version's and who changed it there), each with a
+// tick; none are ticked at first, and the ticked rows take that version's
+// value. The column headers say who saved each version and when.
 
 #include "model/configuration_diff.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <vector>
 
@@ -18,11 +20,19 @@ class MergeVersionsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    enum Column { Caption, ThisVersion, ThatVersion, ColumnCount };
+    enum Column { Caption, ThisVersion, ThisChanged, ThatVersion, ThatChanged, ColumnCount };
 
-    // `thisSaved`, `thatSaved`: who saved each version and when, as shown.
-    MergeVersionsDialog(const QString& siteName, const QString& thisSaved, const QString& thatSaved,
-                        std::vector<FieldDifference> rows, QWidget* parent = nullptr);
+    // Who saved a version and when, and who changed each of `rows` in it
+    // (one text per row), as shown.
+    struct Version {
+        QString saved;
+        QStringList changed;
+    };
+    // `step` says which of several other versions this one is ("version 2 of
+    // 3"); empty when it is the only one.
+    MergeVersionsDialog(const QString& siteName, const Version& thisVersion,
+                        const Version& thatVersion, std::vector<FieldDifference> rows,
+                        const QString& step = {}, QWidget* parent = nullptr);
 
     QTableWidget* table() const { return table_; }
     // The rows ticked now, in their order: their fields take that version's value.

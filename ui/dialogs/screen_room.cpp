@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -16,6 +17,30 @@ QRect keptInside(const QRect& frame, const QRect& available) {
     return {QPoint(std::clamp(frame.x(), available.left(), available.right() + 1 - size.width()),
                    std::clamp(frame.y(), available.top(), available.bottom() + 1 - size.height())),
             size};
+}
+
+void placeWholeOnScreen(QWidget& window) {
+    QWidget* parent = window.parentWidget();
+    QScreen* screen = parent ? parent->screen() : window.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    // The frame is not known before the first showing; a title bar's height
+    // and a border are kept free for it.
+    constexpr int kFrameHeight = 40;
+    constexpr int kFrameWidth = 16;
+    window.resize(std::min(window.width(), room.width() - kFrameWidth),
+                  std::min(window.height(), room.height() - kFrameHeight));
+    // What the layout allows.
+    const QSize made = window.size();
+    QPoint at = parent
+                    ? parent->frameGeometry().center() - QPoint(made.width() / 2, made.height() / 2)
+                    : window.pos();
+    const int rightmost = std::max(room.left(), room.right() - made.width() - kFrameWidth + 1);
+    const int lowest = std::max(room.top(), room.bottom() - made.height() - kFrameHeight + 1);
+    at.setX(std::clamp(at.x(), room.left(), rightmost));
+    at.setY(std::clamp(at.y(), room.top(), lowest));
+    window.move(at);
 }
 
 void shareColumns(QTreeWidget& list) {

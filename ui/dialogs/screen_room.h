@@ -15,6 +15,12 @@ namespace tarvel::ui {
 // `frame` made no larger than `available` and moved inside it.
 QRect keptInside(const QRect& frame, const QRect& available);
 
+// For a window's first showing: no larger than its screen's available area
+// and wholly inside it, over the middle of its parent when it has one, with
+// room kept for a frame the system has not drawn yet. A window its layout
+// keeps wider than the screen starts at the screen's left edge.
+void placeWholeOnScreen(QWidget& window);
+
 // The first column (the field's caption) as wide as its texts, up to two
 // fifths of the list; the others share what is left.
 void shareColumns(QTreeWidget& list);

@@ -57,14 +57,19 @@ CompareCommands::CompareCommands(const CommandContext& context, DocumentCommands
         if (compared_.empty())
             differences_->hide();
         else
-            differences_->showDifferences(compared_, otherName_);
+            differences_->showDifferences(compared_, otherName_, changedBy_);
     });
 }
 
-void CompareCommands::compareWith(const Configuration& other, const QString& otherName) {
+void CompareCommands::compareWith(const Configuration& other, const QString& otherName,
+                                  ChangedBy changedBy) {
     const auto found = differences(context_.parts.config, other);
     compared_ = found;
     otherName_ = otherName;
+    changedBy_.clear();
+    if (changedBy)
+        for (const FieldDifference& d : found)
+            changedBy_[d.field] = changedBy(d.field);
     notConfirmed_ = false;
     marks_->show(found, otherName);
     const bool first = !differences_;
@@ -74,7 +79,7 @@ void CompareCommands::compareWith(const Configuration& other, const QString& oth
                 [this](FieldId field) { marks_->showField(field); });
     }
     // Filled first: the list widens the window to its captions.
-    differences_->showDifferences(found, otherName);
+    differences_->showDifferences(found, otherName, changedBy_);
     if (first) {
         QWidget& window = context_.window;
         // Beside the form, so that the marks stay in sight, as far as the

@@ -10,6 +10,8 @@
 
 #include "model/configuration_diff.h"
 
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace tarvel::ui {
@@ -29,8 +31,12 @@ public:
     DifferencesWindow* differencesWindow() const { return differences_; }
 
     void compareWithFile();
-    // Marks the fields where the form differs from `other` and lists them.
-    void compareWith(const Configuration& other, const QString& otherName);
+    // Marks the fields where the form differs from `other` and lists them;
+    // `changedBy` names who last changed each field on the other side (a
+    // library's site), shown as a column of its own.
+    using ChangedBy = std::function<QString(FieldId field)>;
+    void compareWith(const Configuration& other, const QString& otherName,
+                     ChangedBy changedBy = {});
     // Marks the fields a failed read left in doubt, in place of any other marks.
     void markNotConfirmed(const std::vector<FieldId>& fields);
     // The form no longer holds a failed read (a read confirmed every field,
@@ -49,6 +55,7 @@ private:
     // fields whose marks have gone since.
     std::vector<FieldDifference> compared_;
     QString otherName_;
+    std::map<FieldId, QString> changedBy_;
     bool notConfirmed_ = false; // the marks are those of a failed read
 };
 

@@ -203,7 +203,7 @@ bool DocumentCommands::saveForm(bool chooseFile) {
                                for (const FormDocument::FileEntry& entry : document_->unsaved())
                                    file.write(entry.section, entry.key, entry.value);
                                if (saveStamp_)
-                                   saveStamp_(file);
+                                   saveStamp_(file, before);
                            });
         document_->markKept(path);
         recent_->add(path);

@@ -82,10 +82,10 @@ public:
     }
 
     // Runs as Save writes the form's file, after the fields: adds what the
-    // file records of the save itself.
-    void setSaveStamp(std::function<void(ProfileDocument& file)> stamp) {
-        saveStamp_ = std::move(stamp);
-    }
+    // file records of the save itself. `before` is the file as it was.
+    using SaveStamp =
+        std::function<void(ProfileDocument& file, const std::optional<std::string>& before)>;
+    void setSaveStamp(SaveStamp stamp) { saveStamp_ = std::move(stamp); }
 
 signals:
     // The form now belongs to `path` and is what it holds: opened, or saved.
@@ -108,7 +108,7 @@ private:
     std::unique_ptr<RecentFiles> recent_;
     std::vector<std::function<bool(const QString&)>> saveChecks_;
     std::function<void(const QString&, const std::optional<std::string>&)> saveGuard_;
-    std::function<void(ProfileDocument&)> saveStamp_;
+    SaveStamp saveStamp_;
     std::function<std::size_t()> notConfirmed_;
 };
 

@@ -23,17 +23,25 @@ namespace tarvel::ui {
 
 SettingsCommands::SettingsCommands(const CommandContext& context)
     : QObject(&context.window), context_(context) {
-    QSettings* settings = context_.parts.settings;
-    if (settings) {
-        const std::string remembered =
-            settings->value(QLatin1String(kCodePageKey)).toString().toStdString();
-        if (const auto page = text::codePageNamed(remembered))
-            TextCodePage::instance().setPage(*page);
-    }
-
+    restoreCodePage();
     menu_ = context_.menu.bar()->addMenu(tr("Se&ttings"));
     menu_->setObjectName("menuSettings");
+    addCodePageMenu();
+    addLanguageMenu();
+    addTechnicianAndHistoryFolder();
+}
 
+void SettingsCommands::restoreCodePage() {
+    QSettings* settings = context_.parts.settings;
+    if (!settings)
+        return;
+    const std::string remembered =
+        settings->value(QLatin1String(kCodePageKey)).toString().toStdString();
+    if (const auto page = text::codePageNamed(remembered))
+        TextCodePage::instance().setPage(*page);
+}
+
+void SettingsCommands::addCodePageMenu() {
     QMenu* codePage = menu_->addMenu(tr("&Code page of texts"));
     codePage->setObjectName("menuCodePage");
     codePages_ = new QActionGroup(this);
@@ -56,11 +64,13 @@ SettingsCommands::SettingsCommands(const CommandContext& context)
         for (std::size_t i = 0; i < text::kCodePages.size(); ++i)
             actions[static_cast<qsizetype>(i)]->setChecked(text::kCodePages[i] == page);
     });
+}
 
+void SettingsCommands::addLanguageMenu() {
     QMenu* language = menu_->addMenu(tr("&Language"));
     language->setObjectName("menuLanguage");
     auto* languages = new QActionGroup(this);
-    const QString chosen = chosenLanguage(settings);
+    const QString chosen = chosenLanguage(context_.parts.settings);
     auto addLanguage = [&](const QString& text, const QString& code) {
         QAction* action = language->addAction(text);
         action->setObjectName(QStringLiteral("actionLanguage_") +
@@ -74,7 +84,9 @@ SettingsCommands::SettingsCommands(const CommandContext& context)
     language->addSeparator();
     for (const WindowLanguage& l : windowLanguages())
         addLanguage(QString::fromUtf8(l.name), QString::fromLatin1(l.code));
+}
 
+void SettingsCommands::addTechnicianAndHistoryFolder() {
     QAction* technician = menu_->addAction(tr("&Technician..."));
     technician->setObjectName("actionTechnician");
     connect(technician, &QAction::triggered, this, &SettingsCommands::chooseTechnician);

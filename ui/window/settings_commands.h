@@ -47,6 +47,14 @@ public:
     static constexpr const char* kTechnicianAskedKey = "technician/asked";
 
 private:
+    // The code page remembered in the settings, when one is.
+    void restoreCodePage();
+    // Settings > Code page of texts, checked on the page in use.
+    void addCodePageMenu();
+    // Settings > Language, checked on the remembered choice.
+    void addLanguageMenu();
+    // Settings > Technician... and History folder...
+    void addTechnicianAndHistoryFolder();
     void chooseLanguage(const QString& code);
     void askTechnician(bool firstStart);
 

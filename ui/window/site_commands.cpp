@@ -4,7 +4,9 @@
 #include "files/file_access.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
+#include "history/snapshot.h"
 #include "history/transfer_log.h"
+#include "sites/field_changes.h"
 #include "sites/qt/site_transfers.h"
 #include "sites/qt/sites_place.h"
 #include "sites/site_file.h"
@@ -17,6 +19,7 @@
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
 #include "ui/form/text_bytes.h"
+#include "ui/last_changed.h"
 #include "ui/sites_window.h"
 #include "ui/window/compare_commands.h"
 #include "ui/window/document_commands.h"
@@ -121,10 +124,18 @@ SiteCommands::SiteCommands(const CommandContext& context, DocumentCommands& docu
                         {displayPath(toPath(path))}));
     });
     library_.removeLeftovers();
-    document_.setSaveStamp([this](ProfileDocument& file) {
-        if (sites::holdsSiteSection(file))
-            sites::stampSave(file, author(), history::currentMoment().utc,
-                             library_.legacyCodePage());
+    document_.setSaveStamp([this](ProfileDocument& file, const std::optional<std::string>& before) {
+        if (!sites::holdsSiteSection(file))
+            return;
+        const auto now = history::currentMoment().utc;
+        sites::stampSave(file, author(), now, library_.legacyCodePage());
+        Configuration was;
+        Configuration saved;
+        readConfiguration(ProfileDocument::parse(before.value_or("")), was);
+        readConfiguration(file, saved);
+        // A file the form makes anew holds what the form changed from the start.
+        sites::recordChanges(file, before ? was : Configuration(), saved,
+                             {author(), history::utcText(now)});
     });
     // An earlier version's [Site] texts are in the code page of texts.
     connect(&TextCodePage::instance(), &TextCodePage::changed, this, [this](text::CodePage page) {
@@ -360,9 +371,10 @@ bool SiteCommands::applyToForm(const sites::Template& chosen) {
     if (!runDialog_(preview))
         return false;
     const std::vector<FieldDifference> rows = preview.chosen();
-    // The values and the record of the template: one step, which Save writes.
+    // The values and the record of the template: one step, which Save writes;
+    // a number the form's list would empty is refused with nothing written.
     document_.undo().record(tr("Apply template %1").arg(QString::fromStdString(chosen.name)), [&] {
-        sites::applyChanges(rows, config);
+        sites::applyTemplateRows(rows, config);
         recordInForm(chosen);
     });
     return true;
@@ -402,7 +414,7 @@ void SiteCommands::updateSiteFile(const fs::path& file) {
     if (!runDialog_(preview))
         return; // the site stays as it was
     Configuration config = site.configuration();
-    sites::applyChanges(preview.chosen(), config);
+    sites::applyTemplateRows(preview.chosen(), config, siteName.toStdString());
     sites::SiteInfo info = site.info();
     sites::recordTemplate(applied, info);
     sites::stampSave(info, author(), history::currentMoment().utc);
@@ -449,7 +461,9 @@ void SiteCommands::compareWithSite() {
             caption = tr("site %1, saved by %2 on %3")
                           .arg(name, QString::fromStdString(info.technician),
                                QString::fromStdString(info.computer));
-        compare_.compareWith(site.configuration(), caption);
+        compare_.compareWith(site.configuration(), caption, [&site](FieldId field) {
+            return LastChanged::of(site.changes(), site.info(), field);
+        });
     });
 }
 

@@ -13,6 +13,7 @@
 #include "history/snapshot_metadata.h"
 #include "history/trace_store.h"
 #include "model/configuration_diff.h"
+#include "text/escaped.h"
 
 #include <QDir>
 
@@ -47,27 +48,39 @@ Configuration operand(const QString& name) {
     return openFile(name);
 }
 
-// A path kept in a snapshot, with the system's separators (without a trip
-// through QString: a listing of years prints many).
-std::string nativePath(std::string path) {
+// The listing's lines: id, local time, direction, port and file, each text
+// written straight into the one output (years of snapshots print at once).
+std::string listingLines(const history::SnapshotTable& table) {
+    // A path kept in a snapshot is printed with the system's separators.
     static const char separator = QDir::separator().toLatin1();
-    if (separator != '/')
-        std::ranges::replace(path, '/', separator);
-    return path;
+    std::string out;
+    out.reserve(table.size() * 96);
+    std::string path;
+    for (const history::SnapshotTable::Row& row : table.rows()) {
+        row.id.appendText(out);
+        out += '\t';
+        text::appendEscaped(out, table.text(row.local));
+        out += '\t';
+        out += directionName(row.direction);
+        out += '\t';
+        text::appendEscaped(out, table.text(row.port));
+        out += '\t';
+        path = table.text(row.sourceFile);
+        if (separator != '/')
+            std::ranges::replace(path, '/', separator);
+        text::appendEscaped(out, path, text::Backslashes::Single);
+        out += '\n';
+    }
+    return out;
 }
 
 std::string listing(bool json) {
-    const auto listed = historyStore().list();
+    const auto listed = historyStore().listTable();
     for (const Message& warning : listed.warnings)
         report("Warning: " + warning.english() + ".", {});
     if (json)
-        return history::recordsJson(listed.snapshots);
-    std::string out;
-    for (const history::SnapshotInfo& info : listed.snapshots)
-        out += info.id + "\t" + escapedValue(info.time.local) + "\t" +
-               std::string(directionName(info.direction)) + "\t" + escapedValue(info.port) + "\t" +
-               escapedPath(nativePath(info.sourceFile)) + "\n";
-    return out;
+        return history::recordsJson(listed.snapshots.infos());
+    return listingLines(listed.snapshots);
 }
 
 // The trace kept for `id`, or a failure naming why none is.

@@ -1,5 +1,7 @@
 #include "cli/configuration_output.h"
 
+#include "text/escaped.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tarvel::cli {
@@ -36,47 +38,12 @@ std::string differencesJson(const std::vector<FieldDifference>& found, text::Cod
     return list.dump(2) + "\n";
 }
 
-namespace {
-
-std::string escaped(std::string_view value, bool backslashes) {
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        switch (c) {
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\\':
-            out += backslashes ? "\\\\" : "\\";
-            break;
-        default:
-            if (const auto byte = static_cast<unsigned char>(c); byte < 0x20 || byte == 0x7F) {
-                static constexpr char kDigits[] = "0123456789ABCDEF";
-                out += "\\x";
-                out += kDigits[byte >> 4];
-                out += kDigits[byte & 0x0F];
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 std::string escapedValue(std::string_view value) {
-    return escaped(value, true);
+    return text::escaped(value);
 }
 
 std::string escapedPath(std::string_view path) {
-    return escaped(path, false);
+    return text::escaped(path, text::Backslashes::Single);
 }
 
 } // namespace tarvel::cli

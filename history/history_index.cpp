@@ -1,212 +1,243 @@
 #include "history/history_index.h"
 
-#include <array>
+#include "text/escaped.h"
+
+#include <bit>
 #include <charconv>
+#include <cstring>
+#include <limits>
 
 namespace tarvel::history {
 namespace {
 
-constexpr std::string_view kHeader = "tarvel-history-index\t1\n";
+// The texts, each once and escaped onto a line, then a line of numbers per
+// snapshot that names its texts by their place among them.
+constexpr std::string_view kHeader = "tarvel-history-index\t2\n";
+constexpr std::string_view kTexts = "texts\t";
+constexpr std::string_view kRows = "rows\t";
 constexpr std::string_view kEnd = "end\t";
-constexpr std::size_t kFields = 18;
 
-// FNV-1a: any changed byte changes the sum, cheaply enough for a long index.
+using TextId = SnapshotTable::TextId;
+constexpr TextId kUnused = std::numeric_limits<TextId>::max();
+
+// Eight bytes at a time, each step a bijection of the sum: any one changed
+// byte changes it, and a long index is summed in a few milliseconds.
 std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t sum = 0xcbf29ce484222325ull;
-    for (const char c : bytes) {
-        sum ^= static_cast<unsigned char>(c);
-        sum *= 0x100000001b3ull;
+    std::uint64_t sum = 0x9E3779B97F4A7C15ull ^ bytes.size();
+    const auto step = [&sum](std::uint64_t word) {
+        sum = std::rotl((sum ^ word) * 0xFF51AFD7ED558CCDull, 29);
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        step(word);
     }
+    std::uint64_t tail = 0;
+    for (std::size_t shift = 0; at < bytes.size(); ++at, shift += 8)
+        tail |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << shift;
+    step(tail);
     return sum;
 }
 
-void put(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
+template <typename Number> void putNumber(std::string& out, Number value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
-std::optional<std::string> unescaped(std::string_view text) {
-    if (text.find('\\') == std::string_view::npos)
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size())
-            return std::nullopt;
-        switch (text[i]) {
-        case '\\':
-            out += '\\';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case 'n':
-            out += '\n';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        default:
-            return std::nullopt;
-        }
-    }
-    return out;
-}
+// Reads one line's fields in turn, each ended by its separator.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
 
-template <typename Number> std::optional<Number> number(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<bool> flag(std::string_view text) {
-    if (text == "1")
+    template <typename Number> bool number(Number& value, char separator = '\t') {
+        const auto [stop, error] = std::from_chars(at_, end_, value);
+        if (error != std::errc() || stop == at_ || !ends(stop, separator))
+            return false;
+        at_ = stop + 1;
         return true;
-    if (text == "0")
-        return false;
-    return std::nullopt;
-}
+    }
+    bool text(TextId& id, TextId count) { return number(id) && id < count; }
+    bool word(std::string_view& value) {
+        const char* stop = at_;
+        while (stop != end_ && *stop != '\t' && *stop != '\n')
+            ++stop;
+        if (!ends(stop, '\t'))
+            return false;
+        value = std::string_view(at_, static_cast<std::size_t>(stop - at_));
+        at_ = stop + 1;
+        return true;
+    }
+    bool flag(bool& value) {
+        int number = 0;
+        if (!this->number(number) || number > 1 || number < 0)
+            return false;
+        value = number == 1;
+        return true;
+    }
+    const char* at() const { return at_; }
 
-struct IndexEntry {
-    SnapshotInfo info;
-    IndexStamps stamps;
+private:
+    bool ends(const char* stop, char separator) const { return stop != end_ && *stop == separator; }
+
+    const char* at_;
+    const char* end_;
 };
 
-std::optional<IndexEntry> entryOf(std::string_view line) {
-    std::array<std::string_view, kFields> fields;
-    std::size_t count = 0;
-    for (std::size_t from = 0;;) {
-        const std::size_t tab = line.find('\t', from);
-        if (count == kFields)
-            return std::nullopt;
-        fields[count++] = line.substr(from, tab == std::string_view::npos ? tab : tab - from);
-        if (tab == std::string_view::npos)
-            break;
-        from = tab + 1;
-    }
-    if (count != kFields)
-        return std::nullopt;
-    IndexEntry entry;
-    std::array<std::string, kFields> text;
-    for (std::size_t i = 0; i < kFields; ++i) {
-        auto value = unescaped(fields[i]);
-        if (!value)
-            return std::nullopt;
-        text[i] = std::move(*value);
-    }
-    const auto recordSize = number<std::uintmax_t>(text[1]);
-    const auto recordTime = number<std::int64_t>(text[2]);
-    const auto configurationSize = number<std::uintmax_t>(text[3]);
-    const auto configurationTime = number<std::int64_t>(text[4]);
-    const auto utc = parseUtcText(text[5]);
-    const auto direction = directionNamed(text[7]);
-    const auto verified = flag(text[9]);
-    const auto beforeSend = flag(text[13]);
-    if (!recordSize || !recordTime || !configurationSize || !configurationTime || !utc ||
-        !direction || !verified || !beforeSend)
-        return std::nullopt;
-    entry.stamps = {{*recordSize, *recordTime}, {*configurationSize, *configurationTime}};
-    SnapshotInfo& info = entry.info;
-    info.id = std::move(text[0]);
-    info.time = {*utc, std::move(text[6])};
-    info.direction = *direction;
-    info.port = std::move(text[8]);
-    info.verified = *verified;
-    info.verifyResult = std::move(text[10]);
-    info.sourceFile = std::move(text[11]);
-    info.note = std::move(text[12]);
-    info.beforeSend = *beforeSend;
-    info.restoredFrom = std::move(text[14]);
-    info.site = std::move(text[15]);
-    info.author = {std::move(text[16]), std::move(text[17])};
-    return entry;
+// "NAME\tCOUNT\n" at the start of `rest`; the rest after it.
+bool countLine(std::string_view& rest, std::string_view name, std::size_t& count) {
+    if (!rest.starts_with(name))
+        return false;
+    Fields fields(rest.substr(name.size()));
+    if (!fields.number(count, '\n'))
+        return false;
+    rest.remove_prefix(static_cast<std::size_t>(fields.at() - rest.data()));
+    return true;
+}
+
+bool rowOf(Fields& fields, TextId texts, SnapshotTable::Row& row, IndexStamps& stamps) {
+    std::int64_t idSeconds = 0;
+    std::int64_t utcAfterId = 0;
+    std::string_view direction;
+    if (!fields.number(idSeconds) || !fields.number(row.id.sequence) || row.id.sequence < 1 ||
+        !fields.number(utcAfterId) || !fields.word(direction) || !fields.flag(row.verified) ||
+        !fields.flag(row.beforeSend))
+        return false;
+    const auto named = directionNamed(direction);
+    if (!named)
+        return false;
+    row.direction = *named;
+    row.id.time = std::chrono::sys_seconds(std::chrono::seconds(idSeconds));
+    row.utc = std::chrono::sys_seconds(std::chrono::seconds(static_cast<std::int64_t>(
+        static_cast<std::uint64_t>(idSeconds) + static_cast<std::uint64_t>(utcAfterId))));
+    for (TextId* id : {&row.local, &row.port, &row.verifyResult, &row.sourceFile, &row.note,
+                       &row.restoredFrom, &row.site, &row.technician, &row.computer})
+        if (!fields.text(*id, texts))
+            return false;
+    return fields.number(stamps.record.size) && fields.number(stamps.record.modified) &&
+           fields.number(stamps.configuration.size) &&
+           fields.number(stamps.configuration.modified, '\n');
 }
 
 } // namespace
 
 std::string indexText(const HistoryIndex& index) {
-    std::string out(kHeader);
-    out.reserve(index.snapshots.size() * 256);
-    for (std::size_t n = 0; n < index.snapshots.size(); ++n) {
-        const SnapshotInfo& i = index.snapshots[n];
-        const IndexStamps& e = index.stamps.at(n);
-        const std::string numbers[] = {
-            std::to_string(e.record.size), std::to_string(e.record.modified),
-            std::to_string(e.configuration.size), std::to_string(e.configuration.modified)};
-        const std::string utc = utcText(i.time.utc);
-        put(out, i.id);
-        for (const std::string& n : numbers)
-            out += '\t' + n;
-        for (const std::string_view text :
-             {std::string_view(utc), std::string_view(i.time.local), directionName(i.direction),
-              std::string_view(i.port), std::string_view(i.verified ? "1" : "0"),
-              std::string_view(i.verifyResult), std::string_view(i.sourceFile),
-              std::string_view(i.note), std::string_view(i.beforeSend ? "1" : "0"),
-              std::string_view(i.restoredFrom), std::string_view(i.site),
-              std::string_view(i.author.technician), std::string_view(i.author.computer)}) {
-            out += '\t';
-            put(out, text);
+    const SnapshotTable& table = index.snapshots;
+    // The texts the rows name, in the order they first name them.
+    std::vector<TextId> place(table.textCount(), kUnused);
+    std::vector<TextId> used;
+    place[0] = 0;
+    const auto use = [&](TextId id) {
+        if (place[id] == kUnused) {
+            used.push_back(id);
+            place[id] = static_cast<TextId>(used.size());
         }
+    };
+    for (const SnapshotTable::Row& row : table.rows())
+        for (const TextId id : {row.local, row.port, row.verifyResult, row.sourceFile, row.note,
+                                row.restoredFrom, row.site, row.technician, row.computer})
+            use(id);
+
+    std::string out(kHeader);
+    out.reserve(table.size() * 128 + 64);
+    out += kTexts;
+    putNumber(out, used.size());
+    out += '\n';
+    for (const TextId id : used) {
+        text::appendEscaped(out, table.text(id));
         out += '\n';
     }
-    out += std::string(kEnd) + std::to_string(index.snapshots.size()) + '\t' +
-           std::to_string(checksum(out)) + '\n';
+    out += kRows;
+    putNumber(out, table.size());
+    out += '\n';
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        const SnapshotTable::Row& row = table.row(n);
+        const IndexStamps& stamps = index.stamps.at(n);
+        const std::int64_t idSeconds = row.id.time.time_since_epoch().count();
+        putNumber(out, idSeconds);
+        out += '\t';
+        putNumber(out, row.id.sequence);
+        out += '\t';
+        putNumber(out, static_cast<std::int64_t>(
+                           static_cast<std::uint64_t>(row.utc.time_since_epoch().count()) -
+                           static_cast<std::uint64_t>(idSeconds)));
+        out += '\t';
+        out += directionName(row.direction);
+        out += row.verified ? "\t1" : "\t0";
+        out += row.beforeSend ? "\t1" : "\t0";
+        for (const TextId id : {row.local, row.port, row.verifyResult, row.sourceFile, row.note,
+                                row.restoredFrom, row.site, row.technician, row.computer}) {
+            out += '\t';
+            putNumber(out, place[id]);
+        }
+        out += '\t';
+        putNumber(out, stamps.record.size);
+        out += '\t';
+        putNumber(out, stamps.record.modified);
+        out += '\t';
+        putNumber(out, stamps.configuration.size);
+        out += '\t';
+        putNumber(out, stamps.configuration.modified);
+        out += '\n';
+    }
+    const std::uint64_t sum = checksum(out);
+    out += kEnd;
+    putNumber(out, sum);
+    out += '\n';
     return out;
 }
 
 std::optional<HistoryIndex> parseIndex(std::string_view text) {
     if (!text.starts_with(kHeader) || !text.ends_with('\n'))
         return std::nullopt;
-    // The last line: "end", the count and the checksum of everything before it.
+    // The last line: "end" and the checksum of everything before it.
     const std::size_t last = text.rfind('\n', text.size() - 2);
     if (last == std::string_view::npos)
         return std::nullopt;
     const std::string_view body = text.substr(0, last + 1);
-    const std::string_view end = text.substr(last + 1, text.size() - last - 2);
-    if (!end.starts_with(kEnd))
+    std::string_view end = text.substr(last + 1);
+    std::uint64_t sum = 0;
+    if (!end.starts_with(kEnd) || !Fields(end.substr(kEnd.size())).number(sum, '\n') ||
+        sum != checksum(body))
         return std::nullopt;
-    const std::string_view sums = end.substr(kEnd.size());
-    const std::size_t tab = sums.find('\t');
-    const auto count = number<std::size_t>(sums.substr(0, tab));
-    const auto sum =
-        tab == std::string_view::npos ? std::nullopt : number<std::uint64_t>(sums.substr(tab + 1));
-    if (!count || !sum || *sum != checksum(body))
+
+    std::string_view rest = body.substr(kHeader.size());
+    std::size_t texts = 0;
+    if (!countLine(rest, kTexts, texts) || texts >= kUnused)
         return std::nullopt;
     HistoryIndex index;
-    index.snapshots.reserve(*count);
-    index.stamps.reserve(*count);
-    for (std::size_t from = kHeader.size(); from < body.size();) {
-        const std::size_t lineEnd = body.find('\n', from);
-        auto entry = entryOf(body.substr(from, lineEnd - from));
-        if (!entry)
+    SnapshotTable& table = index.snapshots;
+    for (std::size_t n = 0; n < texts; ++n) {
+        const std::size_t lineEnd = rest.find('\n');
+        if (lineEnd == std::string_view::npos)
             return std::nullopt;
-        index.snapshots.push_back(std::move(entry->info));
-        index.stamps.push_back(entry->stamps);
-        from = lineEnd + 1;
+        const std::string_view line = rest.substr(0, lineEnd);
+        if (line.find('\\') == std::string_view::npos) {
+            table.appendText(line);
+        } else if (const auto unescaped = text::unescaped(line)) {
+            table.appendText(*unescaped);
+        } else {
+            return std::nullopt;
+        }
+        rest.remove_prefix(lineEnd + 1);
     }
-    if (index.snapshots.size() != *count)
+    std::size_t rows = 0;
+    if (!countLine(rest, kRows, rows) || rows > rest.size())
+        return std::nullopt;
+    table.reserve(rows);
+    index.stamps.reserve(rows);
+    const auto textCount = static_cast<TextId>(table.textCount());
+    Fields fields(rest);
+    for (std::size_t n = 0; n < rows; ++n) {
+        SnapshotTable::Row row;
+        IndexStamps stamps;
+        if (!rowOf(fields, textCount, row, stamps))
+            return std::nullopt;
+        table.add(row);
+        index.stamps.push_back(stamps);
+    }
+    if (fields.at() != rest.data() + rest.size())
         return std::nullopt;
     return index;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The index kept beside the history's snapshots, so that a listing of years
-// of snapshots need not read every record: one line per snapshot with its
-// metadata and the size and time of last change of both its files.
+// of snapshots need not read every record: each snapshot's metadata and the
+// size and time of last change of both its files, each text written once.
 //
 // The folder stays the truth. A listing takes an indexed snapshot's metadata
 // only while both its files have the size and time of change the index
@@ -13,7 +13,7 @@
 // size within one tick of a coarse clock, as FAT's two seconds, goes unseen
 // until the next change).
 
-#include "history/snapshot.h"
+#include "history/snapshot_table.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,7 +41,7 @@ struct IndexStamps {
 // The snapshots in the index's order (newest first as the store writes it),
 // and beside each the stamps of its files.
 struct HistoryIndex {
-    std::vector<SnapshotInfo> snapshots;
+    SnapshotTable snapshots;
     std::vector<IndexStamps> stamps;
 };
 

@@ -57,49 +57,13 @@ std::vector<NamedFile> snapshotFiles(const std::vector<platform::FolderEntry>& e
     return named;
 }
 
-// The index's ids, newest first as the index must be; an index in any other
-// order is no index of this store and is dropped.
-std::vector<SnapshotId> indexedIdsNewestFirst(std::optional<HistoryIndex>& indexed) {
-    std::vector<SnapshotId> ids;
-    if (!indexed)
-        return ids;
-    ids.reserve(indexed->snapshots.size());
-    for (const SnapshotInfo& info : indexed->snapshots) {
-        const auto id = parseSnapshotId(info.id);
-        if (!id || (!ids.empty() && !(ids.back() > *id))) {
-            indexed.reset();
-            return {};
-        }
-        ids.push_back(*id);
-    }
-    return ids;
-}
-
-// A snapshot of a listing: from the index, or read afresh.
-struct FoundSnapshot {
-    bool fromIndex;
-    std::size_t at; // in the index, or in the snapshots read
-};
-
-// The index the snapshots found make, newest first; `unchanged` when nothing
-// was read afresh and nothing has gone, so that the old index is the listing.
-HistoryIndex indexOfFound(std::optional<HistoryIndex>& indexed, HistoryIndex& read,
-                          const std::vector<FoundSnapshot>& found, bool& unchanged) {
-    unchanged = indexed && read.snapshots.empty() && found.size() == indexed->snapshots.size() &&
-                std::ranges::all_of(found, [n = std::size_t(0)](const FoundSnapshot& f) mutable {
-                    return f.at == n++;
-                });
-    if (unchanged)
-        return std::move(*indexed);
-    HistoryIndex fresh;
-    fresh.snapshots.reserve(found.size());
-    fresh.stamps.reserve(found.size());
-    for (const FoundSnapshot& f : found) {
-        fresh.snapshots.push_back(
-            std::move(f.fromIndex ? indexed->snapshots[f.at] : read.snapshots[f.at]));
-        fresh.stamps.push_back(f.fromIndex ? indexed->stamps[f.at] : read.stamps[f.at]);
-    }
-    return fresh;
+// Whether the index's snapshots are newest first, as the index must be; an
+// index in any other order is no index of this store and is dropped.
+bool newestFirst(const SnapshotTable& table) {
+    for (std::size_t n = 1; n < table.size(); ++n)
+        if (!(table.row(n - 1).id > table.row(n).id))
+            return false;
+    return true;
 }
 
 FileStamp stampOf(const platform::FolderEntry* entry) {
@@ -164,20 +128,29 @@ SnapshotInfo HistoryStore::add(const Configuration& config, SnapshotInfo info) {
 }
 
 HistoryStore::Listing HistoryStore::list() const {
-    return listing(true);
+    Table table = listing(true);
+    return {table.snapshots.infos(), std::move(table.warnings)};
 }
 
 HistoryStore::Listing HistoryStore::scan() const {
-    return listing(false);
+    Table table = listing(false);
+    return {table.snapshots.infos(), std::move(table.warnings)};
 }
 
-HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
-    Listing listing;
-    // The index first, and its bytes let go before the folder's names come:
-    // a listing of years holds only one of them at a time.
+HistoryStore::Table HistoryStore::listTable() const {
+    return listing(true);
+}
+
+HistoryStore::Table HistoryStore::listing(bool useIndex) const {
+    Table listing;
+    // The index is read while the folder's names are looked up, on this
+    // thread (memory another thread takes stays with it once let go).
     const fs::path indexFile = folder_ / kIndexFileName;
-    std::optional<HistoryIndex> indexed = useIndex ? readIndex(indexFile) : std::nullopt;
-    auto entries = platform::listFolder(folder_);
+    std::optional<HistoryIndex> indexed;
+    auto entries = platform::listFolder(folder_, [&] {
+        if (useIndex)
+            indexed = readIndex(indexFile);
+    });
     if (!entries) {
         std::error_code missing;
         if (fs::exists(folder_, missing))
@@ -185,15 +158,25 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
                 TARVEL_MESSAGE("Unable to read the history folder %1"), {displayPath(folder_)}));
         return listing;
     }
+    if (indexed && !newestFirst(indexed->snapshots))
+        indexed.reset();
 
     std::vector<NamedFile> named = snapshotFiles(*entries);
-    const std::vector<SnapshotId> indexedIds = indexedIdsNewestFirst(indexed);
-
-    // Each snapshot, taken from the index where both its files are as the
-    // index recorded them, else read (and kept in `read`); newest first.
-    std::vector<FoundSnapshot> found;
-    found.reserve(named.size() / 2 + 1);
-    HistoryIndex read;
+    // Each snapshot, its row taken from the index where both its files are
+    // as the index recorded them, else read (its texts kept in the same
+    // table); newest first.
+    SnapshotTable& table = listing.snapshots;
+    std::vector<IndexStamps> indexedStamps;
+    if (indexed) {
+        table = std::move(indexed->snapshots);
+        indexedStamps = std::move(indexed->stamps);
+    }
+    const std::size_t inIndexCount = table.size();
+    std::vector<SnapshotTable::Row> rows;
+    rows.reserve(named.size() / 2 + 1);
+    HistoryIndex fresh;
+    fresh.stamps.reserve(named.size() / 2 + 1);
+    bool unchanged = indexed.has_value();
     std::size_t inIndex = 0;
     for (std::size_t n = 0; n < named.size();) {
         const SnapshotId id = named[n].id;
@@ -203,18 +186,20 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
             (named[n].record ? record : configuration) = named[n].entry;
         if (!record)
             continue; // a configuration whose record is missing, or not written yet
-        while (inIndex < indexedIds.size() && indexedIds[inIndex] > id)
+        while (inIndex < inIndexCount && table.row(inIndex).id > id)
             ++inIndex;
-        if (inIndex < indexedIds.size() && indexedIds[inIndex] == id && regular(record) &&
-            regular(configuration) &&
-            indexed->stamps[inIndex] == IndexStamps{stampOf(record), stampOf(configuration)}) {
-            found.push_back({true, inIndex});
+        const IndexStamps stamps{stampOf(record), stampOf(configuration)};
+        if (inIndex < inIndexCount && table.row(inIndex).id == id && regular(record) &&
+            regular(configuration) && indexedStamps[inIndex] == stamps) {
+            unchanged = unchanged && inIndex == rows.size();
+            rows.push_back(table.row(inIndex));
+            fresh.stamps.push_back(stamps);
             continue;
         }
+        unchanged = false;
         try {
-            read.snapshots.push_back(info(id.text()));
-            read.stamps.push_back({stampOf(record), stampOf(configuration)});
-            found.push_back({false, read.snapshots.size() - 1});
+            rows.push_back(table.rowOf(id, info(id.text())));
+            fresh.stamps.push_back(stamps);
         } catch (const FileError& e) {
             listing.warnings.push_back(
                 Message(TARVEL_MESSAGE("%1; it is not listed"), {e.message()}));
@@ -222,16 +207,14 @@ HistoryStore::Listing HistoryStore::listing(bool useIndex) const {
     }
     named = {};
     entries.reset();
-    bool unchanged = false;
-    HistoryIndex fresh = indexOfFound(indexed, read, found, unchanged);
-    if (unchanged) {
-        listing.snapshots = std::move(fresh.snapshots);
-        return listing;
-    }
+    unchanged = unchanged && rows.size() == inIndexCount;
+    table.setRows(std::move(rows));
     // A folder others only read (a share without write access) keeps its old index.
-    if (useIndex)
+    if (useIndex && !unchanged) {
+        fresh.snapshots = std::move(table);
         replaceFile(indexFile, indexText(fresh), std::nullopt);
-    listing.snapshots = std::move(fresh.snapshots);
+        table = std::move(fresh.snapshots);
+    }
     return listing;
 }
 

@@ -5,6 +5,7 @@
 // the snapshot, so a crash at any point leaves no half snapshot listed.
 
 #include "history/snapshot.h"
+#include "history/snapshot_table.h"
 #include "model/configuration.h"
 #include "text/message.h"
 
@@ -36,6 +37,13 @@ public:
     Listing list() const;
     // The same, every record read in full; the index is neither read nor written.
     Listing scan() const;
+    // The listing as a compact table, for a history of years: list() is its
+    // rows made into SnapshotInfo.
+    struct Table {
+        SnapshotTable snapshots; // newest first
+        std::vector<Message> warnings;
+    };
+    Table listTable() const;
 
     // The snapshot's metadata; throws FileError "No snapshot <id> in the
     // history" or "History entry <id> is damaged: <why>".
@@ -57,7 +65,7 @@ public:
     int removeLeftovers() const;
 
 private:
-    Listing listing(bool useIndex) const;
+    Table listing(bool useIndex) const;
     std::filesystem::path file(std::string_view id, const char* extension) const;
 
     std::filesystem::path folder_;

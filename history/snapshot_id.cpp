@@ -1,6 +1,6 @@
 #include "history/snapshot_id.h"
 
-#include <cstdio>
+#include <string>
 
 namespace tarvel::history {
 namespace {
@@ -28,19 +28,38 @@ int number(std::string_view text) {
 } // namespace
 
 std::string SnapshotId::text() const {
+    std::string id;
+    appendText(id);
+    return id;
+}
+
+void SnapshotId::appendText(std::string& out) const {
     const sys_days day = floor<days>(time);
     const year_month_day date{day};
     const hh_mm_ss clock{time - day};
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    std::string id = stamp;
-    if (sequence > 1)
-        id += "-" + std::to_string(sequence);
-    return id;
+    const auto put = [&out](int value, int width) {
+        char digits[8];
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            digits[i] = static_cast<char>('0' + value % 10);
+        out.append(digits, static_cast<std::size_t>(width));
+    };
+    const int y = static_cast<int>(date.year());
+    if (y < 0 || y > 9999) { // no id of the store's, but listed as the system would print it
+        out += std::to_string(y);
+    } else {
+        put(y, 4);
+    }
+    put(static_cast<int>(static_cast<unsigned>(date.month())), 2);
+    put(static_cast<int>(static_cast<unsigned>(date.day())), 2);
+    out += 'T';
+    put(static_cast<int>(clock.hours().count()), 2);
+    put(static_cast<int>(clock.minutes().count()), 2);
+    put(static_cast<int>(clock.seconds().count()), 2);
+    out += 'Z';
+    if (sequence > 1) {
+        out += '-';
+        out += std::to_string(sequence);
+    }
 }
 
 std::optional<SnapshotId> parseSnapshotId(std::string_view text) {

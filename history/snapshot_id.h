@@ -15,6 +15,8 @@ struct SnapshotId {
     int sequence = 1; // 1 for the first of its second
 
     std::string text() const;
+    // Its text after `out`'s, with no other allocation (a listing of years prints many).
+    void appendText(std::string& out) const;
     // Newer first: later second, then higher sequence.
     friend auto operator<=>(const SnapshotId&, const SnapshotId&) = default;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct FolderEntry {
 
 // The folder's entries but "." and ".."; nothing when the folder cannot be
 // read (or is missing). A name that vanishes while the folder is read is left out.
-std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder);
+// `meanwhile` runs on the calling thread once the names are read, while their
+// sizes and times may still be looked up on others.
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder,
+                                                   const std::function<void()>& meanwhile = {});
 
 } // namespace tarvel::platform

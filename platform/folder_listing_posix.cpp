@@ -5,27 +5,34 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
-#include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 namespace tarvel::platform {
 namespace {
 
-// Names looked up at once: the system's lookups of a large folder are most of
-// a listing's time, and run side by side on several cores.
-constexpr std::size_t kMostLookups = 4;
-constexpr std::size_t kNamesPerLookup = 4096;
+// The system's lookups of a large folder are most of a listing's time, and
+// run side by side on several cores while the names are still being read.
+constexpr std::size_t kMostHelpers = 3;
+constexpr std::size_t kNamesPerBatch = 2048;
 
-void lookUp(int folder, std::vector<FolderEntry>& entries, std::vector<char>& gone,
-            std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
+struct Batch {
+    std::vector<FolderEntry> entries;
+    std::vector<char> gone; // a byte each: helpers never share one
+};
+
+void lookUp(int folder, Batch& batch) {
+    batch.gone.assign(batch.entries.size(), 0);
+    for (std::size_t i = 0; i < batch.entries.size(); ++i) {
         struct stat status {};
-        if (::fstatat(folder, entries[i].name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            gone[i] = 1;
+        FolderEntry& entry = batch.entries[i];
+        if (::fstatat(folder, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            batch.gone[i] = 1;
             continue;
         }
-        FolderEntry& entry = entries[i];
         entry.kind = S_ISREG(status.st_mode)   ? FolderEntry::Kind::Regular
                      : S_ISLNK(status.st_mode) ? FolderEntry::Kind::Link
                                                : FolderEntry::Kind::Other;
@@ -35,40 +42,109 @@ void lookUp(int folder, std::vector<FolderEntry>& entries, std::vector<char>& go
     }
 }
 
+// The batches of names read so far, each looked up by whoever takes it first.
+class Lookups {
+public:
+    explicit Lookups(int folder) : folder_(folder) {}
+
+    // `more`: names follow; a folder of more than one batch is worth helpers.
+    void add(Batch batch, bool more) {
+        {
+            const std::lock_guard lock(mutex_);
+            batches_.push_back(std::make_unique<Batch>(std::move(batch)));
+        }
+        ready_.notify_one();
+        if (more && helpers_.empty())
+            startHelpers();
+    }
+
+    // Every name is read: looks up what is left with the helpers, and waits for them.
+    std::vector<std::unique_ptr<Batch>> finish() {
+        {
+            const std::lock_guard lock(mutex_);
+            allRead_ = true;
+        }
+        ready_.notify_all();
+        work();
+        for (std::thread& helper : helpers_)
+            helper.join();
+        return std::move(batches_);
+    }
+
+    ~Lookups() {
+        if (!helpers_.empty() && !allRead_)
+            finish();
+    }
+
+private:
+    void startHelpers() {
+        const std::size_t count =
+            std::min<std::size_t>(kMostHelpers, std::max(1u, std::thread::hardware_concurrency()));
+        for (std::size_t i = 0; i < count; ++i)
+            helpers_.emplace_back([this] { work(); });
+    }
+
+    void work() {
+        for (;;) {
+            Batch* batch = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return next_ < batches_.size() || allRead_; });
+                if (next_ == batches_.size())
+                    return;
+                batch = batches_[next_++].get();
+            }
+            lookUp(folder_, *batch);
+        }
+    }
+
+    const int folder_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::vector<std::unique_ptr<Batch>> batches_; // each kept in place once added
+    std::size_t next_ = 0;
+    bool allRead_ = false;
+    std::vector<std::thread> helpers_;
+};
+
 } // namespace
 
-std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder) {
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder,
+                                                   const std::function<void()>& meanwhile) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return std::nullopt;
-    std::vector<FolderEntry> entries;
-    while (const dirent* found = ::readdir(dir)) {
-        const char* name = found->d_name;
-        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
-            entries.push_back({name});
-    }
-    const int fd = ::dirfd(dir);
-    std::vector<char> gone(entries.size(), 0); // a byte each: helpers never share one
-    const std::size_t lookups = std::clamp<std::size_t>(
-        entries.size() / kNamesPerLookup, 1,
-        std::min<std::size_t>(kMostLookups, std::max(1u, std::thread::hardware_concurrency())));
-    if (lookups == 1) {
-        lookUp(fd, entries, gone, 0, entries.size());
-    } else {
-        std::vector<std::thread> helpers;
-        const std::size_t share = (entries.size() + lookups - 1) / lookups;
-        for (std::size_t from = 0; from < entries.size(); from += share)
-            helpers.emplace_back(lookUp, fd, std::ref(entries), std::ref(gone), from,
-                                 std::min(entries.size(), from + share));
-        for (std::thread& helper : helpers)
-            helper.join();
+    std::vector<std::unique_ptr<Batch>> batches;
+    {
+        Lookups lookups(::dirfd(dir));
+        Batch batch;
+        batch.entries.reserve(kNamesPerBatch);
+        while (const dirent* found = ::readdir(dir)) {
+            const char* name = found->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+                continue;
+            batch.entries.push_back({name});
+            if (batch.entries.size() == kNamesPerBatch) {
+                lookups.add(std::move(batch), true);
+                batch = Batch();
+                batch.entries.reserve(kNamesPerBatch);
+            }
+        }
+        lookups.add(std::move(batch), false);
+        if (meanwhile)
+            meanwhile();
+        batches = lookups.finish();
     }
     ::closedir(dir);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!gone[i] && kept++ != i) // a move onto itself would empty it
-            entries[kept - 1] = std::move(entries[i]);
-    entries.resize(kept);
+    std::size_t count = 0;
+    for (const auto& batch : batches)
+        count += batch->entries.size();
+    std::vector<FolderEntry> entries;
+    entries.reserve(count);
+    for (const auto& batch : batches)
+        for (std::size_t i = 0; i < batch->entries.size(); ++i)
+            if (!batch->gone[i])
+                entries.push_back(std::move(batch->entries[i]));
     return entries;
 }
 

@@ -5,15 +5,20 @@
 
 namespace tarvel::platform {
 
-std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder) {
+std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder,
+                                                   const std::function<void()>& meanwhile) {
     const std::wstring pattern = (systemPath(folder) / L"*").wstring();
     WIN32_FIND_DATAW found{};
     const HANDLE search =
         ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
                            FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE)
-        return ::GetLastError() == ERROR_FILE_NOT_FOUND ? std::optional(std::vector<FolderEntry>())
-                                                        : std::nullopt;
+    if (search == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() != ERROR_FILE_NOT_FOUND)
+            return std::nullopt;
+        if (meanwhile)
+            meanwhile();
+        return std::vector<FolderEntry>();
+    }
     std::vector<FolderEntry> entries;
     do {
         const std::wstring name = found.cFileName;
@@ -32,6 +37,8 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& 
         entries.push_back(std::move(entry));
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
+    if (meanwhile)
+        meanwhile();
     return entries;
 }
 

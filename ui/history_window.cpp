@@ -1,6 +1,7 @@
 #include "ui/history_window.h"
 
 #include "files/configuration_file.h"
+#include "history/snapshot_id.h"
 #include "office/office_reports.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -32,6 +33,7 @@ namespace tarvel::ui {
 namespace {
 
 using history::SnapshotInfo;
+using history::SnapshotTable;
 
 constexpr int kIdRole = Qt::UserRole;
 
@@ -52,31 +54,32 @@ QString shownPath(const std::filesystem::path& path) {
     return QString::fromStdU16String(path.u16string());
 }
 
-QString fromUtf8(const std::string& text) {
+QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // "2026-12-20 13:01:30" from the stored local time, which keeps its offset.
-QString shownTime(const SnapshotInfo& info) {
-    const QDateTime local = QDateTime::fromString(fromUtf8(info.time.local), Qt::ISODate);
-    return local.isValid() ? local.toString("yyyy-MM-dd HH:mm:ss") : fromUtf8(info.time.local);
+QString shownTime(std::string_view localText) {
+    const QString text = fromUtf8(localText);
+    const QDateTime local = QDateTime::fromString(text, Qt::ISODate);
+    return local.isValid() ? local.toString("yyyy-MM-dd HH:mm:ss") : text;
 }
 
-QString shownDirection(const SnapshotInfo& info) {
-    if (info.beforeSend)
+QString shownDirection(history::Direction direction, bool beforeSend) {
+    if (beforeSend)
         return HistoryWindow::tr("Read, before a send");
-    return info.direction == history::Direction::Read ? HistoryWindow::tr("Read")
-                                                      : HistoryWindow::tr("Sent");
+    return direction == history::Direction::Read ? HistoryWindow::tr("Read")
+                                                 : HistoryWindow::tr("Sent");
 }
 
-QString shownCheck(const SnapshotInfo& info) {
-    if (!info.verified)
+QString shownCheck(bool verified, std::string_view result) {
+    if (!verified)
         return {};
-    if (info.verifyResult == "passed")
+    if (result == "passed")
         return HistoryWindow::tr("verified");
-    if (info.verifyResult == "differs")
+    if (result == "differs")
         return HistoryWindow::tr("holds other values");
-    if (info.verifyResult == "not confirmed")
+    if (result == "not confirmed")
         return HistoryWindow::tr("not confirmed");
     return HistoryWindow::tr("check failed");
 }
@@ -101,21 +104,26 @@ bool askQuestion(QWidget* parent, const QString& question) {
 
 } // namespace
 
-// The listed snapshots as rows; each cell's text is made when it is asked for.
+// The listed snapshots as rows of a compact table; each cell's text is made
+// when it is asked for.
 class HistoryModel final : public QAbstractTableModel {
 public:
-    using SetNote = std::function<void(const SnapshotInfo& info, const QString& note)>;
+    using SetNote = std::function<void(const std::string& id, const QString& note)>;
 
     HistoryModel(SetNote setNote, QObject* parent)
         : QAbstractTableModel(parent), setNote_(std::move(setNote)) {}
 
-    void reset(std::vector<SnapshotInfo> snapshots) {
+    void reset(SnapshotTable snapshots) {
         beginResetModel();
         snapshots_ = std::move(snapshots);
         endResetModel();
     }
-    const std::vector<SnapshotInfo>& snapshots() const { return snapshots_; }
-    const SnapshotInfo& at(int row) const { return snapshots_[static_cast<std::size_t>(row)]; }
+    const SnapshotTable& snapshots() const { return snapshots_; }
+    const SnapshotTable::Row& at(int row) const {
+        return snapshots_.row(static_cast<std::size_t>(row));
+    }
+    std::string_view text(SnapshotTable::TextId id) const { return snapshots_.text(id); }
+    SnapshotInfo info(int row) const { return snapshots_.info(static_cast<std::size_t>(row)); }
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(snapshots_.size());
@@ -148,42 +156,44 @@ public:
         return {};
     }
 
-    QString text(const SnapshotInfo& info, int column) const {
+    QString text(int row, int column) const {
+        const SnapshotTable::Row& info = at(row);
         switch (column) {
         case HistoryWindow::Time:
-            return shownTime(info);
+            return shownTime(text(info.local));
         case HistoryWindow::Direction:
-            return shownDirection(info);
+            return shownDirection(info.direction, info.beforeSend);
         case HistoryWindow::Port:
-            return portText(info.port);
+            return portText(std::string(text(info.port)));
         case HistoryWindow::File:
-            return QFileInfo(QDir::toNativeSeparators(fromUtf8(info.sourceFile))).fileName();
+            return QFileInfo(QDir::toNativeSeparators(fromUtf8(text(info.sourceFile)))).fileName();
         case HistoryWindow::Site:
-            return fromUtf8(info.site);
+            return fromUtf8(text(info.site));
         case HistoryWindow::Verified:
-            return shownCheck(info);
+            return shownCheck(info.verified, text(info.verifyResult));
         case HistoryWindow::Technician:
-            return fromUtf8(info.author.technician);
+            return fromUtf8(text(info.technician));
         case HistoryWindow::Note:
-            return fromUtf8(info.note);
+            return fromUtf8(text(info.note));
         }
         return {};
     }
 
-    QString toolTip(const SnapshotInfo& info, int column) const {
+    QString toolTip(int row, int column) const {
+        const SnapshotTable::Row& info = at(row);
         switch (column) {
         case HistoryWindow::Time:
             return HistoryWindow::tr("UTC %1, id %2")
-                .arg(fromUtf8(history::utcText(info.time.utc)), fromUtf8(info.id));
+                .arg(fromUtf8(history::utcText(info.utc)), fromUtf8(info.id.text()));
         case HistoryWindow::File:
             // The whole path with the system's separators.
-            return QDir::toNativeSeparators(fromUtf8(info.sourceFile));
+            return QDir::toNativeSeparators(fromUtf8(text(info.sourceFile)));
         case HistoryWindow::Verified:
-            return fromUtf8(info.verifyResult);
+            return fromUtf8(text(info.verifyResult));
         case HistoryWindow::Technician:
-            return info.author.computer.empty()
+            return text(info.computer).empty()
                        ? QString()
-                       : HistoryWindow::tr("on %1").arg(fromUtf8(info.author.computer));
+                       : HistoryWindow::tr("on %1").arg(fromUtf8(text(info.computer)));
         case HistoryWindow::Note:
             return HistoryWindow::tr("Double-click to write a note");
         }
@@ -193,15 +203,14 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid())
             return {};
-        const SnapshotInfo& info = at(index.row());
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return text(info, index.column());
+            return text(index.row(), index.column());
         case Qt::ToolTipRole:
-            return toolTip(info, index.column());
+            return toolTip(index.row(), index.column());
         case kIdRole:
-            return fromUtf8(info.id);
+            return fromUtf8(at(index.row()).id.text());
         }
         return {};
     }
@@ -214,19 +223,19 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole || index.column() != HistoryWindow::Note)
             return false;
-        SnapshotInfo& info = snapshots_[static_cast<std::size_t>(index.row())];
+        const auto row = static_cast<std::size_t>(index.row());
         const QString note = value.toString();
-        if (note == fromUtf8(info.note))
+        if (note == fromUtf8(snapshots_.text(snapshots_.row(row).note)))
             return true;
-        setNote_(info, note);
-        info.note = note.toStdString();
+        setNote_(snapshots_.row(row).id.text(), note);
+        snapshots_.setNote(row, note.toStdString());
         emit dataChanged(index, index);
         return true;
     }
 
 private:
     SetNote setNote_;
-    std::vector<SnapshotInfo> snapshots_;
+    SnapshotTable snapshots_;
 };
 
 // Lets through the snapshots of the chosen site and technician whose cells'
@@ -246,15 +255,15 @@ public:
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
         const auto* model = static_cast<const HistoryModel*>(sourceModel());
-        const SnapshotInfo& info = model->at(row);
-        if ((site_ && info.site != *site_) ||
-            (technician_ && info.author.technician != *technician_))
+        const SnapshotTable::Row& info = model->at(row);
+        if ((site_ && model->text(info.site) != *site_) ||
+            (technician_ && model->text(info.technician) != *technician_))
             return false;
         if (text_.isEmpty())
             return true;
         for (int column = 0; column < HistoryWindow::ColumnCount; ++column)
-            if (model->text(info, column).contains(text_, Qt::CaseInsensitive) ||
-                model->toolTip(info, column).contains(text_, Qt::CaseInsensitive))
+            if (model->text(row, column).contains(text_, Qt::CaseInsensitive) ||
+                model->toolTip(row, column).contains(text_, Qt::CaseInsensitive))
                 return true;
         return false;
     }
@@ -271,9 +280,9 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, PathProvider& paths, 
       confirm_(askQuestion), askExportPath_(askExportPathInDialog), filter_(new QLineEdit(this)),
       siteFilter_(new QComboBox(this)), technicianFilter_(new QComboBox(this)),
       model_(new HistoryModel(
-          [this](const SnapshotInfo& info, const QString& note) {
+          [this](const std::string& id, const QString& note) {
               try {
-                  store_.setNote(info.id, note.toStdString());
+                  store_.setNote(id, note.toStdString());
               } catch (const FileError& e) {
                   showCommandError(boxes_, this, e);
                   QMetaObject::invokeMethod(this, &HistoryWindow::refresh, Qt::QueuedConnection);
@@ -388,7 +397,7 @@ QPushButton* HistoryWindow::button(const char* name) const {
 
 QString HistoryWindow::captionOf(const SnapshotInfo& info) {
     const QString direction = info.direction == history::Direction::Read ? tr("read") : tr("sent");
-    return tr("%1 %2 on %3").arg(direction, shownTime(info), portText(info.port));
+    return tr("%1 %2 on %3").arg(direction, shownTime(info.time.local), portText(info.port));
 }
 
 void HistoryWindow::showEvent(QShowEvent* event) {
@@ -411,11 +420,11 @@ int HistoryWindow::rowCount() const {
 }
 
 QString HistoryWindow::cellText(int row, int column) const {
-    return model_->text(model_->at(row), column);
+    return model_->text(row, column);
 }
 
 QString HistoryWindow::cellToolTip(int row, int column) const {
-    return model_->toolTip(model_->at(row), column);
+    return model_->toolTip(row, column);
 }
 
 bool HistoryWindow::rowShown(int row) const {
@@ -428,7 +437,7 @@ int HistoryWindow::shownRows() const {
 
 void HistoryWindow::refresh() {
     const auto kept = chosenId();
-    auto listing = store_.list();
+    auto listing = store_.listTable();
     fillSiteFilter(listing.snapshots);
     fillTechnicianFilter(listing.snapshots);
     model_->reset(std::move(listing.snapshots));
@@ -455,31 +464,29 @@ void HistoryWindow::refresh() {
 
 // Each name once, collected before any becomes a QString: years of snapshots
 // name a few thousand sites and a few technicians.
-template <typename Name>
-QStringList namesIn(const std::vector<SnapshotInfo>& snapshots, Name name) {
+QStringList namesIn(const SnapshotTable& snapshots,
+                    SnapshotTable::TextId SnapshotTable::Row::*name) {
+    std::vector<char> seen(snapshots.textCount(), 0);
     std::set<std::string_view> distinct;
-    for (const SnapshotInfo& info : snapshots)
-        if (const std::string& text = name(info); !text.empty())
-            distinct.insert(text);
+    for (const SnapshotTable::Row& row : snapshots.rows())
+        if (const SnapshotTable::TextId id = row.*name; !seen[id]) {
+            seen[id] = 1;
+            if (!snapshots.text(id).empty())
+                distinct.insert(snapshots.text(id));
+        }
     QStringList names;
     names.reserve(static_cast<qsizetype>(distinct.size()));
     for (const std::string_view text : distinct)
-        names << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        names << fromUtf8(text);
     return names;
 }
 
-void HistoryWindow::fillSiteFilter(const std::vector<SnapshotInfo>& snapshots) {
-    fillNameFilter(siteFilter_,
-                   namesIn(snapshots, [](const SnapshotInfo& info) -> const std::string& {
-                       return info.site;
-                   }));
+void HistoryWindow::fillSiteFilter(const SnapshotTable& snapshots) {
+    fillNameFilter(siteFilter_, namesIn(snapshots, &SnapshotTable::Row::site));
 }
 
-void HistoryWindow::fillTechnicianFilter(const std::vector<SnapshotInfo>& snapshots) {
-    fillNameFilter(technicianFilter_,
-                   namesIn(snapshots, [](const SnapshotInfo& info) -> const std::string& {
-                       return info.author.technician;
-                   }));
+void HistoryWindow::fillTechnicianFilter(const SnapshotTable& snapshots) {
+    fillNameFilter(technicianFilter_, namesIn(snapshots, &SnapshotTable::Row::technician));
 }
 
 void HistoryWindow::applyFilter() {
@@ -501,12 +508,15 @@ std::optional<std::string> HistoryWindow::chosenId() const {
 }
 
 bool HistoryWindow::choose(const std::string& id) {
-    const auto& all = model_->snapshots();
-    const auto found = std::ranges::find(all, id, &SnapshotInfo::id);
-    if (found == all.end())
+    const auto wanted = history::parseSnapshotId(id);
+    if (!wanted)
+        return false;
+    const auto& rows = model_->snapshots().rows();
+    const auto found = std::ranges::find(rows, *wanted, &SnapshotTable::Row::id);
+    if (found == rows.end())
         return false;
     const QModelIndex row =
-        shown_->mapFromSource(model_->index(static_cast<int>(found - all.begin()), 0));
+        shown_->mapFromSource(model_->index(static_cast<int>(found - rows.begin()), 0));
     if (!row.isValid())
         return false;
     table_->selectRow(row.row());
@@ -584,7 +594,7 @@ void HistoryWindow::exportShown() {
     std::vector<SnapshotInfo> shown;
     shown.reserve(static_cast<std::size_t>(shown_->rowCount()));
     for (int row = 0; row < shown_->rowCount(); ++row)
-        shown.push_back(model_->at(shown_->mapToSource(shown_->index(row, 0)).row()));
+        shown.push_back(model_->info(shown_->mapToSource(shown_->index(row, 0)).row()));
     try {
         office::writeTable(
             office::transfersReport(shown, sites_ ? sites_() : std::vector<sites::SiteEntry>(), {}),

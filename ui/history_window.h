@@ -108,8 +108,8 @@ private:
     QHBoxLayout* makeButtons();
     void applyFilter();
     // Lists the sites of the snapshots in the site filter, keeping the chosen one.
-    void fillSiteFilter(const std::vector<history::SnapshotInfo>& snapshots);
-    void fillTechnicianFilter(const std::vector<history::SnapshotInfo>& snapshots);
+    void fillSiteFilter(const history::SnapshotTable& snapshots);
+    void fillTechnicianFilter(const history::SnapshotTable& snapshots);
     void updateButtons();
     // Runs a step on the chosen snapshot; a file error goes to the error box.
     void withChosen(const std::function<void(const history::SnapshotInfo&)>& step);

@@ -4,6 +4,7 @@
 
 #include "history/history_index.h"
 #include "history/history_store.h"
+#include "history/snapshot_id.h"
 #include "history/snapshot_metadata.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/history_samples.h"
@@ -151,7 +152,7 @@ TEST_F(HistoryIndexTest, AnUpToDateIndexIsWhatTheListingTakes) {
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->snapshots.size(), ids.size());
     HistoryIndex changed = *entries;
-    changed.snapshots.front().note = "from the index";
+    changed.snapshots.setNote(0, "from the index");
     writeBytes(index(), indexText(changed));
     EXPECT_EQ(store.list().snapshots.front().note, "from the index");
     EXPECT_NE(store.scan().snapshots.front().note, "from the index");
@@ -160,16 +161,29 @@ TEST_F(HistoryIndexTest, AnUpToDateIndexIsWhatTheListingTakes) {
 TEST(HistoryIndexText, EntriesComeBackAsWrittenAndDamageIsRefused) {
     SnapshotInfo info = readOn("COM3\tx", kNoon);
     info.id = "20261220T120130Z-2";
-    info.note = "a\\b\nc\rd\te";
+    info.note = "a\\b\nc\rd\te\x01f";
     info.author = {"Jana Nováková", "van\\2"};
     info.beforeSend = true;
+    info.restoredFrom = "20261219T080000Z";
+    info.time.utc += hours(30); // a record whose time is not its id's
     const IndexStamps stamps{{123, -5}, {456, 1'700'000'000'123'456'789}};
-    const std::string text = indexText({{readOn("COM1", kNoon), info}, {{}, stamps}});
+    SnapshotInfo first = readOn("COM1", kNoon);
+    first.id = "20261220T120130Z";
+    first.site = "Obchod Nová Ves";
+    info.site = first.site; // one text for both
+    HistoryIndex written;
+    for (const SnapshotInfo* each : {&first, &info})
+        written.snapshots.add(*parseSnapshotId(each->id), *each);
+    written.stamps = {{}, stamps};
+    const std::string text = indexText(written);
+    EXPECT_EQ(text.find(first.site), text.rfind(first.site));
     const auto back = parseIndex(text);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->snapshots.size(), 2u);
-    EXPECT_EQ(metadataJson(back->snapshots[1]), metadataJson(info));
+    EXPECT_EQ(metadataJson(back->snapshots.info(0)), metadataJson(first));
+    EXPECT_EQ(metadataJson(back->snapshots.info(1)), metadataJson(info));
     EXPECT_EQ(back->stamps[1], stamps);
+    EXPECT_EQ(indexText(*back), text);
     EXPECT_TRUE(parseIndex(indexText({})));
 
     const std::size_t line = text.find('\n') + 1;
@@ -178,7 +192,7 @@ TEST(HistoryIndexText, EntriesComeBackAsWrittenAndDamageIsRefused) {
         std::string text;
     } damaged[] = {
         {"empty", ""},
-        {"another-format", "tarvel-history-index\t2\n" + text.substr(line)},
+        {"another-format", "tarvel-history-index\t1\n" + text.substr(line)},
         {"no-end-line", text.substr(0, text.rfind("end\t"))},
         {"cut-in-the-end-line", text.substr(0, text.size() - 3)},
         {"a-line-dropped", text.substr(0, line) + text.substr(text.find('\n', line) + 1)},

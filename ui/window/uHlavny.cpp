@@ -5,6 +5,8 @@
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
+#include "ui/history_window.h"
+#include "ui/sites_window.h"
 #include "ui/window/batch_commands.h"
 #include "ui/window/cable_commands.h"
 #include "ui/window/compare_commands.h"
@@ -90,6 +92,13 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     sites_ = new SiteCommands(c, *document_, *compare_);
     support_ = new SupportCommands(c, *document_);
     recovery_ = new RecoveryCommands(c, *document_, parts_.recoveryFolder);
+    // A history folder chosen applies at once: the windows open on the history list the new one.
+    connect(settings_, &SettingsCommands::historyMoved, this, [this] {
+        if (HistoryWindow* window = history_->historyWindow())
+            window->refresh();
+        if (SitesWindow* window = sites_->sitesWindow())
+            window->refresh();
+    });
 }
 
 TfHlavny::~TfHlavny() {

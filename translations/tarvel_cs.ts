@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2“ se neuchová: číslo před ním v seznamu je prázdné</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1183,6 +1183,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: Das Feld „%2“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Das Feld „%1“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: Das Feld „%2“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

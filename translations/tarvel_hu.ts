@@ -1172,6 +1172,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: a(z) „%2” mező nem marad meg: a listában az előtte lévő szám üres</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>A(z) „%1” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: a(z) „%2” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2” nie zostanie zachowane: numer przed nim na liście jest pusty</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

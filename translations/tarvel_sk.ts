@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -32,7 +32,7 @@ std::unique_ptr<QSettings> programSettings(const QString& iniPath) {
 
 Program::Program(const StartOptions& options)
     : options_(options), store_(options.settings), // empty: the system's place
-      settings_(programSettings(options.settings)), history_(history::historyFolder()),
+      settings_(programSettings(options.settings)), history_(history::historyFolder(*settings_)),
       transfers_(history_, history::currentMoment),
       window_({config_,
                line_,

@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2“ se neuchová: číslo před ním v seznamu je prázdné</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2446,8 +2454,12 @@ Přepsat jej zachráněným formulářem?</translation>
         <translation>Složka historie</translation>
     </message>
     <message>
-        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
-        <translation>Od dalšího spuštění se historie ukládá do %1; již uložené záznamy zůstávají, kde jsou. TARVEL_HISTORY_DIR, je-li nastavena, má stále přednost.</translation>
+        <source>TARVEL_HISTORY_DIR is set, so the history stays in %1 while it is; %2 is kept for the starts without it.</source>
+        <translation>TARVEL_HISTORY_DIR je nastavena, proto historie zůstává v %1, dokud je nastavena; %2 se uchová pro spuštění bez ní.</translation>
+    </message>
+    <message>
+        <source>The history is kept in %1 from now on; the snapshots kept so far stay in %2.</source>
+        <translation>Historie se od nynějška ukládá do %1; dosud uložené záznamy zůstávají v %2.</translation>
     </message>
 </context>
 <context>

@@ -1183,6 +1183,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: Das Feld „%2“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Das Feld „%1“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: Das Feld „%2“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2428,8 +2436,12 @@ Mit dem geretteten Formular überschreiben?</translation>
         <translation>Verlaufsordner</translation>
     </message>
     <message>
-        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
-        <translation>Ab dem nächsten Start wird der Verlauf in %1 geführt; bereits gespeicherte Momentaufnahmen bleiben, wo sie sind. TARVEL_HISTORY_DIR hat, wenn gesetzt, weiter Vorrang.</translation>
+        <source>TARVEL_HISTORY_DIR is set, so the history stays in %1 while it is; %2 is kept for the starts without it.</source>
+        <translation>TARVEL_HISTORY_DIR ist gesetzt, daher bleibt der Verlauf in %1, solange sie gesetzt ist; %2 wird für Starts ohne sie gemerkt.</translation>
+    </message>
+    <message>
+        <source>The history is kept in %1 from now on; the snapshots kept so far stay in %2.</source>
+        <translation>Der Verlauf wird ab jetzt in %1 geführt; die bisher gespeicherten Momentaufnahmen bleiben in %2.</translation>
     </message>
 </context>
 <context>

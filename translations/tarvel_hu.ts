@@ -1172,6 +1172,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: a(z) „%2” mező nem marad meg: a listában az előtte lévő szám üres</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>A(z) „%1” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: a(z) „%2” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2410,8 +2418,12 @@ Felülírja a megmentett űrlappal?</translation>
         <translation>Előzmények mappája</translation>
     </message>
     <message>
-        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
-        <translation>A következő indítástól az előzmények helye %1; a már mentett pillanatképek maradnak, ahol vannak. A TARVEL_HISTORY_DIR, ha be van állítva, továbbra is elsőbbséget élvez.</translation>
+        <source>TARVEL_HISTORY_DIR is set, so the history stays in %1 while it is; %2 is kept for the starts without it.</source>
+        <translation>A TARVEL_HISTORY_DIR be van állítva, ezért az előzmények helye %1, amíg be van állítva; a(z) %2 megmarad a nélküle történő indításokra.</translation>
+    </message>
+    <message>
+        <source>The history is kept in %1 from now on; the snapshots kept so far stay in %2.</source>
+        <translation>Az előzmények helye mostantól %1; az eddig mentett pillanatképek a(z) %2 helyen maradnak.</translation>
     </message>
 </context>
 <context>

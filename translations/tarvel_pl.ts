@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2” nie zostanie zachowane: numer przed nim na liście jest pusty</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2446,8 +2454,12 @@ Nadpisać go uratowanym formularzem?</translation>
         <translation>Folder historii</translation>
     </message>
     <message>
-        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
-        <translation>Od następnego uruchomienia historia jest przechowywana w %1; zapisane już migawki zostają na miejscu. TARVEL_HISTORY_DIR, jeśli ustawiona, nadal ma pierwszeństwo.</translation>
+        <source>TARVEL_HISTORY_DIR is set, so the history stays in %1 while it is; %2 is kept for the starts without it.</source>
+        <translation>TARVEL_HISTORY_DIR jest ustawiona, więc historia pozostaje w %1, dopóki jest ustawiona; %2 zostaje zapamiętany na uruchomienia bez niej.</translation>
+    </message>
+    <message>
+        <source>The history is kept in %1 from now on; the snapshots kept so far stay in %2.</source>
+        <translation>Historia jest od teraz przechowywana w %1; zapisane dotąd migawki zostają w %2.</translation>
     </message>
 </context>
 <context>

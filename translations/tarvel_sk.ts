@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2446,8 +2454,12 @@ Prepísať ho zachráneným formulárom?</translation>
         <translation>Priečinok histórie</translation>
     </message>
     <message>
-        <source>From the next start the history is kept in %1; snapshots already kept stay where they are. TARVEL_HISTORY_DIR, when set, still comes first.</source>
-        <translation>Od ďalšieho spustenia sa história ukladá do %1; už uložené záznamy zostávajú, kde sú. TARVEL_HISTORY_DIR, ak je nastavená, má stále prednosť.</translation>
+        <source>TARVEL_HISTORY_DIR is set, so the history stays in %1 while it is; %2 is kept for the starts without it.</source>
+        <translation>TARVEL_HISTORY_DIR je nastavená, preto história zostáva v %1, kým je nastavená; %2 sa uchová pre spustenia bez nej.</translation>
+    </message>
+    <message>
+        <source>The history is kept in %1 from now on; the snapshots kept so far stay in %2.</source>
+        <translation>História sa odteraz ukladá do %1; doteraz uložené záznamy zostávajú v %2.</translation>
     </message>
 </context>
 <context>

@@ -15,10 +15,13 @@
 namespace tarvel::history {
 
 std::filesystem::path historyFolder() {
+    return historyFolder(*windowSettings());
+}
+
+std::filesystem::path historyFolder(const QSettings& settings) {
     QString chosen = qEnvironmentVariable(kHistoryFolderVariable);
-    if (chosen.isEmpty()) {
-        chosen = windowSettings()->value(QLatin1String(kHistoryFolderKey)).toString();
-    }
+    if (chosen.isEmpty())
+        chosen = settings.value(QLatin1String(kHistoryFolderKey)).toString();
     if (!chosen.isEmpty())
         return std::filesystem::path(
             QDir::toNativeSeparators(QDir::cleanPath(chosen)).toStdU16String());

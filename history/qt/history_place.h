@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+class QSettings;
+
 namespace tarvel::history {
 
 // The environment variable that puts the history in another folder.
@@ -24,11 +26,13 @@ std::filesystem::path dataFolder();
 bool portableDataInProfile();
 
 // TARVEL_HISTORY_DIR when set, else the folder chosen in the window's
-// Settings > History folder... (kept in its user settings), else the window program's data folder
-// (QStandardPaths' AppDataLocation of "tarvel-programmer") + "/history", with
-// the system's separators. The command line asks for the same folder, so both
-// keep one history.
+// Settings > History folder... (kept in its settings, windowSettings()), else
+// the window program's data folder + "/history", with the system's
+// separators. The command line asks for the same folder, so both keep one
+// history.
 std::filesystem::path historyFolder();
+// The same with the folder chosen as `settings` keep it.
+std::filesystem::path historyFolder(const QSettings& settings);
 
 // Now, in UTC and as the local clock shows it.
 Moment currentMoment();

@@ -495,7 +495,7 @@ void HistoryTest::technicianIsAskedOnceAndRecordedInEveryTransfer() {
     QCOMPARE(QString::fromUtf8(written.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 3);
     QVERIFY(h.boxes.shown.empty());
 
-    // Settings > History folder... keeps the folder chosen for the next start.
+    // Settings > History folder... keeps the folder chosen.
     QAction* folder = h.window->findChild<QAction*>("actionHistoryFolder");
     QVERIFY(folder);
     h.window->findChild<ui::SettingsCommands*>()->setChooseFolder(

@@ -1,5 +1,6 @@
 #include "ui/window/settings_commands.h"
 
+#include "history/history_store.h"
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "history/transfer_log.h"
@@ -102,19 +103,34 @@ void SettingsCommands::chooseHistoryFolder() {
     QSettings* settings = context_.parts.settings;
     if (!settings)
         return;
-    const QString now = QString::fromStdU16String(history::historyFolder().u16string());
+    const QString now = QDir::toNativeSeparators(
+        QString::fromStdU16String(history::historyFolder(*settings).u16string()));
     const QString chosen = chooseFolder_(&context_.window, now);
     if (chosen.isEmpty())
         return;
     settings->setValue(QLatin1String(history::kHistoryFolderKey), chosen);
+    settings->sync(); // the command line reads the file
+    const QString shown = QDir::toNativeSeparators(chosen);
+    if (!qEnvironmentVariable(history::kHistoryFolderVariable).isEmpty()) {
+        context_.parts.boxes.information(
+            &context_.window, applicationTitle(),
+            tr("TARVEL_HISTORY_DIR is set, so the history stays in %1 while it is; %2 is kept "
+               "for the starts without it.")
+                .arg(now, shown));
+        return;
+    }
+    if (log_) {
+        log_->store() = history::HistoryStore(history::historyFolder(*settings));
+        emit historyMoved();
+    }
     context_.parts.boxes.information(
         &context_.window, applicationTitle(),
-        tr("From the next start the history is kept in %1; snapshots already kept stay where "
-           "they are. TARVEL_HISTORY_DIR, when set, still comes first.")
-            .arg(QDir::toNativeSeparators(chosen)));
+        tr("The history is kept in %1 from now on; the snapshots kept so far stay in %2.")
+            .arg(shown, now));
 }
 
 void SettingsCommands::setHistory(history::TransferLog* log) {
+    log_ = log;
     if (log)
         log->recordAuthorsBy(
             [settings = context_.parts.settings] { return history::currentAuthor(settings); });

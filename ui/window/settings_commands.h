@@ -37,7 +37,8 @@ public:
     // in the settings: asks once.
     void askTechnicianAtFirstStart();
     // Settings > History folder...: a folder for the history (shared by many
-    // computers, say), used from the next start. Tests answer in its place.
+    // computers, say), kept in the settings and used at once by the log's
+    // store, unless TARVEL_HISTORY_DIR names another. Tests answer in its place.
     using ChooseFolder = std::function<QString(QWidget* parent, const QString& start)>;
     void setChooseFolder(ChooseFolder choose) { chooseFolder_ = std::move(choose); }
     void chooseHistoryFolder();
@@ -45,6 +46,10 @@ public:
     static constexpr const char* kCodePageKey = "texts/codePage";
     // Set once the first start has asked for the technician, answered or not.
     static constexpr const char* kTechnicianAskedKey = "technician/asked";
+
+signals:
+    // The log's store now keeps the history in a folder chosen in Settings.
+    void historyMoved();
 
 private:
     // The code page remembered in the settings, when one is.
@@ -62,6 +67,7 @@ private:
     QMenu* menu_ = nullptr;
     QActionGroup* codePages_ = nullptr;
     ChooseFolder chooseFolder_;
+    history::TransferLog* log_ = nullptr;
 };
 
 } // namespace tarvel::ui

@@ -5,6 +5,8 @@
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/form_undo.h"
+#include "ui/history_window.h"
+#include "ui/sites_window.h"
 #include "ui/window/batch_commands.h"
 #include "ui/window/cable_commands.h"
 #include "ui/window/compare_commands.h"
@@ -90,6 +92,13 @@ TfHlavny::TfHlavny(Parts parts, QWidget* parent)
     sites_ = new SiteCommands(c, *document_, *compare_);
     support_ = new SupportCommands(c, *document_);
     recovery_ = new RecoveryCommands(c, *document_, parts_.recoveryFolder);
+    // A history folder chosen applies at once: the windows open on the history list the new one.
+    connect(settings_, &SettingsCommands::historyMoved, this, [this] {
+        if (HistoryWindow* window = history_->historyWindow())
+            window->refresh();
+        if (SitesWindow* window = sites_->sitesWindow())
+            window->refresh();
+    });
 }
 
 TfHlavny::~TfHlavny() {
@@ -123,6 +132,7 @@ QWidget* TfHlavny::buildClient() {
             comboPort_->setGeometry(look::kPortSelector);
             comboPort_->setToolTip(lookText(look::kPortHint));
             portLabel->setBuddy(comboPort_);
+            placePortSelector(*portLabel);
         }
         const ButtonLook& b = looks[i];
         auto* button = new QPushButton(lookText(b.caption), client);
@@ -146,6 +156,22 @@ QWidget* TfHlavny::buildClient() {
     connect(button("btnVycistit"), &QPushButton::clicked, this, &TfHlavny::btnVycistitClick);
     connect(comboPort_, &QComboBox::activated, this, &TfHlavny::comboPortChange);
     return client;
+}
+
+// At its own place when every name it starts with fits there (the demo
+// dialer's, in the window's words, is the longest); else as wide as the
+// longest needs, lifted with its label into the free strip above the command
+// buttons.
+void TfHlavny::placePortSelector(QLabel& label) {
+    const auto& selector = *static_cast<PortSelector*>(comboPort_);
+    if (selector.showsWhole(parts_.ports))
+        return;
+    const QRect& room = look::kPortRoom;
+    const int width = std::min(selector.widthToShow(parts_.ports), room.width());
+    const QRect box(room.right() + 1 - width, room.bottom() + 1 - look::kEditorHeight, width,
+                    look::kEditorHeight);
+    comboPort_->setGeometry(box);
+    label.move(box.left(), box.top() - label.height() - 1);
 }
 
 QPushButton* TfHlavny::button(const char* name) const {

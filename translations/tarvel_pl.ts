@@ -2775,20 +2775,16 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
         </translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>saved by %1 on %2, %3</source>
-        <translation>zapisał %1 na komputerze %2, %3</translation>
-    </message>
-    <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
     </message>
     <message>
         <source>version %1 of %2</source>
         <translation>wersja %1 z %2</translation>
+    </message>
+    <message>
+        <source>saved by %1 on %2</source>
+        <translation>zapisał %1 na komputerze %2</translation>
     </message>
 </context>
 <context>

@@ -603,12 +603,14 @@ void SitesWindow::mergeChosenVersions() {
 
 bool SitesWindow::mergeVersion(const fs::path& file, const fs::path& copyFile,
                                const QString& step) {
+    // Who saved it, and when on a line of its own (the header keeps narrow).
     const auto savedBy = [](const sites::SiteInfo& info, const fs::path& path) {
         const QString when = LastChanged::localTime(info.saved);
-        return info.technician.empty() ? tr("%1, %2").arg(shownPath(path.filename()), when)
-                                       : tr("saved by %1 on %2, %3")
-                                             .arg(QString::fromStdString(info.technician),
-                                                  QString::fromStdString(info.computer), when);
+        return (info.technician.empty() ? shownPath(path.filename())
+                                        : tr("saved by %1 on %2")
+                                              .arg(QString::fromStdString(info.technician),
+                                                   QString::fromStdString(info.computer))) +
+               "\n" + when;
     };
     const auto version = [&](const sites::SiteFile& side,
                              const std::vector<FieldDifference>& differing) {

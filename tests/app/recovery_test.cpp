@@ -14,13 +14,16 @@
 #include "ui/window/uHlavny.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <filesystem>
@@ -41,11 +44,19 @@ class RecoveryTest : public QObject {
 
 private slots:
     void initTestCase();
+    // What a failed case left goes: each case starts with no copies.
+    void cleanup();
     void killedWindowOffersItsFormAtTheNextStart();
     void savedOrClosedFormLeavesNoCopy();
     void restoredFormAsksBeforeOverwritingAFileChangedMeanwhile();
+    void offerAnswersReturnAndEscapeFromItsList_data();
+    void offerAnswersReturnAndEscapeFromItsList();
 
 private:
+    // Leaves in the recovery folder the copy a window that has stopped leaves
+    // of `path` with editTCV1_1 changed to `value`: made by a window here,
+    // named after a process that has ended.
+    void leaveCopy(const QString& path, const char* value, fs::path& left);
     // Starts the window program on `file`, changing `field`; gives it once
     // its copy is there.
     void startEditedWindow(QProcess& child, const QString& file, const char* field,
@@ -60,6 +71,11 @@ void RecoveryTest::initTestCase() {
     QVERIFY(data_.isValid());
     // This test's data folder, for the child and for the window made here.
     qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+}
+
+void RecoveryTest::cleanup() {
+    for (const QString& copy : copiesIn(recoveryFolder()))
+        QFile::remove(QDir(recoveryFolder()).filePath(copy));
 }
 
 void RecoveryTest::startEditedWindow(QProcess& child, const QString& file, const char* field,
@@ -82,6 +98,22 @@ void RecoveryTest::startEditedWindow(QProcess& child, const QString& file, const
             return copies.size() == 1 && copies[0].startsWith(own);
         },
         60000));
+}
+
+void RecoveryTest::leaveCopy(const QString& path, const char* value, fs::path& left) {
+    QProcess ended;
+    ended.start(RECOVERY_CHILD, {});
+    QVERIFY(ended.waitForFinished(60000));
+    left = ui::toPath(recoveryFolder()) /
+           QStringLiteral("form-%1-1.tvl").arg(ended.processId()).toStdU16String();
+    app::StartOptions options;
+    options.settings = settings();
+    app::Program program(options);
+    QVERIFY(program.window().openFile(path));
+    const fs::path own = program.window().recovery().ownCopy();
+    program.configuration().setText("editTCV1_1", value);
+    QVERIFY(QTest::qWaitFor([&] { return fs::exists(own); }, 60000));
+    fs::copy_file(own, left);
 }
 
 void RecoveryTest::killedWindowOffersItsFormAtTheNextStart() {
@@ -167,23 +199,10 @@ void RecoveryTest::restoredFormAsksBeforeOverwritingAFileChangedMeanwhile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("changed.tvl");
     saveConfiguration(Configuration(), ui::toPath(path));
-    // A copy as a window that has stopped leaves it: made by a window here,
-    // named after a process that has ended.
-    QProcess ended;
-    ended.start(RECOVERY_CHILD, {});
-    QVERIFY(ended.waitForFinished(60000));
-    const fs::path left = ui::toPath(recoveryFolder()) /
-                          QStringLiteral("form-%1-1.tvl").arg(ended.processId()).toStdU16String();
-    {
-        app::StartOptions options;
-        options.settings = settings();
-        app::Program program(options);
-        QVERIFY(program.window().openFile(path));
-        const fs::path own = program.window().recovery().ownCopy();
-        program.configuration().setText("editTCV1_1", "0905");
-        QVERIFY(QTest::qWaitFor([&] { return fs::exists(own); }, 60000));
-        fs::copy_file(own, left);
-    }
+    fs::path left;
+    leaveCopy(path, "0905", left);
+    if (QTest::currentTestFailed())
+        return;
     // Another program changes the file meanwhile.
     Configuration other;
     other.setText("editTCV1_1", "0911");
@@ -217,6 +236,53 @@ void RecoveryTest::restoredFormAsksBeforeOverwritingAFileChangedMeanwhile() {
         openConfiguration(saved, ui::toPath(path));
         QCOMPARE(saved.text(*catalogue::find("editTCV1_1")), std::string(answer.fileHolds));
     }
+}
+
+void RecoveryTest::offerAnswersReturnAndEscapeFromItsList_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("return-restores") << int(Qt::Key_Return) << true;
+    QTest::newRow("enter-restores") << int(Qt::Key_Enter) << true;
+    QTest::newRow("escape-keeps-it-for-later") << int(Qt::Key_Escape) << false;
+}
+
+// The list of differences has the focus when the offer opens: the keys that
+// answer a question answer this one from there too.
+void RecoveryTest::offerAnswersReturnAndEscapeFromItsList() {
+    QFETCH(int, key);
+    QFETCH(bool, restored);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keys.tvl");
+    saveConfiguration(Configuration(), ui::toPath(path));
+    fs::path left;
+    leaveCopy(path, "0907", left);
+    if (QTest::currentTestFailed())
+        return;
+
+    app::StartOptions options;
+    options.settings = settings();
+    app::Program next(options);
+    bool offered = false;
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* offer = qobject_cast<QDialog*>(w);
+                offer && offer->isVisible() && offer->windowTitle() == "Recovered form") {
+                auto* list = offer->findChild<QTreeWidget*>("differencesList");
+                offered = list && list->isVisible() && list->topLevelItemCount() == 1;
+                if (list)
+                    QTest::keyClick(list, Qt::Key(key));
+                stillOpen = offer->isVisible();
+                offer->done(0); // as Later, whatever the key did not do
+            }
+    });
+    next.window().recovery().offerRecoveredForms();
+    QVERIFY(offered);
+    QVERIFY(!stillOpen);
+    QCOMPARE(next.window().document().isModified(), restored);
+    QCOMPARE(next.configuration().text(*catalogue::find("editTCV1_1")),
+             std::string(restored ? "0907" : ""));
+    QCOMPARE(fs::exists(left), !restored);
 }
 
 QTEST_MAIN(RecoveryTest)

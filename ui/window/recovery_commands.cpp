@@ -10,11 +10,13 @@
 #include "ui/form/form_undo.h"
 #include "ui/window/document_commands.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -90,6 +92,31 @@ std::optional<RecoveredForm> readCopy(const fs::path& copy) {
     form.differences = differences(form.values, file);
     return form;
 }
+
+// Return, Enter and Escape answer the question, also from the list of
+// differences inside it: that list is a dialog of its own, which would take
+// Return for its hidden Close and Escape for closing itself.
+class QuestionKeys final : public QObject {
+public:
+    explicit QuestionKeys(QDialog& question) : QObject(&question), question_(question) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            QCoreApplication::sendEvent(&question_, event);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QDialog& question_;
+};
 
 } // namespace
 
@@ -264,6 +291,7 @@ void RecoveryCommands::offerRecoveredForms() {
         // Its own Close would leave the question unanswered.
         for (auto* own : list->findChildren<QDialogButtonBox*>())
             own->hide();
+        list->installEventFilter(new QuestionKeys(dialog));
         layout->addWidget(list);
         auto* buttons = new QDialogButtonBox(&dialog);
         QPushButton* restoreButton =

@@ -15,6 +15,7 @@
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 #include "ui/last_changed.h"
+#include "ui/sites_window_watch.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -142,7 +144,8 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
       search_(new QLineEdit(this)), technicianFilter_(new QComboBox(this)),
       deleted_(new QCheckBox(tr("Show &deleted sites"), this)),
       onlyChanged_(new QCheckBox(tr("Only sites whose template &changed"), this)),
-      table_(new QTableWidget(this)), sortLanguage_(sites::preferredLanguage()) {
+      table_(new QTableWidget(this)), sortLanguage_(sites::preferredLanguage()),
+      watch_(new SitesWindowWatch(this)) {
     setObjectName("sitesWindow");
     setWindowTitle(tr("Sites - %1").arg(applicationTitle()));
     resize(900, 460);
@@ -150,6 +153,7 @@ SitesWindow::SitesWindow(sites::SiteLibrary& library, const history::HistoryStor
     setUpTable();
     layOut(makeActions());
     updateButtons();
+    connect(watch_, &SitesWindowWatch::changed, this, &SitesWindow::libraryChanged);
 }
 
 void SitesWindow::setUpFilters() {
@@ -263,11 +267,46 @@ void SitesWindow::setSortLanguage(const QLocale& language) {
 
 void SitesWindow::showEvent(QShowEvent* event) {
     refresh();
+    followLibrary();
     if (!placed_) {
         placed_ = true;
         placeWholeOnScreen(*this);
     }
     QWidget::showEvent(event);
+}
+
+void SitesWindow::hideEvent(QHideEvent* event) {
+    watch_->stop();
+    QWidget::hideEvent(event);
+}
+
+void SitesWindow::followLibrary() {
+    watch_->watch({library_.folder(), library_.templatesFolder(), library_.deletedFolder()});
+}
+
+QStringList SitesWindow::followedFolders() const {
+    return watch_->watched();
+}
+
+void SitesWindow::libraryChanged() {
+    if (stepRunning_)
+        changedMeanwhile_ = true;
+    else if (isVisible())
+        refresh();
+}
+
+void SitesWindow::asStep(const std::function<void()>& step) {
+    stepRunning_ = true;
+    changedMeanwhile_ = false;
+    try {
+        step();
+    } catch (...) {
+        stepRunning_ = false;
+        throw;
+    }
+    stepRunning_ = false;
+    if (changedMeanwhile_)
+        libraryChanged();
 }
 
 bool SitesWindow::updatable(int row) const {
@@ -277,7 +316,9 @@ bool SitesWindow::updatable(int row) const {
 }
 
 void SitesWindow::refresh() {
+    changedMeanwhile_ = false; // listed as it is now
     const auto kept = chosenFiles();
+    const int scrolled = table_->verticalScrollBar()->value();
     const bool deleted = deleted_->isChecked();
     auto listing = deleted ? library_.listDeleted() : library_.list();
     sites::sortForPeople(listing.sites, sortLanguage_);
@@ -301,6 +342,10 @@ void SitesWindow::refresh() {
     applySearch();
     if (!kept.empty())
         choose(kept);
+    table_->verticalScrollBar()->setValue(scrolled);
+    // A folder made since (the first site, the first deletion) is followed too.
+    if (isVisible())
+        followLibrary();
     QStringList warnings;
     for (const Message& w : listing.warnings)
         warnings << messageText(w);
@@ -440,15 +485,17 @@ void SitesWindow::withChosen(const std::function<std::optional<fs::path>(const f
     const auto site = chosen();
     if (!site)
         return;
-    std::optional<fs::path> next;
-    try {
-        next = step(*site);
-    } catch (const FileError& e) {
-        showCommandError(boxes_, this, e);
-    }
-    refresh();
-    if (next)
-        choose(*next);
+    asStep([&] {
+        std::optional<fs::path> next;
+        try {
+            next = step(*site);
+        } catch (const FileError& e) {
+            showCommandError(boxes_, this, e);
+        }
+        refresh();
+        if (next)
+            choose(*next);
+    });
 }
 
 void SitesWindow::openChosen() {
@@ -556,12 +603,14 @@ void SitesWindow::mergeChosenVersions() {
 
 bool SitesWindow::mergeVersion(const fs::path& file, const fs::path& copyFile,
                                const QString& step) {
+    // Who saved it, and when on a line of its own (the header keeps narrow).
     const auto savedBy = [](const sites::SiteInfo& info, const fs::path& path) {
         const QString when = LastChanged::localTime(info.saved);
-        return info.technician.empty() ? tr("%1, %2").arg(shownPath(path.filename()), when)
-                                       : tr("saved by %1 on %2, %3")
-                                             .arg(QString::fromStdString(info.technician),
-                                                  QString::fromStdString(info.computer), when);
+        return (info.technician.empty() ? shownPath(path.filename())
+                                        : tr("saved by %1 on %2")
+                                              .arg(QString::fromStdString(info.technician),
+                                                   QString::fromStdString(info.computer))) +
+               "\n" + when;
     };
     const auto version = [&](const sites::SiteFile& side,
                              const std::vector<FieldDifference>& differing) {

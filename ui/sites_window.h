@@ -5,7 +5,8 @@
 // it was applied. It renames, duplicates, deletes and restores sites itself;
 // opening a site, making one from the form and applying a changed template
 // to the chosen sites are the main window's, which it asks for through its
-// signals.
+// signals. While shown it follows the library's folders: what another
+// program or computer changes there is listed without asking.
 
 #include "history/history_store.h"
 #include "sites/site_library.h"
@@ -28,6 +29,7 @@ namespace tarvel::ui {
 
 class MergeVersionsDialog;
 class MessageBoxes;
+class SitesWindowWatch;
 
 class SitesWindow final : public QWidget {
     Q_OBJECT
@@ -76,6 +78,9 @@ public:
     bool choose(const std::filesystem::path& file);
     // Chooses these sites' rows (and no other); false when one is not listed.
     bool choose(const std::vector<std::filesystem::path>& files);
+    // The folders followed for changes: the library's, its templates' and
+    // deleted sites' that exist, while the window is shown; none when hidden.
+    QStringList followedFolders() const;
 
 public slots:
     // Lists the library again, keeping the chosen site and the search.
@@ -103,6 +108,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // One version `copy` merged into the site `file` through its preview
@@ -127,6 +133,12 @@ private:
     // Whether an update from its template would change the row's site.
     bool updatable(int row) const;
     void updateButtons();
+    // Another program changed the library: listed again, once a step of the
+    // window that runs ends.
+    void libraryChanged();
+    // Runs a step that holds rows of the list while it asks the installer.
+    void asStep(const std::function<void()>& step);
+    void followLibrary();
     // The chosen rows shown, in the list's order.
     std::vector<int> chosenRows() const;
     // Runs a step on the chosen site and lists the library again, choosing
@@ -152,6 +164,9 @@ private:
     // Each row's state with its template.
     std::vector<std::optional<sites::TemplateState>> states_;
     QLocale sortLanguage_;
+    SitesWindowWatch* watch_;
+    bool stepRunning_ = false;
+    bool changedMeanwhile_ = false;
     bool placed_ = false;
 };
 

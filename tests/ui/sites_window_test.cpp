@@ -1,6 +1,6 @@
 // The Sites window over a library in a temporary folder: its list, search and
-// filters, the template state and order it shows, where it opens, and a sync
-// service's copy merged through the preview.
+// filters, the template state and order it shows, the folder it follows while
+// shown, where it opens, and a sync service's copy merged through the preview.
 
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
@@ -39,6 +39,7 @@ class SitesWindowTest : public QObject {
 private slots:
     void windowListsSearchesAndKeepsTheLibrary();
     void templateStateAndOrderTellTheTruth();
+    void windowFollowsWhatOtherProgramsDoInTheLibrary();
     void windowOpensWholeOnItsScreen();
     void siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem();
     void aSyncServicesCopyIsOneSiteOfTwoVersionsMergedThroughThePreview();
@@ -139,6 +140,70 @@ void SitesWindowTest::templateStateAndOrderTellTheTruth() {
     // An update from the template changes the first two; the filter shows them.
     window.showOnlyChangedTemplates(true);
     QCOMPARE(visibleRows(table), 2);
+}
+
+namespace {
+
+QStringList shownNames(const QTableWidget* table) {
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!table->isRowHidden(row))
+            names << table->item(row, ui::SitesWindow::Name)->text();
+    return names;
+}
+
+constexpr int kWatchTimeout = 30000; // ms; the folder's news arrive at once, but under load
+
+} // namespace
+
+// A site copied into the library (a plain configuration named only by its
+// file), one removed and one changed by another program: the open window
+// lists each without being asked, keeping the chosen site and the search;
+// hidden, it holds no folder (Windows would keep it from being renamed).
+void SitesWindowTest::windowFollowsWhatOtherProgramsDoInTheLibrary() {
+    QTemporaryDir dir;
+    sites::SiteLibrary library(dir.filePath("sites").toStdString());
+    const fs::path posta =
+        library.create(withNumber("1"), named("Po\u0161ta \u00D4\u010Dov\u00E1", ""));
+    const fs::path zabka = library.create(withNumber("2"), named("\u017Dabka \u0164ahanovce", ""));
+    RecordedBoxes boxes;
+    ui::SitesWindow window(library, nullptr, boxes);
+    window.setSortLanguage(QLocale("sk"));
+    QVERIFY(window.followedFolders().isEmpty());
+    window.show();
+    QTableWidget* table = window.table();
+    QCOMPARE(table->rowCount(), 2);
+    QVERIFY(
+        window.followedFolders().contains(QString::fromStdU16String(library.folder().u16string())));
+    QVERIFY(window.choose(zabka));
+
+    const fs::path lekaren =
+        library.folder() / fs::path(u8"Lek\u00E1re\u0148 \u013Duboch\u0148a.tvl");
+    writeBytes(lekaren, "[TCV]\r\neditTCV1_1=0905111222\r\n");
+    const QStringList three{QString::fromUtf8("Lek\u00E1re\u0148 \u013Duboch\u0148a"),
+                            QString::fromUtf8("Po\u0161ta \u00D4\u010Dov\u00E1"),
+                            QString::fromUtf8("\u017Dabka \u0164ahanovce")};
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), three, kWatchTimeout);
+    QCOMPARE(window.chosen(), std::optional<fs::path>(zabka));
+
+    // Another program's save replaces the file: its new customer, matched by the search.
+    sites::SiteFile site = sites::SiteFile::open(posta);
+    sites::SiteInfo info = site.info();
+    info.customer = "Slovensk\u00E1 po\u0161ta";
+    site.save(site.configuration(), info);
+    QTest::keyClicks(window.search(), "slovensk");
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), QStringList{three[1]}, kWatchTimeout);
+    window.search()->clear();
+
+    fs::remove(zabka);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), (QStringList{three[0], three[1]}), kWatchTimeout);
+
+    window.hide();
+    QVERIFY(window.followedFolders().isEmpty());
+    fs::remove(lekaren);
+    window.show();
+    QCOMPARE(shownNames(table), QStringList{three[1]});
+    QVERIFY(boxes.shown.empty());
 }
 
 void SitesWindowTest::windowOpensWholeOnItsScreen() {
@@ -264,6 +329,12 @@ void SitesWindowTest::siteSavesAreSignedAndTheWindowFiltersByWhoSavedThem() {
     QVERIFY2(written.find("\r\nShop,Jana,,,,Jana Nováková\r\n") != std::string::npos,
              written.c_str());
     QVERIFY(written.find("Farm") == std::string::npos);
+    // Sites... chosen again while the window is open lists the library as it is now.
+    window->search()->clear();
+    technicians->setCurrentIndex(0);
+    library.create(withNumber("0955"), named("Bakery", ""));
+    commands.showSites();
+    QCOMPARE(shown(), (QStringList{"Bakery/", "Farm/Peter", "Mill/", "Shop/Jana Nováková"}));
     qputenv(history::kTechnicianVariable, given);
     if (given.isEmpty())
         qunsetenv(history::kTechnicianVariable);

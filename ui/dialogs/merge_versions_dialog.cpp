@@ -3,7 +3,10 @@
 #include "ui/dialogs/ticked_differences.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace tarvel::ui {
 
@@ -49,6 +52,13 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const Version&
     table_->resizeColumnsToContents();
 
     layOutPreview(*this, intro, table_, tr("&Merge"), "mergeVersionsOk");
+    // As wide as its columns, as far as the screen allows.
+    int columns = 0;
+    for (int column = 0; column < table_->columnCount(); ++column)
+        columns += table_->columnWidth(column);
+    constexpr int kFrames = 64; // the dialog's and the table's margins, frame and scroll bar
+    const int room = screen() ? screen()->availableGeometry().width() : columns + kFrames;
+    resize(std::max(width(), std::min(columns + kFrames, room)), height());
 }
 
 std::vector<FieldDifference> MergeVersionsDialog::taken() const {

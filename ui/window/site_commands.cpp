@@ -293,6 +293,10 @@ void SiteCommands::showSites() {
         connect(window_, &SitesWindow::templateUpdateRequested, this,
                 &SiteCommands::updateFromTemplates);
     }
+    // Asked for again while open: the installer looks again, also where
+    // the folder tells no changes (some network shares).
+    if (window_->isVisible())
+        window_->refresh();
     window_->show();
     window_->raise();
     window_->activateWindow();

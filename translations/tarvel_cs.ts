@@ -2596,7 +2596,7 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekty – %1</translation>
+        <translation>Objekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>

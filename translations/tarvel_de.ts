@@ -2578,7 +2578,7 @@ Take it over? No opens it read-only: Save will not write it.</source>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekte – %1</translation>
+        <translation>Objekte - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>

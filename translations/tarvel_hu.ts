@@ -2560,7 +2560,7 @@ Take it over? No opens it read-only: Save will not write it.</source>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objektumok – %1</translation>
+        <translation>Objektumok - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>

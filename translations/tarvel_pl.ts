@@ -2596,7 +2596,7 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Obiekty – %1</translation>
+        <translation>Obiekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>

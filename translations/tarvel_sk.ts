@@ -1821,7 +1821,7 @@
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdiely – %1</translation>
+        <translation>Rozdiely oproti %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>
@@ -2596,7 +2596,7 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekty – %1</translation>
+        <translation>Objekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>

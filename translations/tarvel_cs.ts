@@ -2278,12 +2278,20 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <translation>&amp;Sloučit</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Sloučit verze objektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Změnil</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Sloučit verze objektu %1 (verze %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Další verze %1 z %2; objekt už obsahuje sloučení před ní.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Další verze %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2805,10 +2813,6 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt změnil jiný program, zatímco byl náhled otevřený, proto se nic nesloučilo; obě verze zůstávají. Slučte znovu, abyste viděli rozdíly, jak jsou teď.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>verze %1 z %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

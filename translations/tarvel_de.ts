@@ -2257,12 +2257,20 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>&amp;Zusammenführen</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Versionen von %1 zusammenführen (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Geändert von</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Versionen von %1 zusammenführen (Version %2 von %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Weitere Version %1 von %2; das Objekt enthält die Zusammenführungen davor bereits.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Weitere Version %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -2783,10 +2791,6 @@ Take it over? No opens it read-only: Save will not write it.</source>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Ein anderes Programm hat das Objekt geändert, während die Vorschau offen war; daher wurde nichts zusammengeführt, beide Versionen bleiben. Führen Sie erneut zusammen, um die Unterschiede zu sehen, wie sie jetzt sind.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>Version %1 von %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

@@ -2278,12 +2278,20 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>&amp;Scal</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Scal wersje obiektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Zmienił</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Scal wersje obiektu %1 (wersja %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Kolejna wersja %1 z %2; obiekt zawiera już wcześniejsze scalenia.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Kolejna wersja %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2805,10 +2813,6 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>wersja %1 z %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

@@ -2278,12 +2278,20 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>&amp;Zlúčiť</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Zlúčiť verzie objektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Zmenil</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Zlúčiť verzie objektu %1 (verzia %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Ďalšia verzia %1 z %2; objekt už obsahuje zlúčenia pred ňou.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Ďalšia verzia %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2805,10 +2813,6 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt zmenil iný program, kým bol náhľad otvorený, preto sa nič nezlúčilo; obe verzie zostávajú. Zlúčte znova, aby ste videli rozdiely, ako sú teraz.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>verzia %1 z %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

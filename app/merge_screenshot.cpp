@@ -1,10 +1,12 @@
 // The screenshot program's scene of the merge preview: a site of the library
 // and the copy a sync service left beside it when two technicians changed it
-// offline.
+// offline; then Compare with site's list of the merged site against a dialer.
 #include "app/screenshot.h"
+#include "sites/conflict_copies.h"
 #include "sites/site_file.h"
 #include "sites/site_library.h"
 #include "ui/dialogs/merge_versions_dialog.h"
+#include "ui/differences_window.h"
 #include "ui/last_changed.h"
 
 #include <QApplication>
@@ -14,6 +16,41 @@
 #include <QTemporaryDir>
 
 namespace tarvel::screenshot {
+
+namespace {
+
+// The merge saved, and then a read's dialer compared with the site: the
+// Differences window naming who last changed each field in the library.
+int compareAfterMerge(sites::SiteLibrary& library, sites::SiteFile site,
+                      const sites::SiteFile& copy, const std::vector<FieldDifference>& taken,
+                      const QString& out) {
+    using namespace std::chrono;
+    sites::mergeConflictCopy(library, site, copy, taken, {"Jana Kovacova", "OFFICE-PC"},
+                             sys_days(year(2026) / 12 / 20) + hours(10) + minutes(30));
+    const sites::SiteFile merged = sites::SiteFile::open(site.path());
+    Configuration read = merged.configuration();
+    read.setText("editTCV1_1", "+421905000111");
+    read.setText("editPCO_3", "0412");
+    read.setText("memoSMSV2", "Window");
+    std::map<FieldId, QString> changedBy;
+    const auto found = differences(read, merged.configuration());
+    for (const FieldDifference& d : found)
+        changedBy[d.field] = ui::LastChanged::of(merged.changes(), merged.info(), d.field);
+    // As Compare with site... names the site.
+    const QString caption =
+        QCoreApplication::translate("tarvel::ui::SiteCommands", "site %1, saved by %2 on %3")
+            .arg(QString::fromStdString(merged.info().name),
+                 QString::fromStdString(merged.info().technician),
+                 QString::fromStdString(merged.info().computer));
+    ui::DifferencesWindow list;
+    list.resize(1100, 260);
+    list.showDifferences(found, caption, changedBy);
+    list.show();
+    QApplication::processEvents();
+    return list.grab().save(out) ? 0 : 1;
+}
+
+} // namespace
 
 int mergePreview(const QStringList& out) {
     using namespace std::chrono;
@@ -56,9 +93,10 @@ int mergePreview(const QStringList& out) {
         // As the Sites window names them.
         const sites::SiteInfo& info = side.info();
         ui::MergeVersionsDialog::Version shown{
-            QCoreApplication::translate("tarvel::ui::SitesWindow", "saved by %1 on %2, %3")
-                .arg(QString::fromStdString(info.technician), QString::fromStdString(info.computer),
-                     ui::LastChanged::localTime(info.saved)),
+            QCoreApplication::translate("tarvel::ui::SitesWindow", "saved by %1 on %2")
+                    .arg(QString::fromStdString(info.technician),
+                         QString::fromStdString(info.computer)) +
+                "\n" + ui::LastChanged::localTime(info.saved),
             {}};
         for (const FieldDifference& d : rows)
             shown.changed << ui::LastChanged::of(side.changes(), info, d.field);
@@ -69,13 +107,19 @@ int mergePreview(const QStringList& out) {
     const auto rows = differences(a.configuration(), b.configuration());
     ui::MergeVersionsDialog preview(QString::fromStdString(a.info().name), version(a, rows),
                                     version(b, rows), rows);
-    preview.resize(1280, 280);
+    // As wide as its columns: the screen the program draws on may be smaller.
+    int columns = 64;
+    for (int column = 0; column < preview.table()->columnCount(); ++column)
+        columns += preview.table()->columnWidth(column);
+    preview.resize(columns, 300);
     // The installer takes the technician's new number and text from the site visit.
     preview.table()->item(0, 0)->setCheckState(Qt::Checked);
     preview.table()->item(1, 0)->setCheckState(Qt::Checked);
     preview.show();
     QApplication::processEvents();
-    return preview.grab().save(out[0]) ? 0 : 1;
+    if (!preview.grab().save(out[0]))
+        return 1;
+    return compareAfterMerge(library, sites::SiteFile::open(site), b, preview.taken(), out[1]);
 }
 
 } // namespace tarvel::screenshot

@@ -6,7 +6,8 @@
 //   tarvel-sites-screenshot SITES.png APPLY.png  the Sites window, a template's preview
 //   tarvel-support-screenshot DOCTOR.png REPORT.png   the cable doctor's dialog, the report's
 //   preview
-//   tarvel-merge-screenshot MERGE.png        the merge preview of a site's two versions
+//   tarvel-merge-screenshot MERGE.png COMPARE.png  the merge preview of a site's two versions,
+//   Compare with site's list of the merged site
 #include "app/screenshot.h"
 #include "link/serial_line.h"
 #include "model/configuration.h"
@@ -121,7 +122,7 @@ constexpr Scene kScenes[] = {
     {"tarvel-batch-screenshot", "OUT.png", tarvel::screenshot::batchWindow},
     {"tarvel-sites-screenshot", "SITES.png APPLY.png", tarvel::screenshot::sitesWindow},
     {"tarvel-support-screenshot", "DOCTOR.png REPORT.png", tarvel::screenshot::supportDialogs},
-    {"tarvel-merge-screenshot", "MERGE.png", tarvel::screenshot::mergePreview},
+    {"tarvel-merge-screenshot", "MERGE.png COMPARE.png", tarvel::screenshot::mergePreview},
 };
 
 // The scene of the name the program was started by; the main window's for

@@ -4,6 +4,7 @@
 #include "cli/code_page_option.h"
 #include "cli/commands.h"
 #include "cli/configuration_output.h"
+#include "cli/diff_changes.h"
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
@@ -159,12 +160,16 @@ int runDiff(const QStringList& args) {
         "order: key, value in A, value in B, separated by tabs; a tab, line break or backslash\n"
         "inside a value is written \\t, \\n, \\r or \\\\, any other control byte as \\xHH.\n"
         "Event and object codes compare as hexadecimal numbers. A and B are files, or\n"
-        "history:ID for a snapshot.\n"
+        "history:ID for a snapshot. For an operand that is a site of the library, --changed-by\n"
+        "adds a column: who last changed the field in that site file.\n"
         "Exit status: 0 when they are equal, 1 when they differ, 2 on a usage or file error\n"
         "or when the output cannot be written.");
     const QCommandLineOption json("json", "Print the differences as a JSON array of objects "
-                                          "with the members key, a and b.");
-    parser.addOptions({json, codePageOption()});
+                                          "with the members key, a and b (and a_changed, "
+                                          "b_changed for a site file).");
+    const QCommandLineOption changedBy(
+        "changed-by", "After the values, for each site file, who last changed the field there.");
+    parser.addOptions({json, changedBy, codePageOption()});
     if (!parseCommand(parser, args, 2, "A B", "The two configurations: files or history:ID."))
         return kSuccess;
     const text::CodePage page = chosenCodePage(parser);
@@ -173,8 +178,15 @@ int runDiff(const QStringList& args) {
         const Configuration a = operand(parser.positionalArguments().at(0));
         const Configuration b = operand(parser.positionalArguments().at(1));
         found = differences(a, b);
+        const auto siteA = siteRecordOf(parser.positionalArguments().at(0), page);
+        const auto siteB = siteRecordOf(parser.positionalArguments().at(1), page);
         // Exit 1 means "they differ": an output that fails is no answer at all.
-        writeOut(parser.isSet(json) ? differencesJson(found, page) : differenceLines(found, page));
+        if (parser.isSet(json))
+            writeOut(withChangedMembers(differencesJson(found, page), found, siteA, siteB));
+        else if (parser.isSet(changedBy))
+            writeOut(withChangedBy(differenceLines(found, page), found, siteA, siteB));
+        else
+            writeOut(differenceLines(found, page));
     } catch (const CommandFailure& e) {
         report(e.message, e.hint); // a file that cannot be compared is diff's trouble
         return kUsage;

@@ -82,6 +82,15 @@ std::optional<std::string> templateText(const Template& applied, FieldId id) {
     return std::nullopt;
 }
 
+// Throws the refusal of a row of `key`: `alone` without `where`, else `placed`.
+[[noreturn]] void refuseRow(const Message& where, FieldId id, const char* alone,
+                            const char* placed) {
+    const std::string& key = catalogue::spec(id).name;
+    if (where.empty())
+        throw FileError(Message(alone, {key}));
+    throw FileError(Message(placed, {where, key}));
+}
+
 } // namespace
 
 std::vector<FieldId> Template::sets() const {
@@ -158,11 +167,23 @@ void saveTemplate(const Template& made, const fs::path& path, const FileVersion&
 }
 
 std::vector<FieldDifference> templateChanges(const Template& applied, const Configuration& site) {
-    std::vector<FieldDifference> rows;
+    std::vector<FieldDifference> set;
     for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
         const auto wanted = templateText(applied, id);
         if (wanted && !sameValue(id, site.text(id), *wanted))
-            rows.push_back({id, site.text(id), *wanted});
+            set.push_back({id, site.text(id), *wanted});
+    }
+    // A number the template empties takes the site's numbers after it along:
+    // they are rows too, so that the preview shows what goes.
+    Configuration after = site;
+    applyChanges(set, after);
+    std::vector<FieldDifference> rows;
+    auto next = set.begin();
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
+        if (next != set.end() && next->field == id)
+            rows.push_back(*next++);
+        else if (!templateText(applied, id) && after.text(id) != site.text(id))
+            rows.push_back({id, site.text(id), after.text(id)});
     }
     return rows;
 }
@@ -187,18 +208,28 @@ void applyTemplateRows(const std::vector<FieldDifference>& rows, Configuration& 
                        const Message& where) {
     Configuration after = site;
     applyChanges(rows, after);
+    std::vector<bool> chosen(catalogue::kFieldCount, false);
     for (const FieldDifference& row : rows) {
-        if (!catalogue::spec(row.field).numberList ||
-            sameValue(row.field, after.text(row.field), row.b))
-            continue;
-        const std::string key = catalogue::spec(row.field).name;
-        if (where.empty())
-            throw FileError(Message(
+        chosen[row.field] = true;
+        if (const auto partner = catalogue::spec(row.field).partner)
+            chosen[*partner] = true;
+    }
+    for (FieldId id = 0; id < catalogue::kFieldCount; ++id) {
+        const auto row = std::ranges::find(rows, id, &FieldDifference::field);
+        if (row != rows.end() && catalogue::spec(id).numberList &&
+            !sameValue(id, after.text(id), row->b))
+            refuseRow(
+                where, id,
                 TARVEL_MESSAGE("'%1' is not kept: the number before it in the list is empty"),
-                {key}));
-        throw FileError(Message(
-            TARVEL_MESSAGE("%1: '%2' is not kept: the number before it in the list is empty"),
-            {where, key}));
+                TARVEL_MESSAGE("%1: '%2' is not kept: the number before it in the list is empty"));
+        // A row left out whose number goes all the same.
+        if (!chosen[id] && after.text(id) != site.text(id))
+            refuseRow(
+                where, id,
+                TARVEL_MESSAGE(
+                    "'%1' would be emptied: the number before it in the list is emptied"),
+                TARVEL_MESSAGE(
+                    "%1: '%2' would be emptied: the number before it in the list is emptied"));
     }
     applyChanges(rows, site);
 }

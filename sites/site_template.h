@@ -76,18 +76,22 @@ void saveTemplate(const Template& made, const std::filesystem::path& path,
 
 // What applying `applied` to `site` would change, one row per field in
 // catalogue order (a = the site's value, b = the template's). A radio member
-// carries its pair, so both members of a pair it sets are rows.
+// carries its pair, so both members of a pair it sets are rows; a number it
+// empties carries the site's numbers after it, which the list empties with it
+// (b empty).
 std::vector<FieldDifference> templateChanges(const Template& applied, const Configuration& site);
 
 // Writes the chosen rows of templateChanges() into `site`.
 void applyChanges(const std::vector<FieldDifference>& rows, Configuration& site);
 
 // Writes the chosen rows of a template's changes into `site` as applyChanges()
-// does, when the site keeps every number they set; else writes nothing and
-// throws FileError "<where>: 'key' is not kept: the number before it in the
-// list is empty" (without `where`: "'key' is not kept: ..."), naming the first
-// such number. Every apply of a template, to a file or to the window's form,
-// goes through it.
+// does, when the site keeps every number they set and loses none they leave
+// out; else writes nothing and throws FileError naming the first such field:
+// "<where>: 'key' is not kept: the number before it in the list is empty" (a
+// number behind an empty one) or "<where>: 'key' would be emptied: the number
+// before it in the list is emptied" (a row left out that the list would empty
+// all the same); without `where` the same from 'key' on. Every apply of a
+// template, to a file or to the window's form, goes through it.
 void applyTemplateRows(const std::vector<FieldDifference>& rows, Configuration& site,
                        const Message& where = {});
 

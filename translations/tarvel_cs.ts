@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2“ se neuchová: číslo před ním v seznamu je prázdné</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2242,12 +2250,20 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <translation>&amp;Sloučit</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Sloučit verze objektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Změnil</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Sloučit verze objektu %1 (verze %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Další verze %1 z %2; objekt už obsahuje sloučení před ní.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Další verze %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2580,7 +2596,7 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekty – %1</translation>
+        <translation>Objekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2767,20 +2783,12 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
         </translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>saved by %1 on %2, %3</source>
-        <translation>uložil %1 na počítači %2, %3</translation>
-    </message>
-    <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt změnil jiný program, zatímco byl náhled otevřený, proto se nic nesloučilo; obě verze zůstávají. Slučte znovu, abyste viděli rozdíly, jak jsou teď.</translation>
     </message>
     <message>
-        <source>version %1 of %2</source>
-        <translation>verze %1 z %2</translation>
+        <source>saved by %1 on %2</source>
+        <translation>uložil %1 na počítači %2</translation>
     </message>
 </context>
 <context>

@@ -1183,6 +1183,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: Das Feld „%2“ bleibt nicht erhalten: die Nummer davor in der Liste ist leer</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Das Feld „%1“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: Das Feld „%2“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2224,12 +2232,20 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>&amp;Zusammenführen</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Versionen von %1 zusammenführen (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Geändert von</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Versionen von %1 zusammenführen (Version %2 von %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Weitere Version %1 von %2; das Objekt enthält die Zusammenführungen davor bereits.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Weitere Version %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2578,7 @@ Take it over? No opens it read-only: Save will not write it.</source>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekte – %1</translation>
+        <translation>Objekte - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2748,20 +2764,12 @@ Take it over? No opens it read-only: Save will not write it.</source>
         </translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>saved by %1 on %2, %3</source>
-        <translation>gespeichert von %1 am Computer %2, %3</translation>
-    </message>
-    <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Ein anderes Programm hat das Objekt geändert, während die Vorschau offen war; daher wurde nichts zusammengeführt, beide Versionen bleiben. Führen Sie erneut zusammen, um die Unterschiede zu sehen, wie sie jetzt sind.</translation>
     </message>
     <message>
-        <source>version %1 of %2</source>
-        <translation>Version %1 von %2</translation>
+        <source>saved by %1 on %2</source>
+        <translation>gespeichert von %1 am Computer %2</translation>
     </message>
 </context>
 <context>

@@ -1172,6 +1172,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: a(z) „%2” mező nem marad meg: a listában az előtte lévő szám üres</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>A(z) „%1” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: a(z) „%2” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2206,12 +2214,20 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <translation>&amp;Egyesítés</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>A(z) %1 verzióinak egyesítése (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Módosította</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>A(z) %1 verzióinak egyesítése (%2. verzió a(z) %3 közül)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>A(z) %1. további verzió a(z) %2 közül; az objektum már tartalmazza a korábbi egyesítéseket.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>A(z) %1. további verzió a(z) %2 közül.</translation>
     </message>
 </context>
 <context>
@@ -2544,7 +2560,7 @@ Take it over? No opens it read-only: Save will not write it.</source>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objektumok – %1</translation>
+        <translation>Objektumok - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2729,20 +2745,12 @@ Take it over? No opens it read-only: Save will not write it.</source>
         </translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>saved by %1 on %2, %3</source>
-        <translation>mentette: %1, a(z) %2 számítógépen, %3</translation>
-    </message>
-    <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Egy másik program megváltoztatta az objektumot, amíg az előnézet nyitva volt, ezért semmi sem egyesült; mindkét verzió megmarad. Egyesítsen újra, hogy lássa a mostani eltéréseket.</translation>
     </message>
     <message>
-        <source>version %1 of %2</source>
-        <translation>%2 verzióból a(z) %1.</translation>
+        <source>saved by %1 on %2</source>
+        <translation>mentette: %1, a(z) %2 számítógépen</translation>
     </message>
 </context>
 <context>

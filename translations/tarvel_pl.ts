@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2” nie zostanie zachowane: numer przed nim na liście jest pusty</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -2242,12 +2250,20 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>&amp;Scal</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Scal wersje obiektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Zmienił</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Scal wersje obiektu %1 (wersja %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Kolejna wersja %1 z %2; obiekt zawiera już wcześniejsze scalenia.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Kolejna wersja %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2580,7 +2596,7 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Obiekty – %1</translation>
+        <translation>Obiekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2767,20 +2783,12 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
         </translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>saved by %1 on %2, %3</source>
-        <translation>zapisał %1 na komputerze %2, %3</translation>
-    </message>
-    <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
     </message>
     <message>
-        <source>version %1 of %2</source>
-        <translation>wersja %1 z %2</translation>
+        <source>saved by %1 on %2</source>
+        <translation>zapisał %1 na komputerze %2</translation>
     </message>
 </context>
 <context>

@@ -1194,6 +1194,14 @@
         <source>%1: &apos;%2&apos; is not kept: the number before it in the list is empty</source>
         <translation>%1: pole „%2“ sa neuchová: číslo pred ním v zozname je prázdne</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>Pole „%1“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
+        <translation>%1: pole „%2“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1813,7 +1821,7 @@
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdiely – %1</translation>
+        <translation>Rozdiely oproti %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>
@@ -2242,12 +2250,20 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>&amp;Zlúčiť</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Zlúčiť verzie objektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Zmenil</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Zlúčiť verzie objektu %1 (verzia %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Ďalšia verzia %1 z %2; objekt už obsahuje zlúčenia pred ňou.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Ďalšia verzia %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2580,7 +2596,7 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekty – %1</translation>
+        <translation>Objekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2767,20 +2783,12 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
         </translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>saved by %1 on %2, %3</source>
-        <translation>uložil %1 na počítači %2, %3</translation>
-    </message>
-    <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt zmenil iný program, kým bol náhľad otvorený, preto sa nič nezlúčilo; obe verzie zostávajú. Zlúčte znova, aby ste videli rozdiely, ako sú teraz.</translation>
     </message>
     <message>
-        <source>version %1 of %2</source>
-        <translation>verzia %1 z %2</translation>
+        <source>saved by %1 on %2</source>
+        <translation>uložil %1 na počítači %2</translation>
     </message>
 </context>
 <context>

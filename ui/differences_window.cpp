@@ -16,6 +16,11 @@
 #include <algorithm>
 
 namespace tarvel::ui {
+namespace {
+
+constexpr int kChangedBy = 3; // the column "Last changed by", when there is one
+
+} // namespace
 
 DifferencesWindow::DifferencesWindow(QWidget* parent)
     : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)) {
@@ -75,21 +80,34 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
     for (int row = 0; row < list_->topLevelItemCount(); ++row)
         caption = std::max(
             caption, list_->fontMetrics().horizontalAdvance(list_->topLevelItem(row)->text(0)));
+    // Who changed each field is read whole: its column takes its texts' width
+    // beside the others' share.
+    int changer = 0;
+    for (int row = 0; row < list_->topLevelItemCount() && !changedBy.empty(); ++row)
+        changer = std::max(changer, list_->fontMetrics().horizontalAdvance(
+                                        list_->topLevelItem(row)->text(kChangedBy)) +
+                                        12);
     constexpr int kFrames = 48; // the window's and the list's margins and frame
-    const int needed = (caption + 12) * 5 / 2 + kFrames;
+    const int needed = (caption + 12) * 5 / 2 + changer + kFrames;
     if (needed > width())
         resize(std::min(needed, screen()->availableGeometry().width()), height());
+    placeColumns();
+}
+
+void DifferencesWindow::placeColumns() {
     shareColumns(*list_);
+    if (list_->columnCount() > kChangedBy)
+        list_->header()->setSectionResizeMode(kChangedBy, QHeaderView::ResizeToContents);
 }
 
 void DifferencesWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    shareColumns(*list_);
+    placeColumns();
 }
 
 bool DifferencesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_->viewport() && event->type() == QEvent::Resize)
-        shareColumns(*list_);
+        placeColumns();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -37,6 +37,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The columns share the list's width, but for who changed each field.
+    void placeColumns();
+
     QLabel* summary_;
     QTreeWidget* list_;
 };

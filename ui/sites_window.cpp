@@ -596,8 +596,8 @@ void SitesWindow::mergeChosenVersions() {
     // Every other version, one after the other, each compared with the site
     // as the merges before it left it; Cancel leaves it and those after it.
     for (std::size_t n = 0; n < copies.size(); ++n) {
-        const QString step =
-            copies.size() == 1 ? QString() : tr("version %1 of %2").arg(n + 1).arg(copies.size());
+        const MergeVersionsDialog::Step step{static_cast<int>(n + 1),
+                                             static_cast<int>(copies.size())};
         if (!mergeVersion(chosenFile, copies[n], step))
             break;
     }
@@ -606,13 +606,15 @@ void SitesWindow::mergeChosenVersions() {
 }
 
 bool SitesWindow::mergeVersion(const fs::path& file, const fs::path& copyFile,
-                               const QString& step) {
+                               MergeVersionsDialog::Step step) {
+    // Who saved it, and when on a line of its own (the header keeps narrow).
     const auto savedBy = [](const sites::SiteInfo& info, const fs::path& path) {
         const QString when = LastChanged::localTime(info.saved);
-        return info.technician.empty() ? tr("%1, %2").arg(shownPath(path.filename()), when)
-                                       : tr("saved by %1 on %2, %3")
-                                             .arg(QString::fromStdString(info.technician),
-                                                  QString::fromStdString(info.computer), when);
+        return (info.technician.empty() ? shownPath(path.filename())
+                                        : tr("saved by %1 on %2")
+                                              .arg(QString::fromStdString(info.technician),
+                                                   QString::fromStdString(info.computer))) +
+               "\n" + when;
     };
     const auto version = [&](const sites::SiteFile& side,
                              const std::vector<FieldDifference>& differing) {

@@ -12,11 +12,15 @@
 #include "ui/form/form_undo.h"
 #include "ui/window/recovery_commands.h"
 #include "ui/window/uHlavny.h"
+#include "ui/window/window_language.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +55,7 @@ private slots:
     void restoredFormAsksBeforeOverwritingAFileChangedMeanwhile();
     void offerAnswersReturnAndEscapeFromItsList_data();
     void offerAnswersReturnAndEscapeFromItsList();
+    void offerSaysItsTimeInTheWindowsLanguage();
 
 private:
     // Leaves in the recovery folder the copy a window that has stopped leaves
@@ -283,6 +288,48 @@ void RecoveryTest::offerAnswersReturnAndEscapeFromItsList() {
     QCOMPARE(next.configuration().text(*catalogue::find("editTCV1_1")),
              std::string(restored ? "0907" : ""));
     QCOMPARE(fs::exists(left), !restored);
+}
+
+// The system's language is not the window's: the offer writes the time the
+// form was last changed as the window's language writes it.
+void RecoveryTest::offerSaysItsTimeInTheWindowsLanguage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("time.tvl");
+    saveConfiguration(Configuration(), ui::toPath(path));
+    fs::path left;
+    leaveCopy(path, "0908", left);
+    if (QTest::currentTestFailed())
+        return;
+    QDateTime changed;
+    QFile copy(QString::fromStdU16String(left.u16string()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : copy.readAll().split('\n'))
+        if (line.startsWith("Changed="))
+            changed = QDateTime::fromString(QString::fromUtf8(line.mid(8).trimmed()), Qt::ISODate);
+    QVERIFY(changed.isValid());
+
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ui::InstalledLanguage slovak = ui::installLanguage("sk");
+    app::StartOptions options;
+    options.settings = settings();
+    app::Program next(options);
+    QString said;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* offer = qobject_cast<QDialog*>(w); offer && offer->isVisible()) {
+                for (auto* label : offer->findChildren<QLabel*>())
+                    said += label->text();
+                offer->done(0);
+            }
+    });
+    next.window().recovery().offerRecoveredForms();
+    QLocale::setDefault(system);
+    const QString slovakTime = QLocale(QLocale::Slovak).toString(changed, QLocale::ShortFormat);
+    QVERIFY2(said.contains(slovakTime), qPrintable(said + " / " + slovakTime));
+    QVERIFY2(!said.contains(QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toString(changed, QLocale::ShortFormat)),
+             qPrintable(said));
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -382,3 +382,63 @@ TEST_F(SitesTest, SitesOfAnEmptyOrMissingLibraryListNothing) {
 
 } // namespace
 } // namespace tarvel::testing
+
+namespace tarvel::testing {
+namespace {
+
+// A site file with the record of who changed each field, and one of an
+// earlier version signed by its last saver only.
+const QByteArray kRecordedSite = "[TCV]\r\neditTCV1_1=0911\r\n[PCO]\r\neditPCO_3=77\r\n"
+                                 "[Site]\r\nName=Shop\r\nTechnician=Eva\r\nComputer=VAN\r\n"
+                                 "Saved=2026-12-20T10:00:00Z\r\nText=UTF-8\r\n"
+                                 "ChangesSince=2026-12-20T08:00:00Z\r\n"
+                                 "Changed.editPCO_3=2026-12-20T09:40:00Z;OFFICE-PC;Jana\r\n";
+const QByteArray kEarlierSite = "[TCV]\r\neditTCV1_1=0911\r\n[PCO]\r\neditPCO_3=77\r\n"
+                                "[Site]\r\nName=Shop\r\nTechnician=Ivan\r\nComputer=HOME\r\n"
+                                "Saved=2026-12-01T07:00:00Z\r\n";
+const QByteArray kDialer = "[TCV]\r\neditTCV1_1=0999\r\n[PCO]\r\neditPCO_3=12\r\n";
+
+TEST_F(SitesTest, DiffWithASiteFileNamesWhoLastChangedEachFieldWhereAsked) {
+    writeFile(path("dialer.tvl"), kDialer);
+    writeFile(path("shop.tvl"), kRecordedSite);
+    writeFile(path("old.tvl"), kEarlierSite);
+    const QByteArray plain = "editTCV1_1\t0999\t0911\neditPCO_3\t12\t77\n";
+    const struct {
+        const char* name;
+        QStringList args;
+        QByteArray out;
+    } cases[] = {
+        // Without the option the lines are as they always were.
+        {"plain-lines", {"diff", path("dialer.tvl"), path("shop.tvl")}, plain},
+        {"recorded-site",
+         {"diff", "--changed-by", path("dialer.tvl"), path("shop.tvl")},
+         "editTCV1_1\t0999\t0911\tnot changed since 2026-12-20T08:00:00Z\n"
+         "editPCO_3\t12\t77\tJana (OFFICE-PC) 2026-12-20T09:40:00Z\n"},
+        {"earlier-site-first",
+         {"diff", "--changed-by", path("old.tvl"), path("dialer.tvl")},
+         "editTCV1_1\t0911\t0999\tlast saved by Ivan (HOME) 2026-12-01T07:00:00Z\n"
+         "editPCO_3\t77\t12\tlast saved by Ivan (HOME) 2026-12-01T07:00:00Z\n"},
+        {"no-site-no-column", {"diff", "--changed-by", path("dialer.tvl"), path("dialer.tvl")}, ""},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = run(c.args);
+        EXPECT_EQ(result.exitCode, c.out.isEmpty() ? 0 : 1) << c.name << result.err;
+        EXPECT_EQ(QByteArray::fromStdString(result.out), c.out) << c.name;
+    }
+
+    const RunResult json = run({"diff", "--json", path("dialer.tvl"), path("shop.tvl")});
+    EXPECT_EQ(json.exitCode, 1) << json.err;
+    const QJsonArray rows = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).array();
+    ASSERT_EQ(rows.size(), 2) << json.out;
+    for (const QJsonValue& row : rows)
+        EXPECT_FALSE(row.toObject().contains("a_changed")); // the dialer's file is no site
+    EXPECT_TRUE(rows[0].toObject()["b_changed"].isNull());
+    const QJsonObject changed = rows[1].toObject()["b_changed"].toObject();
+    EXPECT_EQ(rows[1].toObject()["key"].toString(), "editPCO_3");
+    EXPECT_EQ(changed["technician"].toString(), "Jana");
+    EXPECT_EQ(changed["computer"].toString(), "OFFICE-PC");
+    EXPECT_EQ(changed["time"].toString(), "2026-12-20T09:40:00Z");
+}
+
+} // namespace
+} // namespace tarvel::testing

@@ -365,6 +365,44 @@ TEST_F(TemplateTest, TickedRowsThatLeaveANumberBehindAnEmptyOneAreRefused) {
     }
 }
 
+// A template that empties a number takes the site's numbers after it along:
+// they are rows of the preview and of the file's changes, never a silent loss,
+// and leaving such a row out is refused by name.
+TEST_F(TemplateTest, NumbersTheListEmptiesWithATemplatesNumberAreRowsToo) {
+    writeBytes(path("template.tvl"), "[Template]\r\nName=None\r\nSets=editTCV1_2\r\n");
+    const std::string site = "[Site]\r\nName=Shop\r\n[TCV]\r\neditTCV1_1=0911\r\n"
+                             "editTCV1_2=0922\r\neditTCV1_3=0933\r\n";
+    writeBytes(path("site.tvl"), site);
+    const Template none = loadTemplate(path("template.tvl"));
+    const std::vector<FieldDifference> expected{{field("editTCV1_2"), "0922", ""},
+                                                {field("editTCV1_3"), "0933", ""}};
+
+    Configuration read;
+    openConfiguration(read, path("site.tvl"));
+    auto rows = templateChanges(none, read);
+    EXPECT_EQ(rows, expected);
+    rows.pop_back(); // the installer unticks the third number
+    Configuration kept = read;
+    try {
+        applyTemplateRows(rows, kept, std::string("Shop"));
+        ADD_FAILURE() << "applied";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Shop: 'editTCV1_3' would be emptied: the number before it in the list is "
+                  "emptied");
+    }
+    EXPECT_EQ(kept, read);
+
+    EXPECT_EQ(applyTemplateToFile(none, path("site.tvl"), path("site.tvl"), false, kLegacy),
+              expected);
+    const std::string written = readBytes(path("site.tvl"));
+    EXPECT_NE(written.find("editTCV1_3=\r\n"), std::string::npos) << written;
+    Configuration after;
+    openConfiguration(after, path("site.tvl"));
+    EXPECT_EQ(after.text(field("editTCV1_1")), "0911");
+    EXPECT_TRUE(templateChanges(none, after).empty());
+}
+
 // A radio pair is one choice: the member a template sets decides both, and a
 // pair whose members are both set is read as a configuration reads it.
 TEST_F(TemplateTest, ARadioPairIsAppliedAsTheMembersItSetsSay) {

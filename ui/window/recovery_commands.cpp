@@ -9,6 +9,7 @@
 #include "ui/form/form_document.h"
 #include "ui/form/form_undo.h"
 #include "ui/window/document_commands.h"
+#include "ui/window/window_language.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -274,7 +275,7 @@ void RecoveryCommands::offerRecoveredForms() {
         auto* layout = new QVBoxLayout(&dialog);
         QString text =
             tr("The program stopped before this form was saved. It was last changed on %1.")
-                .arg(QLocale().toString(form.changed, QLocale::ShortFormat));
+                .arg(QLocale(installedLanguage()).toString(form.changed, QLocale::ShortFormat));
         text += QStringLiteral("\n");
         text += form.file.isEmpty() ? tr("It belongs to no file.")
                                     : tr("Its file: %1").arg(QDir::toNativeSeparators(form.file));

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -114,6 +115,7 @@ protected:
 private:
     void FormCreate();
     QWidget* buildClient();
+    void placePortSelector(QLabel& label);
     void placeMenuAndForm();
     std::vector<ScreenArea> screens() const;
     void placeOnScreen();

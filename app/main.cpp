@@ -9,6 +9,7 @@
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/window/window_language.h"
+#include "ui/window/window_titles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,8 +75,10 @@ int main(int argc, char* argv[]) {
     const auto& options = std::get<tarvel::app::StartOptions>(parsed);
     const tarvel::ui::InstalledLanguage language = tarvel::ui::installLanguage(
         tarvel::ui::chosenLanguage(tarvel::app::programSettings(options.settings).get()));
-    // The name in the window's language: Qt adds it to titles that lack it.
+    // The name in the window's language, after every title that lacks it.
     QGuiApplication::setApplicationDisplayName(tarvel::ui::lookText(tarvel::ui::look::kCaption));
+    tarvel::ui::ProgramNameInTitles titles;
+    app.installEventFilter(&titles);
     tarvel::app::Program program(options);
     program.start();
     return app.exec();

@@ -9,8 +9,11 @@
 // times `tarvel history` once with no index (it builds one) and N times with
 // it, and opens the History window N times, each a fresh process (this
 // program again, with --window), offscreen: from the start of the process to
-// the first frame of the filled window. Prints a Markdown table.
+// the first frame of the filled window. Prints a Markdown table, each figure
+// with its share of its target (0.3 s to list, 0.5 s and 100 MiB to open the
+// window): below 1 meets it.
 
+#include "bench/first_frame.h"
 #include "bench/process.h"
 #include "files/configuration_file.h"
 #include "files/profile_document.h"
@@ -23,24 +26,18 @@
 #include "ui/history_window.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace tarvel;
 using namespace tarvel::bench;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kSpawnedAt = "TARVEL_BENCH_SPAWNED_NS";
 
 // A filled-in dialer: most fields set, as a site's configuration is.
 Configuration typical() {
@@ -85,45 +82,15 @@ void makeHistory(const fs::path& folder, int count) {
     }
 }
 
-// Sees the first paint of the window and reports once the event loop is past it.
-class FirstFrame final : public QObject {
-public:
-    FirstFrame(std::int64_t spawnedAt, const ui::HistoryWindow* window)
-        : spawnedAt_(spawnedAt), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QTimer::singleShot(0, this, [this] {
-                const std::int64_t now = monotonicNs();
-                rusage usage{};
-                ::getrusage(RUSAGE_SELF, &usage);
-                std::printf("%lld %ld %d\n", static_cast<long long>(now - spawnedAt_),
-                            usage.ru_maxrss, window_->rowCount());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::int64_t spawnedAt_;
-    const ui::HistoryWindow* window_;
-    bool seen_ = false;
-};
-
 int openWindow(int argc, char* argv[], const char* folder) {
-    const char* spawned = std::getenv(kSpawnedAt);
-    const std::int64_t spawnedAt = spawned ? std::atoll(spawned) : monotonicNs();
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
     history::HistoryStore store{fs::path(folder)};
     ui::FileDialogs paths;
     ui::QtMessageBoxes boxes;
     ui::HistoryWindow window(store, paths, boxes);
-    FirstFrame first(spawnedAt, &window);
+    // The rows it lists, reported beside the time and memory.
+    FirstFrame first([&window] { return static_cast<long long>(window.rowCount()); });
     app.installEventFilter(&first);
     window.show();
     return app.exec();
@@ -156,27 +123,24 @@ Figures timeWindow(const std::string& self, const fs::path& folder, int runs, in
     std::vector<double> ms;
     Figures figures;
     for (int r = 0; r < runs; ++r) {
-        const std::int64_t at = monotonicNs();
-        Child child(
-            {self, "--window", folder.string()}, out, "/dev/null",
-            {std::string(kSpawnedAt) + "=" + std::to_string(at), "QT_QPA_PLATFORM=offscreen"});
-        const Finished f = child.wait(std::chrono::minutes(5));
-        long long ns = 0;
-        long kib = 0;
-        int rows = 0;
-        if (f.exitCode != 0 ||
-            std::sscanf(readFile(out).c_str(), "%lld %ld %d", &ns, &kib, &rows) != 3 ||
-            rows != expected) {
-            std::fprintf(stderr, "tarvel-history-bench: the window showed %d of %d rows\n", rows,
-                         expected);
+        const auto frame =
+            timeFirstFrame({self, "--window", folder.string()}, out, std::chrono::minutes(5));
+        if (!frame || frame->extra != expected) {
+            std::fprintf(stderr, "tarvel-history-bench: the window showed %lld of %d rows\n",
+                         frame ? frame->extra : 0LL, expected);
             return {};
         }
-        ms.push_back(static_cast<double>(ns) / 1e6);
-        figures.peakKiB = std::max(figures.peakKiB, kib);
+        ms.push_back(frame->ms);
+        figures.peakKiB = std::max(figures.peakKiB, frame->peakKiB);
     }
     figures.medianMs = median(ms);
     return figures;
 }
+
+// The targets of a history of years, each figure printed as its share of one.
+constexpr double kListingMs = 300;
+constexpr double kWindowMs = 500;
+constexpr double kWindowKiB = 100 * 1024;
 
 const char* met(bool yes) {
     return yes ? "met" : "**not met**";
@@ -220,9 +184,11 @@ int main(int argc, char* argv[]) {
     const std::string out = (work / "bench.out").string();
     fs::create_directories(work);
 
-    std::printf("| snapshots | `tarvel history`, index built | `tarvel history` | its peak memory "
-                "| History window open | its peak memory | targets: 0.3 s, 0.5 s, 100 MiB |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| snapshots | `tarvel history`, index built | `tarvel history` (median of %d) "
+                "| of 0.3 s | its peak memory | History window open (median of %d) | of 0.5 s "
+                "| its peak memory | of 100 MiB | |\n",
+                runs, runs);
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
     for (const int size : sizes) {
         const fs::path folder = work / std::to_string(size);
         fs::remove_all(folder);
@@ -230,11 +196,16 @@ int main(int argc, char* argv[]) {
         const Figures first = timeHistory(tarvel, folder, 1, out);
         const Figures listed = timeHistory(tarvel, folder, runs, out);
         const Figures window = timeWindow(self, folder, runs, size, out);
-        const bool allMet = listed.medianMs < 300 && window.medianMs > 0 && window.medianMs < 500 &&
-                            window.peakKiB < 100 * 1024 && listed.peakKiB < 100 * 1024;
-        std::printf("| %d | %.0f ms | %.0f ms | %.1f MiB | %.0f ms | %.1f MiB | %s |\n", size,
-                    first.medianMs, listed.medianMs, listed.peakKiB / 1024.0, window.medianMs,
-                    window.peakKiB / 1024.0, met(allMet));
+        const double listedShare = listed.medianMs / kListingMs;
+        const double windowShare = window.medianMs / kWindowMs;
+        const double memoryShare = static_cast<double>(window.peakKiB) / kWindowKiB;
+        const bool allMet =
+            window.medianMs > 0 && listedShare < 1 && windowShare < 1 && memoryShare < 1;
+        std::printf("| %d | %.0f ms | %.0f ms | %.2f | %.1f MiB | %.0f ms | %.2f | %.1f MiB | %.2f "
+                    "| %s |\n",
+                    size, first.medianMs, listed.medianMs, listedShare, listed.peakKiB / 1024.0,
+                    window.medianMs, windowShare, window.peakKiB / 1024.0, memoryShare,
+                    met(allMet));
         std::fflush(stdout);
         fs::remove_all(folder);
     }

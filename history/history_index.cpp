@@ -1,9 +1,12 @@
 #include "history/history_index.h"
 
+#include "platform/file_system.h"
 #include "text/escaped.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -22,23 +25,109 @@ constexpr TextId kUnused = std::numeric_limits<TextId>::max();
 
 // Eight bytes at a time, each step a bijection of the sum: any one changed
 // byte changes it, and a long index is summed in a few milliseconds.
-std::uint64_t checksum(std::string_view bytes) {
-    std::uint64_t sum = 0x9E3779B97F4A7C15ull ^ bytes.size();
-    const auto step = [&sum](std::uint64_t word) {
-        sum = std::rotl((sum ^ word) * 0xFF51AFD7ED558CCDull, 29);
-    };
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, 8);
-        step(word);
+class Checksum {
+public:
+    void add(std::string_view bytes) {
+        size_ += bytes.size();
+        std::size_t at = 0;
+        if (pending_ != 0) {
+            while (pending_ < 8 && at < bytes.size())
+                word_[pending_++] = bytes[at++];
+            if (pending_ < 8)
+                return;
+            step(word_);
+            pending_ = 0;
+        }
+        for (; at + 8 <= bytes.size(); at += 8)
+            step(bytes.data() + at);
+        while (at < bytes.size())
+            word_[pending_++] = bytes[at++];
     }
-    std::uint64_t tail = 0;
-    for (std::size_t shift = 0; at < bytes.size(); ++at, shift += 8)
-        tail |= std::uint64_t{static_cast<unsigned char>(bytes[at])} << shift;
-    step(tail);
-    return sum;
-}
+    void add(char byte) { add(std::string_view(&byte, 1)); }
+
+    std::uint64_t value() const {
+        Checksum last = *this;
+        char tail[8] = {};
+        std::memcpy(tail, word_, pending_);
+        last.step(tail);
+        last.sum_ = mixed(last.sum_, size_);
+        return last.sum_;
+    }
+
+private:
+    static std::uint64_t mixed(std::uint64_t sum, std::uint64_t word) {
+        return std::rotl((sum ^ word) * 0xFF51AFD7ED558CCDull, 29);
+    }
+    void step(const char* bytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, 8);
+        sum_ = mixed(sum_, word);
+    }
+
+    std::uint64_t sum_ = 0x9E3779B97F4A7C15ull;
+    std::uint64_t size_ = 0;
+    char word_[8] = {};
+    std::size_t pending_ = 0;
+};
+
+// An index's lines one after the other, each summed as it is taken: from
+// its whole text, or from its file a piece at a time, so that the bytes of a
+// long index are never held at once.
+class Lines {
+public:
+    explicit Lines(std::string_view text) : buffer_(text), held_(text.size()) {}
+    explicit Lines(std::FILE* file) : file_(file) {}
+
+    // The next line without its line feed, summed unless told; nothing at
+    // the end, or for a last line that has no line feed.
+    std::optional<std::string_view> next(bool summed = true) {
+        std::size_t end = std::string_view(buffer_).substr(0, held_).find('\n', at_);
+        while (end == std::string_view::npos && file_) {
+            if (!more())
+                return std::nullopt;
+            end = std::string_view(buffer_).substr(0, held_).find('\n', at_);
+        }
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view line = std::string_view(buffer_).substr(at_, end - at_);
+        at_ = end + 1;
+        if (summed) {
+            sum_.add(line);
+            sum_.add('\n');
+        }
+        return line;
+    }
+    // Whether every byte has been taken.
+    bool atEnd() { return at_ == held_ && (!file_ || (!more() && at_ == held_ && !failed_)); }
+    std::uint64_t sum() const { return sum_.value(); }
+
+private:
+    // Reads on past the held bytes; false at the end of the file or on an error.
+    bool more() {
+        constexpr std::size_t kPiece = 256 * 1024;
+        if (failed_ || std::feof(file_))
+            return false;
+        piece_.erase(0, at_);
+        held_ -= at_;
+        at_ = 0;
+        piece_.resize(std::max(piece_.size(), held_ + kPiece));
+        const std::size_t count =
+            std::fread(piece_.data() + held_, 1, piece_.size() - held_, file_);
+        if (std::ferror(file_))
+            failed_ = true;
+        held_ += count;
+        buffer_ = piece_;
+        return count != 0;
+    }
+
+    std::FILE* file_ = nullptr;
+    std::string piece_;       // a file's bytes read and not yet taken
+    std::string_view buffer_; // the text, or piece_
+    std::size_t held_ = 0;    // bytes of buffer_ read
+    std::size_t at_ = 0;      // where the next line begins
+    bool failed_ = false;
+    Checksum sum_;
+};
 
 template <typename Number> void putNumber(std::string& out, Number value) {
     char digits[24];
@@ -85,15 +174,13 @@ private:
     const char* end_;
 };
 
-// "NAME\tCOUNT\n" at the start of `rest`; the rest after it.
-bool countLine(std::string_view& rest, std::string_view name, std::size_t& count) {
-    if (!rest.starts_with(name))
+// The line "NAME\tCOUNT".
+bool countLine(Lines& lines, std::string_view name, std::size_t& count) {
+    const auto line = lines.next();
+    if (!line || !line->starts_with(name))
         return false;
-    Fields fields(rest.substr(name.size()));
-    if (!fields.number(count, '\n'))
-        return false;
-    rest.remove_prefix(static_cast<std::size_t>(fields.at() - rest.data()));
-    return true;
+    const std::string withEnd = std::string(line->substr(name.size())) + '\n';
+    return Fields(withEnd).number(count, '\n');
 }
 
 bool rowOf(Fields& fields, TextId texts, SnapshotTable::Row& row, IndexStamps& stamps) {
@@ -181,64 +268,88 @@ std::string indexText(const HistoryIndex& index) {
         putNumber(out, stamps.configuration.modified);
         out += '\n';
     }
-    const std::uint64_t sum = checksum(out);
+    Checksum sum;
+    sum.add(out);
     out += kEnd;
-    putNumber(out, sum);
+    putNumber(out, sum.value());
     out += '\n';
     return out;
 }
 
-std::optional<HistoryIndex> parseIndex(std::string_view text) {
-    if (!text.starts_with(kHeader) || !text.ends_with('\n'))
-        return std::nullopt;
-    // The last line: "end" and the checksum of everything before it.
-    const std::size_t last = text.rfind('\n', text.size() - 2);
-    if (last == std::string_view::npos)
-        return std::nullopt;
-    const std::string_view body = text.substr(0, last + 1);
-    std::string_view end = text.substr(last + 1);
-    std::uint64_t sum = 0;
-    if (!end.starts_with(kEnd) || !Fields(end.substr(kEnd.size())).number(sum, '\n') ||
-        sum != checksum(body))
-        return std::nullopt;
+namespace {
 
-    std::string_view rest = body.substr(kHeader.size());
+std::optional<HistoryIndex> parsed(Lines& lines) {
+    const auto header = lines.next();
+    if (!header || *header != kHeader.substr(0, kHeader.size() - 1))
+        return std::nullopt;
     std::size_t texts = 0;
-    if (!countLine(rest, kTexts, texts) || texts >= kUnused)
+    if (!countLine(lines, kTexts, texts) || texts >= kUnused)
         return std::nullopt;
     HistoryIndex index;
     SnapshotTable& table = index.snapshots;
     for (std::size_t n = 0; n < texts; ++n) {
-        const std::size_t lineEnd = rest.find('\n');
-        if (lineEnd == std::string_view::npos)
+        const auto line = lines.next();
+        if (!line)
             return std::nullopt;
-        const std::string_view line = rest.substr(0, lineEnd);
-        if (line.find('\\') == std::string_view::npos) {
-            table.appendText(line);
-        } else if (const auto unescaped = text::unescaped(line)) {
+        if (line->find('\\') == std::string_view::npos) {
+            table.appendText(*line);
+        } else if (const auto unescaped = text::unescaped(*line)) {
             table.appendText(*unescaped);
         } else {
             return std::nullopt;
         }
-        rest.remove_prefix(lineEnd + 1);
     }
     std::size_t rows = 0;
-    if (!countLine(rest, kRows, rows) || rows > rest.size())
+    if (!countLine(lines, kRows, rows))
         return std::nullopt;
-    table.reserve(rows);
-    index.stamps.reserve(rows);
+    // As many as a damaged count could claim are never made up front.
+    table.reserve(std::min<std::size_t>(rows, 1'000'000));
+    index.stamps.reserve(std::min<std::size_t>(rows, 1'000'000));
     const auto textCount = static_cast<TextId>(table.textCount());
-    Fields fields(rest);
     for (std::size_t n = 0; n < rows; ++n) {
+        const auto line = lines.next();
+        if (!line)
+            return std::nullopt;
+        // The line with its line feed, which ends its last field.
+        Fields fields(std::string_view(line->data(), line->size() + 1));
         SnapshotTable::Row row;
         IndexStamps stamps;
-        if (!rowOf(fields, textCount, row, stamps))
+        if (!rowOf(fields, textCount, row, stamps) ||
+            fields.at() != line->data() + line->size() + 1)
             return std::nullopt;
         table.add(row);
         index.stamps.push_back(stamps);
     }
-    if (fields.at() != rest.data() + rest.size())
+    // The last line: "end" and the sum of everything before it.
+    const std::uint64_t expected = lines.sum();
+    const auto end = lines.next(false);
+    if (!end || !end->starts_with(kEnd) || !lines.atEnd())
         return std::nullopt;
+    const std::string sumText = std::string(end->substr(kEnd.size())) + '\n';
+    std::uint64_t sum = 0;
+    if (!Fields(sumText).number(sum, '\n') || sum != expected)
+        return std::nullopt;
+    return index;
+}
+
+} // namespace
+
+std::optional<HistoryIndex> parseIndex(std::string_view text) {
+    Lines lines(text);
+    return parsed(lines);
+}
+
+std::optional<HistoryIndex> readIndexFile(const std::filesystem::path& path) {
+    // Checked on the open file, so that what is checked is what is read.
+    std::FILE* file = platform::openForReading(path);
+    if (!file)
+        return std::nullopt;
+    std::optional<HistoryIndex> index;
+    if (platform::isRegularFile(file)) {
+        Lines lines(file);
+        index = parsed(lines);
+    }
+    std::fclose(file);
     return index;
 }
 

@@ -16,6 +16,7 @@
 #include "history/snapshot_table.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,5 +50,8 @@ std::string indexText(const HistoryIndex& index);
 // An index's snapshots; nothing when the text is no whole index (another
 // format, a line of the wrong shape, cut short, or any byte changed).
 std::optional<HistoryIndex> parseIndex(std::string_view text);
+// The same of the index file, read a piece at a time; nothing when it cannot
+// be read or is no regular file.
+std::optional<HistoryIndex> readIndexFile(const std::filesystem::path& path);
 
 } // namespace tarvel::history

@@ -37,7 +37,7 @@ struct NamedFile {
 
 // The snapshots' records and configurations as the folder has them now,
 // newest first, a snapshot's record before its configuration.
-std::vector<NamedFile> snapshotFiles(const std::vector<platform::FolderEntry>& entries) {
+std::vector<NamedFile> snapshotFiles(const std::deque<platform::FolderEntry>& entries) {
     std::vector<NamedFile> named;
     named.reserve(entries.size());
     for (const platform::FolderEntry& entry : entries) {
@@ -72,13 +72,6 @@ FileStamp stampOf(const platform::FolderEntry* entry) {
 
 bool regular(const platform::FolderEntry* entry) {
     return entry && entry->kind == platform::FolderEntry::Kind::Regular;
-}
-
-// The index beside the snapshots, or none when it is missing or damaged.
-std::optional<HistoryIndex> readIndex(const fs::path& indexFile) {
-    if (const auto bytes = readFileBytes(indexFile))
-        return parseIndex(*bytes);
-    return std::nullopt;
 }
 
 } // namespace
@@ -149,7 +142,7 @@ HistoryStore::Table HistoryStore::listing(bool useIndex) const {
     std::optional<HistoryIndex> indexed;
     auto entries = platform::listFolder(folder_, [&] {
         if (useIndex)
-            indexed = readIndex(indexFile);
+            indexed = readIndexFile(indexFile);
     });
     if (!entries) {
         std::error_code missing;
@@ -164,7 +157,8 @@ HistoryStore::Table HistoryStore::listing(bool useIndex) const {
     std::vector<NamedFile> named = snapshotFiles(*entries);
     // Each snapshot, its row taken from the index where both its files are
     // as the index recorded them, else read (its texts kept in the same
-    // table); newest first.
+    // table); newest first. Only where each row comes from is kept while the
+    // folder's names are held.
     SnapshotTable& table = listing.snapshots;
     std::vector<IndexStamps> indexedStamps;
     if (indexed) {
@@ -172,10 +166,14 @@ HistoryStore::Table HistoryStore::listing(bool useIndex) const {
         indexedStamps = std::move(indexed->stamps);
     }
     const std::size_t inIndexCount = table.size();
-    std::vector<SnapshotTable::Row> rows;
-    rows.reserve(named.size() / 2 + 1);
-    HistoryIndex fresh;
-    fresh.stamps.reserve(named.size() / 2 + 1);
+    struct Found {
+        std::size_t at; // in the index, or among the rows read
+        bool fromIndex;
+    };
+    std::vector<Found> found;
+    found.reserve(named.size() / 2 + 1);
+    std::vector<SnapshotTable::Row> readRows; // their texts in `table`
+    std::vector<IndexStamps> readStamps;
     bool unchanged = indexed.has_value();
     std::size_t inIndex = 0;
     for (std::size_t n = 0; n < named.size();) {
@@ -191,15 +189,15 @@ HistoryStore::Table HistoryStore::listing(bool useIndex) const {
         const IndexStamps stamps{stampOf(record), stampOf(configuration)};
         if (inIndex < inIndexCount && table.row(inIndex).id == id && regular(record) &&
             regular(configuration) && indexedStamps[inIndex] == stamps) {
-            unchanged = unchanged && inIndex == rows.size();
-            rows.push_back(table.row(inIndex));
-            fresh.stamps.push_back(stamps);
+            unchanged = unchanged && inIndex == found.size();
+            found.push_back({inIndex, true});
             continue;
         }
         unchanged = false;
         try {
-            rows.push_back(table.rowOf(id, info(id.text())));
-            fresh.stamps.push_back(stamps);
+            readRows.push_back(table.rowOf(id, info(id.text())));
+            readStamps.push_back(stamps);
+            found.push_back({readRows.size() - 1, false});
         } catch (const FileError& e) {
             listing.warnings.push_back(
                 Message(TARVEL_MESSAGE("%1; it is not listed"), {e.message()}));
@@ -207,10 +205,21 @@ HistoryStore::Table HistoryStore::listing(bool useIndex) const {
     }
     named = {};
     entries.reset();
-    unchanged = unchanged && rows.size() == inIndexCount;
+    if (unchanged && found.size() == inIndexCount)
+        return listing; // the index's rows are the listing
+    HistoryIndex fresh;
+    std::vector<SnapshotTable::Row> rows;
+    rows.reserve(found.size());
+    fresh.stamps.reserve(found.size());
+    for (const Found& f : found) {
+        rows.push_back(f.fromIndex ? table.row(f.at) : readRows[f.at]);
+        fresh.stamps.push_back(f.fromIndex ? indexedStamps[f.at] : readStamps[f.at]);
+    }
+    found = {};
+    indexedStamps = {};
     table.setRows(std::move(rows));
     // A folder others only read (a share without write access) keeps its old index.
-    if (useIndex && !unchanged) {
+    if (useIndex) {
         fresh.snapshots = std::move(table);
         replaceFile(indexFile, indexText(fresh), std::nullopt);
         table = std::move(fresh.snapshots);

@@ -5,10 +5,10 @@
 // folder compares these with what it indexed to see what changed.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace tarvel::platform {
 
@@ -26,7 +26,9 @@ struct FolderEntry {
 // read (or is missing). A name that vanishes while the folder is read is left out.
 // `meanwhile` runs on the calling thread once the names are read, while their
 // sizes and times may still be looked up on others.
-std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder,
-                                                   const std::function<void()>& meanwhile = {});
+// The entries stay where they are made, so that the names of a large folder
+// are held once.
+std::optional<std::deque<FolderEntry>> listFolder(const std::filesystem::path& folder,
+                                                  const std::function<void()>& meanwhile = {});
 
 } // namespace tarvel::platform

@@ -19,8 +19,10 @@ namespace {
 constexpr std::size_t kMostHelpers = 3;
 constexpr std::size_t kNamesPerBatch = 2048;
 
+// Names read one after the other, in place among the folder's entries
+// (which the reader adds to meanwhile without moving any).
 struct Batch {
-    std::vector<FolderEntry> entries;
+    std::vector<FolderEntry*> entries;
     std::vector<char> gone; // a byte each: helpers never share one
 };
 
@@ -28,7 +30,7 @@ void lookUp(int folder, Batch& batch) {
     batch.gone.assign(batch.entries.size(), 0);
     for (std::size_t i = 0; i < batch.entries.size(); ++i) {
         struct stat status {};
-        FolderEntry& entry = batch.entries[i];
+        FolderEntry& entry = *batch.entries[i];
         if (::fstatat(folder, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             batch.gone[i] = 1;
             continue;
@@ -109,11 +111,12 @@ private:
 
 } // namespace
 
-std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder,
-                                                   const std::function<void()>& meanwhile) {
+std::optional<std::deque<FolderEntry>> listFolder(const std::filesystem::path& folder,
+                                                  const std::function<void()>& meanwhile) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return std::nullopt;
+    std::deque<FolderEntry> entries;
     std::vector<std::unique_ptr<Batch>> batches;
     {
         Lookups lookups(::dirfd(dir));
@@ -123,7 +126,8 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& 
             const char* name = found->d_name;
             if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
                 continue;
-            batch.entries.push_back({name});
+            entries.push_back({name});
+            batch.entries.push_back(&entries.back());
             if (batch.entries.size() == kNamesPerBatch) {
                 lookups.add(std::move(batch), true);
                 batch = Batch();
@@ -136,15 +140,14 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& 
         batches = lookups.finish();
     }
     ::closedir(dir);
-    std::size_t count = 0;
+    // The names that vanished while the folder was read are left out.
+    std::size_t kept = 0;
+    std::size_t at = 0;
     for (const auto& batch : batches)
-        count += batch->entries.size();
-    std::vector<FolderEntry> entries;
-    entries.reserve(count);
-    for (const auto& batch : batches)
-        for (std::size_t i = 0; i < batch->entries.size(); ++i)
-            if (!batch->gone[i])
-                entries.push_back(std::move(batch->entries[i]));
+        for (std::size_t i = 0; i < batch->entries.size(); ++i, ++at)
+            if (!batch->gone[i] && kept++ != at) // a move onto itself would empty it
+                entries[kept - 1] = std::move(entries[at]);
+    entries.resize(kept);
     return entries;
 }
 

@@ -5,8 +5,8 @@
 
 namespace tarvel::platform {
 
-std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& folder,
-                                                   const std::function<void()>& meanwhile) {
+std::optional<std::deque<FolderEntry>> listFolder(const std::filesystem::path& folder,
+                                                  const std::function<void()>& meanwhile) {
     const std::wstring pattern = (systemPath(folder) / L"*").wstring();
     WIN32_FIND_DATAW found{};
     const HANDLE search =
@@ -17,9 +17,9 @@ std::optional<std::vector<FolderEntry>> listFolder(const std::filesystem::path& 
             return std::nullopt;
         if (meanwhile)
             meanwhile();
-        return std::vector<FolderEntry>();
+        return std::deque<FolderEntry>();
     }
-    std::vector<FolderEntry> entries;
+    std::deque<FolderEntry> entries;
     do {
         const std::wstring name = found.cFileName;
         if (name == L"." || name == L"..")

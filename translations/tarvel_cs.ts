@@ -1209,6 +1209,33 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>Do %1 právě zapisuje jiný program; nic se do něj nezapsalo</translation>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; komunikátor přijme %1</numerusform>
+            <numerusform>%n znaky; komunikátor přijme %1</numerusform>
+            <numerusform>%n znaků; komunikátor přijme %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 není šestnáctkové číslo; komunikátor by za něj dostal 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+            <numerusform>%n znaky; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+            <numerusform>%n znaků; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; čtení vrátí %1</numerusform>
+            <numerusform>%n znaky; čtení vrátí %1</numerusform>
+            <numerusform>%n znaků; čtení vrátí %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2258,12 +2285,20 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <translation>&amp;Sloučit</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Sloučit verze objektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Změnil</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Sloučit verze objektu %1 (verze %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Další verze %1 z %2; objekt už obsahuje sloučení před ní.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Další verze %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2596,7 +2631,7 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekty – %1</translation>
+        <translation>Objekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2785,10 +2820,6 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt změnil jiný program, zatímco byl náhled otevřený, proto se nic nesloučilo; obě verze zůstávají. Slučte znovu, abyste viděli rozdíly, jak jsou teď.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>verze %1 z %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

@@ -1198,6 +1198,30 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>%1 wird gerade von einem anderen Programm geschrieben; nichts wurde hineingeschrieben</translation>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n Zeichen; das Wählgerät nimmt %1</numerusform>
+            <numerusform>%n Zeichen; das Wählgerät nimmt %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 ist nicht hexadezimal; das Wählgerät bekäme dafür 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n Zeichen; die Datensätze des Wählgeräts fassen %1, ein Lesen liefert %2 zurück</numerusform>
+            <numerusform>%n Zeichen; die Datensätze des Wählgeräts fassen %1, ein Lesen liefert %2 zurück</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n Zeichen; ein Lesen liefert %1 zurück</numerusform>
+            <numerusform>%n Zeichen; ein Lesen liefert %1 zurück</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2240,12 +2264,20 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>&amp;Zusammenführen</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Versionen von %1 zusammenführen (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Geändert von</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Versionen von %1 zusammenführen (Version %2 von %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Weitere Version %1 von %2; das Objekt enthält die Zusammenführungen davor bereits.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Weitere Version %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -2578,7 +2610,7 @@ Take it over? No opens it read-only: Save will not write it.</source>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekte – %1</translation>
+        <translation>Objekte - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2766,10 +2798,6 @@ Take it over? No opens it read-only: Save will not write it.</source>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Ein anderes Programm hat das Objekt geändert, während die Vorschau offen war; daher wurde nichts zusammengeführt, beide Versionen bleiben. Führen Sie erneut zusammen, um die Unterschiede zu sehen, wie sie jetzt sind.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>Version %1 von %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

@@ -1187,6 +1187,27 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>A(z) %1 fájlt éppen egy másik program írja; semmi sem íródott bele</translation>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n karakter; a kommunikátor %1 karaktert fogad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nem hexadecimális; a kommunikátor 0-t kapna helyette</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n karakter; a kommunikátor rekordjai %1 karaktert hordoznak, egy olvasás %2 karaktert ad vissza</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n karakter; egy olvasás %1 karaktert ad vissza</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2222,12 +2243,20 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <translation>&amp;Egyesítés</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>A(z) %1 verzióinak egyesítése (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Módosította</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>A(z) %1 verzióinak egyesítése (%2. verzió a(z) %3 közül)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>A(z) %1. további verzió a(z) %2 közül; az objektum már tartalmazza a korábbi egyesítéseket.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>A(z) %1. további verzió a(z) %2 közül.</translation>
     </message>
 </context>
 <context>
@@ -2560,7 +2589,7 @@ Take it over? No opens it read-only: Save will not write it.</source>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objektumok – %1</translation>
+        <translation>Objektumok - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2747,10 +2776,6 @@ Take it over? No opens it read-only: Save will not write it.</source>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Egy másik program megváltoztatta az objektumot, amíg az előnézet nyitva volt, ezért semmi sem egyesült; mindkét verzió megmarad. Egyesítsen újra, hogy lássa a mostani eltéréseket.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>%2 verzióból a(z) %1.</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

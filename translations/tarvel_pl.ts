@@ -1209,6 +1209,33 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>%1 jest właśnie zapisywany przez inny program; nic do niego nie zapisano</translation>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; dialer przyjmuje %1</numerusform>
+            <numerusform>%n znaki; dialer przyjmuje %1</numerusform>
+            <numerusform>%n znaków; dialer przyjmuje %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nie jest liczbą szesnastkową; dialer otrzymałby zamiast tego 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+            <numerusform>%n znaki; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+            <numerusform>%n znaków; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; odczyt zwraca %1</numerusform>
+            <numerusform>%n znaki; odczyt zwraca %1</numerusform>
+            <numerusform>%n znaków; odczyt zwraca %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2258,12 +2285,20 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>&amp;Scal</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Scal wersje obiektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Zmienił</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Scal wersje obiektu %1 (wersja %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Kolejna wersja %1 z %2; obiekt zawiera już wcześniejsze scalenia.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Kolejna wersja %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2596,7 +2631,7 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Obiekty – %1</translation>
+        <translation>Obiekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2785,10 +2820,6 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Inny program zmienił obiekt, gdy podgląd był otwarty, więc nic nie scalono; obie wersje zostają. Scal ponownie, aby zobaczyć różnice w obecnym stanie.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>wersja %1 z %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

@@ -1209,6 +1209,33 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>Do %1 práve zapisuje iný program; nič sa doň nezapísalo</translation>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; komunikátor prijme %1</numerusform>
+            <numerusform>%n znaky; komunikátor prijme %1</numerusform>
+            <numerusform>%n znakov; komunikátor prijme %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nie je šestnástkové číslo; komunikátor by zaň dostal 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+            <numerusform>%n znaky; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+            <numerusform>%n znakov; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; čítanie vráti %1</numerusform>
+            <numerusform>%n znaky; čítanie vráti %1</numerusform>
+            <numerusform>%n znakov; čítanie vráti %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1829,7 +1856,7 @@
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdiely – %1</translation>
+        <translation>Rozdiely oproti %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>
@@ -2258,12 +2285,20 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>&amp;Zlúčiť</translation>
     </message>
     <message>
-        <source>Merge versions of %1 (%2)</source>
-        <translation>Zlúčiť verzie objektu %1 (%2)</translation>
-    </message>
-    <message>
         <source>Changed by</source>
         <translation>Zmenil</translation>
+    </message>
+    <message>
+        <source>Merge versions of %1 (version %2 of %3)</source>
+        <translation>Zlúčiť verzie objektu %1 (verzia %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2; the site holds the merges before it.</source>
+        <translation>Ďalšia verzia %1 z %2; objekt už obsahuje zlúčenia pred ňou.</translation>
+    </message>
+    <message>
+        <source>Other version %1 of %2.</source>
+        <translation>Ďalšia verzia %1 z %2.</translation>
     </message>
 </context>
 <context>
@@ -2596,7 +2631,7 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     </message>
     <message>
         <source>Sites - %1</source>
-        <translation>Objekty – %1</translation>
+        <translation>Objekty - %1</translation>
     </message>
     <message>
         <source>Search: name, customer, address, notes ...</source>
@@ -2785,10 +2820,6 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     <message>
         <source>The site was changed by another program while the preview was open, so nothing was merged; both versions are kept. Merge again to see the differences as they are now.</source>
         <translation>Objekt zmenil iný program, kým bol náhľad otvorený, preto sa nič nezlúčilo; obe verzie zostávajú. Zlúčte znova, aby ste videli rozdiely, ako sú teraz.</translation>
-    </message>
-    <message>
-        <source>version %1 of %2</source>
-        <translation>verzia %1 z %2</translation>
     </message>
     <message>
         <source>saved by %1 on %2</source>

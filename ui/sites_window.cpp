@@ -336,6 +336,10 @@ void SitesWindow::refresh() {
         const auto transfer = last.find(sites::comparablePath(site.file));
         fillRow(row, site, states_.back(), transfer == last.end() ? nullptr : &transfer->second);
     }
+    // Sized to every site, not only those the search showed before: rows
+    // keep their hidden state across a new listing.
+    for (int row = 0; row < table_->rowCount(); ++row)
+        table_->setRowHidden(row, false);
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
     offerTechnicians();
@@ -592,8 +596,8 @@ void SitesWindow::mergeChosenVersions() {
     // Every other version, one after the other, each compared with the site
     // as the merges before it left it; Cancel leaves it and those after it.
     for (std::size_t n = 0; n < copies.size(); ++n) {
-        const QString step =
-            copies.size() == 1 ? QString() : tr("version %1 of %2").arg(n + 1).arg(copies.size());
+        const MergeVersionsDialog::Step step{static_cast<int>(n + 1),
+                                             static_cast<int>(copies.size())};
         if (!mergeVersion(chosenFile, copies[n], step))
             break;
     }
@@ -602,7 +606,7 @@ void SitesWindow::mergeChosenVersions() {
 }
 
 bool SitesWindow::mergeVersion(const fs::path& file, const fs::path& copyFile,
-                               const QString& step) {
+                               MergeVersionsDialog::Step step) {
     // Who saved it, and when on a line of its own (the header keeps narrow).
     const auto savedBy = [](const sites::SiteInfo& info, const fs::path& path) {
         const QString when = LastChanged::localTime(info.saved);

@@ -10,6 +10,7 @@
 
 #include "history/history_store.h"
 #include "sites/site_library.h"
+#include "ui/dialogs/merge_versions_dialog.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -27,7 +28,6 @@ class QTableWidget;
 
 namespace tarvel::ui {
 
-class MergeVersionsDialog;
 class MessageBoxes;
 class SitesWindowWatch;
 
@@ -114,7 +114,7 @@ private:
     // One version `copy` merged into the site `file` through its preview
     // (`step` saying which of several it is); false when it was not merged.
     bool mergeVersion(const std::filesystem::path& file, const std::filesystem::path& copy,
-                      const QString& step);
+                      MergeVersionsDialog::Step step);
     // The search box, the technician filter and the two ticks, wired to the list.
     void setUpFilters();
     // The list's columns and how rows are chosen and opened.

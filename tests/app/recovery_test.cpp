@@ -12,11 +12,16 @@
 #include "ui/form/form_undo.h"
 #include "ui/window/recovery_commands.h"
 #include "ui/window/uHlavny.h"
+#include "ui/window/window_language.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -51,12 +56,16 @@ private slots:
     void restoredFormAsksBeforeOverwritingAFileChangedMeanwhile();
     void offerAnswersReturnAndEscapeFromItsList_data();
     void offerAnswersReturnAndEscapeFromItsList();
+    void stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId_data();
+    void stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId();
+    void offerSaysItsTimeInTheWindowsLanguage();
 
 private:
     // Leaves in the recovery folder the copy a window that has stopped leaves
     // of `path` with editTCV1_1 changed to `value`: made by a window here,
     // named after a process that has ended.
     void leaveCopy(const QString& path, const char* value, fs::path& left);
+    void leaveCopyAs(const QString& path, const char* value, const fs::path& left);
     // Starts the window program on `file`, changing `field`; gives it once
     // its copy is there.
     void startEditedWindow(QProcess& child, const QString& file, const char* field,
@@ -106,6 +115,10 @@ void RecoveryTest::leaveCopy(const QString& path, const char* value, fs::path& l
     QVERIFY(ended.waitForFinished(60000));
     left = ui::toPath(recoveryFolder()) /
            QStringLiteral("form-%1-1.tvl").arg(ended.processId()).toStdU16String();
+    leaveCopyAs(path, value, left);
+}
+
+void RecoveryTest::leaveCopyAs(const QString& path, const char* value, const fs::path& left) {
     app::StartOptions options;
     options.settings = settings();
     app::Program program(options);
@@ -190,9 +203,9 @@ void RecoveryTest::savedOrClosedFormLeavesNoCopy() {
         QVERIFY(QTest::qWaitFor([&] { return fs::exists(own); }, 60000));
         // Discarded at the end: the window closes without saving.
     }
-    // A clean end takes the copy with it.
+    // A clean end takes the copy with it, and the lock beside it.
     QVERIFY(!fs::exists(own));
-    QVERIFY(copiesIn(recoveryFolder()).isEmpty());
+    QVERIFY(QDir(recoveryFolder()).entryList({"form-*"}, QDir::Files).isEmpty());
 }
 
 void RecoveryTest::restoredFormAsksBeforeOverwritingAFileChangedMeanwhile() {
@@ -283,6 +296,93 @@ void RecoveryTest::offerAnswersReturnAndEscapeFromItsList() {
     QCOMPARE(next.configuration().text(*catalogue::find("editTCV1_1")),
              std::string(restored ? "0907" : ""));
     QCOMPARE(fs::exists(left), !restored);
+}
+
+void RecoveryTest::stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId_data() {
+    QTest::addColumn<bool>("thisProcess");
+    // After a restart the id of the window that stopped may be another
+    // program's, or the new window's own.
+    QTest::newRow("id-of-another-running-process") << false;
+    QTest::newRow("id-of-this-process") << true;
+}
+
+void RecoveryTest::stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId() {
+    QFETCH(bool, thisProcess);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reused.tvl");
+    saveConfiguration(Configuration(), ui::toPath(path));
+    QProcess running;
+    running.start(RECOVERY_CHILD, {"wait"});
+    QVERIFY(running.waitForStarted(60000));
+    const qint64 id = thisProcess ? QCoreApplication::applicationPid() : running.processId();
+    // As the stopped window left them: its copy and its lock, which no one holds.
+    const fs::path left =
+        ui::toPath(recoveryFolder()) / QStringLiteral("form-%1-1.tvl").arg(id).toStdU16String();
+    leaveCopyAs(path, "0908", left);
+    QFile lock(QString::fromStdU16String(left.u16string()).replace(".tvl", ".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+
+    app::StartOptions options;
+    options.settings = settings();
+    app::Program next(options);
+    ui::RecoveryCommands& recovery = next.window().recovery();
+    QVERIFY(recovery.ownCopy() != left);
+    const auto forms = recovery.recoveredForms();
+    QCOMPARE(forms.size(), std::size_t(1));
+    QCOMPARE(forms[0].copy, left);
+    QCOMPARE(forms[0].file, path);
+    // This window's copy goes beside it, not over it.
+    next.configuration().setText("editTCV1_1", "0909");
+    QVERIFY(QTest::qWaitFor([&] { return fs::exists(recovery.ownCopy()); }, 60000));
+    QVERIFY(fs::exists(left));
+    recovery.discard(forms[0]);
+    QVERIFY(!fs::exists(left));
+    QVERIFY(!lock.exists());
+    running.closeWriteChannel();
+    QVERIFY(running.waitForFinished(60000));
+}
+
+// The system's language is not the window's: the offer writes the time the
+// form was last changed as the window's language writes it.
+void RecoveryTest::offerSaysItsTimeInTheWindowsLanguage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("time.tvl");
+    saveConfiguration(Configuration(), ui::toPath(path));
+    fs::path left;
+    leaveCopy(path, "0908", left);
+    if (QTest::currentTestFailed())
+        return;
+    QDateTime changed;
+    QFile copy(QString::fromStdU16String(left.u16string()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : copy.readAll().split('\n'))
+        if (line.startsWith("Changed="))
+            changed = QDateTime::fromString(QString::fromUtf8(line.mid(8).trimmed()), Qt::ISODate);
+    QVERIFY(changed.isValid());
+
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ui::InstalledLanguage slovak = ui::installLanguage("sk");
+    app::StartOptions options;
+    options.settings = settings();
+    app::Program next(options);
+    QString said;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* offer = qobject_cast<QDialog*>(w); offer && offer->isVisible()) {
+                for (auto* label : offer->findChildren<QLabel*>())
+                    said += label->text();
+                offer->done(0);
+            }
+    });
+    next.window().recovery().offerRecoveredForms();
+    QLocale::setDefault(system);
+    const QString slovakTime = QLocale(QLocale::Slovak).toString(changed, QLocale::ShortFormat);
+    QVERIFY2(said.contains(slovakTime), qPrintable(said + " / " + slovakTime));
+    QVERIFY2(!said.contains(QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toString(changed, QLocale::ShortFormat)),
+             qPrintable(said));
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -202,6 +202,41 @@ TEST(HistoryIndexText, EntriesComeBackAsWrittenAndDamageIsRefused) {
         EXPECT_FALSE(parseIndex(d.text)) << d.name;
 }
 
+TEST(HistoryIndexText, AFileIsReadAsItsTextWhateverItsLength) {
+    // Thousands of rows and a note longer than the pieces a file is read in.
+    HistoryIndex written;
+    for (int n = 0; n < 3000; ++n) {
+        SnapshotInfo info = readOn(n % 2 ? "COM3" : "ttyUSB0", kNoon - minutes(n));
+        info.site = "Site " + std::to_string(n % 40);
+        info.note = n == 1500 ? std::string(600'000, 'x') + "\tend" : "";
+        written.snapshots.add({info.time.utc, 1}, info);
+        written.stamps.push_back({{std::uintmax_t(n), n}, {std::uintmax_t(n) * 7, -n}});
+    }
+    const std::string text = indexText(written);
+    testing::TemporaryFolder folder;
+    const fs::path file = folder.path() / kIndexFileName;
+    writeBytes(file, text);
+    const auto back = readIndexFile(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(indexText(*back), text);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        {"cut-by-one-byte", text.substr(0, text.size() - 1)},
+        {"cut-in-a-row", text.substr(0, text.size() / 2)},
+        {"more-after-the-end", text + "x\n"},
+        {"a-byte-changed-far-in", std::string(text).replace(text.size() - 1000, 1, "~")},
+    };
+    for (const auto& d : damaged) {
+        writeBytes(file, d.bytes);
+        EXPECT_FALSE(readIndexFile(file)) << d.name;
+    }
+    EXPECT_FALSE(readIndexFile(folder.path() / "missing"));
+    EXPECT_FALSE(readIndexFile(folder.path()));
+}
+
 TEST_F(HistoryIndexTest, WritersAndListersAtOnceLoseNoSnapshot) {
     // Two writers store snapshots of the same seconds while a third lists
     // (and so rewrites the index) all the time.

@@ -12,12 +12,16 @@ namespace tarvel::ui {
 
 MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const Version& thisVersion,
                                          const Version& thatVersion,
-                                         std::vector<FieldDifference> rows, const QString& step,
+                                         std::vector<FieldDifference> rows, Step step,
                                          QWidget* parent)
     : QDialog(parent), rows_(std::move(rows)), table_(new QTableWidget(this)) {
     setObjectName("mergeVersionsDialog");
-    setWindowTitle(step.isEmpty() ? tr("Merge versions of %1").arg(siteName)
-                                  : tr("Merge versions of %1 (%2)").arg(siteName, step));
+    const bool several = step.count > 1;
+    setWindowTitle(several ? tr("Merge versions of %1 (version %2 of %3)")
+                                 .arg(siteName)
+                                 .arg(step.number)
+                                 .arg(step.count)
+                           : tr("Merge versions of %1").arg(siteName));
     resize(720, 420);
 
     auto* intro = new QLabel(
@@ -29,6 +33,13 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const Version&
                  nullptr, static_cast<int>(rows_.size())),
         this);
     intro->setWordWrap(true);
+    if (several)
+        intro->setText((step.number == 1
+                            ? tr("Other version %1 of %2.")
+                            : tr("Other version %1 of %2; the site holds the merges before it."))
+                           .arg(step.number)
+                           .arg(step.count) +
+                       "\n" + intro->text());
 
     table_->setObjectName("mergeVersionsRows");
     table_->setAccessibleName(tr("Fields in which the versions differ"));

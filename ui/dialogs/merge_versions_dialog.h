@@ -16,6 +16,13 @@ class QTableWidget;
 
 namespace tarvel::ui {
 
+// Which of several other versions a preview shows, counted from 1; none (0
+// of 0) when it is the only one.
+struct MergeStep {
+    int number = 0;
+    int count = 0;
+};
+
 class MergeVersionsDialog final : public QDialog {
     Q_OBJECT
 
@@ -28,11 +35,10 @@ public:
         QString saved;
         QStringList changed;
     };
-    // `step` says which of several other versions this one is ("version 2 of
-    // 3"); empty when it is the only one.
+    using Step = MergeStep;
     MergeVersionsDialog(const QString& siteName, const Version& thisVersion,
                         const Version& thatVersion, std::vector<FieldDifference> rows,
-                        const QString& step = {}, QWidget* parent = nullptr);
+                        Step step = {}, QWidget* parent = nullptr);
 
     QTableWidget* table() const { return table_; }
     // The rows ticked now, in their order: their fields take that version's value.

@@ -63,8 +63,9 @@ int titleTextWidth(const QWidget& window, bool withProgramName) {
     QFont font = QApplication::font();
     font.setPointSizeF(font.pointSizeF() * 1.2);
     QString title = window.windowTitle();
-    if (withProgramName && !QGuiApplication::applicationDisplayName().isEmpty())
-        title += QStringLiteral(" - ") + QGuiApplication::applicationDisplayName();
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (withProgramName && !name.isEmpty() && !title.endsWith(name))
+        title += QStringLiteral(" - ") + name;
     return QFontMetrics(font).horizontalAdvance(title);
 }
 

@@ -1209,6 +1209,7 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>Do %1 právě zapisuje jiný program; nic se do něj nezapsalo</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

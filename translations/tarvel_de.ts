@@ -1198,6 +1198,7 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>%1 wird gerade von einem anderen Programm geschrieben; nichts wurde hineingeschrieben</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

@@ -1187,6 +1187,7 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>A(z) %1 fájlt éppen egy másik program írja; semmi sem íródott bele</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

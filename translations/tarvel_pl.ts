@@ -1209,6 +1209,7 @@
     <message>
         <source>%1 is being written by another program; nothing was written to it</source>
         <translation>%1 jest właśnie zapisywany przez inny program; nic do niego nie zapisano</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

@@ -9,7 +9,6 @@
 #include "ports/qt/settings_store.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -46,7 +45,7 @@ std::string portToOpen(const QString& value) {
 }
 
 bool portIsThere(const std::string& port) {
-    if (QFileInfo::exists(QString::fromStdString(port)))
+    if (systemHasDevice(port))
         return true;
     const std::vector<PortEntry> ports = listedPorts();
     return std::any_of(ports.begin(), ports.end(), [&](const PortEntry& entry) {

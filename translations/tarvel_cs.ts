@@ -1202,6 +1202,34 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; komunikátor přijme %1</numerusform>
+            <numerusform>%n znaky; komunikátor přijme %1</numerusform>
+            <numerusform>%n znaků; komunikátor přijme %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 není šestnáctkové číslo; komunikátor by za něj dostal 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+            <numerusform>%n znaky; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+            <numerusform>%n znaků; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; čtení vrátí %1</numerusform>
+            <numerusform>%n znaky; čtení vrátí %1</numerusform>
+            <numerusform>%n znaků; čtení vrátí %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1191,6 +1191,31 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: Das Feld „%2“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n Zeichen; das Wählgerät nimmt %1</numerusform>
+            <numerusform>%n Zeichen; das Wählgerät nimmt %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 ist nicht hexadezimal; das Wählgerät bekäme dafür 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n Zeichen; die Datensätze des Wählgeräts fassen %1, ein Lesen liefert %2 zurück</numerusform>
+            <numerusform>%n Zeichen; die Datensätze des Wählgeräts fassen %1, ein Lesen liefert %2 zurück</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n Zeichen; ein Lesen liefert %1 zurück</numerusform>
+            <numerusform>%n Zeichen; ein Lesen liefert %1 zurück</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

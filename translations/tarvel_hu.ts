@@ -1180,6 +1180,28 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: a(z) „%2” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n karakter; a kommunikátor %1 karaktert fogad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nem hexadecimális; a kommunikátor 0-t kapna helyette</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n karakter; a kommunikátor rekordjai %1 karaktert hordoznak, egy olvasás %2 karaktert ad vissza</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n karakter; egy olvasás %1 karaktert ad vissza</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

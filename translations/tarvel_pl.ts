@@ -1202,6 +1202,34 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; dialer przyjmuje %1</numerusform>
+            <numerusform>%n znaki; dialer przyjmuje %1</numerusform>
+            <numerusform>%n znaków; dialer przyjmuje %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nie jest liczbą szesnastkową; dialer otrzymałby zamiast tego 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+            <numerusform>%n znaki; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+            <numerusform>%n znaków; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; odczyt zwraca %1</numerusform>
+            <numerusform>%n znaki; odczyt zwraca %1</numerusform>
+            <numerusform>%n znaków; odczyt zwraca %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1202,6 +1202,34 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; komunikátor prijme %1</numerusform>
+            <numerusform>%n znaky; komunikátor prijme %1</numerusform>
+            <numerusform>%n znakov; komunikátor prijme %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nie je šestnástkové číslo; komunikátor by zaň dostal 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+            <numerusform>%n znaky; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+            <numerusform>%n znakov; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; čítanie vráti %1</numerusform>
+            <numerusform>%n znaky; čítanie vráti %1</numerusform>
+            <numerusform>%n znakov; čítanie vráti %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

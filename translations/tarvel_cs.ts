@@ -1202,6 +1202,14 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>Do %1 právě zapisuje %2 na počítači %3 (proces %4, od %5); nic se do něj nezapsalo</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>Do %1 právě zapisuje jiný program; nic se do něj nezapsalo</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

@@ -1191,6 +1191,14 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: Das Feld „%2“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>%1 wird gerade von %2 auf dem Computer %3 geschrieben (Prozess %4, seit %5); nichts wurde hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>%1 wird gerade von einem anderen Programm geschrieben; nichts wurde hineingeschrieben</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

@@ -1180,6 +1180,14 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: a(z) „%2” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>A(z) %1 fájlt éppen %2 írja a(z) %3 számítógépen (%4. folyamat, %5 óta); semmi sem íródott bele</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>A(z) %1 fájlt éppen egy másik program írja; semmi sem íródott bele</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

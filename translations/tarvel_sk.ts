@@ -1202,6 +1202,14 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>Do %1 práve zapisuje %2 na počítači %3 (proces %4, od %5); nič sa doň nezapísalo</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>Do %1 práve zapisuje iný program; nič sa doň nezapísalo</translation>
+    </message>
     <message numerus="yes">
         <source>%n characters; the dialer takes %1</source>
         <translation>

@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/port_name.h"
+#include "ports/port_device.h"
 #include "ports/port_matching.h"
 #include "ports/port_selection.h"
 #include "ports/qt/port_list_json.h"

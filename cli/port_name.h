@@ -13,10 +13,4 @@ namespace tarvel::cli {
 // its listed form (com3, COM3: and \\.\COM3 are COM3).
 std::string unlistedPortName(const QString& value);
 
-// Whether the system has a device of that name, listed among its ports or
-// not. POSIX: a file at that path. Windows: a device name (QueryDosDevice),
-// else a device that opens or is held (a port a remote session or Wine lends
-// without listing it), opened only to tell and closed at once.
-bool systemHasDevice(const std::string& port);
-
 } // namespace tarvel::cli

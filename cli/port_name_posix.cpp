@@ -12,8 +12,4 @@ std::string unlistedPortName(const QString& value) {
     return name;
 }
 
-bool systemHasDevice(const std::string& port) {
-    return QFileInfo::exists(QString::fromStdString(port));
-}
-
 } // namespace tarvel::cli

@@ -1202,6 +1202,10 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
     </message>
+    <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Dávka %1, řádek %2, objekt %3</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1191,6 +1191,10 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: Das Feld „%2“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
     </message>
+    <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Stapel %1, Zeile %2, Objekt %3</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1180,6 +1180,10 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: a(z) „%2” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
     </message>
+    <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Köteg: %1, %2. sor, objektum: %3</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

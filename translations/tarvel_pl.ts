@@ -1202,6 +1202,10 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
     </message>
+    <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Partia %1, wiersz %2, obiekt %3</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

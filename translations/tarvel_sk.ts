@@ -1202,6 +1202,10 @@
         <source>%1: &apos;%2&apos; would be emptied: the number before it in the list is emptied</source>
         <translation>%1: pole „%2“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
     </message>
+    <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Dávka %1, riadok %2, objekt %3</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -2,6 +2,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/port_name.h"
+#include "ports/port_device.h"
 #include "ports/port_matching.h"
 #include "ports/port_selection.h"
 #include "ports/qt/port_list_json.h"
@@ -9,7 +10,6 @@
 #include "ports/qt/settings_store.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ std::string portToOpen(const QString& value) {
 }
 
 bool portIsThere(const std::string& port) {
-    if (QFileInfo::exists(QString::fromStdString(port)))
+    if (systemHasDevice(port))
         return true;
     const std::vector<PortEntry> ports = listedPorts();
     return std::any_of(ports.begin(), ports.end(), [&](const PortEntry& entry) {

@@ -21,8 +21,9 @@ std::vector<PortEntry> listedPorts();
 // path. Any other value stays as it is.
 std::string portToOpen(const QString& value);
 
-// Whether the port is there now: a path that exists (a device or a link to
-// one), or a port the system lists by that name or path.
+// Whether the port is there now: a device the system has by that name (a
+// path that exists, a link to one; on Windows a device name, listed or not),
+// or a port the system lists by that name or path.
 bool portIsThere(const std::string& port);
 
 } // namespace tarvel::cli

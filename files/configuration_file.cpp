@@ -101,6 +101,8 @@ void rewriteProfileFile(
             editing = false;
             return document.bytes();
         });
+    } catch (const FileBusy&) {
+        throw; // names who writes it
     } catch (const FileError&) {
         if (editing)
             throw; // the edit's own refusal

@@ -30,7 +30,8 @@ void saveConfiguration(const Configuration& config, const std::filesystem::path&
 // `before` is the file's bytes, nothing when it is new), and the file is
 // replaced whole by the result or not at all. Through a link, the file it
 // points to is replaced. What `edit` throws leaves the file as it was. Throws
-// FileError "Unable to write to <path>".
+// FileError "Unable to write to <path>", or FileBusy (versioned_file.h) while
+// another computer writes it.
 void rewriteProfileFile(const std::filesystem::path& path,
                         const std::function<void(ProfileDocument& document,
                                                  const std::optional<std::string>& before)>& edit);

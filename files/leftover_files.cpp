@@ -1,6 +1,7 @@
 #include "files/leftover_files.h"
 
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 #include "platform/process.h"
 
 #include <chrono>
@@ -75,6 +76,39 @@ bool oldEnough(const fs::path& file) {
     return !ec && fs::file_time_type::clock::now() - written > kSurelyGone;
 }
 
+// Removes a folder lock whose writer is gone: of this computer and a process
+// that no longer runs, or of any other writer long ago. Through the takeover,
+// so that a writer who took it over meanwhile keeps theirs.
+bool removeGoneFolderLock(const fs::path& lock) {
+    const auto seen = platform::lookAtFolderLock(lock);
+    if (!seen)
+        return false;
+    // One that names no writer may be another program's file.
+    const auto holder = platform::holderOf(seen->bytes);
+    if (!holder)
+        return false;
+    const bool gone = holder->writer.computer == platform::computerName()
+                          ? !platform::processRunning(holder->writer.process)
+                          : oldEnough(lock);
+    return gone && platform::takeOverFolderLock(lock, *seen);
+}
+
+// Removes one leftover of a writer that is gone; false for every other file.
+bool removeIfLeftover(const fs::path& file, const std::string& name, std::uint32_t here) {
+    if (platform::isFolderLockName(name))
+        return removeGoneFolderLock(file);
+    // A takeover's mark stands for moments; one left stops the next takeover.
+    if (platform::isTakeoverMarkName(name))
+        return oldEnough(file) && platform::removeFile(file);
+    const auto writer = writerOf(name);
+    if (!writer)
+        return false;
+    const bool gone = writer->ours && writer->computer == here
+                          ? !platform::processRunning(writer->process)
+                          : oldEnough(file);
+    return gone && platform::removeFile(file);
+}
+
 } // namespace
 
 std::string temporarySuffix(std::uint32_t random) {
@@ -99,13 +133,7 @@ int removeLeftoverTemporaries(const fs::path& folder) {
         } catch (const std::exception&) {
             continue;
         }
-        const auto writer = writerOf(name);
-        if (!writer)
-            continue;
-        const bool gone = writer->ours && writer->computer == here
-                              ? !platform::processRunning(writer->process)
-                              : oldEnough(entry->path());
-        if (gone && platform::removeFile(entry->path()))
+        if (removeIfLeftover(entry->path(), name, here))
             ++removed;
     }
     return removed;

@@ -3,6 +3,7 @@
 #include "files/file_access.h"
 #include "platform/file_lock.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
 
 namespace tarvel {
 namespace {
@@ -19,10 +20,12 @@ bool isLink(const fs::path& path) {
                             {displayPath(path)}));
 }
 
-// Holds the lock of `path` (nothing to lock when it is missing) and reads the
-// file as it is under the lock.
+// Holds the lock of `path` among this computer's programs (nothing to lock
+// when it is missing), then the folder lock every computer sees, and reads
+// the file as it is under both.
 struct Locked {
     platform::FileLock lock;
+    platform::FolderLock folder;
     VersionedBytes now;
 };
 
@@ -31,18 +34,35 @@ void lockAndRead(const fs::path& path, Locked& locked) {
         refuseLink(path);
     switch (locked.lock.lock(path)) {
     case platform::FileLock::Outcome::Locked:
-        locked.now = readVersioned(path);
-        if (!locked.now.bytes)
-            throw FileError(unableToWrite(path));
-        return;
     case platform::FileLock::Outcome::Missing:
-        locked.now = {};
-        return;
+        break;
     case platform::FileLock::Outcome::Failed:
         if (isLink(path))
             refuseLink(path);
         throw FileError(unableToWrite(path));
     }
+    switch (locked.folder.lock(path)) {
+    case platform::FolderLock::Outcome::Locked:
+        break;
+    case platform::FolderLock::Outcome::Busy:
+        throw FileBusy(path, locked.folder.holder());
+    case platform::FolderLock::Outcome::Failed:
+        throw FileError(unableToWrite(path));
+    }
+    const bool present = locked.lock.held();
+    locked.now = readVersioned(path);
+    // A file there under this computer's lock that cannot be read is no
+    // version to compare with.
+    if (present && !locked.now.bytes)
+        throw FileError(unableToWrite(path));
+}
+
+// The folder lock is still this writer's, as the rename goes ahead.
+void checkStillHeld(const fs::path& path, const Locked& locked) {
+    if (locked.folder.stillHeld())
+        return;
+    const auto now = platform::lookAtFolderLock(platform::folderLockFileOf(path));
+    throw FileBusy(path, now ? platform::holderOf(now->bytes) : std::nullopt);
 }
 
 void write(const fs::path& path, const Locked& locked, std::string_view bytes) {
@@ -53,6 +73,7 @@ void write(const fs::path& path, const Locked& locked, std::string_view bytes) {
         if (!ec)
             permissions = status.permissions();
     }
+    checkStillHeld(path, locked);
     if (!replaceFile(path, bytes, permissions))
         throw FileError(unableToWrite(path));
 }
@@ -82,6 +103,16 @@ FileChanged::FileChanged(const fs::path& path)
                                        "nothing was written to it"),
                         {displayPath(path)})) {}
 
+FileBusy::FileBusy(const fs::path& path, const std::optional<platform::FolderLockHolder>& holder)
+    : FileError(
+          holder ? Message(TARVEL_MESSAGE("%1 is being written by %2 on computer %3 (process %4, "
+                                          "since %5); nothing was written to it"),
+                           {displayPath(path), holder->writer.technician, holder->writer.computer,
+                            std::to_string(holder->writer.process), holder->since})
+                 : Message(TARVEL_MESSAGE("%1 is being written by another program; nothing was "
+                                          "written to it"),
+                           {displayPath(path)})) {}
+
 void replaceIfUnchanged(const fs::path& path, const FileVersion& expected, std::string_view bytes) {
     Locked locked;
     lockAndRead(path, locked);
@@ -97,7 +128,6 @@ rewriteLocked(const fs::path& path,
     lockAndRead(path, locked);
     const std::string bytes = edit(locked.now.bytes);
     write(path, locked, bytes);
-    locked.lock.release();
     return versionOf(bytes);
 }
 
@@ -106,6 +136,7 @@ void moveIfUnchanged(const fs::path& from, const FileVersion& expected, const fs
     lockAndRead(from, locked);
     if (locked.now.version != expected)
         throw FileChanged(from);
+    checkStillHeld(from, locked);
     if (!platform::renameOver(from, to))
         throw FileError(unableToWrite(to));
 }

@@ -6,15 +6,19 @@
 // unseen.
 //
 // What it assumes: every program that writes the file through these calls
-// holds the file's lock (platform/file_lock.h) from the check to the rename,
-// so two of them never both pass the check on one version. That holds among
-// the programs of one computer, on a local disk or a shared folder alike. It
-// does not hold between computers writing one shared (SMB) or synced folder:
-// the lock is not seen from the other computer, so two of them can both pass
-// the check in the moment (milliseconds) between one's check and its rename;
-// a change written before the other's check is still seen. A program that
-// writes without the lock (an editor, a sync service) is seen the same way:
-// when it wrote before the check, not in that moment.
+// holds its locks from the check to the rename, so two of them never both
+// pass the check on one version: the file's lock among the programs of one
+// computer (platform/file_lock.h, cheap), and inside it the folder lock
+// "<file>.writing" that every computer writing the folder sees
+// (platform/folder_lock.h). The folder lock assumes a server that honours
+// exclusive creation (SMB, NFSv3 and later, local disks); a writer that finds
+// it waits up to 20 s and then fails naming its holder (FileBusy); one a
+// crash left is taken over at once on its own computer once its process is
+// gone, and from another computer when it stood unchanged for 10 s. A synced
+// folder (OneDrive, Dropbox, Nextcloud, Syncthing) sees no other computer's
+// lock in time: two computers' changes meet there as conflict copies. A
+// program that writes without the locks (an editor, a sync service) is seen
+// when it wrote before the check, not in the moment between check and rename.
 // The caller reads the version once, before it works out the new bytes, and
 // compares against that: a second look at whether two paths name one file
 // (std::filesystem::equivalent) can answer no while a new version is being
@@ -25,6 +29,7 @@
 // followed.
 
 #include "files/configuration_file.h"
+#include "platform/folder_lock.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -59,12 +64,21 @@ public:
     explicit FileChanged(const std::filesystem::path& path);
 };
 
+// Another writer held the folder lock for all of the wait, or took it over
+// meanwhile: "<path> is being written by <technician> on computer
+// <computer> (process <id>, since <UTC time>); nothing was written to it".
+class FileBusy : public FileError {
+public:
+    FileBusy(const std::filesystem::path& path,
+             const std::optional<platform::FolderLockHolder>& holder);
+};
+
 // Makes the file at `path` hold `bytes` when it still holds `expected`; with
 // `expected` of a missing file (exists false) the file must still be missing
-// when the lock is asked for (a missing file has no lock: one another program
-// makes in that moment is replaced).
+// under the folder lock.
 // Keeps the permission bits of the file it replaces. Throws FileChanged when
-// the file holds another version; FileError "<path> is a symbolic link ..."
+// the file holds another version; FileBusy when another writer holds the
+// folder lock; FileError "<path> is a symbolic link ..."
 // for a link, "Unable to write to <path>" when any step fails, and then the
 // file is as it was.
 void replaceIfUnchanged(const std::filesystem::path& path, const FileVersion& expected,
@@ -80,7 +94,8 @@ rewriteLocked(const std::filesystem::path& path,
 
 // Renames the file at `from` to `to` when it still holds `expected`; `to` is
 // a name the caller reserved (an empty file it created), which the move
-// replaces. Throws FileChanged, or FileError "Unable to write to <to>".
+// replaces. Throws FileChanged, FileBusy, or FileError "Unable to write to
+// <to>".
 void moveIfUnchanged(const std::filesystem::path& from, const FileVersion& expected,
                      const std::filesystem::path& to);
 

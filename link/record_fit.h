@@ -4,6 +4,7 @@
 // text would reach the dialer cut or changed, before anything is sent.
 
 #include "model/configuration.h"
+#include "text/message.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ inline constexpr std::size_t kSmsTextCarried = 175;
 
 struct FieldNotSentWhole {
     FieldId field = 0;
-    std::string reason; // "20 characters; the dialer takes 14"
+    Message reason; // "20 characters; the dialer takes 14"
     friend bool operator==(const FieldNotSentWhole&, const FieldNotSentWhole&) = default;
 };
 

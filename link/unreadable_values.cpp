@@ -126,7 +126,7 @@ std::vector<UnreadableValue> unreadableValues(const Configuration& config) {
                 name(id, std::move(*reason), true);
 
     for (const FieldNotSentWhole& cut : fieldsNotSentWhole(config))
-        name(cut.field, Message(cut.reason), false);
+        name(cut.field, cut.reason, false);
 
     // Whatever else a read would give back otherwise; the number fields are
     // numbers, whatever their leading zeros.

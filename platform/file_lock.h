@@ -30,10 +30,15 @@ public:
     // nothing of that name exists; Failed for anything else, a link included
     // (a link is never followed).
     Outcome lock(const std::filesystem::path& path);
+    // The same without waiting: true when the lock is held now, false at once
+    // when another holds it or lock() would fail.
+    bool tryLock(const std::filesystem::path& path);
     void release();
     bool held() const;
 
 private:
+    Outcome take(const std::filesystem::path& path, bool wait);
+
     std::intptr_t handle_ = -1;
 };
 

@@ -23,6 +23,14 @@ void FileLock::release() {
 }
 
 FileLock::Outcome FileLock::lock(const std::filesystem::path& path) {
+    return take(path, true);
+}
+
+bool FileLock::tryLock(const std::filesystem::path& path) {
+    return take(path, false) == Outcome::Locked;
+}
+
+FileLock::Outcome FileLock::take(const std::filesystem::path& path, bool wait) {
     release();
     for (;;) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -35,7 +43,7 @@ FileLock::Outcome FileLock::lock(const std::filesystem::path& path) {
         }
         int locked;
         do
-            locked = ::flock(fd, LOCK_EX);
+            locked = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
         while (locked != 0 && errno == EINTR);
         if (locked != 0) {
             ::close(fd);

@@ -70,6 +70,14 @@ void FileLock::release() {
 }
 
 FileLock::Outcome FileLock::lock(const std::filesystem::path& path) {
+    return take(path, true);
+}
+
+bool FileLock::tryLock(const std::filesystem::path& path) {
+    return take(path, false) == Outcome::Locked;
+}
+
+FileLock::Outcome FileLock::take(const std::filesystem::path& path, bool wait) {
     release();
     if (const Outcome kind = kindOf(path); kind != Outcome::Locked)
         return kind;
@@ -82,7 +90,7 @@ FileLock::Outcome FileLock::lock(const std::filesystem::path& path) {
     if (mutex == nullptr)
         return Outcome::Failed;
     // Abandoned: its holder died, and the lock is ours.
-    const DWORD waited = ::WaitForSingleObject(mutex, INFINITE);
+    const DWORD waited = ::WaitForSingleObject(mutex, wait ? INFINITE : 0);
     if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
         ::CloseHandle(mutex);
         return Outcome::Failed;

@@ -13,5 +13,10 @@ std::uint64_t processId();
 bool processRunning(std::uint64_t id);
 // This computer's name; empty when the system does not tell.
 std::string computerName();
+// The system user's name running this process; empty when the system does
+// not tell.
+std::string userName();
+// The environment variable's value in UTF-8; empty when it is not set.
+std::string environmentText(const char* name);
 
 } // namespace tarvel::platform

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace tarvel::platform {
@@ -22,6 +23,18 @@ std::string computerName() {
     if (::gethostname(name, sizeof name - 1) != 0)
         return {};
     return name;
+}
+
+std::string environmentText(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string userName() {
+    for (const char* variable : {"USER", "LOGNAME"})
+        if (std::string name = environmentText(variable); !name.empty())
+            return name;
+    return {};
 }
 
 } // namespace tarvel::platform

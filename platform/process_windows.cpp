@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace tarvel::platform {
 
 std::uint64_t processId() {
@@ -27,6 +29,30 @@ std::string computerName() {
     if (!::GetComputerNameA(name, &size))
         return {};
     return std::string(name, size);
+}
+
+std::string environmentText(const char* name) {
+    // The wide call: the narrow one gives the code page's bytes, not UTF-8.
+    const std::wstring wide(name, name + std::char_traits<char>::length(name));
+    const DWORD length = ::GetEnvironmentVariableW(wide.c_str(), nullptr, 0);
+    if (length == 0)
+        return {};
+    std::wstring value(length, L'\0');
+    const DWORD copied = ::GetEnvironmentVariableW(wide.c_str(), value.data(), length);
+    if (copied == 0 || copied >= length)
+        return {};
+    value.resize(copied);
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, value.data(), int(value.size()), nullptr, 0,
+                                            nullptr, nullptr);
+    std::string text(bytes > 0 ? bytes : 0, '\0');
+    if (bytes > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, value.data(), int(value.size()), text.data(), bytes,
+                              nullptr, nullptr);
+    return text;
+}
+
+std::string userName() {
+    return environmentText("USERNAME");
 }
 
 } // namespace tarvel::platform

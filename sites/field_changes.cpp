@@ -24,13 +24,15 @@ std::string escapedPart(std::string_view text) {
     return out;
 }
 
-// The parts of "a;b;c", each unescaped; a "\" before any character keeps it.
+// The parts of "a;b;c", each unescaped; a "\" before any character keeps it,
+// and the last part keeps any further ";" (a name written by hand).
 std::vector<std::string> splitParts(std::string_view value) {
+    constexpr std::size_t kParts = 3;
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size())
             parts.back() += value[++i];
-        else if (value[i] == ';')
+        else if (value[i] == ';' && parts.size() < kParts)
             parts.emplace_back();
         else
             parts.back() += value[i];

@@ -3,7 +3,8 @@
 // one entry for every field a library write changed,
 //     Changed.editPCO_3=2026-12-20T09:40:00Z;LAPTOP-7;Peter Horvath
 // (UTC time, computer, technician; a ";" or "\" inside the last two is
-// written "\;" or "\\"), and ChangesSince=<UTC time> for the first write that
+// written "\;" or "\\", and a ";" after the second is read as the
+// technician's), and ChangesSince=<UTC time> for the first write that
 // kept the record. They live in our own section, in UTF-8 under its Text=UTF-8
 // mark, so they travel with the file through copies and sync services; the
 // configuration's sections stay byte for byte as they are. A file written

@@ -35,19 +35,24 @@ bool isTvl(const fs::path& path) {
 
 // The regular files named *.tvl in `folder`. A link is left out with a
 // warning: writes into the library refuse links, so listing one would offer a
-// site that cannot be saved.
+// site that cannot be saved. So is a file whose kind the system cannot tell
+// (under Wine, a name its code page cannot map back to the file).
 std::vector<fs::path> tvlFiles(const fs::path& folder, std::vector<Message>& warnings) {
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-        std::error_code typeError;
         if (!isTvl(entry->path()))
             continue;
-        if (entry->is_symlink(typeError))
+        std::error_code typeError;
+        const fs::file_status kind = entry->symlink_status(typeError);
+        if (typeError)
+            warnings.push_back(Message(TARVEL_MESSAGE("Unable to open %1"),
+                                       {text::validUtf8(displayPath(entry->path()))}));
+        else if (fs::is_symlink(kind))
             warnings.push_back(Message(
                 TARVEL_MESSAGE("%1 is a symbolic link, which the site library does not take"),
                 {text::validUtf8(displayPath(entry->path()))}));
-        else if (entry->is_regular_file(typeError))
+        else if (fs::is_regular_file(kind))
             found.push_back(entry->path());
     }
     std::error_code missing;

@@ -1206,6 +1206,42 @@
         <source>Batch %1, row %2, site %3</source>
         <translation>Dávka %1, řádek %2, objekt %3</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>Do %1 právě zapisuje %2 na počítači %3 (proces %4, od %5); nic se do něj nezapsalo</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>Do %1 právě zapisuje jiný program; nic se do něj nezapsalo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; komunikátor přijme %1</numerusform>
+            <numerusform>%n znaky; komunikátor přijme %1</numerusform>
+            <numerusform>%n znaků; komunikátor přijme %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 není šestnáctkové číslo; komunikátor by za něj dostal 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+            <numerusform>%n znaky; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+            <numerusform>%n znaků; záznamy komunikátoru nesou %1 a čtení vrátí %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; čtení vrátí %1</numerusform>
+            <numerusform>%n znaky; čtení vrátí %1</numerusform>
+            <numerusform>%n znaků; čtení vrátí %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

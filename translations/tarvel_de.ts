@@ -1195,6 +1195,39 @@
         <source>Batch %1, row %2, site %3</source>
         <translation>Stapel %1, Zeile %2, Objekt %3</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>%1 wird gerade von %2 auf dem Computer %3 geschrieben (Prozess %4, seit %5); nichts wurde hineingeschrieben</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>%1 wird gerade von einem anderen Programm geschrieben; nichts wurde hineingeschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n Zeichen; das Wählgerät nimmt %1</numerusform>
+            <numerusform>%n Zeichen; das Wählgerät nimmt %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 ist nicht hexadezimal; das Wählgerät bekäme dafür 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n Zeichen; die Datensätze des Wählgeräts fassen %1, ein Lesen liefert %2 zurück</numerusform>
+            <numerusform>%n Zeichen; die Datensätze des Wählgeräts fassen %1, ein Lesen liefert %2 zurück</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n Zeichen; ein Lesen liefert %1 zurück</numerusform>
+            <numerusform>%n Zeichen; ein Lesen liefert %1 zurück</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

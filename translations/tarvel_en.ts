@@ -86,6 +86,27 @@
             <numerusform>After %1 passes the dialer&apos;s answers for %n fields agree on values a read cannot take, so nothing was read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n character; the dialer takes %1</numerusform>
+            <numerusform>%n characters; the dialer takes %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n character; the dialer&apos;s records carry %1 and a read gives back %2</numerusform>
+            <numerusform>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n character; a read gives back %1</numerusform>
+            <numerusform>%n characters; a read gives back %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1184,6 +1184,36 @@
         <source>Batch %1, row %2, site %3</source>
         <translation>Köteg: %1, %2. sor, objektum: %3</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>A(z) %1 fájlt éppen %2 írja a(z) %3 számítógépen (%4. folyamat, %5 óta); semmi sem íródott bele</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>A(z) %1 fájlt éppen egy másik program írja; semmi sem íródott bele</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n karakter; a kommunikátor %1 karaktert fogad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nem hexadecimális; a kommunikátor 0-t kapna helyette</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n karakter; a kommunikátor rekordjai %1 karaktert hordoznak, egy olvasás %2 karaktert ad vissza</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n karakter; egy olvasás %1 karaktert ad vissza</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

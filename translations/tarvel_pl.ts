@@ -1206,6 +1206,42 @@
         <source>Batch %1, row %2, site %3</source>
         <translation>Partia %1, wiersz %2, obiekt %3</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>%1 jest właśnie zapisywany przez %2 na komputerze %3 (proces %4, od %5); nic do niego nie zapisano</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>%1 jest właśnie zapisywany przez inny program; nic do niego nie zapisano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; dialer przyjmuje %1</numerusform>
+            <numerusform>%n znaki; dialer przyjmuje %1</numerusform>
+            <numerusform>%n znaków; dialer przyjmuje %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nie jest liczbą szesnastkową; dialer otrzymałby zamiast tego 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+            <numerusform>%n znaki; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+            <numerusform>%n znaków; rekordy dialera mieszczą %1, a odczyt zwraca %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; odczyt zwraca %1</numerusform>
+            <numerusform>%n znaki; odczyt zwraca %1</numerusform>
+            <numerusform>%n znaków; odczyt zwraca %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

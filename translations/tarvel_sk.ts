@@ -1206,6 +1206,42 @@
         <source>Batch %1, row %2, site %3</source>
         <translation>Dávka %1, riadok %2, objekt %3</translation>
     </message>
+    <message>
+        <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
+        <translation>Do %1 práve zapisuje %2 na počítači %3 (proces %4, od %5); nič sa doň nezapísalo</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another program; nothing was written to it</source>
+        <translation>Do %1 práve zapisuje iný program; nič sa doň nezapísalo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer takes %1</source>
+        <translation>
+            <numerusform>%n znak; komunikátor prijme %1</numerusform>
+            <numerusform>%n znaky; komunikátor prijme %1</numerusform>
+            <numerusform>%n znakov; komunikátor prijme %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is not hexadecimal; the dialer would get 0 for it</source>
+        <translation>%1 nie je šestnástkové číslo; komunikátor by zaň dostal 0</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; the dialer&apos;s records carry %1 and a read gives back %2</source>
+        <translation>
+            <numerusform>%n znak; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+            <numerusform>%n znaky; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+            <numerusform>%n znakov; záznamy komunikátora nesú %1 a čítanie vráti %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters; a read gives back %1</source>
+        <translation>
+            <numerusform>%n znak; čítanie vráti %1</numerusform>
+            <numerusform>%n znaky; čítanie vráti %1</numerusform>
+            <numerusform>%n znakov; čítanie vráti %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -4,6 +4,7 @@
 #include "history/qt/history_place.h"
 #include "history/qt/technician.h"
 #include "history/transfer_log.h"
+#include "ports/port_device.h"
 #include "sites/qt/sites_place.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -14,7 +15,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -331,7 +331,7 @@ bool BatchWindow::portPresent(const std::string& port) const {
     for (const PortEntry& entry : ports_)
         if (entry.name == port || (!entry.path.empty() && entry.path == port))
             return true;
-    return QFileInfo::exists(text(port));
+    return systemHasDevice(port); // a typed path, a port no list names
 }
 
 bool BatchWindow::running() const {

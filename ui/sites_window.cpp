@@ -336,6 +336,10 @@ void SitesWindow::refresh() {
         const auto transfer = last.find(sites::comparablePath(site.file));
         fillRow(row, site, states_.back(), transfer == last.end() ? nullptr : &transfer->second);
     }
+    // Sized to every site, not only those the search showed before: rows
+    // keep their hidden state across a new listing.
+    for (int row = 0; row < table_->rowCount(); ++row)
+        table_->setRowHidden(row, false);
     for (int column = 0; column < ColumnCount - 1; ++column)
         table_->resizeColumnToContents(column);
     offerTechnicians();

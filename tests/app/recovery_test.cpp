@@ -15,6 +15,7 @@
 #include "ui/window/window_language.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -55,6 +56,8 @@ private slots:
     void restoredFormAsksBeforeOverwritingAFileChangedMeanwhile();
     void offerAnswersReturnAndEscapeFromItsList_data();
     void offerAnswersReturnAndEscapeFromItsList();
+    void stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId_data();
+    void stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId();
     void offerSaysItsTimeInTheWindowsLanguage();
 
 private:
@@ -62,6 +65,7 @@ private:
     // of `path` with editTCV1_1 changed to `value`: made by a window here,
     // named after a process that has ended.
     void leaveCopy(const QString& path, const char* value, fs::path& left);
+    void leaveCopyAs(const QString& path, const char* value, const fs::path& left);
     // Starts the window program on `file`, changing `field`; gives it once
     // its copy is there.
     void startEditedWindow(QProcess& child, const QString& file, const char* field,
@@ -111,6 +115,10 @@ void RecoveryTest::leaveCopy(const QString& path, const char* value, fs::path& l
     QVERIFY(ended.waitForFinished(60000));
     left = ui::toPath(recoveryFolder()) /
            QStringLiteral("form-%1-1.tvl").arg(ended.processId()).toStdU16String();
+    leaveCopyAs(path, value, left);
+}
+
+void RecoveryTest::leaveCopyAs(const QString& path, const char* value, const fs::path& left) {
     app::StartOptions options;
     options.settings = settings();
     app::Program program(options);
@@ -195,9 +203,9 @@ void RecoveryTest::savedOrClosedFormLeavesNoCopy() {
         QVERIFY(QTest::qWaitFor([&] { return fs::exists(own); }, 60000));
         // Discarded at the end: the window closes without saving.
     }
-    // A clean end takes the copy with it.
+    // A clean end takes the copy with it, and the lock beside it.
     QVERIFY(!fs::exists(own));
-    QVERIFY(copiesIn(recoveryFolder()).isEmpty());
+    QVERIFY(QDir(recoveryFolder()).entryList({"form-*"}, QDir::Files).isEmpty());
 }
 
 void RecoveryTest::restoredFormAsksBeforeOverwritingAFileChangedMeanwhile() {
@@ -288,6 +296,51 @@ void RecoveryTest::offerAnswersReturnAndEscapeFromItsList() {
     QCOMPARE(next.configuration().text(*catalogue::find("editTCV1_1")),
              std::string(restored ? "0907" : ""));
     QCOMPARE(fs::exists(left), !restored);
+}
+
+void RecoveryTest::stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId_data() {
+    QTest::addColumn<bool>("thisProcess");
+    // After a restart the id of the window that stopped may be another
+    // program's, or the new window's own.
+    QTest::newRow("id-of-another-running-process") << false;
+    QTest::newRow("id-of-this-process") << true;
+}
+
+void RecoveryTest::stoppedWindowsCopyIsOfferedWhateverNowRunsUnderItsId() {
+    QFETCH(bool, thisProcess);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reused.tvl");
+    saveConfiguration(Configuration(), ui::toPath(path));
+    QProcess running;
+    running.start(RECOVERY_CHILD, {"wait"});
+    QVERIFY(running.waitForStarted(60000));
+    const qint64 id = thisProcess ? QCoreApplication::applicationPid() : running.processId();
+    // As the stopped window left them: its copy and its lock, which no one holds.
+    const fs::path left =
+        ui::toPath(recoveryFolder()) / QStringLiteral("form-%1-1.tvl").arg(id).toStdU16String();
+    leaveCopyAs(path, "0908", left);
+    QFile lock(QString::fromStdU16String(left.u16string()).replace(".tvl", ".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.close();
+
+    app::StartOptions options;
+    options.settings = settings();
+    app::Program next(options);
+    ui::RecoveryCommands& recovery = next.window().recovery();
+    QVERIFY(recovery.ownCopy() != left);
+    const auto forms = recovery.recoveredForms();
+    QCOMPARE(forms.size(), std::size_t(1));
+    QCOMPARE(forms[0].copy, left);
+    QCOMPARE(forms[0].file, path);
+    // This window's copy goes beside it, not over it.
+    next.configuration().setText("editTCV1_1", "0909");
+    QVERIFY(QTest::qWaitFor([&] { return fs::exists(recovery.ownCopy()); }, 60000));
+    QVERIFY(fs::exists(left));
+    recovery.discard(forms[0]);
+    QVERIFY(!fs::exists(left));
+    QVERIFY(!lock.exists());
+    running.closeWriteChannel();
+    QVERIFY(running.waitForFinished(60000));
 }
 
 // The system's language is not the window's: the offer writes the time the

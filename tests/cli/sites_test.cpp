@@ -169,7 +169,8 @@ TEST_F(SitesTest, TwoAppliesAtOnceBothLandOrOneFailsNamingTheSite) {
     std::printf("two applies at once, 20 rounds: both landed %d, one failed naming the site %d\n",
                 bothLanded, oneFailed);
     QDir folder(library());
-    EXPECT_TRUE(folder.entryList({"*.tmp"}, QDir::Files).isEmpty());
+    // Neither a temporary file nor a folder lock or a takeover's mark stays.
+    EXPECT_TRUE(folder.entryList({"*.tmp", "*.writing", "*.taken"}, QDir::Files).isEmpty());
 }
 
 TEST_F(SitesTest, ApplyFindsATemplateByItsNameInTheLibrary) {
@@ -345,6 +346,10 @@ TEST_F(SitesTest, LockFilesAndConflictCopiesNeverListASiteTwice) {
     const QByteArray site = "[Site]\r\nName=Shop\r\nText=UTF-8\r\n[TCV]\r\neditTCV1_1=0911\r\n";
     writeFile(library() + "/shop.tvl", site);
     writeFile(library() + "/shop.tvl.lock", "Jana Nováková\nvan-2\n");
+    // A save on another computer at this moment, and a takeover's mark.
+    writeFile(library() + "/shop.tvl.writing",
+              "Tarvel writing lock\ntechnician=Peter\ncomputer=van-3\nprocess=42\n");
+    writeFile(library() + "/shop.tvl.writing.0123456789abcdef.taken", "");
     const QStringList copies = {"shop (Peter's conflicted copy 2026-12-20).tvl", "shop-LAPTOP7.tvl",
                                 "shop.sync-conflict-20261220-131030-ABCDEFG.tvl"};
     for (const QString& copy : copies)

@@ -48,7 +48,7 @@ TEST(RecordFit, NamesEveryFieldTheRecordsCannotCarryWhole) {
         }
         ASSERT_EQ(found.size(), 1u) << c.field << " " << c.text;
         EXPECT_EQ(catalogue::spec(found[0].field).name, c.field);
-        EXPECT_EQ(found[0].reason, c.reason);
+        EXPECT_EQ(found[0].reason.english(), c.reason);
     }
 }
 

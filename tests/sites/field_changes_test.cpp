@@ -203,3 +203,39 @@ TEST(FieldChanges, AMergedFieldKeepsWhoChangedItInTheCopy) {
 
 } // namespace
 } // namespace tarvel::sites
+
+namespace tarvel::sites {
+namespace {
+
+TEST(FieldChanges, RecordEntriesAreReadAsWrittenAndOthersPlayNoPart) {
+    const struct {
+        const char* name;
+        const char* entry; // in [Site], after the UTF-8 mark
+        const char* field;
+        const char* changer; // as changerOf() tells it
+    } cases[] = {
+        {"plain", "Changed.editPCO_3=2026-12-20T09:40:00Z;PC;Jana", "editPCO_3",
+         "Jana@PC@2026-12-20T09:40:00Z"},
+        {"escaped", "Changed.editPCO_3=2026-12-20T09:40:00Z;P\\;C;Ja\\\\na; Jr", "editPCO_3",
+         "Ja\\na; Jr@P;C@2026-12-20T09:40:00Z"},
+        {"quoted-blanks", "Changed.editPCO_3=\"2026-12-20T09:40:00Z;PC;Jana \"", "editPCO_3",
+         "Jana @PC@2026-12-20T09:40:00Z"},
+        {"other-letter-case", "changed.EDITPCO_3=2026-12-20T09:40:00Z;PC;Jana", "editPCO_3",
+         "Jana@PC@2026-12-20T09:40:00Z"},
+        {"two-parts", "Changed.editPCO_3=2026-12-20T09:40:00Z;Jana", "editPCO_3", "-"},
+        {"no-time", "Changed.editPCO_3=;PC;Jana", "editPCO_3", "-"},
+        {"no-field", "Changed.editXYZ=2026-12-20T09:40:00Z;PC;Jana", "editPCO_3", "-"},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes =
+            std::string("[PCO]\r\neditPCO_3=12\r\n[Site]\r\nName=Shop\r\nText=UTF-8\r\n") +
+            c.entry + "\r\n";
+        const ChangeRecord record =
+            readChangeRecord(ProfileDocument::parse(bytes), text::CodePage::Windows1250);
+        EXPECT_EQ(changerOf(record, c.field), c.changer) << c.name;
+        EXPECT_LE(record.fields.size(), 1u) << c.name;
+    }
+}
+
+} // namespace
+} // namespace tarvel::sites

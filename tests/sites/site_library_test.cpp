@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tarvel::sites {
 namespace {
@@ -307,6 +308,34 @@ TEST_F(SiteLibraryTest, FilesThatAreNoSitesAreWarnedAbout) {
                             " is a symbolic link, which the site library does not take");
     std::ranges::sort(expected);
     EXPECT_EQ(warned, expected);
+}
+
+// A file the folder lists but whose kind the system cannot tell (here its
+// path is longer than the system takes, while the folder's is not; under
+// Wine a name its code page cannot map back) is named, not passed over.
+TEST_F(SiteLibraryTest, AFileTheSystemCannotReadIsNamedNotLeftOutSilently) {
+    if constexpr (!std::is_same_v<fs::path::value_type, char>) {
+        GTEST_SKIP() << "Windows takes long paths through their own prefix";
+    } else {
+        fs::path deep = folder.path();
+        while (deep.native().size() < 3900)
+            deep /= std::string(200, 'd');
+        SiteLibrary far(deep);
+        fs::create_directories(deep);
+        far.create(configurationWith("0911"), siteNamed("Shop"));
+        // Made from inside the folder: its whole path is past what open() takes.
+        const fs::path before = fs::current_path();
+        fs::current_path(deep);
+        const std::string name = std::string(240, 'n') + ".tvl";
+        writeBytes(name, "[TCV]\r\neditTCV1_1=0977\r\n");
+        fs::current_path(before);
+        ASSERT_TRUE(fs::exists(deep / "Shop.tvl"));
+
+        const auto listing = far.list();
+        EXPECT_EQ(namesOf(listing.sites), std::vector<std::string>{"Shop"});
+        ASSERT_EQ(listing.warnings.size(), 1u);
+        EXPECT_EQ(listing.warnings[0].english(), "Unable to open " + displayPath(deep / name));
+    }
 }
 
 } // namespace

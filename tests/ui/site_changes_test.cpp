@@ -31,6 +31,7 @@ class SiteChangesTest : public QObject {
 
 private slots:
     void compareWithSiteNamesWhoLastChangedEachField();
+    void aSaveRefusedOverAnotherTechniciansChangeNamesThem();
 };
 
 namespace {
@@ -118,6 +119,35 @@ void SiteChangesTest::compareWithSiteNamesWhoLastChangedEachField() {
     qputenv(history::kTechnicianVariable, given);
     if (given.isEmpty())
         qunsetenv(history::kTechnicianVariable);
+}
+
+void SiteChangesTest::aSaveRefusedOverAnotherTechniciansChangeNamesThem() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteInfo made = named("Shop", "Jana");
+    sites::stampSave(made, {"Jana", "OFFICE-PC"}, sys_days(year(2026) / 12 / 20) + hours(8));
+    const fs::path shop = commands.library().create(withCompany("0922"), made);
+    QVERIFY(h.window->openFile(QString::fromStdU16String(shop.u16string())));
+    // Meanwhile Peter saves the site on his laptop, over the shared folder.
+    {
+        sites::SiteFile site = sites::SiteFile::open(shop);
+        Configuration config = site.configuration();
+        config.setText("editPCO_3", "77EE");
+        sites::SiteInfo info = site.info();
+        sites::stampSave(info, {"Peter", "LAPTOP-7"}, sys_days(year(2026) / 12 / 20) + hours(9));
+        site.save(config, info);
+    }
+    h.config.setText("editTCV1_2", "0933");
+    h.boxes.answerYes = false; // not over Peter's change: compared with it instead
+    h.window->btnUlozitClick();
+    ui::DifferencesWindow* list = h.window->differencesWindow();
+    QVERIFY(list && list->isVisible());
+    const auto rows = changedByColumn(*list);
+    QCOMPARE(rows.size(), std::size_t(2));
+    QCOMPARE(rows.at("editPCO_3"), "Peter (LAPTOP-7), " + shownTime(9));
+    QCOMPARE(rows.at("editTCV1_2"), "not changed since " + shownTime(8));
 }
 
 QTEST_MAIN(SiteChangesTest)

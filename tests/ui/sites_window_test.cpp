@@ -191,9 +191,18 @@ void SitesWindowTest::windowFollowsWhatOtherProgramsDoInTheLibrary() {
     sites::SiteInfo info = site.info();
     info.customer = "Slovensk\u00E1 po\u0161ta";
     site.save(site.configuration(), info);
+    const int customerWidth = table->columnWidth(ui::SitesWindow::Customer);
     QTest::keyClicks(window.search(), "slovensk");
     QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), QStringList{three[1]}, kWatchTimeout);
+    QVERIFY(table->columnWidth(ui::SitesWindow::Customer) > customerWidth);
+    // Listed again while the search hides the others, the columns still fit them all.
+    library.create(withNumber("3"), named("Zvolen", "A customer of a name longer than the others"));
+    QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() == 4, kWatchTimeout);
+    const int longest = table->columnWidth(ui::SitesWindow::Customer);
     window.search()->clear();
+    table->resizeColumnToContents(ui::SitesWindow::Customer);
+    QCOMPARE(table->columnWidth(ui::SitesWindow::Customer), longest);
+    library.remove(library.folder() / "Zvolen.tvl");
 
     fs::remove(zabka);
     QTRY_COMPARE_WITH_TIMEOUT(shownNames(table), (QStringList{three[0], three[1]}), kWatchTimeout);

@@ -2,6 +2,8 @@
 
 #include "files/configuration_file.h"
 #include "files/file_access.h"
+#include "platform/file_lock.h"
+#include "platform/file_system.h"
 #include "platform/process.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/local_path.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 
 namespace tarvel::ui {
 namespace {
@@ -40,13 +43,43 @@ const QRegularExpression& copyName() {
     return name;
 }
 
+// The lock file beside a copy, which its window holds while it runs.
+fs::path lockOf(const fs::path& copy) {
+    fs::path lock = copy;
+    return lock.replace_extension(".lock");
+}
+
+// A name no copy has yet: a process of this id may have left one before
+// (ids are used again, after a restart soon).
 fs::path ownCopyIn(const fs::path& folder) {
     static std::atomic<unsigned> windows{0};
     if (folder.empty())
         return {};
-    const QString name =
-        QStringLiteral("form-%1-%2.tvl").arg(platform::processId()).arg(windows.fetch_add(1) + 1);
-    return folder / toPath(name);
+    for (;;) {
+        const fs::path copy = folder / toPath(QStringLiteral("form-%1-%2.tvl")
+                                                  .arg(platform::processId())
+                                                  .arg(windows.fetch_add(1) + 1));
+        std::error_code ec;
+        if (!fs::exists(copy, ec) && !fs::exists(lockOf(copy), ec))
+            return copy;
+    }
+}
+
+// Whether the window that made the copy still runs: it holds the copy's
+// lock until it ends, however it ends.
+bool ownerRuns(const fs::path& copy) {
+    const fs::path lock = lockOf(copy);
+    std::error_code ec;
+    if (!fs::exists(lock, ec))
+        return false;
+    platform::FileLock taken;
+    return !taken.tryLock(lock);
+}
+
+void removeCopyAndLock(const fs::path& copy) {
+    std::error_code ec;
+    fs::remove(copy, ec);
+    fs::remove(lockOf(copy), ec);
 }
 
 std::optional<std::string> hashOf(const QString& path) {
@@ -167,6 +200,7 @@ void RecoveryCommands::keepCopy() {
     }
     std::error_code ec;
     fs::create_directories(folder_, ec);
+    holdOwnLock();
     try {
         rewriteProfileFile(own_, [&](ProfileDocument& file, const std::optional<std::string>&) {
             file = ProfileDocument();
@@ -185,12 +219,29 @@ void RecoveryCommands::keepCopy() {
     }
 }
 
+void RecoveryCommands::holdOwnLock() {
+    if (ownLock_.held())
+        return;
+    const fs::path lock = lockOf(own_);
+    if (std::FILE* file = platform::createNewFile(lock))
+        std::fclose(file);
+    // Without it the copy is still made: a later start would take it for a
+    // dead window's while this one runs, which is better than no copy.
+    ownLock_.tryLock(lock);
+}
+
 void RecoveryCommands::removeCopy() {
     if (quiet_)
         quiet_->stop();
+    if (own_.empty())
+        return;
+    // The copy first: a copy is never there without its lock held.
     std::error_code ec;
-    if (!own_.empty())
-        fs::remove(own_, ec);
+    fs::remove(own_, ec);
+    if (ownLock_.held()) {
+        fs::remove(lockOf(own_), ec);
+        ownLock_.release();
+    }
 }
 
 std::vector<RecoveredForm> RecoveryCommands::recoveredForms() const {
@@ -202,8 +253,7 @@ std::vector<RecoveredForm> RecoveryCommands::recoveredForms() const {
         if (!match.hasMatch() || entry->path() == own_)
             continue;
         // Another window that still runs keeps its own copy.
-        const std::uint64_t process = match.captured(1).toULongLong();
-        if (process == platform::processId() || platform::processRunning(process))
+        if (ownerRuns(entry->path()))
             continue;
         if (auto form = readCopy(entry->path()))
             forms.push_back(std::move(*form));
@@ -242,16 +292,14 @@ bool RecoveryCommands::restore(const RecoveredForm& form) {
         // The window's own copy first, then the old one goes: the values are
         // in a copy at every moment.
         keepCopy();
-        std::error_code ec;
-        fs::remove(form.copy, ec);
+        removeCopyAndLock(form.copy);
         restored = true;
     });
     return restored;
 }
 
 void RecoveryCommands::discard(const RecoveredForm& form) {
-    std::error_code ec;
-    fs::remove(form.copy, ec);
+    removeCopyAndLock(form.copy);
 }
 
 bool RecoveryCommands::mayOverwrite(const QString& path) {

@@ -1,14 +1,16 @@
 #pragma once
 // The form that survives a crash: a few seconds after the last change an
 // edited, unsaved form is copied into the recovery folder, one file per
-// window of a process; Save, or a form that is no longer modified, removes
-// the copy, and so does closing the window. At the next start the copies
-// that no running window owns are offered back, each with its differences
+// window of a process, with a lock file beside it that the window holds as
+// long as the copy is there; Save, or a form that is no longer modified, removes the copy, and
+// so does closing the window. At the next start the copies whose lock no
+// running window holds are offered back, each with its differences
 // against its file, to restore (one undo step) or discard; declining keeps
 // them for a later start.
 
 #include "model/configuration.h"
 #include "model/configuration_diff.h"
+#include "platform/file_lock.h"
 #include "ui/window/command_context.h"
 
 #include <QDateTime>
@@ -74,6 +76,9 @@ private:
     // Copies the form when it is modified, removes the copy when it is not.
     void keepCopy();
     void removeCopy();
+    // Holds the lock beside this window's copy, which tells other windows
+    // that this one runs: made before the copy, removed after it.
+    void holdOwnLock();
     // The file's hash as the form now belongs to it.
     void rememberFile(const QString& path);
     // Save to the recovered form's file asks first when the file changed
@@ -84,6 +89,7 @@ private:
     DocumentCommands& document_;
     std::filesystem::path folder_;
     std::filesystem::path own_;
+    platform::FileLock ownLock_;
     QTimer* quiet_ = nullptr;
     Configuration::ObserverId observer_ = 0;
     std::optional<std::string> fileHash_;

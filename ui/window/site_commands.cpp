@@ -253,7 +253,17 @@ bool SiteCommands::mayOverwrite(const QString& path) {
     context_.guarded([&] {
         Configuration theirs;
         openConfiguration(theirs, toPath(path));
-        compare_.compareWith(theirs, name);
+        // A site's file names who changed each field since.
+        const ProfileDocument document = ProfileDocument::load(toPath(path));
+        if (!sites::holdsSiteSection(document)) {
+            compare_.compareWith(theirs, name);
+            return;
+        }
+        const sites::SiteInfo info = sites::readSiteInfo(document, library_.legacyCodePage());
+        const sites::ChangeRecord changes =
+            sites::readChangeRecord(document, library_.legacyCodePage());
+        compare_.compareWith(theirs, name,
+                             [&](FieldId field) { return LastChanged::of(changes, info, field); });
     });
     return false;
 }

@@ -10,6 +10,7 @@
 #include "link/number_fields.h"
 #include "link/read_back.h"
 #include "link/transfer_end.h"
+#include "link/unreadable_values.h"
 #include "ports/port_problems.h"
 #include "ports/qt/open_errors.h"
 #include "sites/site_library.h"
@@ -305,6 +306,15 @@ QStringList provokedMessages() {
     numbers.setText("spinCAS", "300");
     for (const NumberFieldFault& fault : numberFieldFaults(numbers))
         texts << ui::numberFieldMessage(fault);
+    // Why a value would reach the dialer cut or changed, each kind once.
+    Configuration cut;
+    cut.setText("editTCV1_1", std::string(20, '5'));
+    cut.setText("memoSMSV1", std::string(170, 'x'));
+    cut.setText("memoSMSV2", std::string(200, 'x'));
+    cut.setText("editAKT_1", "123");
+    cut.setText("editPCO_3", "12G4");
+    for (const UnreadableValue& value : unreadableValues(cut))
+        texts << ui::messageText(value.reason);
     // Every shape of an unconfirmed read: one pass or several, fields named,
     // answers that named none, or both, each count one and many.
     std::vector<Failure> failed = {
@@ -450,7 +460,7 @@ void LanguagesTest::everyMessageIsTranslated() {
     // With the marker alone every line must carry it: a sentence that never
     // meets a translator would otherwise pass for translated.
     const QStringList english = provokedMessages();
-    QCOMPARE(english.size(), 60);
+    QCOMPARE(english.size(), 65);
     const QStringList unseen = linesWhereMarker(english, false);
     QVERIFY2(unseen.isEmpty(),
              qPrintable(QStringLiteral("not translatable:\n") + unseen.join(QLatin1Char('\n'))));

@@ -1861,7 +1861,7 @@
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdíly oproti %1</translation>
+        <translation>Rozdíly: %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>

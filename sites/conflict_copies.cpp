@@ -1,5 +1,6 @@
 #include "sites/conflict_copies.h"
 
+#include "files/file_access.h"
 #include "sites/site_template.h"
 
 #include <cctype>
@@ -71,7 +72,9 @@ void mergeConflictCopy(SiteLibrary& library, SiteFile& site, const SiteFile& cop
                        const std::vector<FieldDifference>& taken, const history::Author& author,
                        std::chrono::sys_seconds now) {
     Configuration merged = site.configuration();
-    applyChanges(taken, merged);
+    // The one rule of every apply: a taken number the site's list cannot hold
+    // is refused by name, never dropped.
+    applyTemplateRows(taken, merged, displayPath(site.path()));
     SiteInfo info = site.info();
     stampSave(info, author, now);
     // A field taken from the copy names who changed it there, as the copy

@@ -29,8 +29,9 @@ std::vector<std::string> conflictCopyBases(std::string_view stem);
 // site is saved as SiteFile::save saves it (SiteChanged when another program
 // changed it since it was opened), signed by `author`, and the copy moves
 // into deleted/. A taken field keeps the copy's record of who changed it
-// (field_changes.h); one the copy does not record names `author`. Throws
-// FileError.
+// (field_changes.h); one the copy does not record names `author`. Taken rows
+// that leave a number behind an empty one are refused as applyTemplateRows()
+// refuses them, and nothing is written. Throws FileError.
 void mergeConflictCopy(SiteLibrary& library, SiteFile& site, const SiteFile& copy,
                        const std::vector<FieldDifference>& taken, const history::Author& author,
                        std::chrono::sys_seconds now);

@@ -136,5 +136,39 @@ TEST(ConflictCopies, AMergeTakesTheTickedFieldsAndPutsTheCopyAway) {
     EXPECT_TRUE(fs::exists(copyFile));
 }
 
+TEST(ConflictCopies, ANumberTheSitesListCannotHoldIsRefusedByNameAndNothingIsWritten) {
+    testing::TemporaryFolder folder;
+    SiteLibrary library(folder.path());
+    const fs::path site = library.create(withNumbers("0911", ""), named("Shop", "Jana"));
+    const fs::path copyFile = folder.path() / "Shop.sync-conflict-20261220-094000-VAN2.tvl";
+    Configuration theirs = withNumbers("0911", "0922");
+    theirs.setText("editTCV1_3", "0933");
+    createSiteFile(copyFile, theirs, named("Shop", "Peter"));
+    const std::string before = testing::readBytes(site);
+
+    SiteFile mine = SiteFile::open(site);
+    const SiteFile copy = SiteFile::open(copyFile);
+    const auto rows = differences(mine.configuration(), copy.configuration());
+    ASSERT_EQ(rows.size(), 2u);
+    // The third number without the second: the list would drop it unseen.
+    try {
+        mergeConflictCopy(library, mine, copy, {rows[1]}, {"Eva", "office"},
+                          sys_days(year(2026) / 12 / 21));
+        FAIL() << "the merge dropped editTCV1_3";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("'editTCV1_3' is not kept"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(testing::readBytes(site), before);
+    EXPECT_TRUE(fs::exists(copyFile));
+
+    // Both numbers taken: both land.
+    mergeConflictCopy(library, mine, copy, rows, {"Eva", "office"}, sys_days(year(2026) / 12 / 21));
+    const SiteFile merged = SiteFile::open(site);
+    EXPECT_EQ(merged.configuration().text(*catalogue::find("editTCV1_2")), "0922");
+    EXPECT_EQ(merged.configuration().text(*catalogue::find("editTCV1_3")), "0933");
+    EXPECT_FALSE(fs::exists(copyFile));
+}
+
 } // namespace
 } // namespace tarvel::sites

@@ -86,6 +86,12 @@ std::string identityOf(const FolderLockSeen& seen) {
     return text;
 }
 
+// Through the seam, which also sees past Windows' old length limit.
+bool missing(const fs::path& path) {
+    std::error_code ec;
+    return fileStatus(path, ec).type() == fs::file_type::not_found;
+}
+
 enum class Made { Made, Taken, Failed };
 
 // Makes the lock file holding `bytes`, only when there is none.
@@ -96,9 +102,7 @@ Made makeLockFile(const fs::path& lock, const std::string& bytes) {
         if (errno == EEXIST)
             return Made::Taken;
         // Windows refuses to make a file whose removal is still under way.
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(lock, ec);
-        return status.type() == fs::file_type::not_found ? Made::Failed : Made::Taken;
+        return missing(lock) ? Made::Failed : Made::Taken;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (std::fclose(file) != 0 || !written) {
@@ -106,11 +110,6 @@ Made makeLockFile(const fs::path& lock, const std::string& bytes) {
         return Made::Failed;
     }
     return Made::Made;
-}
-
-bool missing(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
 }
 
 } // namespace

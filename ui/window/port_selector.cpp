@@ -10,7 +10,6 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarvel::ui {
 namespace {
@@ -200,24 +199,6 @@ QRect PortSelector::textField() const {
 
 int PortSelector::textRoom() const {
     return textField().width();
-}
-
-bool PortSelector::showsWhole(const std::vector<PortEntry>& ports) const {
-    const int room = textRoom();
-    return std::all_of(ports.begin(), ports.end(), [&](const PortEntry& port) {
-        const QString text = portText(port.name);
-        const QFont shown = look::narrowedToFit(font(), text, room, kNarrowestName);
-        return QFontMetricsF(shown).horizontalAdvance(text) <= room;
-    });
-}
-
-int PortSelector::widthToShow(const std::vector<PortEntry>& ports) const {
-    const QFontMetricsF metrics(font());
-    qreal widest = 0;
-    for (const PortEntry& port : ports)
-        widest = std::max(widest, metrics.horizontalAdvance(portText(port.name)));
-    // The arrow and the borders take the same width at any width of the box.
-    return static_cast<int>(std::ceil(widest)) + width() - textRoom();
 }
 
 QFont PortSelector::shownFont() const {

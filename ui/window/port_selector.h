@@ -54,12 +54,6 @@ public:
     QFont shownFont() const;
     // The width the closed box has for its text.
     int textRoom() const;
-    // Whether the closed box, as wide as it is, shows the name of each of
-    // `ports` whole in the window's words, narrowed as far as it may be.
-    bool showsWhole(const std::vector<PortEntry>& ports) const;
-    // The width the closed box needs to show each of those names whole in
-    // its own font, not narrowed.
-    int widthToShow(const std::vector<PortEntry>& ports) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

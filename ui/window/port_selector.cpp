@@ -5,9 +5,11 @@
 #include "ui/form/form_look.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -207,6 +209,23 @@ QFont PortSelector::shownFont() const {
 
 QFont PortSelector::fontFor(int room) const {
     return look::narrowedToFit(font(), shownText(), room, kNarrowestName);
+}
+
+QString PortSelector::closedToolTip() const {
+    const QString name = shownText();
+    if (QFontMetricsF(shownFont()).horizontalAdvance(name) <= textRoom())
+        return toolTip();
+    return toolTip().isEmpty() ? name : name + QLatin1Char('\n') + toolTip();
+}
+
+bool PortSelector::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = closedToolTip();
+        if (!tip.isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 // QComboBox's own painting, with the text in the shown font.

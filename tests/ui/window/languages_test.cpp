@@ -518,6 +518,12 @@ void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
                                   "cable"));
         ports->setCurrentIndex(0);
         QCOMPARE(ports->portToOpen(), std::string(app::kDemoPortName));
+        // The closed box keeps its place; a name it shows only the start of is
+        // whole in its tooltip, before the hint.
+        const bool whole =
+            QFontMetricsF(ports->shownFont()).horizontalAdvance(name) <= ports->textRoom();
+        QCOMPARE(ports->closedToolTip().startsWith(name + "\n"), !whole);
+        QVERIFY(ports->closedToolTip().endsWith(ports->toolTip()));
 
         // The pass line says its count in the language's own plural form.
         if (language == "sk") {

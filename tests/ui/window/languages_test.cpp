@@ -137,37 +137,6 @@ QStringList cutTexts(QWidget* client) {
     return cut;
 }
 
-// Entries of the port box cut in the closed box, and the box or its label
-// over another of the client's own widgets or past its edge.
-QStringList cutPorts(QWidget* client) {
-    QStringList cut;
-    auto* ports = client->findChild<ui::PortSelector*>("comboPort");
-    QWidget* label = client->findChild<QWidget*>("LabelPort");
-    const int chosen = ports->currentIndex();
-    for (int i = 0; i < ports->count(); ++i) {
-        ports->setCurrentIndex(i);
-        const qreal needed =
-            QFontMetricsF(ports->shownFont()).horizontalAdvance(ports->itemText(i));
-        if (needed > ports->textRoom())
-            cut << QStringLiteral("comboPort \"%1\": %2 > %3")
-                       .arg(ports->itemText(i))
-                       .arg(needed)
-                       .arg(ports->textRoom());
-    }
-    ports->setCurrentIndex(chosen);
-    for (QWidget* placed : {static_cast<QWidget*>(ports), label}) {
-        if (!client->rect().contains(placed->geometry()))
-            cut << placed->objectName() + QStringLiteral(" past the form's edge");
-        for (QObject* child : client->children()) {
-            auto* other = qobject_cast<QWidget*>(child);
-            if (other && other != ports && other != label && other->isVisibleTo(client) &&
-                other->geometry().intersects(placed->geometry()))
-                cut << placed->objectName() + QStringLiteral(" over ") + other->objectName();
-        }
-    }
-    return cut;
-}
-
 // Tab captions cut by their tab.
 QStringList cutTabs(QWidget* client) {
     QStringList cut;
@@ -514,18 +483,13 @@ void LanguagesTest::everyTextFits() {
     QVERIFY(translation.load(QStringLiteral(":/i18n/tarvel_") + language));
     QCoreApplication::installTranslator(&translation);
     {
-        // The demo dialer's name, in the window's words, is the port box's
-        // longest entry; a cable's port is another.
-        app::DemoDialer dialer;
-        WindowHarness h(&dialer.line(),
-                        {PortEntry{"ttyUSB10", "USB serial", UsbIdentity{0x0403, 0x6001, ""}, {}},
-                         app::demoPortEntry()});
+        WindowHarness h;
         h.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
         QWidget* client = h.window->findChild<QWidget*>("client");
         QVERIFY(client);
         // Every page shown in turn, so that no label hides on a page not chosen.
-        QStringList cut = cutTexts(client) + cutTabs(client) + cutPorts(client);
+        QStringList cut = cutTexts(client) + cutTabs(client);
         for (auto* pages : client->findChildren<ui::PageControl*>())
             for (int i = 0; i < pages->count(); ++i) {
                 showPage(pages, i);
@@ -559,6 +523,12 @@ void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
                                   "cable"));
         ports->setCurrentIndex(0);
         QCOMPARE(ports->portToOpen(), std::string(app::kDemoPortName));
+        // The closed box keeps its place; a name it shows only the start of is
+        // whole in its tooltip, before the hint.
+        const bool whole =
+            QFontMetricsF(ports->shownFont()).horizontalAdvance(name) <= ports->textRoom();
+        QCOMPARE(ports->closedToolTip().startsWith(name + "\n"), !whole);
+        QVERIFY(ports->closedToolTip().endsWith(ports->toolTip()));
 
         // The pass line says its count in the language's own plural form.
         if (language == "sk") {

@@ -39,6 +39,9 @@ struct JobSetup {
     history::Author author;
     // A trouble the run goes on after: a row not kept in the history.
     std::function<void(const Message&)> warn;
+    // The words of a sent row's note in the history: the window's language;
+    // none: English.
+    std::function<std::string(const Message&)> words;
 };
 
 // Why a plan's run cannot begin: its progress file is damaged, or a row done

@@ -248,11 +248,13 @@ bool BatchWindow::loadPlan(const QString& path) {
     std::unique_ptr<PlanJob> job;
     QStringList problems;
     try {
-        job = std::make_unique<PlanJob>(toPath(path), JobSetup{sites::sitesFolder(),
-                                                               TextCodePage::instance().page(),
-                                                               log_,
-                                                               history::currentAuthor(),
-                                                               {}});
+        job = std::make_unique<PlanJob>(
+            toPath(path), JobSetup{sites::sitesFolder(),
+                                   TextCodePage::instance().page(),
+                                   log_,
+                                   history::currentAuthor(),
+                                   {},
+                                   [](const Message& m) { return messageText(m).toStdString(); }});
         for (const PlanProblem& p : job->problems())
             problems << messageText(problemMessage(p));
         if (problems.isEmpty())

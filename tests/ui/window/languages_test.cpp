@@ -19,6 +19,7 @@
 #include "ui/dialogs/template_fields_dialog.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
+#include "ui/differences_window.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
@@ -27,6 +28,7 @@
 #include "ui/sites_window.h"
 #include "ui/window/port_selector.h"
 
+#include "ui/differences_window.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -41,6 +43,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -350,6 +353,8 @@ private slots:
     void everyMessageIsTranslated();
     void aChosenLanguageIsToldInItsOwnWordsToo();
     void aCountIsSaidInTheFormItCallsFor();
+    void theDifferencesTitleNamesWhatItComparesAsItIsSaid_data();
+    void theDifferencesTitleNamesWhatItComparesAsItIsSaid();
     void everyTextFits_data();
     void everyTextFits();
     void theDemoDialerAndTheTransferTitlesAreSaidWhole_data() { everyTextIsTranslated_data(); }
@@ -546,6 +551,37 @@ void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
                      qPrintable(dialog->windowTitle()));
     }
     QCoreApplication::removeTranslator(&translation);
+}
+
+// What the Differences window compares with is said in the nominative (a site,
+// a file, a read), so a preposition that declines its noun may not stand before it.
+void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("sk") << "sk"
+                        << QString::fromUtf8(
+                               "Rozdiely: objekt Kováč – dielňa, uložil Ján Novák na počítači vm");
+    QTest::newRow("cs") << "cs"
+                        << QString::fromUtf8(
+                               "Rozdíly: objekt Kováč – dielňa, uložil Ján Novák na počítači vm");
+    QTest::newRow("pl") << "pl"
+                        << QString::fromUtf8("Różnice: obiekt Kováč – dielňa, zapisał Ján Novák na "
+                                             "komputerze vm");
+}
+
+void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/i18n/tarvel_") + language));
+    QCoreApplication::installTranslator(&translation);
+    const QString site =
+        QCoreApplication::translate("tarvel::ui::SiteCommands", "site %1, saved by %2 on %3")
+            .arg(QString::fromUtf8("Kováč – dielňa"), QString::fromUtf8("Ján Novák"), "vm");
+    ui::DifferencesWindow window;
+    window.showDifferences({}, site, {});
+    QCoreApplication::removeTranslator(&translation);
+    QCOMPARE(window.windowTitle(), title);
 }
 
 // English without any translation file, and Slovak's three forms, each for

@@ -108,10 +108,12 @@ void PlanJob::saveProgress(const std::string& text) {
         replaceIfUnchanged(progressFile(), progressVersion_, text);
         progressVersion_ = versionOf(text);
         return;
-    } catch (const FileChanged& e) {
+    } catch (const FileError& e) {
+        // Changed by another run, held by another computer's writer, or not
+        // writable at all: each is said, as the lanes stop for it.
+        progressLossReason_ = e.message();
         if (setup_.warn)
             setup_.warn(e.message());
-    } catch (const FileError&) {
     }
     progressLost_ = true;
     if (onProgressLost_)

@@ -1760,10 +1760,6 @@
         <translation>Hotové a potvrzené řádky: %1 z %2.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Průběh se nepodařilo uložit.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložit zprá&amp;vu...</translation>
     </message>
@@ -1810,6 +1806,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>Př&amp;idat port</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Průběh se nepodařilo uložit: %1.</translation>
     </message>
 </context>
 <context>

@@ -1742,10 +1742,6 @@
         <translation>%1 von %2 Zeilen fertig und bestätigt.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Der Fortschritt konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Be&amp;richt speichern...</translation>
     </message>
@@ -1792,6 +1788,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>Port hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Der Fortschritt konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

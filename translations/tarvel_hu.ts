@@ -1724,10 +1724,6 @@
         <translation>%2 sorból %1 kész és megerősítve.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> A folyamatot nem sikerült megőrizni.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>&amp;Jelentés mentése...</translation>
     </message>
@@ -1774,6 +1770,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>&amp;Port hozzáadása</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> A folyamatot nem sikerült megőrizni: %1.</translation>
     </message>
 </context>
 <context>

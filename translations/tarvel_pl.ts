@@ -1760,10 +1760,6 @@
         <translation>Gotowe i potwierdzone wiersze: %1 z %2.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Nie udało się zapisać postępu.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Zapisz &amp;raport...</translation>
     </message>
@@ -1810,6 +1806,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>&amp;Dodaj port</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Nie udało się zapisać postępu: %1.</translation>
     </message>
 </context>
 <context>

@@ -1760,10 +1760,6 @@
         <translation>Hotové a potvrdené riadky: %1 z %2.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Priebeh sa nepodarilo uložiť.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložiť sprá&amp;vu...</translation>
     </message>
@@ -1810,6 +1806,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>Pri&amp;dať port</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Priebeh sa nepodarilo uložiť: %1.</translation>
     </message>
 </context>
 <context>

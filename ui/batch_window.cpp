@@ -433,7 +433,9 @@ void BatchWindow::showSummary() {
         done += r.done() ? 1 : 0;
     summary_->setText(
         tr("%1 of %2 rows done and confirmed.").arg(done).arg(run_->records().size()) +
-        (job_->progressLost() ? tr(" The progress could not be kept.") : QString()));
+        (job_->progressLost() ? tr(" The progress could not be kept: %1.")
+                                    .arg(messageText(job_->progressLossReason()))
+                              : QString()));
     QStringList notDone;
     for (const Message& line : job_->notDone())
         notDone << messageText(line);

@@ -96,13 +96,19 @@ enum class Made { Made, Taken, Failed };
 
 // Makes the lock file holding `bytes`, only when there is none.
 Made makeLockFile(const fs::path& lock, const std::string& bytes) {
-    errno = 0;
-    std::FILE* file = createNewFile(lock);
-    if (!file) {
-        if (errno == EEXIST)
+    std::FILE* file = nullptr;
+    // Windows refuses to make a file whose removal is still under way, and
+    // the removal may end before the look that follows: a refusal counts only
+    // when it comes again with no lock there.
+    for (int attempt = 0; !file; ++attempt) {
+        errno = 0;
+        file = createNewFile(lock);
+        if (file)
+            break;
+        if (errno == EEXIST || !missing(lock))
             return Made::Taken;
-        // Windows refuses to make a file whose removal is still under way.
-        return missing(lock) ? Made::Failed : Made::Taken;
+        if (attempt == 2)
+            return Made::Failed;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (std::fclose(file) != 0 || !written) {

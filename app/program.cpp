@@ -34,17 +34,19 @@ Program::Program(const StartOptions& options)
     : options_(options), store_(options.settings), // empty: the system's place
       settings_(programSettings(options.settings)), history_(history::historyFolder(*settings_)),
       transfers_(history_, history::currentMoment),
-      window_({config_,
-               line_,
-               store_,
-               portList(options.demo),
-               paths_,
-               boxes_,
-               settings_.get(),
-               [demo = options.demo] { return portList(demo); },
-               true,
-               {},
-               history::dataFolder() / "recovery"}) {
+      window_(
+          {config_,
+           line_,
+           store_,
+           portList(options.demo),
+           paths_,
+           boxes_,
+           settings_.get(),
+           [demo = options.demo] { return portList(demo); },
+           true,
+           {},
+           history::dataFolder() / "recovery",
+           options.demo ? std::vector<std::string>{kDemoPortName} : std::vector<std::string>{}}) {
     history_.removeLeftovers(); // what a crash of an earlier run left
     window_.setHistory(&transfers_);
 }

@@ -108,10 +108,12 @@ void PlanJob::saveProgress(const std::string& text) {
         replaceIfUnchanged(progressFile(), progressVersion_, text);
         progressVersion_ = versionOf(text);
         return;
-    } catch (const FileChanged& e) {
+    } catch (const FileError& e) {
+        // Changed by another run, held by another computer's writer, or not
+        // writable at all: each is said, as the lanes stop for it.
+        progressLossReason_ = e.message();
         if (setup_.warn)
             setup_.warn(e.message());
-    } catch (const FileError&) {
     }
     progressLost_ = true;
     if (onProgressLost_)
@@ -130,9 +132,10 @@ std::string PlanJob::keepSent(const LaneJob& job, const RowEnd& end) {
              .verified = true,
              .verifyResult = verifyWord(end.verify),
              .site = row.siteName});
-        setup_.history->store().setNote(info.id, "Batch " + displayPath(plan_.file.filename()) +
-                                                     ", row " + std::to_string(job.row) +
-                                                     ", site " + job.site);
+        const Message note(TARVEL_MESSAGE("Batch %1, row %2, site %3"),
+                           {displayPath(plan_.file.filename()), std::to_string(job.row), job.site});
+        setup_.history->store().setNote(info.id,
+                                        setup_.words ? setup_.words(note) : note.english());
         try {
             history::TraceStore(setup_.history->store().folder()).keep(info.id, traces_.take(end));
         } catch (const std::exception& e) {

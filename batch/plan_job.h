@@ -39,6 +39,9 @@ struct JobSetup {
     history::Author author;
     // A trouble the run goes on after: a row not kept in the history.
     std::function<void(const Message&)> warn;
+    // The words of a sent row's note in the history: the window's language;
+    // none: English.
+    std::function<std::string(const Message&)> words;
 };
 
 // Why a plan's run cannot begin: its progress file is damaged, or a row done
@@ -83,7 +86,8 @@ public:
     // once when the progress cannot be kept, and the lanes must then stop,
     // as a later run could send a row again. The progress is replaced only
     // while it holds what this run read or last kept: another run of the plan
-    // at once is warned of, naming the file, and loses this run its progress.
+    // at once, like any other reason it cannot be written, is warned of,
+    // naming the file, and loses this run its progress.
     BatchRun& begin(std::function<void(std::size_t index)> rowChanged,
                     std::function<void()> progressLost);
     // The run begun; none before.
@@ -98,6 +102,8 @@ public:
     // the waiting) in the history, each under an id of its own. When the lanes are over.
     void keepLeftTraces();
     bool progressLost() const { return progressLost_; }
+    // Why the progress could not be kept (the file's error); empty while it is.
+    const Message& progressLossReason() const { return progressLossReason_; }
 
     // How many rows are done and confirmed.
     std::size_t doneCount() const;
@@ -122,6 +128,7 @@ private:
     FileVersion progressVersion_; // of the progress as read or last kept
     std::function<void()> onProgressLost_;
     bool progressLost_ = false;
+    Message progressLossReason_;
 };
 
 } // namespace tarvel::batch

@@ -25,6 +25,23 @@ std::string directionOf(const history::SnapshotInfo& info) {
     return std::string(history::directionName(info.direction));
 }
 
+// How a site stands with its template, in the Sites window's words; empty without one.
+std::string templateWords(const std::optional<sites::TemplateState>& state) {
+    if (!state)
+        return "";
+    switch (*state) {
+    case sites::TemplateState::Current:
+        return "in line";
+    case sites::TemplateState::TemplateChanged:
+        return "template changed";
+    case sites::TemplateState::SiteDiffers:
+        return "site differs";
+    case sites::TemplateState::NotInLibrary:
+        return "template not in the library";
+    }
+    return "";
+}
+
 std::string outcomeOf(const history::SnapshotInfo& info) {
     return info.verified ? (info.verifyResult.empty() ? "not confirmed" : info.verifyResult)
                          : "not verified";
@@ -98,9 +115,8 @@ Table sitesReport(const sites::SiteLibrary& library, const std::vector<sites::Si
             continue;
         if (filter.technician && !text::sameName(info.technician, *filter.technician))
             continue;
-        const std::optional<bool> current = library.templateCurrent(info, templates);
         table.rows.push_back({info.name, info.customer, info.address,
-                              !current ? "" : (*current ? "in line" : "template changed"),
+                              templateWords(sites::SiteLibrary::templateState(site, templates)),
                               newest ? newest->time.local + " " + directionOf(*newest) : "",
                               info.technician});
     }

@@ -38,7 +38,8 @@ Table transfersReport(const std::vector<history::SnapshotInfo>& snapshots,
                       const std::vector<sites::SiteEntry>& sites, const ReportFilter& filter);
 
 // One row per site, by name: name, customer, address, template state ("in
-// line", "template changed", or empty without a template), last transfer
+// line", "template changed", "site differs", "template not in the library",
+// or empty without a template), last transfer
 // (local time and direction of the newest snapshot of the site; empty when
 // none), technician (who saved the site last). Dates choose by the last
 // transfer, technician by who saved the site.

@@ -86,19 +86,29 @@ std::string identityOf(const FolderLockSeen& seen) {
     return text;
 }
 
+// Through the seam, which also sees past Windows' old length limit.
+bool missing(const fs::path& path) {
+    std::error_code ec;
+    return fileStatus(path, ec).type() == fs::file_type::not_found;
+}
+
 enum class Made { Made, Taken, Failed };
 
 // Makes the lock file holding `bytes`, only when there is none.
 Made makeLockFile(const fs::path& lock, const std::string& bytes) {
-    errno = 0;
-    std::FILE* file = createNewFile(lock);
-    if (!file) {
-        if (errno == EEXIST)
+    std::FILE* file = nullptr;
+    // Windows refuses to make a file whose removal is still under way, and
+    // the removal may end before the look that follows: a refusal counts only
+    // when it comes again with no lock there.
+    for (int attempt = 0; !file; ++attempt) {
+        errno = 0;
+        file = createNewFile(lock);
+        if (file)
+            break;
+        if (errno == EEXIST || !missing(lock))
             return Made::Taken;
-        // Windows refuses to make a file whose removal is still under way.
-        std::error_code ec;
-        const fs::file_status status = fs::symlink_status(lock, ec);
-        return status.type() == fs::file_type::not_found ? Made::Failed : Made::Taken;
+        if (attempt == 2)
+            return Made::Failed;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (std::fclose(file) != 0 || !written) {
@@ -106,11 +116,6 @@ Made makeLockFile(const fs::path& lock, const std::string& bytes) {
         return Made::Failed;
     }
     return Made::Made;
-}
-
-bool missing(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
 }
 
 } // namespace

@@ -6,16 +6,19 @@
 // the holder's UTC time) and a random token, so that no two holdings have
 // the same bytes. It is held for the moment of a write and removed after.
 //
-// A writer that finds it waits, polling with a growing pause (kFirstPause to
-// kLongestPause), for at most the wait given (kFolderLockWait), and then
-// fails naming the holder; it never writes without the lock. A lock a crash
-// left is taken over: at once when it names this computer and a process that
-// no longer runs, else when it has stood unchanged (the same bytes and time
-// of writing) for the stale time (kFolderLockStale) as this computer's
-// monotonic clock measures from when this writer first saw it; two computers'
-// clocks are never compared. A takeover first makes "<lock>.<16 hex>.taken"
-// by exclusive creation, named after the stale lock's bytes and time, and
-// removes the lock only while the lock is still that one: of two takers, one.
+// A writer that finds it waits, polling with a pause that grows from 1 ms to
+// 50 ms, for at most 20 s (kFolderLockWait), and then fails naming the
+// holder; it never writes without the lock. A lock a crash left is taken
+// over: at once when it names this computer and a process that no longer
+// runs; else (another computer's, one whose process runs, or bytes that name
+// no holder) when it has
+// stood unchanged, the same bytes and time of writing, for 10 s
+// (kFolderLockStale) as this computer's monotonic clock measures from when
+// this writer first saw it. Two computers' clocks are never compared. A
+// takeover first makes "<lock>.<16 hex>.taken" by exclusive creation, named
+// after the stale lock's bytes and time, and removes the lock only while it
+// is still that one, then the mark: of two takers of one lock, one removes
+// it, and a late one leaves the lock made since.
 //
 // What it assumes: the server honours exclusive creation (SMB, NFSv3 and
 // later, local disks do); a holder writes within the stale time (writes take

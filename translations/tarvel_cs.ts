@@ -1203,6 +1203,10 @@
         <translation>%1: pole „%2“ se vyprázdní: číslo před ním v seznamu se vyprazdňuje</translation>
     </message>
     <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Dávka %1, řádek %2, objekt %3</translation>
+    </message>
+    <message>
         <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
         <translation>Do %1 právě zapisuje %2 na počítači %3 (proces %4, od %5); nic se do něj nezapsalo</translation>
     </message>
@@ -1756,10 +1760,6 @@
         <translation>Hotové a potvrzené řádky: %1 z %2.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Průběh se nepodařilo uložit.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložit zprá&amp;vu...</translation>
     </message>
@@ -1806,6 +1806,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>Př&amp;idat port</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Průběh se nepodařilo uložit: %1.</translation>
     </message>
 </context>
 <context>
@@ -1857,7 +1861,7 @@
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdíly oproti %1</translation>
+        <translation>Rozdíly: %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>

@@ -1192,6 +1192,10 @@
         <translation>%1: Das Feld „%2“ würde geleert: die Nummer davor in der Liste wird geleert</translation>
     </message>
     <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Stapel %1, Zeile %2, Objekt %3</translation>
+    </message>
+    <message>
         <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
         <translation>%1 wird gerade von %2 auf dem Computer %3 geschrieben (Prozess %4, seit %5); nichts wurde hineingeschrieben</translation>
     </message>
@@ -1738,10 +1742,6 @@
         <translation>%1 von %2 Zeilen fertig und bestätigt.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Der Fortschritt konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Be&amp;richt speichern...</translation>
     </message>
@@ -1788,6 +1788,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>Port hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Der Fortschritt konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>

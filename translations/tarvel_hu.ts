@@ -1181,6 +1181,10 @@
         <translation>%1: a(z) „%2” mező kiürülne: a listában az előtte lévő szám kiürül</translation>
     </message>
     <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Köteg: %1, %2. sor, objektum: %3</translation>
+    </message>
+    <message>
         <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
         <translation>A(z) %1 fájlt éppen %2 írja a(z) %3 számítógépen (%4. folyamat, %5 óta); semmi sem íródott bele</translation>
     </message>
@@ -1720,10 +1724,6 @@
         <translation>%2 sorból %1 kész és megerősítve.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> A folyamatot nem sikerült megőrizni.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>&amp;Jelentés mentése...</translation>
     </message>
@@ -1770,6 +1770,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>&amp;Port hozzáadása</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> A folyamatot nem sikerült megőrizni: %1.</translation>
     </message>
 </context>
 <context>

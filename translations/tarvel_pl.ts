@@ -1203,6 +1203,10 @@
         <translation>%1: pole „%2” zostałoby opróżnione: numer przed nim na liście jest opróżniany</translation>
     </message>
     <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Partia %1, wiersz %2, obiekt %3</translation>
+    </message>
+    <message>
         <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
         <translation>%1 jest właśnie zapisywany przez %2 na komputerze %3 (proces %4, od %5); nic do niego nie zapisano</translation>
     </message>
@@ -1756,10 +1760,6 @@
         <translation>Gotowe i potwierdzone wiersze: %1 z %2.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Nie udało się zapisać postępu.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Zapisz &amp;raport...</translation>
     </message>
@@ -1806,6 +1806,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>&amp;Dodaj port</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Nie udało się zapisać postępu: %1.</translation>
     </message>
 </context>
 <context>
@@ -1857,7 +1861,7 @@
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Różnice względem %1</translation>
+        <translation>Różnice: %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>

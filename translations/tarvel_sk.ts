@@ -1203,6 +1203,10 @@
         <translation>%1: pole „%2“ sa vyprázdni: číslo pred ním v zozname sa vyprázdňuje</translation>
     </message>
     <message>
+        <source>Batch %1, row %2, site %3</source>
+        <translation>Dávka %1, riadok %2, objekt %3</translation>
+    </message>
+    <message>
         <source>%1 is being written by %2 on computer %3 (process %4, since %5); nothing was written to it</source>
         <translation>Do %1 práve zapisuje %2 na počítači %3 (proces %4, od %5); nič sa doň nezapísalo</translation>
     </message>
@@ -1756,10 +1760,6 @@
         <translation>Hotové a potvrdené riadky: %1 z %2.</translation>
     </message>
     <message>
-        <source> The progress could not be kept.</source>
-        <translation> Priebeh sa nepodarilo uložiť.</translation>
-    </message>
-    <message>
         <source>Sa&amp;ve report...</source>
         <translation>Uložiť sprá&amp;vu...</translation>
     </message>
@@ -1806,6 +1806,10 @@
     <message>
         <source>&amp;Add port</source>
         <translation>Pri&amp;dať port</translation>
+    </message>
+    <message>
+        <source> The progress could not be kept: %1.</source>
+        <translation> Priebeh sa nepodarilo uložiť: %1.</translation>
     </message>
 </context>
 <context>
@@ -1857,7 +1861,7 @@
     <name>tarvel::ui::DifferencesWindow</name>
     <message>
         <source>Differences with %1</source>
-        <translation>Rozdiely oproti %1</translation>
+        <translation>Rozdiely: %1</translation>
     </message>
     <message>
         <source>The form holds the same as %1.</source>

@@ -248,11 +248,13 @@ bool BatchWindow::loadPlan(const QString& path) {
     std::unique_ptr<PlanJob> job;
     QStringList problems;
     try {
-        job = std::make_unique<PlanJob>(toPath(path), JobSetup{sites::sitesFolder(),
-                                                               TextCodePage::instance().page(),
-                                                               log_,
-                                                               history::currentAuthor(),
-                                                               {}});
+        job = std::make_unique<PlanJob>(
+            toPath(path), JobSetup{sites::sitesFolder(),
+                                   TextCodePage::instance().page(),
+                                   log_,
+                                   history::currentAuthor(),
+                                   {},
+                                   [](const Message& m) { return messageText(m).toStdString(); }});
         for (const PlanProblem& p : job->problems())
             problems << messageText(problemMessage(p));
         if (problems.isEmpty())
@@ -431,7 +433,9 @@ void BatchWindow::showSummary() {
         done += r.done() ? 1 : 0;
     summary_->setText(
         tr("%1 of %2 rows done and confirmed.").arg(done).arg(run_->records().size()) +
-        (job_->progressLost() ? tr(" The progress could not be kept.") : QString()));
+        (job_->progressLost() ? tr(" The progress could not be kept: %1.")
+                                    .arg(messageText(job_->progressLossReason()))
+                              : QString()));
     QStringList notDone;
     for (const Message& line : job_->notDone())
         notDone << messageText(line);

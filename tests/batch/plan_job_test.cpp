@@ -174,14 +174,20 @@ TEST_F(PlanJobTest, ARunThatCannotBeginSaysWhyAndWhatToDo) {
     }
 }
 
-TEST_F(PlanJobTest, AProgressThatCannotBeKeptIsSaidOnce) {
-    PlanJob job(plan(), setup());
+TEST_F(PlanJobTest, AProgressThatCannotBeKeptIsSaidOnceWithItsReason) {
+    JobSetup warned = setup();
+    std::vector<std::string> warnings;
+    warned.warn = [&](const Message& m) { warnings.push_back(m.english()); };
+    PlanJob job(plan(), warned);
     int said = 0;
     BatchRun& run = job.begin({}, [&] { ++said; });
     fs::create_directories(job.progressFile()); // a folder in its place
     sendAll(run, confirmed());
     EXPECT_TRUE(job.progressLost());
     EXPECT_EQ(said, 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(displayPath(job.progressFile())), std::string::npos) << warnings[0];
+    EXPECT_EQ(job.progressLossReason().english(), warnings[0]);
 }
 
 // A run killed while keeping its progress left its temporary file; the next

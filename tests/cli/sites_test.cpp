@@ -169,7 +169,8 @@ TEST_F(SitesTest, TwoAppliesAtOnceBothLandOrOneFailsNamingTheSite) {
     std::printf("two applies at once, 20 rounds: both landed %d, one failed naming the site %d\n",
                 bothLanded, oneFailed);
     QDir folder(library());
-    EXPECT_TRUE(folder.entryList({"*.tmp"}, QDir::Files).isEmpty());
+    // Neither a temporary file nor a folder lock or a takeover's mark stays.
+    EXPECT_TRUE(folder.entryList({"*.tmp", "*.writing", "*.taken"}, QDir::Files).isEmpty());
 }
 
 TEST_F(SitesTest, ApplyFindsATemplateByItsNameInTheLibrary) {

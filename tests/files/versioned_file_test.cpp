@@ -164,6 +164,29 @@ TEST(VersionedFile, HoldsTheFolderLockFromTheCheckToTheRename) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"new.tvl", "site.tvl"}));
 }
 
+// A writer stopped past the stale time (a suspended laptop) finds its lock
+// taken over by another computer and writes nothing.
+TEST(VersionedFile, AWriterWhoseLockWasTakenOverWritesNothing) {
+    testing::TemporaryFolder folder;
+    const fs::path file = folder.path() / "site.tvl";
+    const fs::path lock = platform::folderLockFileOf(file);
+    writeBytes(file, "first");
+    const std::string other = lockBytes("van-3", 42);
+    try {
+        rewriteLocked(file, [&](const std::optional<std::string>&) {
+            fs::remove(lock);
+            writeBytes(lock, other);
+            return std::string("mine");
+        });
+        ADD_FAILURE() << "written without the lock";
+    } catch (const FileBusy& e) {
+        EXPECT_NE(std::string(e.what()).find("by Jana on computer van-3"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(readBytes(file), "first");
+    EXPECT_EQ(readBytes(lock), other) << "the new holder's lock stays";
+}
+
 TEST(VersionedFile, AWriterThatFindsTheLockHeldNamesItsHolder) {
     platform::FolderLockHolder holder{{"van-2", 4711, "Jana Nováková"}, "2027-01-03 14:05:02 UTC"};
     EXPECT_STREQ(FileBusy("site.tvl", holder).what(),

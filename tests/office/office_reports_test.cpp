@@ -1,5 +1,6 @@
 #include "office/office_reports.h"
 
+#include "sites/site_template.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 
@@ -76,6 +77,51 @@ TEST(OfficeReports, DaysAreCheckedDays) {
         EXPECT_TRUE(isDate(day)) << day;
     for (const char* day : {"2026-12-32", "2025-02-29", "2026-1-20", "20261220", "2026-12-2x", ""})
         EXPECT_FALSE(isDate(day)) << day;
+}
+
+// The office reads each site's standing with its template as the Sites window
+// tells it: a row left out of the preview is no site in line.
+TEST(OfficeReports, SitesTellEachStandingWithTheirTemplate) {
+    testing::TemporaryFolder folder;
+    sites::SiteLibrary library(folder.path() / "sites");
+    const FieldId code = *catalogue::find("editPCO_3");
+    Configuration values;
+    values.setText(code, "1234");
+    const sites::Template company = sites::makeTemplate("Firma", values, {code});
+    library.saveTemplate(company);
+    Configuration other;
+    other.setText(code, "9999");
+    const struct {
+        const char* name;
+        const char* templateName;
+        bool recordsDigest;
+        const Configuration& holds;
+        const char* state;
+    } cases[] = {
+        {"in-line", "Firma", true, values, "in line"},
+        {"row-left-out", "Firma", true, other, "site differs"},
+        {"template-changed-since", "Firma", false, values, "template changed"},
+        {"template-gone", "Retired", true, values, "template not in the library"},
+        {"no-template", "", false, values, ""},
+    };
+    std::vector<sites::SiteEntry> entries;
+    for (const auto& c : cases) {
+        sites::SiteEntry site;
+        site.info.name = c.name;
+        if (*c.templateName) {
+            sites::recordTemplate(company, site.info);
+            site.info.templateName = c.templateName;
+            if (!c.recordsDigest)
+                site.info.templateDigest = "an earlier version's digest";
+        }
+        site.configuration = c.holds;
+        entries.push_back(site);
+    }
+    const Table table = sitesReport(library, entries, {}, {});
+    ASSERT_EQ(table.rows.size(), std::size(cases));
+    EXPECT_EQ(table.header[3], "template state");
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        EXPECT_EQ(table.rows[i][3], cases[i].state) << cases[i].name;
 }
 
 TEST(ReportTable, CsvQuotesWhatNeedsItAndFilesAreWrittenByTheirExtension) {

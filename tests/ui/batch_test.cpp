@@ -202,6 +202,32 @@ private slots:
         QVERIFY2(!said.contains("no field"), qPrintable(said));
     }
 
+    // The History window shows a batch row's note as the Batch window wrote it.
+    void aSentRowsNoteInTheHistoryIsInTheWindowsLanguage() {
+        QTemporaryDir dir;
+        history::HistoryStore store(dir.filePath("history").toStdString());
+        history::TransferLog log(store, [] {
+            return history::Moment{std::chrono::sys_seconds(std::chrono::seconds(1'800'000'000)),
+                                   "2027-01-15T09:00:00+01:00"};
+        });
+        QTranslator slovak;
+        QVERIFY(slovak.load(QStringLiteral(":/i18n/tarvel_sk")));
+        QCoreApplication::installTranslator(&slovak);
+        Dialers dialers;
+        ui::BatchWindow window(dialers.factory(), {{"portA"}});
+        window.setHistory(&log);
+        const bool loaded = window.loadPlan(plan(dir, 1));
+        QSignalSpy finished(&window, &ui::BatchWindow::finished);
+        const bool started = loaded && window.start({"portA"});
+        const bool ended = started && finished.wait(60000);
+        QCoreApplication::removeTranslator(&slovak);
+        QVERIFY(ended);
+        const auto snapshots = store.list().snapshots;
+        QCOMPARE(snapshots.size(), std::size_t(1));
+        const QString note = QString::fromStdString(snapshots[0].note);
+        QVERIFY2(note.startsWith(QString::fromUtf8("Dávka plan.csv, riadok 1")), qPrintable(note));
+    }
+
     void aSkippedRowIsNotSentAndStopEndsTheLanes() {
         QTemporaryDir dir;
         Dialers dialers;

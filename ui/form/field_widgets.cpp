@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 
 namespace tarvel::ui {
 namespace {
@@ -109,11 +110,32 @@ std::optional<char32_t> typedCharacter(const QKeyEvent& event) {
 TextField::TextField(KeyFilter filter, int limit, QWidget* parent)
     : QLineEdit(parent), filter_(filter), limit_(limit) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // QLineEdit tells an edit of the user (textEdited) before the change itself.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (std::exchange(edited_, false) || showing_)
+            return;
+        takeWritten(text);
+    });
 }
 
 void TextField::showText(const QString& text) {
-    if (this->text() != text)
-        setText(text);
+    if (this->text() == text)
+        return;
+    showing_ = true;
+    setText(text);
+    showing_ = false;
+}
+
+void TextField::takeWritten(const QString& text) {
+    std::vector<text::Change> changes;
+    const QString kept = admitted(text, filter_, false, limit_, &changes);
+    showEntryNotice(this, changes);
+    if (kept != text)
+        showText(kept);
+    setModified(true);
+    emit textEdited(kept);
+    edited_ = false;
 }
 
 void TextField::insertAdmitted(const QString& text) {

@@ -42,7 +42,8 @@ QMenu* menuPastingThrough(QLineEdit* editor, const std::function<void()>& paste)
 // character (arrows, Delete, function keys) give none and are never filtered.
 std::optional<char32_t> typedCharacter(const QKeyEvent& event);
 
-// Phone numbers and codes.
+// Phone numbers and codes. A text assistive technology sets is taken as the
+// user's edit, through the same filter and limit.
 class TextField : public QLineEdit {
     Q_OBJECT
 
@@ -64,9 +65,14 @@ protected:
 
 private:
     void pasteAdmitted();
+    // A text set from outside the keys and the form (assistive technology
+    // writes the whole text): admitted as typing is and reported as an edit.
+    void takeWritten(const QString& text);
 
     KeyFilter filter_;
     int limit_;
+    bool showing_ = false; // showText() is setting the text
+    bool edited_ = false;  // the change under way is the user's (textEdited came first)
 };
 
 // SMS texts: wrap at the width, take no Enter, stop at their typed-length limit.

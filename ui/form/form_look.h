@@ -55,10 +55,6 @@ inline constexpr int kEditorHeight = 21;
 
 inline constexpr QPoint kPortLabel{710, 424};
 inline constexpr QRect kPortSelector{710, 440, 73, 21};
-// The free strip above the command buttons, as wide as their two columns: a
-// port box whose longest entry needs more than its own place goes there, at
-// the strip's foot and right edge, with its label above it.
-inline constexpr QRect kPortRoom{624, 395, 159, 43};
 inline constexpr const char* kPortHint =
     QT_TRANSLATE_NOOP("FormLook", "Port, used for connecting GSM dialer programming cable");
 

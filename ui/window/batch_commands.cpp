@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace tarvel::ui {
 
 BatchCommands::BatchCommands(const CommandContext& context, HistoryCommands& history)
@@ -30,12 +32,21 @@ void BatchCommands::show() {
         };
         const WindowParts& parts = context_.parts;
         const std::vector<PortEntry> ports = parts.listPorts ? parts.listPorts() : parts.ports;
-        window_ = new BatchWindow(lines, ports, &context_.window);
+        const auto forLanes = [own = parts.ownPorts](std::vector<PortEntry> listed) {
+            std::erase_if(listed, [&](const PortEntry& port) {
+                return std::ranges::find(own, port.name) != own.end();
+            });
+            return listed;
+        };
+        window_ = new BatchWindow(lines, forLanes(ports), &context_.window);
         // Its list follows the cables as the port selector's does.
         if (parts.listPorts) {
             auto* watch =
                 new PortWatch(parts.listPorts, ports, parts.listPortsInBackground, window_);
-            connect(watch, &PortWatch::portsChanged, window_, &BatchWindow::setPorts);
+            connect(watch, &PortWatch::portsChanged, window_,
+                    [window = window_, forLanes](const std::vector<PortEntry>& listed) {
+                        window->setPorts(forLanes(listed));
+                    });
         }
     }
     window_->setHistory(history_.log());

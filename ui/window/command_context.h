@@ -46,6 +46,9 @@ struct WindowParts {
     ScreenList screens = {};
     // Where an edited form is copied until it is saved; none: nowhere.
     std::filesystem::path recoveryFolder = {};
+    // The ports the program answers on itself (the demo dialer): batch lanes
+    // open serial ports only, so the Batch window leaves these out.
+    std::vector<std::string> ownPorts = {};
 };
 
 struct CommandContext {

@@ -5,12 +5,13 @@
 #include "ui/form/form_look.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarvel::ui {
 namespace {
@@ -202,30 +203,29 @@ int PortSelector::textRoom() const {
     return textField().width();
 }
 
-bool PortSelector::showsWhole(const std::vector<PortEntry>& ports) const {
-    const int room = textRoom();
-    return std::all_of(ports.begin(), ports.end(), [&](const PortEntry& port) {
-        const QString text = portText(port.name);
-        const QFont shown = look::narrowedToFit(font(), text, room, kNarrowestName);
-        return QFontMetricsF(shown).horizontalAdvance(text) <= room;
-    });
-}
-
-int PortSelector::widthToShow(const std::vector<PortEntry>& ports) const {
-    const QFontMetricsF metrics(font());
-    qreal widest = 0;
-    for (const PortEntry& port : ports)
-        widest = std::max(widest, metrics.horizontalAdvance(portText(port.name)));
-    // The arrow and the borders take the same width at any width of the box.
-    return static_cast<int>(std::ceil(widest)) + width() - textRoom();
-}
-
 QFont PortSelector::shownFont() const {
     return fontFor(textRoom());
 }
 
 QFont PortSelector::fontFor(int room) const {
     return look::narrowedToFit(font(), shownText(), room, kNarrowestName);
+}
+
+QString PortSelector::closedToolTip() const {
+    const QString name = shownText();
+    if (QFontMetricsF(shownFont()).horizontalAdvance(name) <= textRoom())
+        return toolTip();
+    return toolTip().isEmpty() ? name : name + QLatin1Char('\n') + toolTip();
+}
+
+bool PortSelector::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = closedToolTip();
+        if (!tip.isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QComboBox::event(event);
 }
 
 // QComboBox's own painting, with the text in the shown font.

@@ -7,8 +7,9 @@
 //
 // It also keeps the port the installer wants, so that a new list (a cable
 // plugged in or pulled) chooses that port wherever it is now, and says so
-// when it is gone. A name too long for the narrow box is drawn narrower
-// rather than cut.
+// when it is gone. A name too long for the narrow box is drawn narrower,
+// and past the narrowest its end gives way to an ellipsis, with the whole
+// name in the tooltip.
 
 #include "ports/port_matching.h"
 #include "ports/port_selection.h"
@@ -54,15 +55,13 @@ public:
     QFont shownFont() const;
     // The width the closed box has for its text.
     int textRoom() const;
-    // Whether the closed box, as wide as it is, shows the name of each of
-    // `ports` whole in the window's words, narrowed as far as it may be.
-    bool showsWhole(const std::vector<PortEntry>& ports) const;
-    // The width the closed box needs to show each of those names whole in
-    // its own font, not narrowed.
-    int widthToShow(const std::vector<PortEntry>& ports) const;
+    // The closed box's tooltip: the hint, and before it the chosen name whole
+    // when the box can show only its start.
+    QString closedToolTip() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void show(const PortChoice& choice);

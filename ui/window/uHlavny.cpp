@@ -132,7 +132,6 @@ QWidget* TfHlavny::buildClient() {
             comboPort_->setGeometry(look::kPortSelector);
             comboPort_->setToolTip(lookText(look::kPortHint));
             portLabel->setBuddy(comboPort_);
-            placePortSelector(*portLabel);
         }
         const ButtonLook& b = looks[i];
         auto* button = new QPushButton(lookText(b.caption), client);
@@ -156,22 +155,6 @@ QWidget* TfHlavny::buildClient() {
     connect(button("btnVycistit"), &QPushButton::clicked, this, &TfHlavny::btnVycistitClick);
     connect(comboPort_, &QComboBox::activated, this, &TfHlavny::comboPortChange);
     return client;
-}
-
-// At its own place when every name it starts with fits there (the demo
-// dialer's, in the window's words, is the longest); else as wide as the
-// longest needs, lifted with its label into the free strip above the command
-// buttons.
-void TfHlavny::placePortSelector(QLabel& label) {
-    const auto& selector = *static_cast<PortSelector*>(comboPort_);
-    if (selector.showsWhole(parts_.ports))
-        return;
-    const QRect& room = look::kPortRoom;
-    const int width = std::min(selector.widthToShow(parts_.ports), room.width());
-    const QRect box(room.right() + 1 - width, room.bottom() + 1 - look::kEditorHeight, width,
-                    look::kEditorHeight);
-    comboPort_->setGeometry(box);
-    label.move(box.left(), box.top() - label.height() - 1);
 }
 
 QPushButton* TfHlavny::button(const char* name) const {

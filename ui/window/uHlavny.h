@@ -14,7 +14,6 @@
 #include <vector>
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 class QScrollArea;
 
@@ -115,7 +114,6 @@ protected:
 private:
     void FormCreate();
     QWidget* buildClient();
-    void placePortSelector(QLabel& label);
     void placeMenuAndForm();
     std::vector<ScreenArea> screens() const;
     void placeOnScreen();

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -66,6 +67,8 @@ private slots:
     void everyFieldHasANameOfItsOwn();
     void radioPairMembersAreRadioButtons();
     void tabWalksTheFormInReadingOrder();
+    void textsSetByAssistiveTechnologyAreEditsOfTheForm_data();
+    void textsSetByAssistiveTechnologyAreEditsOfTheForm();
 };
 
 void AccessibilityTest::everyTabIsAPageTabOfItsControl_data() {
@@ -352,6 +355,63 @@ void AccessibilityTest::tabWalksTheFormInReadingOrder() {
         });
         QVERIFY2(strip < firstOfPage, qPrintable(pages->objectName()));
     }
+}
+
+// Dictation and on-screen keyboards set a field's text through its interface:
+// the form holds what the field shows, as the keys' filter and limit let it in.
+void AccessibilityTest::textsSetByAssistiveTechnologyAreEditsOfTheForm_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("number-inserted") << "editTCV1_1"
+                                     << "insert"
+                                     << "0905 12a3"
+                                     << "0905123";
+    QTest::newRow("number-set-as-value") << "editTCPO_1"
+                                         << "value"
+                                         << "+421905"
+                                         << "+421905";
+    QTest::newRow("number-past-the-typed-limit") << "editTCV2_1"
+                                                 << "replace"
+                                                 << "0905123456789012345"
+                                                 << "09051234567890";
+    QTest::newRow("code-in-capitals") << "editPCO_3"
+                                      << "insert"
+                                      << "12ag"
+                                      << "12A";
+}
+
+void AccessibilityTest::textsSetByAssistiveTechnologyAreEditsOfTheForm() {
+    QFETCH(QString, field);
+    QFETCH(QString, how);
+    QFETCH(QString, written);
+    QFETCH(QString, held);
+    WindowHarness h;
+    const FieldId id = *catalogue::find(field.toStdString());
+    auto* editor = qobject_cast<QLineEdit*>(h.editor(field.toLatin1().constData()));
+    QVERIFY(editor);
+    QAccessibleInterface* iface = accessible(editor);
+    QAccessibleEditableTextInterface* text = iface->editableTextInterface();
+    QVERIFY(text);
+    if (how == "insert")
+        text->insertText(0, written);
+    else if (how == "replace")
+        text->replaceText(0, 0, written);
+    else
+        iface->setText(QAccessible::Value, written);
+    QCOMPARE(editor->text(), held);
+    QCOMPARE(QString::fromStdString(h.config.text(id)), held);
+    QVERIFY(editor->isModified());
+    // A number list's next entry opens as after typing.
+    if (const auto next = catalogue::spec(id).numberList
+                              ? catalogue::find(field.left(field.size() - 1).toStdString() + "2")
+                              : std::nullopt)
+        QVERIFY(h.config.isEnabled(*next));
+    // The form's own showing of a value is no edit.
+    h.config.setText(id, "");
+    QCOMPARE(editor->text(), QString());
+    QCOMPARE(h.config.text(id), std::string());
 }
 
 QTEST_MAIN(AccessibilityTest)

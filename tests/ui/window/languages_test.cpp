@@ -19,6 +19,7 @@
 #include "ui/dialogs/template_fields_dialog.h"
 #include "ui/dialogs/uNacitat.h"
 #include "ui/dialogs/uOdoslat.h"
+#include "ui/differences_window.h"
 #include "ui/form/form_look.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/page_control.h"
@@ -27,6 +28,7 @@
 #include "ui/sites_window.h"
 #include "ui/window/port_selector.h"
 
+#include "ui/differences_window.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -41,6 +43,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -130,37 +133,6 @@ QStringList cutTexts(QWidget* client) {
                        .arg(w->objectName(), shownText(w))
                        .arg(neededWidth(w))
                        .arg(w->width());
-    }
-    return cut;
-}
-
-// Entries of the port box cut in the closed box, and the box or its label
-// over another of the client's own widgets or past its edge.
-QStringList cutPorts(QWidget* client) {
-    QStringList cut;
-    auto* ports = client->findChild<ui::PortSelector*>("comboPort");
-    QWidget* label = client->findChild<QWidget*>("LabelPort");
-    const int chosen = ports->currentIndex();
-    for (int i = 0; i < ports->count(); ++i) {
-        ports->setCurrentIndex(i);
-        const qreal needed =
-            QFontMetricsF(ports->shownFont()).horizontalAdvance(ports->itemText(i));
-        if (needed > ports->textRoom())
-            cut << QStringLiteral("comboPort \"%1\": %2 > %3")
-                       .arg(ports->itemText(i))
-                       .arg(needed)
-                       .arg(ports->textRoom());
-    }
-    ports->setCurrentIndex(chosen);
-    for (QWidget* placed : {static_cast<QWidget*>(ports), label}) {
-        if (!client->rect().contains(placed->geometry()))
-            cut << placed->objectName() + QStringLiteral(" past the form's edge");
-        for (QObject* child : client->children()) {
-            auto* other = qobject_cast<QWidget*>(child);
-            if (other && other != ports && other != label && other->isVisibleTo(client) &&
-                other->geometry().intersects(placed->geometry()))
-                cut << placed->objectName() + QStringLiteral(" over ") + other->objectName();
-        }
     }
     return cut;
 }
@@ -381,6 +353,8 @@ private slots:
     void everyMessageIsTranslated();
     void aChosenLanguageIsToldInItsOwnWordsToo();
     void aCountIsSaidInTheFormItCallsFor();
+    void theDifferencesTitleNamesWhatItComparesAsItIsSaid_data();
+    void theDifferencesTitleNamesWhatItComparesAsItIsSaid();
     void everyTextFits_data();
     void everyTextFits();
     void theDemoDialerAndTheTransferTitlesAreSaidWhole_data() { everyTextIsTranslated_data(); }
@@ -509,18 +483,13 @@ void LanguagesTest::everyTextFits() {
     QVERIFY(translation.load(QStringLiteral(":/i18n/tarvel_") + language));
     QCoreApplication::installTranslator(&translation);
     {
-        // The demo dialer's name, in the window's words, is the port box's
-        // longest entry; a cable's port is another.
-        app::DemoDialer dialer;
-        WindowHarness h(&dialer.line(),
-                        {PortEntry{"ttyUSB10", "USB serial", UsbIdentity{0x0403, 0x6001, ""}, {}},
-                         app::demoPortEntry()});
+        WindowHarness h;
         h.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
         QWidget* client = h.window->findChild<QWidget*>("client");
         QVERIFY(client);
         // Every page shown in turn, so that no label hides on a page not chosen.
-        QStringList cut = cutTexts(client) + cutTabs(client) + cutPorts(client);
+        QStringList cut = cutTexts(client) + cutTabs(client);
         for (auto* pages : client->findChildren<ui::PageControl*>())
             for (int i = 0; i < pages->count(); ++i) {
                 showPage(pages, i);
@@ -554,6 +523,12 @@ void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
                                   "cable"));
         ports->setCurrentIndex(0);
         QCOMPARE(ports->portToOpen(), std::string(app::kDemoPortName));
+        // The closed box keeps its place; a name it shows only the start of is
+        // whole in its tooltip, before the hint.
+        const bool whole =
+            QFontMetricsF(ports->shownFont()).horizontalAdvance(name) <= ports->textRoom();
+        QCOMPARE(ports->closedToolTip().startsWith(name + "\n"), !whole);
+        QVERIFY(ports->closedToolTip().endsWith(ports->toolTip()));
 
         // The pass line says its count in the language's own plural form.
         if (language == "sk") {
@@ -576,6 +551,37 @@ void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
                      qPrintable(dialog->windowTitle()));
     }
     QCoreApplication::removeTranslator(&translation);
+}
+
+// What the Differences window compares with is said in the nominative (a site,
+// a file, a read), so a preposition that declines its noun may not stand before it.
+void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("sk") << "sk"
+                        << QString::fromUtf8(
+                               "Rozdiely: objekt Kováč – dielňa, uložil Ján Novák na počítači vm");
+    QTest::newRow("cs") << "cs"
+                        << QString::fromUtf8(
+                               "Rozdíly: objekt Kováč – dielňa, uložil Ján Novák na počítači vm");
+    QTest::newRow("pl") << "pl"
+                        << QString::fromUtf8("Różnice: obiekt Kováč – dielňa, zapisał Ján Novák na "
+                                             "komputerze vm");
+}
+
+void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/i18n/tarvel_") + language));
+    QCoreApplication::installTranslator(&translation);
+    const QString site =
+        QCoreApplication::translate("tarvel::ui::SiteCommands", "site %1, saved by %2 on %3")
+            .arg(QString::fromUtf8("Kováč – dielňa"), QString::fromUtf8("Ján Novák"), "vm");
+    ui::DifferencesWindow window;
+    window.showDifferences({}, site, {});
+    QCoreApplication::removeTranslator(&translation);
+    QCOMPARE(window.windowTitle(), title);
 }
 
 // English without any translation file, and Slovak's three forms, each for

@@ -5,6 +5,7 @@
 #include "app/demo_dialer.h"
 #include "emulator/emulator_line.h"
 #include "tests/support/window_harness.h"
+#include "ui/batch_window.h"
 #include "ui/dialogs/progress_dialog.h"
 #include "ui/dialogs/uOdoslat.h"
 #include "ui/window/main_menu.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,6 +102,7 @@ private slots:
     void listWaitsWhileATransferRuns();
     void testConnectionThenSendWorkAtOnce();
     void backgroundLooksReportOnTheEventLoop();
+    void batchWindowLeavesOutThePortsTheProgramAnswersOnItself();
 };
 
 void PortsTest::listShowsShortNamesWithTheIdentityInTheTooltip() {
@@ -284,6 +287,43 @@ void PortsTest::backgroundLooksReportOnTheEventLoop() {
     QCOMPARE(reports[0][0].value<std::vector<PortEntry>>(), plugged);
     // An unchanged list is not reported again.
     QVERIFY(!reports.wait(1500));
+}
+
+// The demo dialer is the program's own: a batch lane opens serial ports only,
+// so the Batch window offers the others, also as the list follows the cables.
+void PortsTest::batchWindowLeavesOutThePortsTheProgramAnswersOnItself() {
+    const PortEntry demo{"Demo dialer", "A dialer inside the program", {}};
+    std::vector<PortEntry> listed{kBuiltIn, demo};
+    WindowHarness h;
+    h.window = std::make_unique<ui::TfHlavny>(ui::TfHlavny::Parts{h.config,
+                                                                  h.line,
+                                                                  h.store,
+                                                                  listed,
+                                                                  h.paths,
+                                                                  h.boxes,
+                                                                  nullptr,
+                                                                  [&] { return listed; },
+                                                                  false,
+                                                                  {},
+                                                                  {},
+                                                                  {"Demo dialer"}});
+    h.window->findChild<QAction*>("actionProgramMany")->trigger();
+    auto* batch = h.window->findChild<ui::BatchWindow*>();
+    QVERIFY(batch);
+    const auto offered = [batch] {
+        QStringList names;
+        const auto* list = batch->findChild<QListWidget*>("listPorts");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->data(Qt::UserRole).toString();
+        return names;
+    };
+    QCOMPARE(offered(), QStringList{"ttyS0"});
+    listed = {kBuiltIn, kCable, demo};
+    for (ui::PortWatch* watch : h.window->findChildren<ui::PortWatch*>())
+        watch->poll();
+    QCOMPARE(offered(), (QStringList{"ttyS0", "ttyUSB1"}));
+    // The main window still offers it.
+    QVERIFY(h.window->comboPort()->findText("Demo dialer") >= 0);
 }
 
 QTEST_MAIN(PortsTest)

@@ -2,6 +2,8 @@
 // manager tell them: each device's problem code, its driver's service name
 // and version, and the COM port below it.
 #include "doctor/system_facts.h"
+#include "ports/port_device.h"
+#include "ports/port_names.h"
 #include "ports/usb_serial_chips.h"
 
 #include <windows.h>
@@ -15,6 +17,8 @@
 
 namespace tarvel::doctor {
 namespace {
+
+constexpr std::string_view kDevicePrefix = R"(\\.\)";
 
 // How far a COM port may sit below its USB device (FTDI: a bus device between).
 constexpr int kMostLevels = 3;
@@ -95,9 +99,10 @@ template <typename Each> void eachDevice(const GUID* type, const wchar_t* enumer
     ::SetupDiDestroyDeviceInfoList(set);
 }
 
-bool heldByAnother(const std::string& name) {
-    const std::wstring path = L"\\\\.\\" + std::wstring(name.begin(), name.end());
-    const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+// `path`: a device path, "\\.\COM3".
+bool heldByAnother(const std::string& path) {
+    const std::wstring wide(path.begin(), path.end());
+    const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                         OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return ::GetLastError() == ERROR_ACCESS_DENIED;
@@ -150,17 +155,22 @@ SystemFacts systemFacts(const std::string& extraPort) {
                     device.ports.push_back(port.name);
                 }
         }
-        port.held = heldByAnother(port.name);
+        port.held = heldByAnother(port.path);
         facts.ports.push_back(std::move(port));
     });
     if (!extraPort.empty() &&
-        std::none_of(facts.ports.begin(), facts.ports.end(),
-                     [&](const PortFacts& p) { return p.name == extraPort; })) {
+        std::none_of(facts.ports.begin(), facts.ports.end(), [&](const PortFacts& p) {
+            return p.name == extraPort || p.path == extraPort;
+        })) {
+        // A port no class of devices lists (Wine's, a virtual one) is still
+        // there when the system has its device.
         PortFacts port;
         port.name = extraPort;
-        port.path = "\\\\.\\" + extraPort;
-        port.held = heldByAnother(extraPort);
-        if (port.held)
+        port.path = extraPort.starts_with(kDevicePrefix)
+                        ? extraPort
+                        : std::string(kDevicePrefix) + windowsPortName(extraPort);
+        port.held = heldByAnother(port.path);
+        if (port.held || systemHasDevice(extraPort))
             facts.ports.push_back(std::move(port));
     }
     return facts;

@@ -4,6 +4,9 @@
 #include "model/field_catalogue.h"
 #include "report/masking.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace tarvel::report {
 namespace {
 
@@ -36,12 +39,21 @@ std::string portLine(const PortEntry& port, const doctor::SystemFacts& facts) {
     return line + "\n";
 }
 
+// A path a snapshot keeps (with '/'), with the system's separators, as the
+// history's listing prints it.
+std::string systemPath(std::string path) {
+    constexpr auto separator = std::filesystem::path::preferred_separator;
+    if constexpr (separator != '/')
+        std::ranges::replace(path, '/', static_cast<char>(separator));
+    return path;
+}
+
 std::string transferLine(const PastTransfer& t) {
     std::string line = t.id;
     if (t.snapshot) {
         const history::SnapshotInfo& s = *t.snapshot;
         line += "  " + s.time.local + "  " + std::string(history::directionName(s.direction)) +
-                "  " + s.port + "  " + s.sourceFile;
+                "  " + s.port + "  " + systemPath(s.sourceFile);
         if (s.verified)
             line += "  verified: " + s.verifyResult;
         if (!s.note.empty())

@@ -7,6 +7,7 @@
 #include "text/code_page.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 #include <QSettings>
 #include <QSysInfo>
@@ -32,7 +33,7 @@ std::vector<std::pair<std::string, std::string>> settingsOf(const Gathering& whe
     };
     if (!where.settings)
         return lines;
-    lines.emplace_back("settings file", utf8(where.settings->fileName()));
+    lines.emplace_back("settings file", utf8(QDir::toNativeSeparators(where.settings->fileName())));
     for (const QString& key : where.settings->allKeys()) {
         const QVariant value = where.settings->value(key);
         // Window places and states are the system's bytes, of no use to read.

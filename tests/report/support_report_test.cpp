@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace tarvel::report {
 namespace {
 
@@ -62,6 +64,11 @@ TEST(SupportReport, HoldsEveryPartAndEachTraceAndTheCrashRecord) {
                                                "traces/20270103T101500Z.trace",
                                                "crash/20270102T080000Z.txt"}));
     const std::string& text = entries[0].bytes;
+    // The snapshot's file as the system writes paths.
+    const std::string sentLine =
+        "20270103T101500Z  2027-01-03 11:15:00  sent  /dev/ttyUSB0  " +
+        std::filesystem::path("/home/i/site.tvl").make_preferred().string() +
+        "  verified: failed  trace: traces/20270103T101500Z.trace\n";
     for (const char* part :
          {"Made: 2027-01-03T11:20:05\n", "tarvel 1.0.0\nQt 6.4.2 (built with 6.4.2)\n",
           "== Installer's description\nThe dialer at the warehouse does not answer.\n",
@@ -73,11 +80,19 @@ TEST(SupportReport, HoldsEveryPartAndEachTraceAndTheCrashRecord) {
           "  spinCAS: \"12\", \"13\"\n",
           "20270103T101700Z  no snapshot (a transfer that failed, or a connection test)  trace: "
           "traces/20270103T101700Z.trace\n",
-          "20270103T101500Z  2027-01-03 11:15:00  sent  /dev/ttyUSB0  /home/i/site.tvl  verified: "
-          "failed  trace: traces/20270103T101500Z.trace\n",
-          "== Crash record\ncrash/20270102T080000Z.txt (the latest)\n"})
+          sentLine.c_str(), "== Crash record\ncrash/20270102T080000Z.txt (the latest)\n"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
     EXPECT_EQ(entries[3].bytes, "backtrace\n");
+}
+
+TEST(SupportReport, ATransfersFileIsNamedWithTheSystemsSeparators) {
+    ReportInputs in = sample(false);
+    in.transfers[1].snapshot->sourceFile = "C:/Zákazníci/ústredňa č.4.tvl";
+    const bool windows = std::filesystem::path::preferred_separator == '\\';
+    const std::string shown =
+        windows ? R"(C:\Zákazníci\ústredňa č.4.tvl)" : "C:/Zákazníci/ústredňa č.4.tvl";
+    const std::string text = reportEntries(in)[0].bytes;
+    EXPECT_NE(text.find("  /dev/ttyUSB0  " + shown + "  verified: "), std::string::npos) << text;
 }
 
 TEST(SupportReport, PhoneNumbersAndTextsAreMaskedUnlessIncluded) {

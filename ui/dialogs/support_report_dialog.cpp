@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -76,16 +77,27 @@ void SupportReportDialog::save() {
     const std::optional<QString> path = askPath_ ? askPath_(this) : std::nullopt;
     if (!path || path->isEmpty())
         return;
+    const QString shown = QDir::toNativeSeparators(*path);
     const std::string why = report::writeZip(toPath(*path), entries());
     if (!why.empty()) {
-        outcome_->setText(tr("The report could not be written to %1: %2")
-                              .arg(*path, QString::fromStdString(why)));
+        showOutcome(tr("The report could not be written to %1: %2")
+                        .arg(shown, QString::fromStdString(why)));
         return;
     }
     written_ = *path;
-    outcome_->setText(tr("The report was written to %1. Hand it to whoever helps you; nothing "
-                         "was sent anywhere.")
-                          .arg(*path));
+    showOutcome(tr("The report was written to %1. Hand it to whoever helps you; nothing "
+                   "was sent anywhere.")
+                    .arg(shown));
+}
+
+void SupportReportDialog::showOutcome(const QString& text) {
+    outcome_->setText(text);
+    // A window does not grow by itself for the lines of a wrapped label: the
+    // outcome would be drawn over the preview.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 } // namespace tarvel::ui

@@ -41,6 +41,8 @@ public slots:
 
 private:
     void showPreview();
+    // The outcome of a save, with room for its lines.
+    void showOutcome(const QString& text);
 
     report::ReportInputs inputs_;
     AskPath askPath_;

@@ -13,6 +13,7 @@
 #include "sites/site_lock.h"
 #include "ui/dialogs/apply_template_dialog.h"
 #include "ui/dialogs/error_box.h"
+#include "ui/dialogs/list_choice.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/new_site_dialog.h"
 #include "ui/dialogs/template_fields_dialog.h"
@@ -29,7 +30,6 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -53,13 +53,11 @@ std::optional<fs::path> chooseInList(QWidget* parent,
     QStringList names;
     for (const sites::TemplateEntry& entry : templates)
         names << QString::fromStdString(entry.name);
-    bool ok = false;
-    const QString chosen =
-        QInputDialog::getItem(parent, SiteCommands::tr("Apply template"),
-                              SiteCommands::tr("Template:"), names, 0, false, &ok);
-    if (!ok)
+    const auto chosen = chooseFromList(parent, SiteCommands::tr("Apply template"),
+                                       SiteCommands::tr("Template:"), names);
+    if (!chosen)
         return std::nullopt;
-    return templates[static_cast<std::size_t>(names.indexOf(chosen))].file;
+    return templates[static_cast<std::size_t>(*chosen)].file;
 }
 
 std::optional<fs::path> chooseSiteInList(QWidget* parent, const std::vector<sites::SiteEntry>& list,
@@ -67,13 +65,11 @@ std::optional<fs::path> chooseSiteInList(QWidget* parent, const std::vector<site
     QStringList names;
     for (const sites::SiteEntry& entry : list)
         names << QString::fromStdString(entry.info.name);
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, SiteCommands::tr("Compare with site"),
-                                                 SiteCommands::tr("Site:"), names,
-                                                 std::max(preselected, 0), false, &ok);
-    if (!ok || !names.contains(chosen))
+    const auto chosen = chooseFromList(parent, SiteCommands::tr("Compare with site"),
+                                       SiteCommands::tr("Site:"), names, std::max(preselected, 0));
+    if (!chosen)
         return std::nullopt;
-    return list[static_cast<std::size_t>(names.indexOf(chosen))].file;
+    return list[static_cast<std::size_t>(*chosen)].file;
 }
 
 } // namespace

@@ -20,7 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +53,8 @@ class SupportTest : public QObject {
 private slots:
     void previewShowsWhatGoesInAndSaveWritesTheZip();
     void aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked();
+    void theOutcomeOfASaveHasRoomOfItsOwn_data();
+    void theOutcomeOfASaveHasRoomOfItsOwn();
     void everyControlOfTheDialogHasAName_data();
     void everyControlOfTheDialogHasAName();
 };
@@ -167,6 +171,43 @@ void SupportTest::aSendThatFailedOnANoisyCableIsInTheReportWithItsNumbersMasked(
             QVERIFY2(entry.bytes.find(traced(digits)) == std::string::npos, entry.name.c_str());
         }
     }
+}
+
+void SupportTest::theOutcomeOfASaveHasRoomOfItsOwn_data() {
+    QTest::addColumn<bool>("folderThere");
+    QTest::newRow("written") << true;
+    QTest::newRow("not-written") << false;
+}
+
+// Its lines, however many a long path wraps into, are drawn below the
+// preview and whole, not over it.
+void SupportTest::theOutcomeOfASaveHasRoomOfItsOwn() {
+    QFETCH(bool, folderThere);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(
+        "Správy pre podporu č.1/zákazník Ľubochňa, ústredňa na chodbe pri vchode do skladu");
+    if (folderThere)
+        QVERIFY(QDir().mkpath(folder));
+    const QString zip = folder + "/správa o komunikátore, ktorý neodpovedá ani po výmene kábla.zip";
+    ui::SupportReportDialog dialog(sampleInputs(),
+                                   [&](QWidget*) { return std::optional<QString>(zip); });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QPushButton*>("supportSave")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(QFile::exists(zip), folderThere);
+    const auto* outcome = dialog.findChild<QLabel*>("supportOutcome");
+    const auto* preview = dialog.findChild<QPlainTextEdit*>("supportPreview");
+    QVERIFY(outcome && preview);
+    QVERIFY(outcome->text().contains(QDir::toNativeSeparators(zip)));
+    QVERIFY2(outcome->geometry().top() >= preview->geometry().bottom(),
+             qPrintable(QString("outcome at %1, preview ends at %2")
+                            .arg(outcome->geometry().top())
+                            .arg(preview->geometry().bottom())));
+    QVERIFY2(outcome->height() >= outcome->heightForWidth(outcome->width()),
+             qPrintable(QString("%1 high, its lines need %2")
+                            .arg(outcome->height())
+                            .arg(outcome->heightForWidth(outcome->width()))));
 }
 
 void SupportTest::everyControlOfTheDialogHasAName_data() {

@@ -5,14 +5,19 @@
 
 #include "sites/site_library.h"
 #include "tests/support/window_harness.h"
+#include "ui/dialogs/list_choice.h"
+#include "ui/dialogs/screen_room.h"
 #include "ui/sites_window.h"
 #include "ui/window/uHlavny.h"
 #include "ui/window/window_titles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QInputDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 using namespace tarvel;
@@ -27,6 +32,8 @@ private slots:
     void titlesEndWithTheProgramsNameAfterOneSeparator_data();
     void titlesEndWithTheProgramsNameAfterOneSeparator();
     void theMainAndSitesWindowsKeepTheirOwn();
+    void aChoiceFromAListShowsItsTitleWhole_data();
+    void aChoiceFromAListShowsItsTitleWhole();
 
 private:
     ui::ProgramNameInTitles titles_;
@@ -93,6 +100,41 @@ void WindowTitlesTest::theMainAndSitesWindowsKeepTheirOwn() {
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Technik - Programátor pre Tarvel"));
     }
     QCoreApplication::removeTranslator(&slovak);
+}
+
+// Choosing a template to apply or a site to compare with: the box, however
+// short its names, is as wide as its title and the title bar's buttons, and
+// gives the place of the name chosen.
+void WindowTitlesTest::aChoiceFromAListShowsItsTitleWhole_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("compare-with-site") << QString::fromUtf8("Porovnať s objektom") << true << 1;
+    QTest::newRow("apply-template") << QString::fromUtf8("Použiť šablónu") << false << -1;
+}
+
+void WindowTitlesTest::aChoiceFromAListShowsItsTitleWhole() {
+    QFETCH(QString, title);
+    QFETCH(bool, accept);
+    QFETCH(int, chosen);
+    int width = 0;
+    int room = 0;
+    QString preselected;
+    QObject closer;
+    QTimer::singleShot(0, &closer, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        width = dialog->width();
+        room = ui::titleTextWidth(*dialog) + 160;
+        preselected = dialog->textValue();
+        accept ? dialog->accept() : dialog->reject();
+    });
+    const auto got = ui::chooseFromList(nullptr, title, "Site:", {"A", "B", "C"}, 1);
+    QVERIFY(room > 0);
+    QVERIFY2(width >= room, qPrintable(QString("%1 < %2").arg(width).arg(room)));
+    QCOMPARE(preselected, QString("B"));
+    QCOMPARE(got.value_or(-1), chosen);
 }
 
 QTEST_MAIN(WindowTitlesTest)

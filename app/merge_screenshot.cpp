@@ -43,7 +43,7 @@ int compareAfterMerge(sites::SiteLibrary& library, sites::SiteFile site,
                  QString::fromStdString(merged.info().technician),
                  QString::fromStdString(merged.info().computer));
     ui::DifferencesWindow list;
-    list.resize(1100, 260);
+    list.resize(list.width(), 260);
     list.showDifferences(found, caption, changedBy);
     list.show();
     QApplication::processEvents();
@@ -107,11 +107,8 @@ int mergePreview(const QStringList& out) {
     const auto rows = differences(a.configuration(), b.configuration());
     ui::MergeVersionsDialog preview(QString::fromStdString(a.info().name), version(a, rows),
                                     version(b, rows), rows);
-    // As wide as its columns: the screen the program draws on may be smaller.
-    int columns = 64;
-    for (int column = 0; column < preview.table()->columnCount(); ++column)
-        columns += preview.table()->columnWidth(column);
-    preview.resize(columns, 300);
+    // As wide as it opens, a little lower: it has only a few rows.
+    preview.resize(preview.width(), 300);
     // The installer takes the technician's new number and text from the site visit.
     preview.table()->item(0, 0)->setCheckState(Qt::Checked);
     preview.table()->item(1, 0)->setCheckState(Qt::Checked);

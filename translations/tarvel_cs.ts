@@ -2290,10 +2290,6 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
         <translation>&amp;Sloučit</translation>
     </message>
     <message>
-        <source>Changed by</source>
-        <translation>Změnil</translation>
-    </message>
-    <message>
         <source>Merge versions of %1 (version %2 of %3)</source>
         <translation>Sloučit verze objektu %1 (verze %2 z %3)</translation>
     </message>
@@ -2304,6 +2300,10 @@ Nahradí celou konfiguraci, kterou komunikátor obsahuje.</translation>
     <message>
         <source>Other version %1 of %2.</source>
         <translation>Další verze %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Under each value: who changed it in that version, and when.</source>
+        <translation>Pod každou hodnotou: kdo ji v té verzi změnil a kdy.</translation>
     </message>
 </context>
 <context>

@@ -2269,10 +2269,6 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
         <translation>&amp;Zusammenführen</translation>
     </message>
     <message>
-        <source>Changed by</source>
-        <translation>Geändert von</translation>
-    </message>
-    <message>
         <source>Merge versions of %1 (version %2 of %3)</source>
         <translation>Versionen von %1 zusammenführen (Version %2 von %3)</translation>
     </message>
@@ -2283,6 +2279,10 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>Other version %1 of %2.</source>
         <translation>Weitere Version %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Under each value: who changed it in that version, and when.</source>
+        <translation>Unter jedem Wert: wer ihn in dieser Version wann geändert hat.</translation>
     </message>
 </context>
 <context>

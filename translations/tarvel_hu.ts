@@ -2248,10 +2248,6 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
         <translation>&amp;Egyesítés</translation>
     </message>
     <message>
-        <source>Changed by</source>
-        <translation>Módosította</translation>
-    </message>
-    <message>
         <source>Merge versions of %1 (version %2 of %3)</source>
         <translation>A(z) %1 verzióinak egyesítése (%2. verzió a(z) %3 közül)</translation>
     </message>
@@ -2262,6 +2258,10 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>Other version %1 of %2.</source>
         <translation>A(z) %1. további verzió a(z) %2 közül.</translation>
+    </message>
+    <message>
+        <source>Under each value: who changed it in that version, and when.</source>
+        <translation>Minden érték alatt: ki és mikor módosította abban a verzióban.</translation>
     </message>
 </context>
 <context>

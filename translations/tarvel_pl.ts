@@ -2290,10 +2290,6 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
         <translation>&amp;Scal</translation>
     </message>
     <message>
-        <source>Changed by</source>
-        <translation>Zmienił</translation>
-    </message>
-    <message>
         <source>Merge versions of %1 (version %2 of %3)</source>
         <translation>Scal wersje obiektu %1 (wersja %2 z %3)</translation>
     </message>
@@ -2304,6 +2300,10 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>Other version %1 of %2.</source>
         <translation>Kolejna wersja %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Under each value: who changed it in that version, and when.</source>
+        <translation>Pod każdą wartością: kto ją zmienił w tej wersji i kiedy.</translation>
     </message>
 </context>
 <context>

@@ -2290,10 +2290,6 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
         <translation>&amp;Zlúčiť</translation>
     </message>
     <message>
-        <source>Changed by</source>
-        <translation>Zmenil</translation>
-    </message>
-    <message>
         <source>Merge versions of %1 (version %2 of %3)</source>
         <translation>Zlúčiť verzie objektu %1 (verzia %2 z %3)</translation>
     </message>
@@ -2304,6 +2300,10 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>Other version %1 of %2.</source>
         <translation>Ďalšia verzia %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Under each value: who changed it in that version, and when.</source>
+        <translation>Pod každou hodnotou: kto ju v tej verzii zmenil a kedy.</translation>
     </message>
 </context>
 <context>

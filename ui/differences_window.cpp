@@ -5,25 +5,17 @@
 #include "ui/form/field_caption.h"
 
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace tarvel::ui {
-namespace {
-
-constexpr int kChangedBy = 3; // the column "Last changed by", when there is one
-
-} // namespace
 
 DifferencesWindow::DifferencesWindow(QWidget* parent)
-    : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)) {
+    : QDialog(parent), summary_(new QLabel(this)), list_(new QTreeWidget(this)),
+      columns_(new SharedColumns(*list_, *list_->header())) {
     setObjectName("differencesWindow");
     setModal(false);
     resize(640, 360);
@@ -38,7 +30,6 @@ DifferencesWindow::DifferencesWindow(QWidget* parent)
     layout->addWidget(summary_);
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    list_->viewport()->installEventFilter(this);
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         emit fieldChosen(item->data(0, Qt::UserRole).value<qulonglong>());
     });
@@ -63,6 +54,8 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
         headers << tr("Last changed by");
     list_->setColumnCount(static_cast<int>(headers.size()));
     list_->setHeaderLabels(headers);
+    for (int column = 0; column < headers.size(); ++column)
+        list_->headerItem()->setToolTip(column, headers.at(column));
     for (const FieldDifference& d : differences) {
         QStringList cells{fieldCaption(d.field), shownValue(d.field, d.a),
                           shownValue(d.field, d.b)};
@@ -73,42 +66,15 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
         auto* item = new QTreeWidgetItem(list_, cells);
         item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(d.field));
         item->setToolTip(0, QString::fromStdString(catalogue::spec(d.field).name));
+        for (int column = 1; column < cells.size(); ++column)
+            item->setToolTip(column, cells.at(column));
     }
-    // The field column takes up to two fifths of the list: the window grows
-    // until the longest caption fits whole, as far as its screen allows.
-    int caption = 0;
-    for (int row = 0; row < list_->topLevelItemCount(); ++row)
-        caption = std::max(
-            caption, list_->fontMetrics().horizontalAdvance(list_->topLevelItem(row)->text(0)));
-    // Who changed each field is read whole: its column takes its texts' width
-    // beside the others' share.
-    int changer = 0;
-    for (int row = 0; row < list_->topLevelItemCount() && !changedBy.empty(); ++row)
-        changer = std::max(changer, list_->fontMetrics().horizontalAdvance(
-                                        list_->topLevelItem(row)->text(kChangedBy)) +
-                                        12);
-    constexpr int kFrames = 48; // the window's and the list's margins and frame
-    const int needed = (caption + 12) * 5 / 2 + changer + kFrames;
+    // The window grows until every text fits whole, as far as its screen allows.
+    columns_->measure();
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = columns_->wantedWidth() + margins.left() + margins.right();
     if (needed > width())
-        resize(std::min(needed, screen()->availableGeometry().width()), height());
-    placeColumns();
-}
-
-void DifferencesWindow::placeColumns() {
-    shareColumns(*list_);
-    if (list_->columnCount() > kChangedBy)
-        list_->header()->setSectionResizeMode(kChangedBy, QHeaderView::ResizeToContents);
-}
-
-void DifferencesWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    placeColumns();
-}
-
-bool DifferencesWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_->viewport() && event->type() == QEvent::Resize)
-        placeColumns();
-    return QDialog::eventFilter(watched, event);
+        resize(sizeWithinScreen(*this, QSize(needed, height())).width(), height());
 }
 
 } // namespace tarvel::ui

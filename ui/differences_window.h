@@ -1,7 +1,9 @@
 #pragma once
 // The list of Compare with...: one row per differing field with its caption,
 // the form's value and the other side's, and who last changed it there when
-// the other side is a library's site. Choosing a row shows the field.
+// the other side is a library's site. Choosing a row shows the field. The
+// columns share the list's width, the caption first; a text cut short there
+// is whole in its tooltip.
 
 #include "model/configuration_diff.h"
 
@@ -14,6 +16,8 @@ class QLabel;
 class QTreeWidget;
 
 namespace tarvel::ui {
+
+class SharedColumns;
 
 class DifferencesWindow final : public QDialog {
     Q_OBJECT
@@ -30,18 +34,10 @@ public:
 signals:
     void fieldChosen(FieldId field);
 
-protected:
-    // The columns share the list's width: none runs past its edge. The list
-    // takes its width after the window does, so its own resizes count.
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // The columns share the list's width, but for who changed each field.
-    void placeColumns();
-
     QLabel* summary_;
     QTreeWidget* list_;
+    SharedColumns* columns_;
 };
 
 } // namespace tarvel::ui

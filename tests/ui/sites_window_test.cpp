@@ -457,7 +457,9 @@ void SitesWindowTest::everyCopyOfASiteIsMergedOneAfterAnother() {
             return false;
         QTableWidget* fields = preview.table();
         for (int row = 0; row < fields->rowCount(); ++row) {
-            const QString changer = fields->item(row, ui::MergeVersionsDialog::ThatChanged)->text();
+            const QString changer = fields->item(row, ui::MergeVersionsDialog::ThatVersion)
+                                        ->data(ui::MergeVersionsDialog::ChangedByRole)
+                                        .toString();
             // Only what the version's own technician changed; the rest of it
             // is older than the site's.
             if (changer.startsWith("Peter (") || changer.startsWith("Eva (") ||

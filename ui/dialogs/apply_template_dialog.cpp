@@ -23,6 +23,7 @@ ApplyTemplateDialog::ApplyTemplateDialog(const QString& templateName,
     fillTable(siteName);
 
     layOutPreview(*this, intro, table_, tr("&Apply"), "applyTemplateApply");
+    fitPreview(*this, *table_);
 }
 
 QString ApplyTemplateDialog::introText(const QString& templateName, const QString& siteName,

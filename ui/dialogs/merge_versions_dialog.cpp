@@ -3,12 +3,27 @@
 #include "ui/dialogs/ticked_differences.h"
 
 #include <QLabel>
-#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include <algorithm>
-
 namespace tarvel::ui {
+namespace {
+
+// A value with who changed it in its version on a second line under it.
+class ChangedByLine final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString changer = index.data(MergeVersionsDialog::ChangedByRole).toString();
+        if (!changer.isEmpty())
+            option->text += QChar(QChar::LineSeparator) + changer;
+    }
+};
+
+} // namespace
 
 MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const Version& thisVersion,
                                          const Version& thatVersion,
@@ -30,7 +45,8 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const Version&
             : tr("The two versions differ in %n field(s). Tick a row to take that version's "
                  "value; the others keep this version's. Merge saves the site and puts the "
                  "other version into deleted/.",
-                 nullptr, static_cast<int>(rows_.size())),
+                 nullptr, static_cast<int>(rows_.size())) +
+                  " " + tr("Under each value: who changed it in that version, and when."),
         this);
     intro->setWordWrap(true);
     if (several)
@@ -48,28 +64,22 @@ MergeVersionsDialog::MergeVersionsDialog(const QString& siteName, const Version&
                           {tr("Field"), tr("This version\n%1").arg(thisVersion.saved),
                            tr("That version\n%1").arg(thatVersion.saved)},
                           false);
-    // Who changed each field in each version, beside its value.
-    table_->insertColumn(ThisChanged);
-    table_->insertColumn(ThatChanged);
-    table_->setHorizontalHeaderItem(ThisChanged, new QTableWidgetItem(tr("Changed by")));
-    table_->setHorizontalHeaderItem(ThatChanged, new QTableWidgetItem(tr("Changed by")));
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const auto text = [row](const Version& version) {
-            return row < version.changed.size() ? version.changed.at(row) : QString();
-        };
-        table_->setItem(row, ThisChanged, new QTableWidgetItem(text(thisVersion)));
-        table_->setItem(row, ThatChanged, new QTableWidgetItem(text(thatVersion)));
-    }
-    table_->resizeColumnsToContents();
+    for (int row = 0; row < table_->rowCount(); ++row)
+        for (const auto& [column, version] :
+             {std::pair{ThisVersion, &thisVersion}, std::pair{ThatVersion, &thatVersion}}) {
+            QTableWidgetItem* value = table_->item(row, column);
+            const QString changer =
+                row < version->changed.size() ? version->changed.at(row) : QString();
+            value->setData(ChangedByRole, changer);
+            if (!changer.isEmpty())
+                value->setToolTip(value->text() + "\n" + changer);
+        }
+    auto* changedBy = new ChangedByLine(table_);
+    table_->setItemDelegateForColumn(ThisVersion, changedBy);
+    table_->setItemDelegateForColumn(ThatVersion, changedBy);
 
     layOutPreview(*this, intro, table_, tr("&Merge"), "mergeVersionsOk");
-    // As wide as its columns, as far as the screen allows.
-    int columns = 0;
-    for (int column = 0; column < table_->columnCount(); ++column)
-        columns += table_->columnWidth(column);
-    constexpr int kFrames = 64; // the dialog's and the table's margins, frame and scroll bar
-    const int room = screen() ? screen()->availableGeometry().width() : columns + kFrames;
-    resize(std::max(width(), std::min(columns + kFrames, room)), height());
+    fitPreview(*this, *table_);
 }
 
 std::vector<FieldDifference> MergeVersionsDialog::taken() const {

@@ -1,9 +1,11 @@
 #pragma once
 // Merge versions: a site and a copy a sync service left beside it, one row
-// per field in which they differ (caption, this version's value and who
-// changed it there, that version's and who changed it there), each with a
+// per field in which they differ (caption, this version's value and that
+// version's, each with who changed it there on a line under it), each with a
 // tick; none are ticked at first, and the ticked rows take that version's
-// value. The column headers say who saved each version and when.
+// value. The column headers say who saved each version and when. It opens as
+// wide as its texts as far as its screen allows; a value cut short there is
+// whole in its tooltip.
 
 #include "model/configuration_diff.h"
 
@@ -27,7 +29,9 @@ class MergeVersionsDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    enum Column { Caption, ThisVersion, ThisChanged, ThatVersion, ThatChanged, ColumnCount };
+    enum Column { Caption, ThisVersion, ThatVersion, ColumnCount };
+    // A value's cell holds who changed it in its version under this role.
+    static constexpr int ChangedByRole = Qt::UserRole + 1;
 
     // Who saved a version and when, and who changed each of `rows` in it
     // (one text per row), as shown.

@@ -1,14 +1,31 @@
 #include "ui/dialogs/screen_room.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <numeric>
 
 namespace tarvel::ui {
+namespace {
+
+// The frame is not known before the first showing; a title bar's height
+// and a border are kept free for it.
+constexpr int kFrameHeight = 40;
+constexpr int kFrameWidth = 16;
+
+QScreen* screenOf(const QWidget& window) {
+    const QWidget* parent = window.parentWidget();
+    return parent ? parent->screen() : window.screen();
+}
+
+} // namespace
 
 QRect keptInside(const QRect& frame, const QRect& available) {
     if (available.isEmpty())
@@ -21,14 +38,10 @@ QRect keptInside(const QRect& frame, const QRect& available) {
 
 void placeWholeOnScreen(QWidget& window) {
     QWidget* parent = window.parentWidget();
-    QScreen* screen = parent ? parent->screen() : window.screen();
+    QScreen* screen = screenOf(window);
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
-    // The frame is not known before the first showing; a title bar's height
-    // and a border are kept free for it.
-    constexpr int kFrameHeight = 40;
-    constexpr int kFrameWidth = 16;
     window.resize(std::min(window.width(), room.width() - kFrameWidth),
                   std::min(window.height(), room.height() - kFrameHeight));
     // What the layout allows.
@@ -55,6 +68,80 @@ void shareColumns(QTreeWidget& list) {
         wanted = std::max(
             wanted, list.fontMetrics().horizontalAdvance(list.topLevelItem(row)->text(0)) + 12);
     header->resizeSection(0, std::min(wanted, room * 2 / 5));
+}
+
+std::vector<int> sharedWidths(int room, const std::vector<int>& wanted) {
+    std::vector<int> widths(wanted.size(), 0);
+    if (wanted.empty())
+        return widths;
+    room = std::max(room, 0);
+    const int others = std::accumulate(wanted.begin() + 1, wanted.end(), 0);
+    widths[0] = std::min(wanted[0], std::max(room * 2 / 5, room - others));
+    if (wanted.size() == 1)
+        return {room};
+    int left = room - widths[0];
+    // The narrowest first: each takes what it wants up to an even share of
+    // what the ones before it left.
+    std::vector<std::size_t> order(wanted.size() - 1);
+    std::iota(order.begin(), order.end(), std::size_t{1});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return wanted[a] < wanted[b]; });
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const int share = left / static_cast<int>(order.size() - n);
+        widths[order[n]] = std::min(wanted[order[n]], share);
+        left -= widths[order[n]];
+    }
+    const int columns = static_cast<int>(wanted.size()) - 1;
+    for (std::size_t column = 1; column < wanted.size(); ++column)
+        widths[column] += left / columns;
+    widths.back() += left % columns;
+    return widths;
+}
+
+SharedColumns::SharedColumns(QAbstractItemView& view, QHeaderView& header)
+    : QObject(&view), view_(view), header_(header) {
+    header_.setStretchLastSection(false);
+    view_.setTextElideMode(Qt::ElideRight);
+    header_.setTextElideMode(Qt::ElideRight);
+    view_.viewport()->installEventFilter(this);
+}
+
+void SharedColumns::measure() {
+    header_.resizeSections(QHeaderView::ResizeToContents);
+    constexpr int kGap = 4; // between a text and the next column's
+    wanted_.clear();
+    for (int column = 0; column < header_.count(); ++column)
+        wanted_.push_back(header_.sectionSize(column) + kGap);
+    share();
+}
+
+int SharedColumns::wantedWidth() const {
+    // The view's frame and a vertical scroll bar, should the rows need one.
+    const int frame = view_.frameWidth() * 2 +
+                      view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
+    return std::accumulate(wanted_.begin(), wanted_.end(), frame);
+}
+
+bool SharedColumns::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_.viewport() && event->type() == QEvent::Resize)
+        share();
+    return QObject::eventFilter(watched, event);
+}
+
+void SharedColumns::share() {
+    const std::vector<int> widths = sharedWidths(view_.viewport()->width(), wanted_);
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        header_.setSectionResizeMode(static_cast<int>(column), QHeaderView::Interactive);
+        header_.resizeSection(static_cast<int>(column), widths[column]);
+    }
+}
+
+QSize sizeWithinScreen(const QWidget& window, QSize wanted) {
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return wanted;
+    const QRect room = screen->availableGeometry();
+    return wanted.boundedTo(QSize(room.width() - kFrameWidth, room.height() - kFrameHeight));
 }
 
 int titleTextWidth(const QWidget& window, bool withProgramName) {

@@ -1,15 +1,20 @@
 #include "ui/dialogs/ticked_differences.h"
 
 #include "model/field_catalogue.h"
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/field_caption.h"
 #include "ui/form/text_bytes.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace tarvel::ui {
 namespace {
@@ -26,7 +31,10 @@ void fillTickedDifferences(QTableWidget& table, const std::vector<FieldDifferenc
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.verticalHeader()->hide();
-    table.horizontalHeader()->setStretchLastSection(true);
+    // A long value is cut short on its line (whole in its tooltip), not wrapped.
+    table.setWordWrap(false);
+    for (int column = 0; column < table.columnCount(); ++column)
+        table.horizontalHeaderItem(column)->setToolTip(headers.value(column));
     for (int row = 0; row < table.rowCount(); ++row) {
         const FieldDifference& d = rows[static_cast<std::size_t>(row)];
         auto* caption = new QTableWidgetItem(fieldCaption(d.field));
@@ -34,10 +42,13 @@ void fillTickedDifferences(QTableWidget& table, const std::vector<FieldDifferenc
         caption->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
         caption->setToolTip(QString::fromStdString(catalogue::spec(d.field).name));
         table.setItem(row, Caption, caption);
-        table.setItem(row, First, new QTableWidgetItem(fromBytes(d.a)));
-        table.setItem(row, Second, new QTableWidgetItem(fromBytes(d.b)));
+        // A value too long for its column is cut short; its tooltip holds it whole.
+        for (const auto& [column, value] : {std::pair{First, &d.a}, std::pair{Second, &d.b}}) {
+            auto* item = new QTableWidgetItem(fromBytes(*value));
+            item->setToolTip(item->text());
+            table.setItem(row, column, item);
+        }
     }
-    table.resizeColumnsToContents();
 }
 
 std::vector<FieldDifference> tickedDifferences(const QTableWidget& table,
@@ -60,6 +71,22 @@ void layOutPreview(QDialog& dialog, QWidget* intro, QTableWidget* table, const Q
     layout->addWidget(intro);
     layout->addWidget(table);
     layout->addWidget(buttons);
+}
+
+void fitPreview(QDialog& dialog, QTableWidget& table) {
+    table.resizeRowsToContents();
+    auto* columns = new SharedColumns(table, *table.horizontalHeader());
+    columns->measure();
+    // The dialog's margins, and its intro and buttons above and below the table.
+    const QMargins margins = dialog.layout()->contentsMargins();
+    const int around = dialog.sizeHint().height() - table.sizeHint().height();
+    const int rows = table.horizontalHeader()->sizeHint().height() +
+                     table.verticalHeader()->length() + table.frameWidth() * 2;
+    constexpr int kLeast = 420; // room for a few more rows than the few a merge has
+    dialog.resize(sizeWithinScreen(
+        dialog,
+        QSize(std::max(dialog.width(), columns->wantedWidth() + margins.left() + margins.right()),
+              std::max(kLeast, rows + around))));
 }
 
 } // namespace tarvel::ui

@@ -4,7 +4,22 @@
 
 #include <zip.h>
 
+#include <system_error>
+
 namespace tarvel::report {
+namespace {
+
+// Why writing to `path` failed: a missing folder said plainly on every
+// system (libzip's words for it differ, and on Windows say no more than
+// "Read error: Unknown error"), else libzip's `text`.
+std::string failure(const std::filesystem::path& path, std::string text) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path.parent_path(), ec))
+        return "No such folder";
+    return text;
+}
+
+} // namespace
 
 std::string writeZip(const std::filesystem::path& path, const std::vector<ReportEntry>& entries) {
     int error = 0;
@@ -16,7 +31,7 @@ std::string writeZip(const std::filesystem::path& path, const std::vector<Report
         zip_error_init_with_code(&why, error);
         std::string text = zip_error_strerror(&why);
         zip_error_fini(&why);
-        return text;
+        return failure(path, std::move(text));
     }
     for (const ReportEntry& entry : entries) {
         // The source takes the bytes as they are; they live until zip_close.
@@ -27,13 +42,13 @@ std::string writeZip(const std::filesystem::path& path, const std::vector<Report
                 zip_source_free(source);
             std::string text = zip_strerror(archive);
             zip_discard(archive);
-            return text;
+            return failure(path, std::move(text));
         }
     }
     if (zip_close(archive) != 0) {
         std::string text = zip_strerror(archive);
         zip_discard(archive);
-        return text;
+        return failure(path, std::move(text));
     }
     return {};
 }

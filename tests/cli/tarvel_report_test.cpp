@@ -122,7 +122,8 @@ TEST(TarvelReportTest, AReportThatCannotBeWrittenExitsOne) {
         runTarvel({"report", "--output", dir.filePath("no/such/folder/r.zip")}, 60s);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.rfind("tarvel report: Unable to write to " +
-                                dir.filePath("no/such/folder/r.zip").toStdString(),
+                                dir.filePath("no/such/folder/r.zip").toStdString() +
+                                " (No such folder)",
                             0),
               0u)
         << run.err;

@@ -4,6 +4,8 @@
 #include "files/file_access.h"
 #include "history/snapshot.h"
 #include "platform/file_system.h"
+#include "platform/folder_lock.h"
+#include "platform/process.h"
 
 namespace tarvel::sites {
 namespace {
@@ -34,6 +36,11 @@ std::optional<LockHolder> parsed(const std::string& text) {
     return LockHolder{{text.substr(0, first), text.substr(first + 1, second - first - 1)}, *when};
 }
 
+// The guard of every change of a mark (its "<mark>.writing"), naming `me`.
+platform::FolderLockWriter guardWriter(const history::Author& me) {
+    return {platform::computerName(), platform::processId(), me.technician};
+}
+
 bool held(const std::optional<LockHolder>& holder, const history::Author& me) {
     return holder && holder->author == me;
 }
@@ -51,13 +58,22 @@ std::optional<LockHolder> lockHolder(const fs::path& site) {
     return bytes ? parsed(*bytes) : std::nullopt;
 }
 
-bool isStale(const LockHolder& holder, std::chrono::sys_seconds now) {
-    return now - holder.refreshed > kLockStale;
+bool isStale(fs::file_time_type written, fs::file_time_type folderNow) {
+    return folderNow - written > kLockStale;
 }
 
 LockAttempt takeLock(const fs::path& site, const history::Author& me, std::chrono::sys_seconds now,
-                     bool takeOver) {
+                     const std::optional<LockHolder>& takeOverFrom) {
     const fs::path lock = lockFileOf(site);
+    platform::FolderLock guard(guardWriter(me));
+    switch (guard.lock(lock)) {
+    case platform::FolderLock::Outcome::Locked:
+        break;
+    case platform::FolderLock::Outcome::Busy:
+        return {false, lockHolder(site)}; // another is changing it: read-only for now
+    case platform::FolderLock::Outcome::Failed:
+        throw FileError(unableToWrite(lock));
+    }
     const std::string text = lockText(me, now);
     switch (writeNewFile(lock, text)) {
     case NewFile::Written:
@@ -67,27 +83,37 @@ LockAttempt takeLock(const fs::path& site, const history::Author& me, std::chron
     case NewFile::NameTaken:
         break;
     }
-    const auto holder = lockHolder(site);
-    // A mark no one can read is as good as none.
-    if (holder && !held(holder, me) && !isStale(*holder, now) && !takeOver)
+    const auto seen = platform::lookAtFolderLock(lock);
+    const auto holder = seen ? parsed(seen->bytes) : std::nullopt;
+    // The guard was made just now: its time of writing is the folder's now.
+    const auto guardSeen = platform::lookAtFolderLock(platform::folderLockFileOf(lock));
+    const bool stale = seen && guardSeen && isStale(seen->written, guardSeen->written);
+    const bool givenUp = takeOverFrom && holder && takeOverFrom->author == holder->author;
+    if (holder && !held(holder, me) && !stale && !givenUp)
         return {false, holder};
     if (!replaceFile(lock, text, std::nullopt))
         throw FileError(unableToWrite(lock));
-    const auto now_held = lockHolder(site);
-    if (!held(now_held, me))
-        return {false, now_held};
     return {true, {}};
 }
 
 bool refreshLock(const fs::path& site, const history::Author& me, std::chrono::sys_seconds now) {
+    const fs::path lock = lockFileOf(site);
+    platform::FolderLock guard(guardWriter(me));
+    if (guard.lock(lock) != platform::FolderLock::Outcome::Locked)
+        return held(lockHolder(site), me); // unchanged this time; still ours unless taken
     if (!held(lockHolder(site), me))
         return false;
-    return replaceFile(lockFileOf(site), lockText(me, now), std::nullopt);
+    return replaceFile(lock, lockText(me, now), std::nullopt);
 }
 
 void releaseLock(const fs::path& site, const history::Author& me) {
+    const fs::path lock = lockFileOf(site);
+    // Without the guard the mark is still removed: left, it would stand for
+    // the stale time.
+    platform::FolderLock guard(guardWriter(me));
+    guard.lock(lock);
     if (held(lockHolder(site), me))
-        platform::removeFile(lockFileOf(site));
+        platform::removeFile(lock);
 }
 
 } // namespace tarvel::sites

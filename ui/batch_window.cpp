@@ -8,6 +8,7 @@
 #include "sites/qt/sites_place.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
+#include "ui/dialogs/screen_room.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 #include "ui/sheet.h"
@@ -240,6 +241,14 @@ void BatchWindow::choosePlan() {
         return;
     folder_ = path;
     loadPlan(path);
+}
+
+void BatchWindow::showEvent(QShowEvent* event) {
+    if (!placed_) {
+        placed_ = true;
+        placeWholeOnScreen(*this);
+    }
+    QWidget::showEvent(event);
 }
 
 bool BatchWindow::loadPlan(const QString& path) {

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QShowEvent;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -77,6 +78,10 @@ signals:
     // Every lane has ended.
     void finished();
 
+protected:
+    // The first showing opens it whole on the screen, over the main window.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The window's parts, top to bottom.
     QHBoxLayout* planRow();
@@ -119,6 +124,7 @@ private:
     QTableWidget* lanes_ = nullptr;
     QTableWidget* rows_ = nullptr;
     QLabel* summary_ = nullptr;
+    bool placed_ = false;
 };
 
 } // namespace tarvel::ui

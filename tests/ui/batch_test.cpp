@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -226,6 +227,49 @@ private slots:
         QCOMPARE(snapshots.size(), std::size_t(1));
         const QString note = QString::fromStdString(snapshots[0].note);
         QVERIFY2(note.startsWith(QString::fromUtf8("Dávka plan.csv, riadok 1")), qPrintable(note));
+    }
+
+    // Over a main window near a corner of the screen, or made larger than the
+    // screen, the window opens whole on it, over the main window as far as it can.
+    void opensWholeOnTheScreenOverTheMainWindow() {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        const struct {
+            const char* name;
+            QPoint parentAt;
+            QSize larger;
+        } cases[] = {
+            {"bottom-right", room.bottomRight() - QPoint(150, 100), {}},
+            {"top-left", room.topLeft(), {}},
+            {"larger than the screen", room.topLeft(), room.size()},
+        };
+        for (const auto& c : cases) {
+            QWidget parent;
+            parent.resize(400, 300);
+            parent.move(c.parentAt);
+            parent.show();
+            Dialers dialers;
+            ui::BatchWindow window(dialers.factory(), {}, &parent);
+            window.resize(window.size() + c.larger);
+            window.show();
+            const QRect at = window.frameGeometry();
+            const QString said = QString("%1: %2,%3 %4x%5 on %6x%7")
+                                     .arg(c.name)
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(at.width())
+                                     .arg(at.height())
+                                     .arg(room.width())
+                                     .arg(room.height());
+            QVERIFY2(room.contains(at), qPrintable(said));
+            const QRect over = parent.frameGeometry();
+            const int across = std::clamp(over.center().x(), room.left() + at.width() / 2,
+                                          room.right() - at.width() / 2);
+            const int down = std::clamp(over.center().y(), room.top() + at.height() / 2,
+                                        room.bottom() - at.height() / 2);
+            QVERIFY2(std::abs(at.center().x() - across) <= 20 &&
+                         std::abs(at.center().y() - down) <= 40,
+                     qPrintable(said));
+        }
     }
 
     void aSkippedRowIsNotSentAndStopEndsTheLanes() {

@@ -184,7 +184,7 @@ void SiteCommands::markEdited(const QString& path) {
                 readOnly_ = path;
                 return;
             }
-            attempt = sites::takeLock(file, author(), now, true);
+            attempt = sites::takeLock(file, author(), now, attempt.other);
         }
         if (!attempt.taken) {
             readOnly_ = path;

@@ -2950,7 +2950,7 @@ Převzít? Ne jej otevře jen pro čtení: Uložit jej nezapíše.</translation>
     </message>
     <message>
         <source>The dialer answered on %1 in %2 ms.</source>
-        <translation>Komunikátor odpověděl na %1 za %2 ms.</translation>
+        <translation>Komunikátor odpověděl přes %1 za %2 ms.</translation>
     </message>
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>

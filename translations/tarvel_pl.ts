@@ -2950,7 +2950,7 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     </message>
     <message>
         <source>The dialer answered on %1 in %2 ms.</source>
-        <translation>Dialer odpowiedział na %1 w %2 ms.</translation>
+        <translation>Dialer odpowiedział przez %1 w %2 ms.</translation>
     </message>
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>

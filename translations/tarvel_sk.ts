@@ -2950,7 +2950,7 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     </message>
     <message>
         <source>The dialer answered on %1 in %2 ms.</source>
-        <translation>Komunikátor odpovedal na %1 za %2 ms.</translation>
+        <translation>Komunikátor odpovedal cez %1 za %2 ms.</translation>
     </message>
     <message>
         <source>The transfer is done, but the history could not keep it: %1</source>

@@ -554,24 +554,30 @@ void LanguagesTest::theDemoDialerAndTheTransferTitlesAreSaidWhole() {
 }
 
 // What the Differences window compares with is said in the nominative (a site,
-// a file, a read), so a preposition that declines its noun may not stand before it.
+// a file, a read), so a preposition that declines its noun may not stand
+// before it; a port is what a dialer answers through.
 void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("answered");
     QTest::newRow("sk") << "sk"
                         << QString::fromUtf8(
-                               "Rozdiely: objekt Kováč – dielňa, uložil Ján Novák na počítači vm");
+                               "Rozdiely: objekt Kováč – dielňa, uložil Ján Novák na počítači vm")
+                        << QString::fromUtf8("Komunikátor odpovedal cez Demo za 4 ms.");
     QTest::newRow("cs") << "cs"
                         << QString::fromUtf8(
-                               "Rozdíly: objekt Kováč – dielňa, uložil Ján Novák na počítači vm");
+                               "Rozdíly: objekt Kováč – dielňa, uložil Ján Novák na počítači vm")
+                        << QString::fromUtf8("Komunikátor odpověděl přes Demo za 4 ms.");
     QTest::newRow("pl") << "pl"
                         << QString::fromUtf8("Różnice: obiekt Kováč – dielňa, zapisał Ján Novák na "
-                                             "komputerze vm");
+                                             "komputerze vm")
+                        << QString::fromUtf8("Dialer odpowiedział przez Demo w 4 ms.");
 }
 
 void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid() {
     QFETCH(QString, language);
     QFETCH(QString, title);
+    QFETCH(QString, answered);
     QTranslator translation;
     QVERIFY(translation.load(QStringLiteral(":/i18n/tarvel_") + language));
     QCoreApplication::installTranslator(&translation);
@@ -580,8 +586,14 @@ void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid() {
             .arg(QString::fromUtf8("Kováč – dielňa"), QString::fromUtf8("Ján Novák"), "vm");
     ui::DifferencesWindow window;
     window.showDifferences({}, site, {});
+    // The port a test of the connection went through is no one it answered to.
+    const QString said = QCoreApplication::translate("tarvel::ui::TransferCommands",
+                                                     "The dialer answered on %1 in %2 ms.")
+                             .arg("Demo")
+                             .arg(4);
     QCoreApplication::removeTranslator(&translation);
     QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(said, answered);
 }
 
 // English without any translation file, and Slovak's three forms, each for

@@ -92,7 +92,8 @@ QSize neededSize(const QAbstractItemView& view, const QModelIndex& index) {
 
 // Where `window` falls outside `screen`'s available area, and where `view`'s
 // texts are cut without being whole in a tooltip: the first column (the
-// caption) and its header must be whole in their column.
+// caption) and its header must be whole in their column, the others whole
+// or cut short with "…".
 QStringList whatDoesNotFit(QWidget& window, const QAbstractItemView& view,
                            const QHeaderView& header) {
     QStringList faults;
@@ -113,16 +114,23 @@ QStringList whatDoesNotFit(QWidget& window, const QAbstractItemView& view,
     const QAbstractItemModel& model = *view.model();
     const int margin = view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
     for (int column = 0; column < model.columnCount(); ++column) {
+        // A header is shown whole, or cut short with its tooltip whole; never
+        // past its column's edge.
         const QString text = model.headerData(column, Qt::Horizontal).toString();
-        const bool whole =
-            column > 0 &&
-            model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString() == text;
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            if (!whole && header.fontMetrics().horizontalAdvance(line) + 2 * margin >
-                              header.sectionSize(column))
+        const QString whole = model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QStringList wholeLines = whole.split(QLatin1Char('\n'));
+        for (int n = 0; n < lines.size(); ++n) {
+            if (lines[n] != wholeLines.value(n) &&
+                (column == 0 || !lines[n].endsWith(QChar(0x2026)) ||
+                 lines.size() != wholeLines.size()))
+                faults << QStringLiteral("header \"%1\" shown as \"%2\"").arg(whole, text);
+            if (header.fontMetrics().horizontalAdvance(lines[n]) + 2 * margin >
+                header.sectionSize(column))
                 faults << QStringLiteral("header \"%1\" cut in %2")
-                              .arg(line)
+                              .arg(lines[n])
                               .arg(header.sectionSize(column));
+        }
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row, column);
             const QSize needed = neededSize(view, index);
@@ -215,6 +223,11 @@ void DialogsFitTest::mergePreviewFits() {
     QTableWidget* table = preview.table();
     const QStringList faults = whatDoesNotFit(preview, *table, *table->horizontalHeader());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Who saved each version, and when, is read whole above its values; at
+    // 125 % a long name in a long language may end in "…".
+    for (int column = 1; column < table->columnCount() && screen == "laptop-100"; ++column)
+        QCOMPARE(table->horizontalHeaderItem(column)->text(),
+                 table->horizontalHeaderItem(column)->toolTip());
     // Who changed each value is there, under it or in its tooltip.
     for (int row = 0; row < table->rowCount(); ++row)
         QVERIFY(table->item(row, ui::MergeVersionsDialog::ThatVersion)

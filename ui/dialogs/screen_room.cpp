@@ -123,7 +123,9 @@ int SharedColumns::wantedWidth() const {
 }
 
 bool SharedColumns::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_.viewport() && event->type() == QEvent::Resize)
+    // Shown too: a resize before the first showing comes while it is hidden.
+    if (watched == view_.viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         share();
     return QObject::eventFilter(watched, event);
 }
@@ -133,6 +135,27 @@ void SharedColumns::share() {
     for (std::size_t column = 0; column < widths.size(); ++column) {
         header_.setSectionResizeMode(static_cast<int>(column), QHeaderView::Interactive);
         header_.resizeSection(static_cast<int>(column), widths[column]);
+    }
+    elideHeaders();
+}
+
+void SharedColumns::elideHeaders() {
+    QAbstractItemModel* model = view_.model();
+    const int margins =
+        2 * header_.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header_);
+    for (int column = 0; column < header_.count(); ++column) {
+        const QString whole = model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        if (whole.isEmpty())
+            continue;
+        // Before the view is shown its width means nothing: the texts stay whole.
+        QStringList lines = whole.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (view_.isVisible())
+                line = header_.fontMetrics().elidedText(line, Qt::ElideRight,
+                                                        header_.sectionSize(column) - margins);
+        const QString shown = lines.join(QLatin1Char('\n'));
+        if (model->headerData(column, Qt::Horizontal).toString() != shown)
+            model->setHeaderData(column, Qt::Horizontal, shown);
     }
 }
 

@@ -40,7 +40,8 @@ std::vector<int> sharedWidths(int room, const std::vector<int>& wanted);
 
 // Keeps a list's or table's columns at sharedWidths() of its width as that
 // width changes: no column runs past the edge, and a text too long for its
-// column is cut short with "…" (the cell's tooltip holds it whole).
+// column is cut short with "…" (the cell's tooltip holds it whole). A header
+// whose tooltip holds its text is cut short alike, line by line.
 class SharedColumns final : public QObject {
 public:
     SharedColumns(QAbstractItemView& view, QHeaderView& header);
@@ -57,6 +58,8 @@ protected:
 
 private:
     void share();
+    // Each header as its tooltip says it, cut short to its column's width.
+    void elideHeaders();
 
     QAbstractItemView& view_;
     QHeaderView& header_;

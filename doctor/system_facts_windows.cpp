@@ -104,8 +104,13 @@ bool heldByAnother(const std::string& path) {
     const std::wstring wide(path.begin(), path.end());
     const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                         OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    if (handle == INVALID_HANDLE_VALUE) {
+        // A COM port another program has open is refused as access denied;
+        // what a port name leads to in a remote session or Wine, as a sharing
+        // violation. Either is a holder, as the serial line tells them.
+        const DWORD error = ::GetLastError();
+        return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    }
     ::CloseHandle(handle);
     return false;
 }

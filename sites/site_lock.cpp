@@ -7,6 +7,8 @@
 #include "platform/folder_lock.h"
 #include "platform/process.h"
 
+#include <algorithm>
+
 namespace tarvel::sites {
 namespace {
 
@@ -70,7 +72,7 @@ LockAttempt takeLock(const fs::path& site, const history::Author& me, std::chron
     case platform::FolderLock::Outcome::Locked:
         break;
     case platform::FolderLock::Outcome::Busy:
-        return {false, lockHolder(site)}; // another is changing it: read-only for now
+        return {false, lockHolder(site), std::nullopt}; // another is changing it: read-only for now
     case platform::FolderLock::Outcome::Failed:
         throw FileError(unableToWrite(lock));
     }
@@ -89,8 +91,14 @@ LockAttempt takeLock(const fs::path& site, const history::Author& me, std::chron
     const auto guardSeen = platform::lookAtFolderLock(platform::folderLockFileOf(lock));
     const bool stale = seen && guardSeen && isStale(seen->written, guardSeen->written);
     const bool givenUp = takeOverFrom && holder && takeOverFrom->author == holder->author;
-    if (holder && !held(holder, me) && !stale && !givenUp)
-        return {false, holder};
+    if (holder && !held(holder, me) && !stale && !givenUp) {
+        LockAttempt refused{false, holder, std::nullopt};
+        if (guardSeen)
+            refused.otherAge = std::max(
+                std::chrono::floor<std::chrono::seconds>(guardSeen->written - seen->written),
+                std::chrono::seconds(0));
+        return refused;
+    }
     if (!replaceFile(lock, text, std::nullopt))
         throw FileError(unableToWrite(lock));
     return {true, {}};

@@ -49,6 +49,9 @@ bool isStale(std::filesystem::file_time_type written, std::filesystem::file_time
 struct LockAttempt {
     bool taken = false;
     std::optional<LockHolder> other; // who holds it, when not taken
+    // How long ago `other` last refreshed it, by the folder's clock: what
+    // this computer's clock tells of that moment is now minus this.
+    std::optional<std::chrono::seconds> otherAge;
 };
 
 // Marks the site as edited by `me` at `now` (by this computer's clock, for

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,38 +41,24 @@ void plantMark(const fs::path& site, const history::Author& who, minutes holderS
 }
 
 TEST(SiteLock, ALiveMarkIsRefusedAStaleOneTakenOverWhateverTheComputersClocksSay) {
+    enum class Mark { None, Peters, Janas, Unreadable };
     const struct {
         const char* name;
-        std::function<void(const fs::path& site, minutes holderSkew)> before;
+        Mark mark;   // what the folder holds first
+        seconds age; // since the mark was written, by the folder's clock
         std::optional<LockHolder> takeOverFrom;
         bool taken;
     } cases[] = {
-        {"no-mark", [](const fs::path&, minutes) {}, std::nullopt, true},
-        {"a-live-mark-of-another",
-         [](const fs::path& site, minutes skew) { plantMark(site, kPeter, skew, minutes(3)); },
-         std::nullopt, false},
-        {"a-live-mark-taken-over-when-asked",
-         [](const fs::path& site, minutes skew) { plantMark(site, kPeter, skew, minutes(3)); },
-         LockHolder{kPeter, {}}, true},
-        {"a-live-mark-of-another-than-the-one-given-up",
-         [](const fs::path& site, minutes skew) { plantMark(site, kPeter, skew, minutes(3)); },
+        {"no-mark", Mark::None, {}, std::nullopt, true},
+        {"a-live-mark-of-another", Mark::Peters, minutes(3), std::nullopt, false},
+        {"a-live-mark-taken-over-when-asked", Mark::Peters, minutes(3), LockHolder{kPeter, {}},
+         true},
+        {"a-live-mark-of-another-than-the-one-given-up", Mark::Peters, minutes(3),
          LockHolder{kAnna, {}}, false},
-        {"a-stale-mark-of-another",
-         [](const fs::path& site, minutes skew) {
-             plantMark(site, kPeter, skew, kLockStale + seconds(30));
-         },
-         std::nullopt, true},
-        {"a-mark-just-not-stale",
-         [](const fs::path& site, minutes skew) {
-             plantMark(site, kPeter, skew, kLockStale - seconds(30));
-         },
-         std::nullopt, false},
-        {"its-own-mark-from-before",
-         [](const fs::path& site, minutes skew) { plantMark(site, kJana, skew, minutes(3)); },
-         std::nullopt, true},
-        {"a-mark-no-one-can-read",
-         [](const fs::path& site, minutes) { testing::writeBytes(lockFileOf(site), "garbage"); },
-         std::nullopt, true},
+        {"a-stale-mark-of-another", Mark::Peters, kLockStale + seconds(30), std::nullopt, true},
+        {"a-mark-just-not-stale", Mark::Peters, kLockStale - seconds(30), std::nullopt, false},
+        {"its-own-mark-from-before", Mark::Janas, minutes(3), std::nullopt, true},
+        {"a-mark-no-one-can-read", Mark::Unreadable, minutes(3), std::nullopt, true},
     };
     // Laptops synced offline: the holder's clock and the taker's each off by
     // half an hour either way, or right.
@@ -86,7 +71,20 @@ TEST(SiteLock, ALiveMarkIsRefusedAStaleOneTakenOverWhateverTheComputersClocksSay
                                          std::to_string(takerSkew.count()) + " min";
                 testing::TemporaryFolder folder;
                 const fs::path site = plantedSite(folder.path());
-                c.before(site, holderSkew);
+                switch (c.mark) {
+                case Mark::None:
+                    break;
+                case Mark::Peters:
+                    plantMark(site, kPeter, holderSkew, c.age);
+                    break;
+                case Mark::Janas:
+                    plantMark(site, kJana, holderSkew, c.age);
+                    break;
+                case Mark::Unreadable:
+                    testing::writeBytes(lockFileOf(site), "garbage");
+                    ageMark(site, c.age);
+                    break;
+                }
                 const std::string before = testing::readBytes(lockFileOf(site));
                 const sys_seconds takerNow = kNow + takerSkew;
                 const LockAttempt attempt = takeLock(site, kJana, takerNow, c.takeOverFrom);
@@ -100,6 +98,10 @@ TEST(SiteLock, ALiveMarkIsRefusedAStaleOneTakenOverWhateverTheComputersClocksSay
                     ASSERT_TRUE(attempt.other) << name;
                     EXPECT_EQ(attempt.other->author, kPeter) << name;
                     EXPECT_EQ(testing::readBytes(lockFileOf(site)), before) << name; // as it was
+                    // Its age by the folder's clock, give or take this test's own run.
+                    ASSERT_TRUE(attempt.otherAge) << name;
+                    EXPECT_GE(*attempt.otherAge, c.age - seconds(1)) << name;
+                    EXPECT_LE(*attempt.otherAge, c.age + minutes(1)) << name;
                 }
                 EXPECT_FALSE(fs::exists(lockFileOf(site).string() + ".writing")) << name;
             }

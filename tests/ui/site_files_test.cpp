@@ -19,6 +19,7 @@
 #include "ui/window/site_commands.h"
 #include <QTreeWidget>
 
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -200,7 +201,11 @@ void SiteFilesTest::aSiteOpenElsewhereIsMarkedAndOpensReadOnlyUnlessTakenOver() 
     const QString path = QString::fromStdU16String(site.u16string());
     // Another technician's window has the site open.
     const history::Author peter{"Peter", "laptop-7"};
-    QVERIFY(sites::takeLock(site, peter, history::currentMoment().utc).taken);
+    // Peter's clock is three hours ahead of this computer's.
+    const auto peters = history::currentMoment().utc + std::chrono::hours(3);
+    QVERIFY(sites::takeLock(site, peter, peters).taken);
+    const QString petersTime = QDateTime::fromSecsSinceEpoch(peters.time_since_epoch().count())
+                                   .toString("yyyy-MM-dd HH:mm");
 
     qputenv(history::kTechnicianVariable, "Jana");
     {
@@ -211,6 +216,8 @@ void SiteFilesTest::aSiteOpenElsewhereIsMarkedAndOpensReadOnlyUnlessTakenOver() 
         QCOMPARE(h.boxes.questions.size(), std::size_t(1));
         QVERIFY(h.boxes.questions[0].text.contains("Peter"));
         QVERIFY(h.boxes.questions[0].text.contains("laptop-7"));
+        // When it was last refreshed, told by this computer's clock.
+        QVERIFY(!h.boxes.questions[0].text.contains(petersTime));
         // Read-only: Save says why and writes nothing.
         const std::string before = readBytes(site);
         h.config.setText("editTCV1_1", "0999");

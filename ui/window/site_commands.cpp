@@ -171,8 +171,10 @@ void SiteCommands::markEdited(const QString& path) {
         sites::LockAttempt attempt = sites::takeLock(file, author(), now);
         if (!attempt.taken && attempt.other) {
             const sites::LockHolder& other = *attempt.other;
+            // By this computer's clock, which may differ from the holder's.
+            const auto refreshed = attempt.otherAge ? now - *attempt.otherAge : other.refreshed;
             const QString since =
-                QDateTime::fromSecsSinceEpoch(other.refreshed.time_since_epoch().count())
+                QDateTime::fromSecsSinceEpoch(refreshed.time_since_epoch().count())
                     .toString("yyyy-MM-dd HH:mm");
             if (!context_.parts.boxes.question(
                     &context_.window, applicationTitle(),

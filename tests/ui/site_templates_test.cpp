@@ -38,6 +38,7 @@ private slots:
     void templateIsRecordedInTheFormAtOnceAndUndoTakesItBack();
     void changedTemplateIsAppliedToTheChosenSitesOneByOne();
     void aNumberLandsWhereItsListHoldsItAndIsRefusedWhereNot();
+    void thePreviewSaysValuesAsTheDifferencesWindowDoes();
 };
 
 void SiteTemplatesTest::templatePreviewAppliesTheTickedRowsAsOneStep() {
@@ -275,6 +276,38 @@ void SiteTemplatesTest::changedTemplateIsAppliedToTheChosenSitesOneByOne() {
 
 // Each way a site can stand with its template has its own words, and the
 // names follow the window's language's collation, not their bytes.
+
+// A radio member is said as chosen or not and an empty value as empty, not
+// as the file's "1", "0" and nothing.
+void SiteTemplatesTest::thePreviewSaysValuesAsTheDifferencesWindowDoes() {
+    QTemporaryDir dir;
+    WindowHarness h;
+    ui::SiteCommands& commands = h.window->sites();
+    commands.setLibraryFolder(dir.filePath("sites").toStdString());
+    sites::SiteLibrary& library = commands.library();
+    Configuration values;
+    values.setText("editPCO_1", "0800111222");
+    values.setChecked(*catalogue::find("rbVST1_2"), true);
+    library.saveTemplate(sites::makeTemplate(
+        "Radio", values, {*catalogue::find("editPCO_1"), *catalogue::find("rbVST1_2")}));
+    commands.setChooseTemplate([&](QWidget*, const std::vector<sites::TemplateEntry>& list) {
+        return std::optional<fs::path>(list.front().file);
+    });
+    QStringList cells;
+    commands.setRunDialog([&](QDialog& dialog) {
+        auto* preview = qobject_cast<ui::ApplyTemplateDialog*>(&dialog);
+        if (!preview)
+            return false;
+        QTableWidget* rows = preview->table();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            cells << rows->item(row, ui::ApplyTemplateDialog::SiteValue)->text() + " > " +
+                         rows->item(row, ui::ApplyTemplateDialog::TemplateValue)->text();
+        return false;
+    });
+    commands.applyTemplateAction()->trigger();
+    QCOMPARE(cells,
+             (QStringList{"(empty) > 0800111222", "chosen > not chosen", "not chosen > chosen"}));
+}
 
 QTEST_MAIN(SiteTemplatesTest)
 // A template that sets the first two numbers: applied with both rows ticked

@@ -2,6 +2,7 @@
 
 #include "model/field_catalogue.h"
 #include "ui/dialogs/screen_room.h"
+#include "ui/form/compare_marks.h"
 #include "ui/form/field_caption.h"
 #include "ui/form/text_bytes.h"
 
@@ -44,7 +45,7 @@ void fillTickedDifferences(QTableWidget& table, const std::vector<FieldDifferenc
         table.setItem(row, Caption, caption);
         // A value too long for its column is cut short; its tooltip holds it whole.
         for (const auto& [column, value] : {std::pair{First, &d.a}, std::pair{Second, &d.b}}) {
-            auto* item = new QTableWidgetItem(fromBytes(*value));
+            auto* item = new QTableWidgetItem(shownValue(d.field, *value));
             item->setToolTip(item->text());
             table.setItem(row, column, item);
         }

@@ -1242,6 +1242,34 @@
             <numerusform>%n znaků; čtení vrátí %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>pole v uvozovkách nekončí</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>text za uzavíracími uvozovkami</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>uvozovky uvnitř pole, které jimi nezačíná</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 není text v UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not a CSV file: %2</source>
+        <translation>%1 není soubor CSV: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 nemá řádek záhlaví</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1242,6 +1242,34 @@
             <numerusform>%n znaków; odczyt zwraca %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>pole w cudzysłowie się nie kończy</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>tekst po cudzysłowie zamykającym</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>cudzysłów wewnątrz pola, które się od niego nie zaczyna</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 nie jest tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not a CSV file: %2</source>
+        <translation>%1 nie jest plikiem CSV: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 nie ma wiersza nagłówka</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

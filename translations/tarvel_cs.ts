@@ -1865,18 +1865,18 @@
     </message>
     <message>
         <source>The form holds the same as %1.</source>
-        <translation>Formulář obsahuje totéž co %1.</translation>
+        <translation>Formulář obsahuje totéž co porovnávaná konfigurace (%1).</translation>
     </message>
     <message>
         <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
-        <translation>1 pole formuláře se liší od %1; ve formuláři je označeno rámečkem a ≠.</translation>
+        <translation>1 pole formuláře se liší od porovnávané konfigurace (%1); ve formuláři je označeno rámečkem a ≠.</translation>
     </message>
     <message numerus="yes">
         <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
         <translation>
-            <numerusform>%n pole formuláře se liší od %1; ve formuláři je označeno rámečkem a ≠.</numerusform>
-            <numerusform>%n pole formuláře se liší od %1; ve formuláři jsou označena rámečkem a ≠.</numerusform>
-            <numerusform>%n polí formuláře se liší od %1; ve formuláři jsou označena rámečkem a ≠.</numerusform>
+            <numerusform>%n pole formuláře se liší od porovnávané konfigurace (%1); ve formuláři je označeno rámečkem a ≠.</numerusform>
+            <numerusform>%n pole formuláře se liší od porovnávané konfigurace (%1); ve formuláři jsou označena rámečkem a ≠.</numerusform>
+            <numerusform>%n polí formuláře se liší od porovnávané konfigurace (%1); ve formuláři jsou označena rámečkem a ≠.</numerusform>
         </translation>
     </message>
     <message>

@@ -1865,18 +1865,18 @@
     </message>
     <message>
         <source>The form holds the same as %1.</source>
-        <translation>Formularz zawiera to samo co %1.</translation>
+        <translation>Formularz zawiera to samo co porównywana konfiguracja (%1).</translation>
     </message>
     <message>
         <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
-        <translation>1 pole formularza różni się od %1; jest oznaczone w formularzu ramką i ≠.</translation>
+        <translation>1 pole formularza różni się od porównywanej konfiguracji (%1); jest oznaczone w formularzu ramką i ≠.</translation>
     </message>
     <message numerus="yes">
         <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
         <translation>
-            <numerusform>%n pole formularza różni się od %1; jest oznaczone w formularzu ramką i ≠.</numerusform>
-            <numerusform>%n pola formularza różnią się od %1; są oznaczone w formularzu ramką i ≠.</numerusform>
-            <numerusform>%n pól formularza różni się od %1; są oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pole formularza różni się od porównywanej konfiguracji (%1); jest oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pola formularza różnią się od porównywanej konfiguracji (%1); są oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pól formularza różni się od porównywanej konfiguracji (%1); są oznaczone w formularzu ramką i ≠.</numerusform>
         </translation>
     </message>
     <message>

@@ -9,7 +9,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
+#include <QPoint>
+#include <QRect>
 #include <QSettings>
+#include <QSize>
 #include <QSysInfo>
 #include <QtGlobal>
 
@@ -20,6 +23,31 @@ namespace fs = std::filesystem;
 
 std::string utf8(const QString& text) {
     return text.toStdString();
+}
+
+// A remembered value as text: a window's corner, size or place as its
+// numbers (QVariant turns none of them into text), a list joined.
+std::string settingText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        // Window places and states are the system's bytes, of no use to read.
+        return "(" + std::to_string(value.toByteArray().size()) + " bytes)";
+    case QMetaType::QPoint: {
+        const QPoint p = value.toPoint();
+        return utf8(QStringLiteral("%1, %2").arg(p.x()).arg(p.y()));
+    }
+    case QMetaType::QSize: {
+        const QSize s = value.toSize();
+        return utf8(QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()));
+    }
+    case QMetaType::QRect: {
+        const QRect r = value.toRect();
+        return utf8(
+            QStringLiteral("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    }
+    default:
+        return utf8(value.toStringList().join(QStringLiteral(", ")));
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> settingsOf(const Gathering& where) {
@@ -34,14 +62,8 @@ std::vector<std::pair<std::string, std::string>> settingsOf(const Gathering& whe
     if (!where.settings)
         return lines;
     lines.emplace_back("settings file", utf8(QDir::toNativeSeparators(where.settings->fileName())));
-    for (const QString& key : where.settings->allKeys()) {
-        const QVariant value = where.settings->value(key);
-        // Window places and states are the system's bytes, of no use to read.
-        lines.emplace_back(utf8(key),
-                           value.typeId() == QMetaType::QByteArray
-                               ? "(" + std::to_string(value.toByteArray().size()) + " bytes)"
-                               : utf8(value.toStringList().join(QStringLiteral(", "))));
-    }
+    for (const QString& key : where.settings->allKeys())
+        lines.emplace_back(utf8(key), settingText(where.settings->value(key)));
     return lines;
 }
 

@@ -3,8 +3,9 @@
 namespace tarvel::batch {
 namespace {
 
-[[noreturn]] void fault(int line, const std::string& what) {
-    throw CsvError("line " + std::to_string(line) + ": " + what);
+[[noreturn]] void fault(int line, const char* what) {
+    throw CsvError(
+        Message(TARVEL_MESSAGE("line %1: %2"), {std::to_string(line), Message(what, {})}));
 }
 
 // Appends the quoted field whose text starts at `i` (past its opening quote)
@@ -14,7 +15,7 @@ std::size_t readQuoted(std::string_view text, std::size_t i, int& line, std::str
     const int opened = line;
     for (;;) {
         if (i >= text.size())
-            fault(opened, "a quoted field does not end");
+            fault(opened, TARVEL_MESSAGE("a quoted field does not end"));
         const char q = text[i++];
         if (q == '"') {
             if (i < text.size() && text[i] == '"') {
@@ -77,7 +78,7 @@ std::vector<CsvLine> parseCsv(std::string_view text) {
             continue;
         }
         if (afterQuote)
-            fault(line, "text after a closing quote");
+            fault(line, TARVEL_MESSAGE("text after a closing quote"));
         touched = true;
         if (c == '"' && atFieldStart) {
             atFieldStart = false;
@@ -86,7 +87,7 @@ std::vector<CsvLine> parseCsv(std::string_view text) {
             continue;
         }
         if (c == '"')
-            fault(line, "a quote inside a field that does not start with one");
+            fault(line, TARVEL_MESSAGE("a quote inside a field that does not start with one"));
         atFieldStart = false;
         field += c;
         ++i;

@@ -3,6 +3,8 @@
 // LF; a field in double quotes may hold commas, line breaks and doubled
 // quotes; a UTF-8 byte order mark at the start is dropped.
 
+#include "text/message.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,10 +14,11 @@ namespace tarvel::batch {
 
 using CsvRecord = std::vector<std::string>;
 
-// A text that is no well-formed CSV; what() names the line.
-class CsvError : public std::runtime_error {
+// A text that is no well-formed CSV; what() names the line, message() says
+// it for the window's language.
+class CsvError : public MessageError {
 public:
-    using std::runtime_error::runtime_error;
+    using MessageError::MessageError;
 };
 
 struct CsvLine {

@@ -73,15 +73,16 @@ Plan readPlan(const std::filesystem::path& file) {
     if (!bytes)
         throw PlanError(unableToOpen(file));
     if (!text::isUtf8(*bytes))
-        throw PlanError(displayPath(file) + " is not UTF-8 text");
+        throw PlanError(Message(TARVEL_MESSAGE("%1 is not UTF-8 text"), {displayPath(file)}));
     std::vector<CsvLine> records;
     try {
         records = parseCsv(*bytes);
     } catch (const CsvError& e) {
-        throw PlanError(displayPath(file) + " is not a CSV file: " + e.what());
+        throw PlanError(
+            Message(TARVEL_MESSAGE("%1 is not a CSV file: %2"), {displayPath(file), e.message()}));
     }
     if (records.empty())
-        throw PlanError(displayPath(file) + " has no header row");
+        throw PlanError(Message(TARVEL_MESSAGE("%1 has no header row"), {displayPath(file)}));
     Plan plan;
     plan.file = file;
     plan.columns = std::move(records.front().fields);

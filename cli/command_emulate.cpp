@@ -272,13 +272,14 @@ struct EmulateOptions {
         "Put a dialer on the cable only while FILE exists. Each time it appears a new dialer "
         "is there, with the memory image FILE's first line names (empty when none).",
         "FILE"};
-    const QCommandLineOption noise{"noise",
-                                   "How --corrupt damages a byte: 'byte' replaces it (the "
-                                   "default), 'bit' flips one of its bits, 'burst' replaces "
-                                   "2 to 6 bytes from it on, 'same-bit' flips its highest bit, "
-                                   "'low-bits' one of its two lowest, 'records' one of its bits "
-                                   "with a tenth of the answers ten times as often as the rest.",
-                                   "bit|byte|burst|same-bit|low-bits|records"};
+    const QCommandLineOption noise{
+        "noise",
+        "How --corrupt damages a byte, KIND being: 'byte' replaces "
+        "it (the default), 'bit' flips one of its bits, 'burst' replaces "
+        "2 to 6 bytes from it on, 'same-bit' flips its highest bit, "
+        "'low-bits' one of its two lowest, 'records' one of its bits "
+        "with a tenth of the answers ten times as often as the rest.",
+        "KIND"};
     // The option's name is fixed by the command's interface.
     const QCommandLineOption randomStart{"seed", "Start of the random numbers for --corrupt.", "N"};
 

@@ -1242,6 +1242,34 @@
             <numerusform>%n znaků; čtení vrátí %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>pole v uvozovkách nekončí</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>text za uzavíracími uvozovkami</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>uvozovky uvnitř pole, které jimi nezačíná</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 není text v UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not a CSV file: %2</source>
+        <translation>%1 není soubor CSV: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 nemá řádek záhlaví</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1865,18 +1893,18 @@
     </message>
     <message>
         <source>The form holds the same as %1.</source>
-        <translation>Formulář obsahuje totéž co %1.</translation>
+        <translation>Formulář obsahuje totéž co porovnávaná konfigurace (%1).</translation>
     </message>
     <message>
         <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
-        <translation>1 pole formuláře se liší od %1; ve formuláři je označeno rámečkem a ≠.</translation>
+        <translation>1 pole formuláře se liší od porovnávané konfigurace (%1); ve formuláři je označeno rámečkem a ≠.</translation>
     </message>
     <message numerus="yes">
         <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
         <translation>
-            <numerusform>%n pole formuláře se liší od %1; ve formuláři je označeno rámečkem a ≠.</numerusform>
-            <numerusform>%n pole formuláře se liší od %1; ve formuláři jsou označena rámečkem a ≠.</numerusform>
-            <numerusform>%n polí formuláře se liší od %1; ve formuláři jsou označena rámečkem a ≠.</numerusform>
+            <numerusform>%n pole formuláře se liší od porovnávané konfigurace (%1); ve formuláři je označeno rámečkem a ≠.</numerusform>
+            <numerusform>%n pole formuláře se liší od porovnávané konfigurace (%1); ve formuláři jsou označena rámečkem a ≠.</numerusform>
+            <numerusform>%n polí formuláře se liší od porovnávané konfigurace (%1); ve formuláři jsou označena rámečkem a ≠.</numerusform>
         </translation>
     </message>
     <message>

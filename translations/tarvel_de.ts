@@ -1228,6 +1228,34 @@
             <numerusform>%n Zeichen; ein Lesen liefert %1 zurück</numerusform>
         </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>ein Feld in Anführungszeichen endet nicht</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>Text nach einem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>ein Anführungszeichen in einem Feld, das nicht mit einem beginnt</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1 is not a CSV file: %2</source>
+        <translation>%1 ist keine CSV-Datei: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 hat keine Kopfzeile</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -1214,6 +1214,34 @@
             <numerusform>%n karakter; egy olvasás %1 karaktert ad vissza</numerusform>
         </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>egy idézőjeles mező nem ér véget</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>szöveg a záró idézőjel után</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>idézőjel egy olyan mezőben, amely nem idézőjellel kezdődik</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 nem UTF-8 szöveg</translation>
+    </message>
+    <message>
+        <source>%1 is not a CSV file: %2</source>
+        <translation>%1 nem CSV-fájl: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 nem tartalmaz fejlécsort</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

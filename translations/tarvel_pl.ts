@@ -1242,6 +1242,34 @@
             <numerusform>%n znaków; odczyt zwraca %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>pole w cudzysłowie się nie kończy</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>tekst po cudzysłowie zamykającym</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>cudzysłów wewnątrz pola, które się od niego nie zaczyna</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 nie jest tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not a CSV file: %2</source>
+        <translation>%1 nie jest plikiem CSV: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 nie ma wiersza nagłówka</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>
@@ -1865,18 +1893,18 @@
     </message>
     <message>
         <source>The form holds the same as %1.</source>
-        <translation>Formularz zawiera to samo co %1.</translation>
+        <translation>Formularz zawiera to samo co porównywana konfiguracja (%1).</translation>
     </message>
     <message>
         <source>1 field of the form differs from %1; it is marked in the form with a frame and ≠.</source>
-        <translation>1 pole formularza różni się od %1; jest oznaczone w formularzu ramką i ≠.</translation>
+        <translation>1 pole formularza różni się od porównywanej konfiguracji (%1); jest oznaczone w formularzu ramką i ≠.</translation>
     </message>
     <message numerus="yes">
         <source>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</source>
         <translation>
-            <numerusform>%n pole formularza różni się od %1; jest oznaczone w formularzu ramką i ≠.</numerusform>
-            <numerusform>%n pola formularza różnią się od %1; są oznaczone w formularzu ramką i ≠.</numerusform>
-            <numerusform>%n pól formularza różni się od %1; są oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pole formularza różni się od porównywanej konfiguracji (%1); jest oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pola formularza różnią się od porównywanej konfiguracji (%1); są oznaczone w formularzu ramką i ≠.</numerusform>
+            <numerusform>%n pól formularza różni się od porównywanej konfiguracji (%1); są oznaczone w formularzu ramką i ≠.</numerusform>
         </translation>
     </message>
     <message>

@@ -1242,6 +1242,34 @@
             <numerusform>%n znakov; čítanie vráti %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted field does not end</source>
+        <translation>pole v úvodzovkách sa nekončí</translation>
+    </message>
+    <message>
+        <source>text after a closing quote</source>
+        <translation>text za zatváracími úvodzovkami</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>úvodzovky vnútri poľa, ktoré nimi nezačína</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 nie je text v UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is not a CSV file: %2</source>
+        <translation>%1 nie je súbor CSV: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no header row</source>
+        <translation>%1 nemá riadok hlavičky</translation>
+    </message>
 </context>
 <context>
     <name>NumberMend</name>

@@ -130,6 +130,26 @@ TEST(TarvelHelp, UsageLineNamesTheProgram) {
     }
 }
 
+// Each command's options leave their descriptions half the line at least: an
+// option whose value lists its choices pushes every description to the right.
+TEST(TarvelHelp, EveryCommandsOptionsLeaveTheirDescriptionsRoom) {
+    const char* commands[] = {"ports", "show",   "check-file", "records", "send",    "read",
+                              "check", "doctor", "report",     "emulate", "history", "diff",
+                              "sheet", "sites",  "apply",      "export"};
+    for (const char* command : commands) {
+        const RunResult run = runTarvel({command, "--help"}, 10s);
+        ASSERT_EQ(run.exitCode, 0) << command;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("  -"))
+                continue;
+            const std::size_t gap = line.find("  ", 2);
+            const std::size_t description = line.find_first_not_of(' ', gap);
+            EXPECT_LE(description, 40u) << command << ": " << line;
+        }
+    }
+}
+
 TEST(TarvelShow, PrintsTheFieldsInFileOrderWithRadioMembersAsDigits) {
     const RunResult run = runTarvel({"show", kRich}, 10s);
     ASSERT_EQ(run.exitCode, 0) << run.err;

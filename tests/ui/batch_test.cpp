@@ -201,6 +201,28 @@ private slots:
             said.contains(QString::fromUtf8("riadok 1, site: žiadny objekt ani súbor none.tvl")),
             qPrintable(said));
         QVERIFY2(!said.contains("no field"), qPrintable(said));
+
+        // A file that is no plan at all is named in the window's language too.
+        const struct {
+            const char* name;
+            QByteArray bytes;
+            const char* said;
+        } files[] = {
+            {"not-utf8.csv", "site\r\nPo\x9Ata\r\n", "not-utf8.csv nie je text v UTF-8"},
+            {"no-csv.csv", "site\r\n\"open\r\n",
+             "no-csv.csv nie je súbor CSV: riadok 2: pole v úvodzovkách sa nekončí"},
+            {"empty.csv", "", "empty.csv nemá riadok hlavičky"},
+        };
+        for (const auto& f : files) {
+            QFile plan(dir.filePath(f.name));
+            QVERIFY(plan.open(QIODevice::WriteOnly));
+            plan.write(f.bytes);
+            plan.close();
+            QCoreApplication::installTranslator(&slovak);
+            const QString refused = refusal(window, plan.fileName());
+            QCoreApplication::removeTranslator(&slovak);
+            QVERIFY2(refused.contains(QString::fromUtf8(f.said)), qPrintable(refused));
+        }
     }
 
     // The History window shows a batch row's note as the Batch window wrote it.

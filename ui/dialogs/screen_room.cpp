@@ -99,11 +99,11 @@ std::vector<int> sharedWidths(int room, const std::vector<int>& wanted) {
 }
 
 SharedColumns::SharedColumns(QAbstractItemView& view, QHeaderView& header)
-    : QObject(&view), view_(view), header_(header) {
+    : QObject(&view), view_(view), header_(header), viewport_(view.viewport()) {
     header_.setStretchLastSection(false);
     view_.setTextElideMode(Qt::ElideRight);
     header_.setTextElideMode(Qt::ElideRight);
-    view_.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 void SharedColumns::measure() {
@@ -124,8 +124,7 @@ int SharedColumns::wantedWidth() const {
 
 bool SharedColumns::eventFilter(QObject* watched, QEvent* event) {
     // Shown too: a resize before the first showing comes while it is hidden.
-    if (watched == view_.viewport() &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == viewport_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         share();
     return QObject::eventFilter(watched, event);
 }

@@ -63,6 +63,9 @@ private:
 
     QAbstractItemView& view_;
     QHeaderView& header_;
+    // Kept apart: the viewport's last events come while the view is half
+    // destroyed, when asking the view for it is no longer sound.
+    QWidget* viewport_;
     std::vector<int> wanted_;
 };
 

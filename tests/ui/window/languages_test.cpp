@@ -594,6 +594,10 @@ void LanguagesTest::theDifferencesTitleNamesWhatItComparesAsItIsSaid() {
     QCoreApplication::removeTranslator(&translation);
     QCOMPARE(window.windowTitle(), title);
     QCOMPARE(said, answered);
+    // The summary names it in brackets, after the words that decline.
+    auto* summary = window.findChild<QLabel*>();
+    QVERIFY(summary);
+    QVERIFY2(summary->text().endsWith("(" + site + ")."), qPrintable(summary->text()));
 }
 
 // English without any translation file, and Slovak's three forms, each for

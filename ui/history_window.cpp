@@ -3,6 +3,7 @@
 #include "files/configuration_file.h"
 #include "history/snapshot_id.h"
 #include "office/office_reports.h"
+#include "text/names.h"
 #include "ui/dialogs/error_box.h"
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
@@ -247,10 +248,13 @@ public:
     void setWanted(QString text, std::optional<std::string> site,
                    std::optional<std::string> technician) {
         text_ = std::move(text);
+        wantedKey_ = text::searchKey(text_.trimmed().toStdString());
         site_ = std::move(site);
         technician_ = std::move(technician);
         invalidateFilter();
     }
+    // Before a new listing: its texts are numbered anew.
+    void forgetKeys() { keys_.clear(); }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
@@ -265,11 +269,30 @@ protected:
             if (model->text(row, column).contains(text_, Qt::CaseInsensitive) ||
                 model->toolTip(row, column).contains(text_, Qt::CaseInsensitive))
                 return true;
+        // The names an installer types without their accents ("posta" for
+        // "Pošta Ôčová"), each name's key made once per filter text.
+        if (wantedKey_.empty())
+            return false;
+        for (const SnapshotTable::TextId id :
+             {info.site, info.sourceFile, info.technician, info.computer, info.note})
+            if (text::keyContains(keyOf(*model, id), wantedKey_))
+                return true;
         return false;
     }
 
 private:
+    const std::string& keyOf(const HistoryModel& model, SnapshotTable::TextId id) const {
+        if (keys_.size() <= id)
+            keys_.resize(id + 1);
+        if (!keys_[id])
+            keys_[id] = text::searchKey(model.text(id));
+        return *keys_[id];
+    }
+
     QString text_;
+    std::string wantedKey_;
+    // The search keys of the table's texts, by their id.
+    mutable std::vector<std::optional<std::string>> keys_;
     std::optional<std::string> site_;
     std::optional<std::string> technician_;
 };
@@ -440,6 +463,7 @@ void HistoryWindow::refresh() {
     auto listing = store_.listTable();
     fillSiteFilter(listing.snapshots);
     fillTechnicianFilter(listing.snapshots);
+    shown_->forgetKeys();
     model_->reset(std::move(listing.snapshots));
     // The widths of the first rows' texts (the header's precision), not of years of them.
     for (int column = 0; column < Note; ++column)

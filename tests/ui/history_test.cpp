@@ -88,6 +88,7 @@ private slots:
     void actsOnTheChosenSnapshot();
     void windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASend();
     void siteFilterShowsTheTransfersOfOneSite();
+    void theFilterFindsNamesTypedWithoutTheirAccents();
     void transfersOfASitesFormRecordTheSite();
     void technicianIsAskedOnceAndRecordedInEveryTransfer();
     void windowOpensWholeOnItsScreen();
@@ -285,6 +286,38 @@ void HistoryTest::windowKeepsEveryCompletedTransferAndWhatTheDialerHeldBeforeASe
     QCOMPARE(again.snapshots[0].restoredFrom, firstSend.id);
     QVERIFY(store.configuration(again.snapshots[0].id) == first);
     QCOMPARE(store.info(again.snapshots[1].id).restoredFrom, std::string());
+}
+
+void HistoryTest::theFilterFindsNamesTypedWithoutTheirAccents() {
+    QTemporaryDir dir;
+    history::HistoryStore store(dir.path().toStdString());
+    const auto add = [&](const std::string& site, sys_seconds when) {
+        auto info = snapshot(history::Direction::Sent, "ttyUSB0", "/sites/" + site + ".tvl", when);
+        info.site = site;
+        store.add(withNumber("1"), info);
+    };
+    add("Pošta Ôčová", kMorning);
+    add("Žabka Ťahanovce", kMorning + 60s);
+    GivenPaths paths;
+    RecordedBoxes boxes;
+    ui::HistoryWindow window(store, paths, boxes);
+    window.show();
+
+    const std::pair<const char*, int> typed[] = {
+        {"posta ocova", 1}, {"POŠTA", 1}, {"zabka tah", 1}, {"ocova", 1},
+        {"post ocova", 0},  {"a", 2},     {"—", 0}};
+    for (const auto& [text, rows] : typed) {
+        // Set as an input method would: a key click carries no such letters.
+        window.filter()->setText(QString::fromUtf8(text));
+        QVERIFY2(visibleRows(window) == rows, text);
+    }
+    // A new listing numbers its texts anew; the filter follows it.
+    window.filter()->clear();
+    QTest::keyClicks(window.filter(), "kovac");
+    QCOMPARE(visibleRows(window), 0);
+    add("Kováč – dielňa", kMorning + 120s);
+    window.refresh();
+    QCOMPARE(visibleRows(window), 1);
 }
 
 void HistoryTest::siteFilterShowsTheTransfersOfOneSite() {

@@ -419,6 +419,16 @@ void SitesWindow::applySearch() {
                            });
         table_->setRowHidden(row, !shown);
     }
+    // A search down to one site chooses it, so that Open and the rest act on
+    // what the installer found.
+    std::vector<int> shown;
+    for (int row = 0; row < table_->rowCount(); ++row)
+        if (!table_->isRowHidden(row))
+            shown.push_back(row);
+    if (!search_->text().trimmed().isEmpty() && shown.size() == 1 && chosenRows().empty()) {
+        choose(listed_[static_cast<std::size_t>(shown.front())].file);
+        return;
+    }
     updateButtons();
 }
 

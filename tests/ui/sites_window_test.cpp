@@ -74,6 +74,9 @@ void SitesWindowTest::windowListsSearchesAndKeepsTheLibrary() {
     QCOMPARE(visibleRows(table), 2);
     QTest::keyClicks(window.search(), " farm");
     QCOMPARE(visibleRows(table), 1);
+    // Down to one site, it is the chosen one, ready to be opened.
+    QCOMPARE(window.chosen(), std::optional<fs::path>(farm));
+    QVERIFY(window.button("sitesOpen")->isEnabled());
     window.search()->clear();
 
     // The site whose template changed may be updated; the others not.

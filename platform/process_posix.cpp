@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tarvel::platform {
 
@@ -34,6 +36,13 @@ std::string userName() {
     for (const char* variable : {"USER", "LOGNAME"})
         if (std::string name = environmentText(variable); !name.empty())
             return name;
+    // A service or a clean environment has neither: the account itself says.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_name)
+        return found->pw_name;
     return {};
 }
 

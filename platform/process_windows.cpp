@@ -31,6 +31,20 @@ std::string computerName() {
     return std::string(name, size);
 }
 
+namespace {
+
+std::string utf8Of(const std::wstring& value) {
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, value.data(), int(value.size()), nullptr, 0,
+                                            nullptr, nullptr);
+    std::string text(bytes > 0 ? bytes : 0, '\0');
+    if (bytes > 0)
+        ::WideCharToMultiByte(CP_UTF8, 0, value.data(), int(value.size()), text.data(), bytes,
+                              nullptr, nullptr);
+    return text;
+}
+
+} // namespace
+
 std::string environmentText(const char* name) {
     // The wide call: the narrow one gives the code page's bytes, not UTF-8.
     const std::wstring wide(name, name + std::char_traits<char>::length(name));
@@ -42,17 +56,19 @@ std::string environmentText(const char* name) {
     if (copied == 0 || copied >= length)
         return {};
     value.resize(copied);
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, value.data(), int(value.size()), nullptr, 0,
-                                            nullptr, nullptr);
-    std::string text(bytes > 0 ? bytes : 0, '\0');
-    if (bytes > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, value.data(), int(value.size()), text.data(), bytes,
-                              nullptr, nullptr);
-    return text;
+    return utf8Of(value);
 }
 
 std::string userName() {
-    return environmentText("USERNAME");
+    if (std::string name = environmentText("USERNAME"); !name.empty())
+        return name;
+    // A clean environment has none: the account itself says.
+    std::wstring name(257, L'\0'); // UNLEN + 1
+    DWORD size = static_cast<DWORD>(name.size());
+    if (!::GetUserNameW(name.data(), &size) || size == 0)
+        return {};
+    name.resize(size - 1); // the count holds the ending zero
+    return utf8Of(name);
 }
 
 } // namespace tarvel::platform

@@ -1,6 +1,7 @@
 #include "history/qt/technician.h"
 #include "history/qt/window_settings.h"
 
+#include "platform/process.h"
 #include "platform/program_place.h"
 
 #include <QDir>
@@ -30,7 +31,10 @@ std::string systemUserName() {
         if (!name.empty())
             return name;
     }
-    // A service account may have none of them; its home folder is named after it.
+    // Without them, the account's own name; only when the system tells none,
+    // the home folder's, which is usually named after it.
+    if (std::string account = platform::userName(); !account.empty())
+        return account;
     const QString home = QDir::home().dirName();
     return home == QLatin1String(".") ? std::string() : utf8(home);
 }

@@ -1919,6 +1919,14 @@
         <source>Last changed by</source>
         <translation>Naposledy změnil</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1.</source>
+        <translation>
+            <numerusform>%n pole formuláře se liší od porovnávané konfigurace (%1).</numerusform>
+            <numerusform>%n pole formuláře se liší od porovnávané konfigurace (%1).</numerusform>
+            <numerusform>%n polí formuláře se liší od porovnávané konfigurace (%1).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>

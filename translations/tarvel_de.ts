@@ -1900,6 +1900,13 @@
         <source>Last changed by</source>
         <translation>Zuletzt geändert von</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1.</source>
+        <translation>
+            <numerusform>%n Feld des Formulars weicht von %1 ab.</numerusform>
+            <numerusform>%n Felder des Formulars weichen von %1 ab.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>

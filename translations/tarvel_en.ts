@@ -154,6 +154,13 @@
             <numerusform>%n fields of the form differ from %1; they are marked in the form with a frame and ≠.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1.</source>
+        <translation>
+            <numerusform>%n field of the form differs from %1.</numerusform>
+            <numerusform>%n fields of the form differ from %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::HistoryWindow</name>

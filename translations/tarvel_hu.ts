@@ -1881,6 +1881,12 @@
         <source>Last changed by</source>
         <translation>Utoljára módosította</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1.</source>
+        <translation>
+            <numerusform>Az űrlap %n mezője eltér ettől: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>

@@ -1919,6 +1919,14 @@
         <source>Last changed by</source>
         <translation>Ostatnio zmienił</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1.</source>
+        <translation>
+            <numerusform>%n pole formularza różni się od porównywanej konfiguracji (%1).</numerusform>
+            <numerusform>%n pola formularza różnią się od porównywanej konfiguracji (%1).</numerusform>
+            <numerusform>%n pól formularza różni się od porównywanej konfiguracji (%1).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>

@@ -1919,6 +1919,14 @@
         <source>Last changed by</source>
         <translation>Naposledy zmenil</translation>
     </message>
+    <message numerus="yes">
+        <source>%n fields of the form differ from %1.</source>
+        <translation>
+            <numerusform>%n pole formulára sa líši od porovnávanej konfigurácie (%1).</numerusform>
+            <numerusform>%n polia formulára sa líšia od porovnávanej konfigurácie (%1).</numerusform>
+            <numerusform>%n polí formulára sa líši od porovnávanej konfigurácie (%1).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tarvel::ui::DocumentCommands</name>

@@ -39,15 +39,21 @@ void DifferencesWindow::showDifferences(const std::vector<FieldDifference>& diff
                                         const QString& otherName,
                                         const std::map<FieldId, QString>& changedBy) {
     setWindowTitle(tr("Differences with %1").arg(otherName));
-    summary_->setText(differences.empty() ? tr("The form holds the same as %1.").arg(otherName)
-                      : differences.size() == 1
-                          ? tr("1 field of the form differs from %1; it is marked in the form "
-                               "with a frame and \u2260.")
-                                .arg(otherName)
-                          : tr("%n fields of the form differ from %1; they are marked in the form "
-                               "with a frame and \u2260.",
-                               nullptr, static_cast<int>(differences.size()))
-                                .arg(otherName));
+    const int count = static_cast<int>(differences.size());
+    if (differences.empty())
+        summary_->setText(tr("The form holds the same as %1.").arg(otherName));
+    else if (!marksInForm_)
+        summary_->setText(
+            tr("%n fields of the form differ from %1.", nullptr, count).arg(otherName));
+    else if (count == 1)
+        summary_->setText(tr("1 field of the form differs from %1; it is marked in the form "
+                             "with a frame and \u2260.")
+                              .arg(otherName));
+    else
+        summary_->setText(tr("%n fields of the form differ from %1; they are marked in the form "
+                             "with a frame and \u2260.",
+                             nullptr, count)
+                              .arg(otherName));
     list_->clear();
     QStringList headers{tr("Field"), tr("In the form"), otherName};
     if (!changedBy.empty())

@@ -30,6 +30,9 @@ public:
     void showDifferences(const std::vector<FieldDifference>& differences, const QString& otherName,
                          const std::map<FieldId, QString>& changedBy = {});
     QTreeWidget* list() const { return list_; }
+    // Whether the form on screen carries the marks the summary tells of; a
+    // form not yet taken (a recovered one, offered) does not.
+    void setMarksInForm(bool marked) { marksInForm_ = marked; }
 
 signals:
     void fieldChosen(FieldId field);
@@ -38,6 +41,7 @@ private:
     QLabel* summary_;
     QTreeWidget* list_;
     SharedColumns* columns_;
+    bool marksInForm_ = true;
 };
 
 } // namespace tarvel::ui

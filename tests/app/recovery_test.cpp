@@ -383,6 +383,11 @@ void RecoveryTest::offerSaysItsTimeInTheWindowsLanguage() {
     QVERIFY2(!said.contains(QLocale(QLocale::English, QLocale::UnitedStates)
                                 .toString(changed, QLocale::ShortFormat)),
              qPrintable(said));
+    // The offer tells of the differences, not of marks: the form on screen
+    // does not hold the recovered one yet.
+    QVERIFY2(said.contains(QString::fromUtf8("sa líši od porovnávanej konfigurácie")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QChar(0x2260)), qPrintable(said));
 }
 
 QTEST_MAIN(RecoveryTest)

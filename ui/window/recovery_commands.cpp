@@ -334,6 +334,7 @@ void RecoveryCommands::offerRecoveredForms() {
         layout->addWidget(label);
         auto* list = new DifferencesWindow(&dialog);
         list->setWindowFlags(Qt::Widget);
+        list->setMarksInForm(false);
         list->showDifferences(form.differences, form.file.isEmpty()
                                                     ? tr("the empty form")
                                                     : QFileInfo(form.file).fileName());

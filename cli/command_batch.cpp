@@ -58,7 +58,8 @@ std::unique_ptr<PlanJob> checkedJob(const QString& file, text::CodePage page,
                      .author = history::currentAuthor(),
                      .warn = [](const Message& m) { report("Warning: " + m.english(), {}); }});
     } catch (const PlanError& e) {
-        throw CommandFailure{e.what(), {}};
+        // A plan that cannot be read says why, as every other file does.
+        throw CommandFailure{withReason(e.what(), whyNotReadable(file)), {}};
     }
     std::string lines;
     for (const PlanProblem& p : job->problems())

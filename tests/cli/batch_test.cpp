@@ -574,6 +574,13 @@ TEST_F(BatchTest, CheckNamesEveryProblemByRowAndKeyWithoutAPort) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("nothing was sent"), std::string::npos) << run.err;
 
+    // A plan that cannot be read is a file error that says why.
+    const RunResult missing = runTarvel({"batch", "check", path("missing.csv")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("Unable to open " + path("missing.csv").toStdString() + " ("),
+              std::string::npos)
+        << missing.err;
+
     plan(2);
     const RunResult good = runTarvel({"batch", "check", path("plan.csv")});
     EXPECT_EQ(good.exitCode, 0) << good.err;

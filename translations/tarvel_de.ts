@@ -1948,6 +1948,25 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::ExportPath</name>
+    <message>
+        <source>Table (*.csv *.xlsx)</source>
+        <translation>Tabelle (*.csv *.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::HistoryCommands</name>
     <message>
         <source>Open snapshot %1</source>
@@ -2122,18 +2141,6 @@ Sie ersetzt die ganze Konfiguration, die das Wählgerät enthält.</translation>
     <message>
         <source>on %1</source>
         <translation>am Computer %1</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
@@ -2795,18 +2802,6 @@ Take it over? No opens it read-only: Save will not write it.</source>
     <message>
         <source>Saved by</source>
         <translation>Gespeichert von</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-Tabelle (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>

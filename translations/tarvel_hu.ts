@@ -1928,6 +1928,25 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::ExportPath</name>
+    <message>
+        <source>Table (*.csv *.xlsx)</source>
+        <translation>Táblázat (*.csv *.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-táblázat (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-munkafüzet (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportálás</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::HistoryCommands</name>
     <message>
         <source>Open snapshot %1</source>
@@ -2101,18 +2120,6 @@ Ez a kommunikátor teljes konfigurációját lecseréli.</translation>
     <message>
         <source>on %1</source>
         <translation>a(z) %1 számítógépen</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-táblázat (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Excel-munkafüzet (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportálás</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
@@ -2773,18 +2780,6 @@ Take it over? No opens it read-only: Save will not write it.</source>
     <message>
         <source>Saved by</source>
         <translation>Mentette</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>CSV-táblázat (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Excel-munkafüzet (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportálás</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>

@@ -1968,6 +1968,25 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::ExportPath</name>
+    <message>
+        <source>Table (*.csv *.xlsx)</source>
+        <translation>Tabela (*.csv *.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabela CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Skoroszyt Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::HistoryCommands</name>
     <message>
         <source>Open snapshot %1</source>
@@ -2143,18 +2162,6 @@ Zastąpi ona całą konfigurację zapisaną w dialerze.</translation>
     <message>
         <source>on %1</source>
         <translation>na komputerze %1</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabela CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Skoroszyt Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Eksport</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
@@ -2817,18 +2824,6 @@ Przejąć? Nie otwiera go tylko do odczytu: Zapisz go nie zapisze.</translation>
     <message>
         <source>Saved by</source>
         <translation>Zapisał</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabela CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Skoroszyt Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Eksport</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>

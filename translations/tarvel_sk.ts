@@ -1968,6 +1968,25 @@
     </message>
 </context>
 <context>
+    <name>tarvel::ui::ExportPath</name>
+    <message>
+        <source>Table (*.csv *.xlsx)</source>
+        <translation>Tabuľka (*.csv *.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Zošit Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>tarvel::ui::HistoryCommands</name>
     <message>
         <source>Open snapshot %1</source>
@@ -2143,18 +2162,6 @@ Nahradí celú konfiguráciu, ktorú komunikátor obsahuje.</translation>
     <message>
         <source>on %1</source>
         <translation>na počítači %1</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabuľka CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Zošit Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>
@@ -2817,18 +2824,6 @@ Prevziať? Nie ho otvorí len na čítanie: Uložiť ho nezapíše.</translation
     <message>
         <source>Saved by</source>
         <translation>Uložil</translation>
-    </message>
-    <message>
-        <source>CSV table (*.csv)</source>
-        <translation>Tabuľka CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Excel workbook (*.xlsx)</source>
-        <translation>Zošit Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
     </message>
     <message>
         <source>E&amp;xport...</source>

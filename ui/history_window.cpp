@@ -8,6 +8,7 @@
 #include "ui/dialogs/file_dialogs.h"
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/screen_room.h"
+#include "ui/export_path.h"
 #include "ui/form/form_texts.h"
 
 #include <QComboBox>
@@ -83,20 +84,6 @@ QString shownCheck(bool verified, std::string_view result) {
     if (result == "not confirmed")
         return HistoryWindow::tr("not confirmed");
     return HistoryWindow::tr("check failed");
-}
-
-// Where to export: a .csv, or an .xlsx where this build writes workbooks.
-std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
-    QString filters = QCoreApplication::translate("tarvel::ui::HistoryWindow", "CSV table (*.csv)");
-    if (office::writesWorkbooks())
-        filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::HistoryWindow",
-                                                                      "Excel workbook (*.xlsx)");
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QCoreApplication::translate("tarvel::ui::HistoryWindow", "Export"), proposed,
-        filters);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
 }
 
 bool askQuestion(QWidget* parent, const QString& question) {

@@ -12,6 +12,7 @@
 #include "ui/dialogs/local_path.h"
 #include "ui/dialogs/merge_versions_dialog.h"
 #include "ui/dialogs/screen_room.h"
+#include "ui/export_path.h"
 #include "ui/form/form_texts.h"
 #include "ui/form/text_bytes.h"
 #include "ui/last_changed.h"
@@ -70,20 +71,6 @@ QString savedByTip(const sites::SiteInfo& info) {
     return SitesWindow::tr("Saved on %1, %2")
         .arg(QString::fromStdString(info.computer),
              saved.isValid() ? saved.toLocalTime().toString("yyyy-MM-dd HH:mm") : QString());
-}
-
-// Where to export: a .csv, or an .xlsx where this build writes workbooks.
-std::optional<QString> askExportPathInDialog(QWidget* parent, const QString& proposed) {
-    QString filters = QCoreApplication::translate("tarvel::ui::SitesWindow", "CSV table (*.csv)");
-    if (office::writesWorkbooks())
-        filters += QStringLiteral(";;") + QCoreApplication::translate("tarvel::ui::SitesWindow",
-                                                                      "Excel workbook (*.xlsx)");
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QCoreApplication::translate("tarvel::ui::SitesWindow", "Export"), proposed,
-        filters);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
 }
 
 std::optional<QString> askNameInDialog(QWidget* parent, const QString& title,

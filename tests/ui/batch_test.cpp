@@ -4,6 +4,7 @@
 #include "emulator/emulator_line.h"
 #include "files/configuration_file.h"
 #include "history/transfer_log.h"
+#include "tests/support/screen_placement.h"
 #include "ui/batch_window.h"
 #include "ui/form/text_bytes.h"
 
@@ -274,23 +275,8 @@ private slots:
             window.resize(window.size() + c.larger);
             window.show();
             const QRect at = window.frameGeometry();
-            const QString said = QString("%1: %2,%3 %4x%5 on %6x%7")
-                                     .arg(c.name)
-                                     .arg(at.x())
-                                     .arg(at.y())
-                                     .arg(at.width())
-                                     .arg(at.height())
-                                     .arg(room.width())
-                                     .arg(room.height());
-            QVERIFY2(room.contains(at), qPrintable(said));
-            const QRect over = parent.frameGeometry();
-            const int across = std::clamp(over.center().x(), room.left() + at.width() / 2,
-                                          room.right() - at.width() / 2);
-            const int down = std::clamp(over.center().y(), room.top() + at.height() / 2,
-                                        room.bottom() - at.height() / 2);
-            QVERIFY2(std::abs(at.center().x() - across) <= 20 &&
-                         std::abs(at.center().y() - down) <= 40,
-                     qPrintable(said));
+            QVERIFY2(tarvel::testing::wholeOver(at, parent.frameGeometry(), room),
+                     qPrintable(tarvel::testing::placementText(c.name, at, room)));
         }
     }
 

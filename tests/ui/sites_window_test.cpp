@@ -7,6 +7,7 @@
 #include "sites/site_file.h"
 #include "sites/site_library.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/screen_placement.h"
 #include "tests/support/site_samples.h"
 #include "tests/support/window_harness.h"
 #include "ui/dialogs/file_dialogs.h"
@@ -241,14 +242,7 @@ void SitesWindowTest::windowOpensWholeOnItsScreen() {
         // The window with its frame; a window that its buttons keep wider
         // than the screen starts at its left edge.
         const QRect at = window.frameGeometry();
-        const QString said = QString("%1: %2,%3 %4x%5 on %6x%7")
-                                 .arg(c.name)
-                                 .arg(at.x())
-                                 .arg(at.y())
-                                 .arg(at.width())
-                                 .arg(at.height())
-                                 .arg(room.width())
-                                 .arg(room.height());
+        const QString said = tarvel::testing::placementText(c.name, at, room);
         QVERIFY2(at.left() >= room.left() && at.top() >= room.top(), qPrintable(said));
         const bool fitsAcross = window.minimumSizeHint().width() + 16 <= room.width();
         QVERIFY2(fitsAcross ? at.right() <= room.right() : at.left() == room.left(),

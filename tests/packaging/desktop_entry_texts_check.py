@@ -11,6 +11,8 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+from window_terms import missing_terms, window_name
+
 source, translations = Path(sys.argv[1]), Path(sys.argv[2])
 codes = ["sk", "cs", "de", "pl", "hu"]
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -56,25 +58,6 @@ def metainfo_texts(path):
     return texts
 
 
-def window_name(code):
-    """The window's translation of the program's name."""
-    root = ET.parse(translations / f"tarvel_{code}.ts").getroot()
-    for message in root.iter("message"):
-        if message.findtext("source") == "Programmer for Tarvel":
-            return message.findtext("translation")
-    return None
-
-
-def glossary(code):
-    terms = []
-    for line in (translations / f"glossary_{code}.tsv").read_text(encoding="utf-8").splitlines():
-        if line.strip() and not line.startswith("#"):
-            term, word, stems = line.split("\t")
-            terms.append((re.compile(r"\b" + re.escape(term) + r"(s|es)?\b", re.IGNORECASE), word,
-                          [s.lower() for s in stems.split("|")]))
-    return terms
-
-
 texts = metainfo_texts(source) if source.name.endswith(".xml") else desktop_texts(source)
 for label, is_name, english, translated in texts:
     if not english:
@@ -87,11 +70,11 @@ for label, is_name, english, translated in texts:
             continue
         if text == english:
             failures.append(f"{label}[{code}]: the English text")
-        if is_name and text != window_name(code):
-            failures.append(f"{label}[{code}]: '{text}', the window calls itself '{window_name(code)}'")
-        for pattern, word, stems in glossary(code):
-            if pattern.search(english) and not any(s in text.lower() for s in stems):
-                failures.append(f"{label}[{code}]: names '{pattern.pattern}' but has no '{word}'")
+        own = window_name(translations, code)
+        if is_name and text != own:
+            failures.append(f"{label}[{code}]: '{text}', the window calls itself '{own}'")
+        for pattern, word in missing_terms(translations, code, english, text):
+            failures.append(f"{label}[{code}]: names '{pattern.pattern}' but has no '{word}'")
 
 for failure in failures:
     print(failure)

@@ -8,8 +8,9 @@ message box of the script carries a text of its own.
 Arguments: packaging/windows translations/."""
 import re
 import sys
-import xml.etree.ElementTree as ET
 from pathlib import Path
+
+from window_terms import missing_terms, window_name
 
 windows, translations = Path(sys.argv[1]), Path(sys.argv[2])
 languages = {"ENGLISH": "en", "SLOVAK": "sk", "CZECH": "cs", "GERMAN": "de", "POLISH": "pl",
@@ -35,30 +36,6 @@ for number, line in enumerate((windows / "setup_texts.nsh").read_text(encoding="
 variables = re.compile(r"\$(?:\\[rnt]|R?\d|\w+|\(\w+\)|\{\w+\})")
 
 
-def window_name(code):
-    """The window's translation of the program's name."""
-    if code == "en":
-        return "Programmer for Tarvel"
-    root = ET.parse(translations / f"tarvel_{code}.ts").getroot()
-    for message in root.iter("message"):
-        if message.findtext("source") == "Programmer for Tarvel":
-            return message.findtext("translation")
-    return None
-
-
-def glossary(code):
-    terms = []
-    path = translations / f"glossary_{code}.tsv"
-    if not path.exists():
-        return terms
-    for line in path.read_text(encoding="utf-8").splitlines():
-        if line.strip() and not line.startswith("#"):
-            term, word, stems = line.split("\t")
-            terms.append((re.compile(r"\b" + re.escape(term) + r"(s|es)?\b", re.IGNORECASE), word,
-                          [s.lower() for s in stems.split("|")]))
-    return terms
-
-
 names = sorted({name for name, _ in texts})
 for name in names:
     english = texts.get((name, "ENGLISH"))
@@ -78,14 +55,13 @@ for name in names:
             failures.append(f"{name} ({language.title()}): variables {variables.findall(text)}, "
                             f"in English {variables.findall(english)}")
         if "Programmer for Tarvel" in english:
-            own = window_name(code)
+            own = window_name(translations, code)
             if not own or own not in text:
                 failures.append(f"{name} ({language.title()}): the program is called '{own}' "
                                 f"in the window, not found in '{text}'")
-        for pattern, word, stems in glossary(code):
-            if pattern.search(english) and not any(s in text.lower() for s in stems):
-                failures.append(f"{name} ({language.title()}): names '{pattern.pattern}' but "
-                                f"has no '{word}'")
+        for pattern, word in missing_terms(translations, code, english, text):
+            failures.append(f"{name} ({language.title()}): names '{pattern.pattern}' but "
+                            f"has no '{word}'")
 
 script = (windows / "tarvel-programmer.nsi").read_text(encoding="utf-8")
 used = set(re.findall(r"\$\((\w+)\)", script))

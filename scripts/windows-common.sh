@@ -163,7 +163,21 @@ windows_signing() {
     echo "Signing with a test certificate made for this build ($folder/certificate.pem)"
 }
 
-# tarvel-programmer.exe and tarvel.exe, with the Qt of the cache.
+# The folder of Debian's source of PACKAGE in the cache (its name matching
+# PATTERN), fetched with apt-get source the first time. Output to stderr.
+windows_debian_source() {
+    local package=$1 pattern=$2 src=$TARVEL_WINDOWS_CACHE/src source
+    mkdir -p "$src"
+    source=$(find "$src" -maxdepth 1 -type d -name "$pattern" | head -n 1)
+    if [ -z "$source" ]; then
+        windows_ensure_deb_src >&2
+        (cd "$src" && apt-get source "$package") >&2
+        source=$(find "$src" -maxdepth 1 -type d -name "$pattern" | head -n 1)
+    fi
+    [ -n "$source" ] || { echo "build-windows: no $package source found in $src" >&2; return 1; }
+    echo "$source"
+}
+
 # libzip for the support report: Debian's source built static for mingw-w64,
 # cached beside Qt. Prints the configure option that names it; the build's
 # own output goes to stderr.
@@ -171,15 +185,8 @@ windows_zip_library() {
     local prefix=$TARVEL_WINDOWS_CACHE/libzip src=$TARVEL_WINDOWS_CACHE/src
     if [ ! -f "$prefix/lib/libzip.a" ]; then
         windows_install_missing dpkg-dev libz-mingw-w64-dev >&2
-        mkdir -p "$src"
         local source
-        source=$(find "$src" -maxdepth 1 -type d -name 'libzip-*' | head -n 1)
-        if [ -z "$source" ]; then
-            windows_ensure_deb_src >&2
-            (cd "$src" && apt-get source libzip) >&2
-            source=$(find "$src" -maxdepth 1 -type d -name 'libzip-*' | head -n 1)
-        fi
-        [ -n "$source" ] || { echo "build-windows: no libzip source found in $src" >&2; return 1; }
+        source=$(windows_debian_source libzip 'libzip-*') || return 1
         cmake -G Ninja -S "$source" -B "$src/libzip-build" \
             -DCMAKE_TOOLCHAIN_FILE="$TARVEL_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
@@ -201,15 +208,8 @@ windows_xlsxwriter_library() {
     local prefix=$TARVEL_WINDOWS_CACHE/libxlsxwriter src=$TARVEL_WINDOWS_CACHE/src
     if [ ! -f "$prefix/lib/libxlsxwriter.a" ]; then
         windows_install_missing dpkg-dev patch libz-mingw-w64-dev >&2
-        mkdir -p "$src"
         local source
-        source=$(find "$src" -maxdepth 1 -type d -name 'libxlsxwriter-[0-9]*' | head -n 1)
-        if [ -z "$source" ]; then
-            windows_ensure_deb_src >&2
-            (cd "$src" && apt-get source libxlsxwriter) >&2
-            source=$(find "$src" -maxdepth 1 -type d -name 'libxlsxwriter-[0-9]*' | head -n 1)
-        fi
-        [ -n "$source" ] || { echo "build-windows: no libxlsxwriter source found in $src" >&2; return 1; }
+        source=$(windows_debian_source libxlsxwriter 'libxlsxwriter-[0-9]*') || return 1
         if [ ! -f "$source/.tarvel-mingw-patched" ]; then
             patch -d "$source" -p1 --forward <"$TARVEL_ROOT/packaging/windows/libxlsxwriter-mingw.patch" >&2
             touch "$source/.tarvel-mingw-patched"
@@ -226,6 +226,7 @@ windows_xlsxwriter_library() {
     echo "-DTARVEL_XLSXWRITER_PREFIX=$prefix"
 }
 
+# tarvel-programmer.exe and tarvel.exe, with the Qt of the cache.
 windows_build_programs() {
     local headers zip xlsx
     headers=$(windows_header_libraries "$TARVEL_WINDOWS_BUILD/headers")

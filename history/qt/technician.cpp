@@ -26,15 +26,9 @@ std::string remembered(const QSettings* settings) {
 } // namespace
 
 std::string systemUserName() {
-    for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
-        const std::string name = utf8(qEnvironmentVariable(variable));
-        if (!name.empty())
-            return name;
-    }
-    // Without them, the account's own name; only when the system tells none,
-    // the home folder's, which is usually named after it.
     if (std::string account = platform::userName(); !account.empty())
         return account;
+    // Only when the system tells none: the home folder's, usually named after it.
     const QString home = QDir::home().dirName();
     return home == QLatin1String(".") ? std::string() : utf8(home);
 }
